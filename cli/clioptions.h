@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One tag edit given on the command line, applied after the defaults.
+struct TagEdit {
+    enum Field { Name, Type, Storage, ItemClass };
+    Field field;
+    std::string pointer;
+    std::string text;
+};
+
+struct CliOptions {
+    bool help = false;
+    bool sample = false;  // read the built-in sample text instead of a file
+    bool tree = false;
+    bool autosynthesize = false;
+    bool declareIvars = false;
+    std::string root;      // JSON Pointer of the chosen root object
+    std::string file = "-";
+    std::string headerFile;  // empty: standard output
+    std::string sourceFile;
+    std::vector<TagEdit> edits;  // in the order given
+};
+
+// Reads the arguments (without the program name). False, with `why` set, on bad usage.
+bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why);
+
+extern const char* const kCliUsage;

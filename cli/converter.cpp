@@ -1,0 +1,211 @@
+#include "converter.h"
+
+#include "../model/jsonvelmora.h"
+#include "../model/samplejson.h"
+#include "../model/structurepointer.h"
+#include "../model/structuretree.h"
+#include "../model/structurewalk.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::optional<std::string> ReadInput(const std::string& file, std::istream& in, std::ostream& err)
+{
+    std::ostringstream text;
+    if (file == "-") {
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        err << file << ": cannot read: " << std::strerror(errno) << "\n";
+        return std::nullopt;
+    }
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::string JoinList(const LineList* list)
+{
+    if (list == nullptr)
+        return "-";
+    std::string joined;
+    for (std::size_t i = 0; i < list->size(); ++i)
+        joined += (i == 0 ? "" : "|") + (*list)[i];
+    return joined;
+}
+
+void PrintTree(const StructureNode& root, std::ostream& out)
+{
+    std::vector<std::pair<const StructureNode*, std::size_t>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        const TJSONTreeTag& tag = *node->tag;
+        out << std::string(2 * depth, ' ') << node->text << '\t' << tag.GeneratedName << '\t' << tag.GeneratedType
+            << '\t' << tag.StorageType << '\t' << tag.ArrayItemType << '\t' << JoinList(tag.GeneratedTypeList.get())
+            << '\t' << JoinList(tag.StorageTypeList.get()) << '\n';
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.emplace_back(*child, depth + 1);
+    }
+}
+
+std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
+{
+    switch (field) {
+    case TagEdit::Name: return &tag.GeneratedName;
+    case TagEdit::Type: return &tag.GeneratedType;
+    case TagEdit::Storage: return &tag.StorageType;
+    case TagEdit::ItemClass: return &tag.ArrayItemType;
+    }
+    return nullptr;
+}
+
+// Writes text to a new file beside `path` and renames it into place, so that a
+// failure leaves no half-written file behind.
+bool WriteFileWhole(const std::string& path, const LineList& lines, std::ostream& err)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        err << path << ": cannot write: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    // mkstemp makes the file private; give it the usual mode of a new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    FILE* file = fdopen(fd, "wb");
+    bool written = file != nullptr;
+    for (const std::string& line : lines) {
+        if (!written)
+            break;
+        written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
+    }
+    const int savedErrno = errno;
+    written = (file != nullptr ? std::fclose(file) == 0 : (close(fd), false)) && written;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        err << path << ": cannot write: " << std::strerror(written ? errno : savedErrno) << "\n";
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void PrintLines(const LineList& lines, std::ostream& out)
+{
+    for (const std::string& line : lines)
+        out << line << '\n';
+}
+
+class Converter {
+public:
+    Converter(const CliOptions& options, std::ostream& err) : m_options(options), m_err(err) {}
+
+    int run(std::istream& in, std::ostream& out)
+    {
+        const std::optional<std::string> text =
+            m_options.sample ? std::string(kSampleJSON) : ReadInput(m_options.file, in, m_err);
+        if (!text)
+            return 1;
+        m_model.sourceJSONText = *text;
+        m_model.BuildJSONStructure();
+        if (!m_model.jsonObject) {
+            const ParseError& error = *m_model.parseError;
+            m_err << m_options.file << ':' << error.line << ':' << error.column << ": " << error.reason << "\n";
+            return 1;
+        }
+        FillStructureTree(m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
+        if (!chooseRoot() || !applyEdits())
+            return 1;
+        if (m_options.tree) {
+            PrintTree(*m_selected.Item(0), out);
+            return 0;
+        }
+        m_model.GenerateCode(m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars});
+        return writeCode(out) ? 0 : 1;
+    }
+
+private:
+    StructureNode* find(const std::string& option, const std::string& pointer)
+    {
+        std::string why;
+        StructureNode* node = FindByPointer(m_preview, pointer, why);
+        if (node == nullptr)
+            m_err << option << " \"" << pointer << "\": " << why << "\n";
+        return node;
+    }
+
+    // As choosing a node in the structure preview and going on to the naming step.
+    bool chooseRoot()
+    {
+        m_rootNode = find("--root", m_options.root);
+        if (m_rootNode == nullptr)
+            return false;
+        if (ValueKindOf(m_rootNode->tag->Value) != vkObject) {
+            m_err << "--root \"" << m_options.root << "\": names no object node\n";
+            return false;
+        }
+        m_model.selectRootTag = m_rootNode->tag;
+        const TJSONTreeTag& root = *m_model.selectRootTag;
+        FillStructureTree(root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
+        m_model.BuildEditableGrids(m_selected.Item(0));
+        return true;
+    }
+
+    bool applyEdits()
+    {
+        for (const TagEdit& edit : m_options.edits) {
+            static const char* const names[] = {"--name", "--type", "--storage", "--item-class"};
+            StructureNode* node = find(names[edit.field], edit.pointer);
+            if (node == nullptr)
+                return false;
+            StructureNode* target = SamePlace(*m_rootNode, *node, *m_selected.Item(0));
+            if (target == nullptr) {
+                m_err << names[edit.field] << " \"" << edit.pointer << "\": not in the tree of the chosen root\n";
+                return false;
+            }
+            *EditedField(*target->tag, edit.field) = edit.text;
+        }
+        return true;
+    }
+
+    bool writeCode(std::ostream& out)
+    {
+        if (!m_options.headerFile.empty() && !WriteFileWhole(m_options.headerFile, m_model.header, m_err))
+            return false;
+        if (!m_options.sourceFile.empty() && !WriteFileWhole(m_options.sourceFile, m_model.source, m_err))
+            return false;
+        if (m_options.headerFile.empty())
+            PrintLines(m_model.header, out);
+        if (m_options.sourceFile.empty())
+            PrintLines(m_model.source, out);
+        return true;
+    }
+
+    const CliOptions& m_options;
+    std::ostream& m_err;
+    TJSONVelmora m_model;
+    StructureTree m_preview;   // the whole document
+    StructureTree m_selected;  // the chosen root's tree
+    StructureNode* m_rootNode = nullptr;
+};
+
+}  // namespace
+
+int RunConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return Converter(options, err).run(in, out);
+}

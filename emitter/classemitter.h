@@ -1,0 +1,26 @@
+#pragma once
+
+#include "codeformats.h"
+
+#include "../model/linelist.h"
+
+#include <vector>
+
+struct StructureNode;
+
+// The text of one class and the member nodes that need classes of their own,
+// in member order.
+struct ClassText {
+    LineList header;
+    LineList source;
+    std::vector<const StructureNode*> nested;
+};
+
+// Writes the @interface and @implementation blocks of the class of node: its
+// members are the node's children.
+ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats);
+
+// Every class of the tree below root, in the order the texts list them: each
+// class put in front of those generated before it, generation running depth
+// first from the root. header and source are replaced.
+void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class TJSONTreeTag;
+struct StructureNode;
+
+// The member's type as declared: scalars and booleans bare, object types with "*".
+std::string MemberTypeText(const TJSONTreeTag& tag);
+
+// " // array of <item class>" on an array of objects, otherwise empty. The item
+// class name comes from the tag attached to node.
+std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node);
+
+// The statement of initWithDictionary: that fills the member's property.
+// NeedsClass becomes true only for an object member not typed as a dictionary,
+// which gets a class of its own.
+std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass);

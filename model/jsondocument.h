@@ -1,0 +1,45 @@
+#pragma once
+
+#include "valuekind.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One value of a parsed document. Containers link their children by index:
+// firstChild, then nextSibling from child to child, in text order.
+struct JsonNode {
+    static constexpr std::uint32_t None = UINT32_MAX;
+
+    std::uint32_t keyOffset = 0;   // member key in the pool (empty for elements and the top value)
+    std::uint32_t keyLength = 0;
+    std::uint32_t textOffset = 0;  // string contents or number literal in the pool
+    std::uint32_t textLength = 0;
+    std::uint32_t firstChild = None;
+    std::uint32_t nextSibling = None;
+    std::uint32_t count = 0;       // members or elements of a container
+    TJSONValueKind kind = vkNull;
+    bool truth = false;            // the value of a boolean
+};
+
+// An immutable parsed JSON text, stored flat: nodes in one vector (node 0 is the
+// top value), keys, strings and number literals in one pool. Freeing it is two
+// deallocations, whatever the depth of the text.
+class JsonDocument {
+public:
+    std::vector<JsonNode> nodes;
+    std::string pool;
+
+    const JsonNode& node(std::uint32_t index) const { return nodes[index]; }
+    std::string_view key(std::uint32_t index) const
+    {
+        const JsonNode& n = nodes[index];
+        return {pool.data() + n.keyOffset, n.keyLength};
+    }
+    std::string_view text(std::uint32_t index) const
+    {
+        const JsonNode& n = nodes[index];
+        return {pool.data() + n.textOffset, n.textLength};
+    }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "jsonobject.h"
+#include "jsontreetag.h"
+#include "linelist.h"
+#include "parseerror.h"
+#include "structurenode.h"
+
+#include "../emitter/codeformats.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The wizard model: the source text, its document, every tag, the chosen root,
+// the tags the editor shows, and the generated texts.
+class TJSONVelmora {
+public:
+    enum TJSONVelmoraStep { asSourceJSON, asStructurePreview, asObjectNameType, asGeneratedCodePreview };
+
+    TJSONVelmora();
+    virtual ~TJSONVelmora();
+    TJSONVelmora(const TJSONVelmora&) = delete;
+    TJSONVelmora& operator=(const TJSONVelmora&) = delete;
+
+    // Frees every tag and replaces the document by the parse of sourceJSONText;
+    // jsonObject stays empty, and parseError says why, unless the text is one JSON object.
+    void BuildJSONStructure();
+    // Fills the defaults of the tag of RootItem and of every node below it, parents first.
+    void BuildEditableGrids(const StructureNode* RootItem);
+    // editingTags becomes the tag of Item followed by the tags of its direct children.
+    void BuildCurrentSelectedEditableGrids(const StructureNode* Item);
+    // Replaces header and source by the classes generated from the tree below RootItem.
+    void GenerateCode(const StructureNode* RootItem, const TCodeFormats& formats);
+
+    TJSONVelmoraStep processStep = asSourceJSON;
+    std::string sourceJSONText;
+    JsonObject jsonObject;
+    TagList jsonTags;
+    TJSONTreeTag* selectRootTag = nullptr;   // not owned
+    std::vector<TJSONTreeTag*> editingTags;  // not owned
+    LineList header;
+    LineList source;
+    // Why the last BuildJSONStructure found no object; empty after a successful parse.
+    std::optional<ParseError> parseError;
+};

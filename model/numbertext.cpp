@@ -1,0 +1,74 @@
+#include "numbertext.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A double in the general format: 15 significant digits, trailing zeros dropped,
+// fixed notation for decimal exponents from -3 to 15, scientific otherwise.
+std::string GeneralFormat(double value)
+{
+    if (value == 0)
+        return "0";
+    // d.dddddddddddddde[+-]x: the value rounded to 15 significant digits,
+    // written without regard to the process's locale
+    char buffer[40];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string scientific(buffer, written.ptr);
+    const bool negative = scientific[0] == '-';
+    const std::size_t mark = scientific.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < mark; ++i) {
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    // e: the exponent of the form 0.d1d2... times ten to the e
+    const int e = std::atoi(scientific.c_str() + mark + 1) + 1;
+
+    std::string text = negative ? "-" : "";
+    if (e >= -3 && e <= 15) {
+        if (e <= 0) {
+            text += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+        } else if (digits.size() <= static_cast<std::size_t>(e)) {
+            text += digits + std::string(static_cast<std::size_t>(e) - digits.size(), '0');
+        } else {
+            text += digits.substr(0, static_cast<std::size_t>(e)) + "." + digits.substr(static_cast<std::size_t>(e));
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        text += "E" + std::to_string(e - 1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string NumberText(std::string_view literal)
+{
+    if (literal.size() >= 12 && literal.find('.') == std::string_view::npos) {
+        std::int64_t whole = 0;
+        const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), whole);
+        if (error == std::errc() && end == literal.data() + literal.size())
+            return std::to_string(whole);
+        // Not a whole number within 64 bits (more digits, or an exponent part):
+        // such a literal falls back on the double's general format below.
+    }
+    // from_chars reads the JSON number grammar exactly, with "." as decimal point
+    // and no locale involved. Literals beyond a double's range never get here:
+    // the parser rejects them.
+    double value = 0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    return GeneralFormat(value);
+}
+
+std::string DefaultNumberType(std::string_view literal)
+{
+    return NumberText(literal).find('.') == std::string::npos ? "int" : "double";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text on which a number's default type is decided, made from its literal:
+// a literal of 12 or more characters without "." that is a signed 64-bit whole
+// number is written back as that integer; every other literal is read as a double
+// and written in the general format with 15 significant digits ("2.5", "100000",
+// "5E-5", "1.5E20").
+std::string NumberText(std::string_view literal);
+
+// "double" when the number's text holds ".", otherwise "int".
+std::string DefaultNumberType(std::string_view literal);

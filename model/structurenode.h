@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TJSONTreeTag;
+
+// A node of a structure tree: display text, the tag it refers to (not owned),
+// its children in the order they were added, and whether it shows them.
+struct StructureNode {
+    std::string text;
+    TJSONTreeTag* tag = nullptr;
+    std::vector<StructureNode*> children;
+    StructureNode* parent = nullptr;  // null for a top-level node
+    int row = 0;                      // position among the parent's children (or the top-level nodes)
+    bool expanded = false;
+
+    int ChildrenCount() const { return static_cast<int>(children.size()); }
+    StructureNode* Child(int index) const { return children[static_cast<std::size_t>(index)]; }
+};

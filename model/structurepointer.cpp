@@ -1,0 +1,108 @@
+#include "structurepointer.h"
+
+#include "jsontreetag.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The pointer's reference tokens with ~1 and ~0 resolved; none when malformed.
+std::optional<std::vector<std::string>> Tokens(std::string_view pointer)
+{
+    std::vector<std::string> tokens;
+    if (pointer.empty())
+        return tokens;
+    if (pointer.front() != '/')
+        return std::nullopt;
+    for (std::size_t i = 0; i < pointer.size(); ++i) {
+        const char c = pointer[i];
+        if (c == '/') {
+            tokens.emplace_back();
+        } else if (c == '~') {
+            const char next = i + 1 < pointer.size() ? pointer[i + 1] : '\0';
+            if (next != '0' && next != '1')
+                return std::nullopt;
+            tokens.back() += next == '0' ? '~' : '/';
+            ++i;
+        } else {
+            tokens.back() += c;
+        }
+    }
+    return tokens;
+}
+
+StructureNode* ChildWithKey(const StructureNode& node, const std::string& key)
+{
+    for (StructureNode* child : node.children) {
+        if (child->tag->Key == key)
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
+{
+    const std::optional<std::vector<std::string>> tokens = Tokens(pointer);
+    if (!tokens) {
+        why = "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1";
+        return nullptr;
+    }
+    if (tree.Count() == 0) {
+        why = "the tree is empty";
+        return nullptr;
+    }
+    StructureNode* node = tree.Item(0);
+    bool inFirstElement = false;  // stepped into an array by "0"
+    for (const std::string& token : *tokens) {
+        const TJSONValueKind kind = ValueKindOf(node->tag->Value);
+        if (kind == vkArray && !inFirstElement) {
+            if (token != "0") {
+                why = "the tree shows an array by its first element: the step after \"" + node->tag->Key +
+                      "\" must be 0";
+                return nullptr;
+            }
+            if (!node->tag->SelfObject) {
+                why = "the first element of \"" + node->tag->Key + "\" is not an object";
+                return nullptr;
+            }
+            inFirstElement = true;
+            continue;
+        }
+        if (kind != vkObject && kind != vkArray) {
+            why = "\"" + node->tag->Key + "\" has no members";
+            return nullptr;
+        }
+        StructureNode* child = ChildWithKey(*node, token);
+        if (child == nullptr) {
+            why = "no member \"" + token + "\" in the tree";
+            return nullptr;
+        }
+        node = child;
+        inFirstElement = false;
+    }
+    if (inFirstElement) {
+        why = "an array element has no node of its own; the array is \"" + node->tag->Key + "\"";
+        return nullptr;
+    }
+    return node;
+}
+
+StructureNode* SamePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot)
+{
+    std::vector<int> rows;
+    const StructureNode* node = &from;
+    for (; node != nullptr && node != &fromRoot; node = node->parent)
+        rows.push_back(node->row);
+    if (node == nullptr)
+        return nullptr;
+    StructureNode* target = &toRoot;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (*row >= target->ChildrenCount())
+            return nullptr;
+        target = target->Child(*row);
+    }
+    return target;
+}

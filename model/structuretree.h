@@ -1,0 +1,32 @@
+#pragma once
+
+#include "structurenode.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Owns the nodes of one tree, stored flat so that clearing a tree of any depth
+// needs no recursion. Clearing destroys nodes, never tags.
+class StructureTree {
+public:
+    StructureTree() = default;
+    StructureTree(const StructureTree&) = delete;
+    StructureTree& operator=(const StructureTree&) = delete;
+
+    // Adds a node with this text below parent, or at the top when parent is null.
+    StructureNode* AddNode(StructureNode* parent, std::string text, TJSONTreeTag* tag);
+    void Clear();
+
+    int Count() const { return static_cast<int>(m_top.size()); }
+    StructureNode* Item(int index) const { return m_top[static_cast<std::size_t>(index)]; }
+    std::size_t NodeCount() const { return m_nodes.size(); }
+
+    // Every node, parents before children (the order they were added).
+    const std::deque<StructureNode>& Nodes() const { return m_nodes; }
+    std::deque<StructureNode>& Nodes() { return m_nodes; }
+
+private:
+    std::deque<StructureNode> m_nodes;
+    std::vector<StructureNode*> m_top;
+};

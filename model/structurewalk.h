@@ -1,0 +1,14 @@
+#pragma once
+
+#include "jsonobject.h"
+#include "structuretree.h"
+
+#include <string>
+
+// Walks the object `current` into structure nodes below `parent` (at the top of
+// `tree` when parent is null), one new tag per node. When `current` is `root`
+// itself, the walk first adds the root node, titled rootKey, and expands it.
+// Arrays show "[]" after their key and the members of their first element when
+// that is an object. The walk keeps its own stack, so any depth is fine.
+void FillStructureTree(const JsonObject& root, const std::string& rootKey, const JsonObject& current,
+                       StructureTree& tree, StructureNode* parent);

@@ -1,0 +1,8 @@
+#include "valuekind.h"
+
+#include "jsonvalue.h"
+
+TJSONValueKind ValueKindOf(const JsonValue& value)
+{
+    return value.kind();
+}

@@ -1,0 +1,133 @@
+#include "cli/clioptions.h"
+#include "cli/converter.h"
+#include "golden.h"
+#include "model/samplejson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome Convert(const std::vector<std::string>& arguments, const std::string& input)
+{
+    Outcome run;
+    CliOptions options;
+    std::string why;
+    if (!ParseCliOptions(arguments, options, why)) {
+        run.status = 2;
+        run.err = why;
+        return run;
+    }
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    run.status = RunConverter(options, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ConverterTree, PrintsTheSampleTreeWithDefaults)
+{
+    const Outcome run = Convert({"--tree"}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    ExpectMatchesGolden("sample.tree", Lines(run.out));
+}
+
+TEST(ConverterTree, PrintsTheTreeOfAChosenRoot)
+{
+    const Outcome run = Convert({"--tree", "--root", "/students/0/address", "-"},
+                            R"({"students":[{"address":{"city":"x","zip":[{"code":1}]}}]})");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  "address\taddress\tTaddress\tstrong\t\tTaddress|NSDictionary|NSMutableDictionary\tstrong|retain|weak|assign",
+                  "  city\tcity\tNSString\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
+                  "  zip[]\tzip\tNSArray\tstrong\tzip_Item\tNSArray|NSMutableArray\tstrong|retain|weak|assign",
+                  "    code\tcode\tint\tassign\t\tchar|unsigned char|short|unsigned short|int|unsigned int|long|unsigned "
+                  "long|long long|unsigned long long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber\tstrong|"
+                  "retain|weak|assign",
+              }));
+}
+
+struct ErrorCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string err;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.err.substr(0, 30);
+}
+
+class ConverterErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ConverterErrors, SayWhatAndExitOneWithNothingOnStdout)
+{
+    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterErrors,
+    ::testing::Values(
+        ErrorCase{{"--tree"}, "{\n  \"a\": 1\n  \"b\": 2\n}", "-:3:3: expected ',' or '}' after an object member\n"},
+        ErrorCase{{"--tree"}, "[]", "-:1:1: expected a JSON object, found an array\n"},
+        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[{}]})", "--root \"/a\": names no object node\n"},
+        ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
+        ErrorCase{{"--tree", "/nonexistent/file.json"}, "", "/nonexistent/file.json: cannot read: No such file or directory\n"}));
+
+// The installed program: exit codes and streams as a shell sees them.
+Outcome RunProgram(const std::string& arguments, const std::string& input)
+{
+    const std::string command = "printf '%s' '" + input + "' | " + JV_CLI_PATH + " " + arguments + " 2>/dev/null";
+    Outcome run;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            run.out.append(buffer, n);
+        run.status = WEXITSTATUS(pclose(pipe));
+    }
+    return run;
+}
+
+TEST(ConverterProgram, ExitCodes)
+{
+    EXPECT_EQ(RunProgram("--help", "").status, 0);
+    EXPECT_NE(RunProgram("--help", "").out.find("usage: jsonvelmora-cli"), std::string::npos);
+    for (const std::string bad : {"--bogus", "--root", "--name /a", "a.json b.json"}) {
+        const Outcome run = RunProgram(bad, "{}");
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+    EXPECT_EQ(RunProgram("--tree", "{\"a\":").status, 1);
+    const Outcome ok = RunProgram("--tree -", "{\"a\":1}");
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out.substr(0, 5), "Root\t");
+}
+
+}  // namespace

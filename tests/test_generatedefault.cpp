@@ -1,0 +1,97 @@
+#include "model/jsontreetag.h"
+#include "model/jsonvelmora.h"
+#include "model/structurewalk.h"
+#include "treedump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Joined(const LineList* list)
+{
+    if (list == nullptr)
+        return "-";
+    std::string text;
+    for (const std::string& entry : *list)
+        text += (text.empty() ? "" : "|") + entry;
+    return text;
+}
+
+// The defaults of every node of the tree, one line each: text, name, type,
+// storage, item class, type list, storage list.
+std::vector<std::string> Defaults(const std::string& json)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, json, tree);
+    model.BuildEditableGrids(tree.Item(0));
+    std::vector<std::string> lines;
+    for (const StructureNode& node : tree.Nodes()) {
+        const TJSONTreeTag& t = *node.tag;
+        lines.push_back(node.text + " " + t.GeneratedName + " " + t.GeneratedType + " " + t.StorageType + " [" +
+                        t.ArrayItemType + "] " + Joined(t.GeneratedTypeList.get()) + " " +
+                        Joined(t.StorageTypeList.get()));
+    }
+    return lines;
+}
+
+const std::string kNumbers =
+    "char|unsigned char|short|unsigned short|int|unsigned int|long|unsigned long|long long|unsigned long "
+    "long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber";
+const std::string kStandard = "strong|retain|weak|assign";
+
+TEST(GenerateDefault, FillsEveryKindByTheTable)
+{
+    EXPECT_EQ(Defaults(R"({"z":null,"o":{"x":1},"s":[],"n":7,"d":0.5,"t":"12","b":false,"objs":[{}],"":{},"e":[{}]})"),
+              (std::vector<std::string>{
+                  "Root Root TRoot strong [] TRoot|NSDictionary|NSMutableDictionary " + kStandard,
+                  "z z NSNull strong [] - " + kStandard,
+                  "o o To strong [] To|NSDictionary|NSMutableDictionary " + kStandard,
+                  "x x int assign [] " + kNumbers + " " + kStandard,
+                  "s[] s NSArray strong [] NSArray|NSMutableArray " + kStandard,
+                  "n n int assign [] " + kNumbers + " " + kStandard,
+                  "d d double assign [] " + kNumbers + " " + kStandard,
+                  "t t NSString strong [] NSString|NSMutableString " + kStandard,
+                  "b b BOOL assign [] - assign",
+                  "objs[] objs NSArray strong [objs_Item] NSArray|NSMutableArray " + kStandard,
+                  "  T strong [] T|NSDictionary|NSMutableDictionary " + kStandard,
+                  "e[] e NSArray strong [e_Item] NSArray|NSMutableArray " + kStandard,
+              }));
+}
+
+TEST(GenerateDefault, CopiesKeysUnchangedIntoNames)
+{
+    EXPECT_EQ(Defaults(R"({"2 bad-名":{},"":[{"a":1}]})"),
+              (std::vector<std::string>{
+                  "Root Root TRoot strong [] TRoot|NSDictionary|NSMutableDictionary " + kStandard,
+                  "2 bad-名 2 bad-名 T2 bad-名 strong [] T2 bad-名|NSDictionary|NSMutableDictionary " + kStandard,
+                  "[]  NSArray strong [_Item] NSArray|NSMutableArray " + kStandard,
+                  "a a int assign [] " + kNumbers + " " + kStandard,
+              }));
+}
+
+TEST(GenerateDefault, AgainGivesTheSameValuesInNewListsAndDropsEdits)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, R"({"items":[{"a":1}],"flag":true})", tree);
+    TJSONTreeTag& items = *tree.Item(0)->Child(0)->tag;
+    TJSONTreeTag& flag = *tree.Item(0)->Child(1)->tag;
+    items.GenerateDefault();
+    flag.GenerateDefault();
+    const LineList oldEntries = *items.GeneratedTypeList;
+    items.GeneratedName = "renamed";
+    items.ArrayItemType = "Thing";
+    flag.ArrayItemType = "kept";
+    items.GenerateDefault();
+    flag.GenerateDefault();
+    EXPECT_EQ(items.GeneratedName, "items");
+    EXPECT_EQ(items.ArrayItemType, "items_Item");
+    EXPECT_EQ(*items.GeneratedTypeList, oldEntries);
+    EXPECT_EQ(flag.ArrayItemType, "kept") << "only an array of objects gets its item class replaced";
+    EXPECT_EQ(flag.GeneratedTypeList, nullptr);
+}
+
+}  // namespace

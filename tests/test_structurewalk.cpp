@@ -1,0 +1,176 @@
+#include "model/jsonvelmora.h"
+#include "model/samplejson.h"
+#include "model/structurewalk.h"
+#include "treedump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Walk(const std::string& json)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, json, tree);
+    return DumpTree(tree);
+}
+
+TEST(StructureWalk, ShowsTheSampleWithOnlyRootExpanded)
+{
+    EXPECT_EQ(Walk(std::string(kSampleJSON)), (Lines{
+                                                  "Root + @",
+                                                  "  term",
+                                                  "  grade",
+                                                  "  class",
+                                                  "  teachers @",
+                                                  "    math",
+                                                  "    english",
+                                                  "  slogans[]",
+                                                  "  students[] @",
+                                                  "    name",
+                                                  "    age",
+                                                  "    address",
+                                                  "    gender",
+                                                  "    subjects[]",
+                                              }));
+}
+
+struct WalkCase {
+    const char* what;
+    std::string json;
+    Lines tree;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class StructureWalkCases : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(StructureWalkCases, GivesTheTree)
+{
+    EXPECT_EQ(Walk(GetParam().json), GetParam().tree) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, StructureWalkCases,
+    ::testing::Values(
+        WalkCase{"empty object", "{}", {"Root + @"}},
+        WalkCase{"white space around", " \r\n\t{\"a\":1}\n\t ", {"Root + @", "  a"}},
+        WalkCase{"empty array and empty object",
+                 R"({"e":[],"o":{}})",
+                 {"Root + @", "  e[]", "  o @"}},
+        WalkCase{"arrays not of objects",
+                 R"({"n":[1,2],"aa":[[{"x":1}]],"nullFirst":[null,{"x":1}]})",
+                 {"Root + @", "  n[]", "  aa[]", "  nullFirst[]"}},
+        WalkCase{"only the first element counts",
+                 R"({"a":[{"x":1,"y":2},{"z":3}]})",
+                 {"Root + @", "  a[] @", "    x", "    y"}},
+        WalkCase{"first element an empty object", R"({"a":[{},{"z":3}]})", {"Root + @", "  a[] @"}},
+        WalkCase{"three levels, collapsed below Root",
+                 R"({"a":{"b":{"c":{"d":true}}}})",
+                 {"Root + @", "  a @", "    b @", "      c @", "        d"}},
+        WalkCase{"repeated keys show the first member's children",
+                 R"({"k":{"first":1},"k":{"second":2}})",
+                 {"Root + @", "  k @", "    first", "  k @", "    first"}},
+        WalkCase{"repeated array keys too",
+                 R"({"k":[{"first":1}],"k":[{"second":2}]})",
+                 {"Root + @", "  k[] @", "    first", "  k[] @", "    first"}},
+        // A later member of another kind than the first with its key shows its own value.
+        WalkCase{"number, then object with the same key",
+                 R"({"k":1,"k":{"own":2}})",
+                 {"Root + @", "  k", "  k @", "    own"}},
+        WalkCase{"object, then array with the same key",
+                 R"({"k":{"x":1},"k":[{"own":2}]})",
+                 {"Root + @", "  k @", "    x", "  k[] @", "    own"}},
+        // Both are arrays, so both show the first one's (missing) item members.
+        WalkCase{"array of scalars, then array of objects with the same key",
+                 R"({"k":[1],"k":[{"own":2}]})",
+                 {"Root + @", "  k[]", "  k[]"}}));
+
+TEST(StructureWalk, WalksManyMembersWithRepeatedKeysInOrder)
+{
+    // Past the size at which lookups by key use an index.
+    std::string json = "{";
+    for (int i = 0; i < 40; ++i)
+        json += "\"k" + std::to_string(i % 20) + "\":{\"m" + std::to_string(i) + "\":1},";
+    json += "\"k3\":5}";
+    const Lines tree = Walk(json);
+    ASSERT_EQ(tree.size(), 1u + 40 * 2 + 1);
+    EXPECT_EQ(tree[1], "  k0 @");
+    EXPECT_EQ(tree[2], "    m0");
+    EXPECT_EQ(tree[41], "  k0 @");
+    EXPECT_EQ(tree[42], "    m0") << "a repeated key shows its first member's children";
+    EXPECT_EQ(tree[81], "  k3");
+}
+
+TEST(StructureWalk, TagsTellWhereEachNodeLies)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, R"({"o":{"in":"x"},"a":[{"y":1}],"s":"t"})", tree);
+    ASSERT_EQ(model.jsonTags.size(), 6u);
+    const StructureNode& root = *tree.Item(0);
+    EXPECT_FALSE(root.tag->ParentObject);
+    EXPECT_TRUE(root.tag->SelfObject.sameAs(model.jsonObject));
+    EXPECT_EQ(root.tag->Value, model.jsonObject.value());
+    EXPECT_EQ(root.tag->Key, "Root");
+
+    const TJSONTreeTag& o = *root.Child(0)->tag;
+    EXPECT_TRUE(o.ParentObject.sameAs(model.jsonObject));
+    EXPECT_EQ(o.SelfObject.value(), o.Value);
+    const TJSONTreeTag& in = *root.Child(0)->Child(0)->tag;
+    EXPECT_TRUE(in.ParentObject.sameAs(o.SelfObject));
+    EXPECT_FALSE(in.SelfObject);
+    const TJSONTreeTag& a = *root.Child(1)->tag;
+    EXPECT_EQ(a.Key, "a") << "the key has no []";
+    EXPECT_EQ(a.SelfObject.value(), a.Value.firstChild()) << "an array of objects refers to its first element";
+    EXPECT_FALSE(root.Child(2)->tag->SelfObject);
+}
+
+TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
+{
+    TJSONVelmora model;
+    StructureTree preview;
+    ParseAndWalk(model, std::string(kSampleJSON), preview);
+    const TJSONTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
+    StructureTree chosen;
+    FillStructureTree(teachers.SelfObject, teachers.Key, teachers.SelfObject, chosen, nullptr);
+    EXPECT_EQ(DumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
+    const TJSONTreeTag& root = *chosen.Item(0)->tag;
+    EXPECT_FALSE(root.ParentObject);
+    EXPECT_TRUE(root.SelfObject.sameAs(teachers.SelfObject));
+    EXPECT_EQ(root.Value, teachers.Value);
+    EXPECT_EQ(model.jsonTags.size(), 14u + 3u) << "each walk adds tags of its own";
+}
+
+TEST(StructureWalk, HandlesDocumentsNestedDeeply)
+{
+    for (const auto& [open, close] : {std::pair<std::string, std::string>{R"("a":{)", "}"},
+                                      std::pair<std::string, std::string>{R"("a":[{)", "}]"}}) {
+        std::string json = "{";
+        for (int i = 0; i < 100000; ++i)
+            json += open;
+        json += R"("leaf":1)";
+        for (int i = 0; i < 100000; ++i)
+            json += close;
+        json += "}";
+        TJSONVelmora model;
+        StructureTree tree;
+        ParseAndWalk(model, json, tree);
+        EXPECT_EQ(tree.NodeCount(), 100002u);
+        model.BuildEditableGrids(tree.Item(0));
+        const StructureNode& deepest = tree.Nodes().back();
+        EXPECT_EQ(deepest.text, "leaf");
+        EXPECT_EQ(deepest.tag->GeneratedType, "int");
+        EXPECT_EQ(tree.Nodes()[100000].tag->GeneratedType, open.size() == 5 ? "Ta" : "NSArray");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/structuretree.h"
+
+#include <string>
+#include <vector>
+
+// The tree as indented lines, two spaces per depth: the display text, then
+// " +" when the node is expanded and " @" when its tag's SelfObject is set.
+std::vector<std::string> DumpTree(const StructureTree& tree);
+
+// Parses text (which must be a JSON object) into model and walks it into tree,
+// as leaving the first wizard step does.
+class TJSONVelmora;
+void ParseAndWalk(TJSONVelmora& model, const std::string& text, StructureTree& tree);
