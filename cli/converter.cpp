@@ -73,35 +73,75 @@ std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
     return nullptr;
 }
 
-// Writes text to a new file beside `path` and renames it into place, so that a
-// failure leaves no half-written file behind.
-bool WriteFileWhole(const std::string& path, const LineList& lines, std::ostream& err)
+// A text written in full to a new file beside its target, waiting to be renamed
+// into place.
+struct PendingFile {
+    std::string target;
+    std::string temporary;
+};
+
+bool WriteTemporary(const std::string& path, const LineList& lines, std::vector<PendingFile>& pending,
+                    std::ostream& err)
 {
+    // A directory in the way would only show when renaming, after other files
+    // may have been replaced; say so before anything is written.
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+        err << path << ": cannot write: " << std::strerror(EISDIR) << "\n";
+        return false;
+    }
     std::string temporary = path + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         err << path << ": cannot write: " << std::strerror(errno) << "\n";
         return false;
     }
+    pending.push_back({path, temporary});
     // mkstemp makes the file private; give it the usual mode of a new file.
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
     FILE* file = fdopen(fd, "wb");
-    bool written = file != nullptr;
-    for (const std::string& line : lines) {
-        if (!written)
-            break;
-        written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
+    if (file == nullptr) {
+        err << path << ": cannot write: " << std::strerror(errno) << "\n";
+        close(fd);
+        return false;
     }
-    const int savedErrno = errno;
-    written = (file != nullptr ? std::fclose(file) == 0 : (close(fd), false)) && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        err << path << ": cannot write: " << std::strerror(written ? errno : savedErrno) << "\n";
-        std::remove(temporary.c_str());
+    bool written = true;
+    for (const std::string& line : lines) {
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF) {
+            written = false;
+            break;
+        }
+    }
+    const int writeErrno = errno;
+    if (std::fclose(file) != 0 || !written) {
+        err << path << ": cannot write: " << std::strerror(written ? errno : writeErrno) << "\n";
         return false;
     }
     return true;
+}
+
+// Writes every (path, lines) pair to its file, each whole or not at all: all
+// texts are written to temporary files first and renamed into place only when
+// every one of them was written.
+bool WriteFiles(const std::vector<std::pair<std::string, const LineList*>>& files, std::ostream& err)
+{
+    std::vector<PendingFile> pending;
+    bool ok = true;
+    for (const auto& [path, lines] : files) {
+        if (!(ok = WriteTemporary(path, *lines, pending, err)))
+            break;
+    }
+    for (const PendingFile& file : pending) {
+        if (ok && std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            err << file.target << ": cannot write: " << std::strerror(errno) << "\n";
+            ok = false;
+        }
+        if (!ok)
+            std::remove(file.temporary.c_str());
+    }
+    return ok;
 }
 
 void PrintLines(const LineList& lines, std::ostream& out)
@@ -184,9 +224,12 @@ private:
 
     bool writeCode(std::ostream& out)
     {
-        if (!m_options.headerFile.empty() && !WriteFileWhole(m_options.headerFile, m_model.header, m_err))
-            return false;
-        if (!m_options.sourceFile.empty() && !WriteFileWhole(m_options.sourceFile, m_model.source, m_err))
+        std::vector<std::pair<std::string, const LineList*>> files;
+        if (!m_options.headerFile.empty())
+            files.emplace_back(m_options.headerFile, &m_model.header);
+        if (!m_options.sourceFile.empty())
+            files.emplace_back(m_options.sourceFile, &m_model.source);
+        if (!WriteFiles(files, m_err))
             return false;
         if (m_options.headerFile.empty())
             PrintLines(m_model.header, out);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -99,7 +102,75 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--tree"}, "[]", "-:1:1: expected a JSON object, found an array\n"},
         ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[{}]})", "--root \"/a\": names no object node\n"},
         ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
+        ErrorCase{{"--root", "/teachers", "--name", "/term", "x"}, std::string(kSampleJSON),
+                  "--name \"/term\": not in the tree of the chosen root\n"},
+        ErrorCase{{"--type", "/students/1", "x"}, std::string(kSampleJSON),
+                  "--type \"/students/1\": the tree shows an array by its first element: the step after "
+                  "\"students\" must be 0\n"},
         ErrorCase{{"--tree", "/nonexistent/file.json"}, "", "/nonexistent/file.json: cannot read: No such file or directory\n"}));
+
+std::vector<std::string> Concatenated(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::vector<std::string> all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+TEST(ConverterCode, WritesHeaderThenImplementationToStdout)
+{
+    const Outcome run = Convert({"--autosynthesize", "--declare-ivars"}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), Concatenated(ReadGolden("code/sample_both.h"), ReadGolden("code/sample_both.m")));
+}
+
+class ConverterFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(mkdtemp(m_dir.data()), nullptr); }
+    void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
+    std::string path(const std::string& name) const { return m_dir + "/" + name; }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string m_dir = "/tmp/jv_files_XXXXXX";
+};
+
+TEST_F(ConverterFiles, OneTextToAFileTheOtherToStdout)
+{
+    const Outcome run = Convert({"--header", path("model.h")}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out), ReadGolden("code/sample.m"));
+    std::ifstream header(path("model.h"));
+    std::stringstream text;
+    text << header.rdbuf();
+    EXPECT_EQ(Lines(text.str()), ReadGolden("code/sample.h"));
+    EXPECT_EQ(entries(), std::vector<std::string>{"model.h"});
+}
+
+TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
+{
+    std::filesystem::create_directory(path("taken"));
+    std::ofstream(path("old.h")) << "keep me\n";
+    const Outcome run =
+        Convert({"--header", path("old.h"), "--source", path("taken")}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, path("taken") + ": cannot write: Is a directory\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"old.h", "taken"})) << "no temporary file is left";
+    std::ifstream old(path("old.h"));
+    std::string kept;
+    std::getline(old, kept);
+    EXPECT_EQ(kept, "keep me") << "the header is not replaced when the other text fails";
+
+    const Outcome missing = Convert({"--source", path("no/such/dir.m")}, std::string(kSampleJSON));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, path("no/such/dir.m") + ": cannot write: No such file or directory\n");
+}
 
 // The installed program: exit codes and streams as a shell sees them.
 Outcome RunProgram(const std::string& arguments, const std::string& input)

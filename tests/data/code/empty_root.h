@@ -1,0 +1,6 @@
+@interface TRoot : NSObject
+
+- (id)initWithDictionary:(NSDictionary*)dict;
+
+@end
+

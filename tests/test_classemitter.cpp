@@ -1,0 +1,154 @@
+#include "cli/clioptions.h"
+#include "cli/converter.h"
+#include "golden.h"
+#include "model/samplejson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Generated {
+    Lines header;
+    Lines source;
+};
+
+Lines ReadLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The header and implementation the converter writes for json with these arguments.
+Generated Generate(const std::string& json, std::vector<std::string> arguments)
+{
+    char dir[] = "/tmp/jv_code_XXXXXX";
+    EXPECT_NE(mkdtemp(dir), nullptr);
+    const std::string header = std::string(dir) + "/out.h";
+    const std::string source = std::string(dir) + "/out.m";
+    arguments.insert(arguments.end(), {"--header", header, "--source", source});
+    CliOptions options;
+    std::string why;
+    EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
+    std::istringstream in(json);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunConverter(options, in, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "") << "both texts went to files";
+    Generated generated{ReadLines(header), ReadLines(source)};
+    std::remove(header.c_str());
+    std::remove(source.c_str());
+    rmdir(dir);
+    return generated;
+}
+
+struct CodeCase {
+    std::string name;  // golden files tests/data/code/<name>.h and .m
+    std::string json;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GeneratedCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(GeneratedCode, MatchesTheGoldenTexts)
+{
+    const CodeCase& c = GetParam();
+    const Generated generated = Generate(c.json, c.arguments);
+    ExpectMatchesGolden("code/" + c.name + ".h", generated.header);
+    ExpectMatchesGolden("code/" + c.name + ".m", generated.source);
+}
+
+const std::string kSample(kSampleJSON);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneratedCode,
+    ::testing::Values(
+        CodeCase{"sample", kSample, {}},
+        CodeCase{"sample_synthesize", kSample, {"--autosynthesize"}},
+        CodeCase{"sample_ivars", kSample, {"--declare-ivars"}},
+        CodeCase{"sample_both", kSample, {"--autosynthesize", "--declare-ivars"}},
+        // Generated R, Ta, Tb, c_Item, Td; listed in the reverse order.
+        CodeCase{"nested_order", R"({"a":{"b":{"x":1},"c":[{"y":2}]},"d":{"z":true}})", {"--declare-ivars"}},
+        CodeCase{"empty_objects", R"({"e":{},"list":[{},{"later":1}]})", {"--autosynthesize", "--declare-ivars"}},
+        CodeCase{"empty_root", "{}", {"--autosynthesize", "--declare-ivars"}},
+        CodeCase{"arrays",
+                 R"({"nums":[1,2],"nested":[[{"a":1}]],"none":[],"nullFirst":[null,{"a":1}],"objs":[{"a":1}],)"
+                 R"("more":[{"b":"x"}],"mut":["s"],"mutobjs":[{"c":null}]})",
+                 {"--type", "/mut", "NSMutableArray", "--type", "/mutobjs", "NSMutableArray"}},
+        CodeCase{"dictionaries", R"({"d":{"x":1},"m":{"y":2},"c":{"z":3}})",
+                 {"--type", "/d", "NSDictionary", "--type", "/m", "NSMutableDictionary"}},
+        CodeCase{"numbers",
+                 R"({"c":1,"uc":1,"s":1,"us":1,"i":1,"ui":1,"l":1,"ul":1,"ll":1,"i64":1,"ull":1,"u64":1,)"
+                 R"("f":1.5,"d":2.5,"ni":1,"nu":1,"n":1,"big":12345678901234,"typo":1})",
+                 {"--type", "/c", "char", "--type", "/uc", "unsigned char", "--type", "/s", "short",
+                  "--type", "/us", "unsigned short", "--type", "/ui", "unsigned int", "--type", "/l", "long",
+                  "--type", "/ul", "unsigned long", "--type", "/ll", "long long", "--type", "/i64", "int64_t",
+                  "--type", "/ull", "unsigned long long", "--type", "/u64", "uint64_t", "--type", "/f", "float",
+                  "--type", "/ni", "NSInteger", "--type", "/nu", "NSUInteger", "--type", "/n", "NSNumber",
+                  "--type", "/typo", "Int"}},
+        CodeCase{"scalars", R"({"t":true,"f":false,"z":null,"s":"x","ms":"y","digits":"123"})",
+                 {"--autosynthesize", "--declare-ivars", "--type", "/ms", "NSMutableString"}},
+        CodeCase{"root_below_top", R"({"skip":1,"outer":{"inner":{"v":1,"list":[{"w":2}]},"other":{}}})",
+                 {"--root", "/outer/inner"}},
+        CodeCase{"root_in_array_item", R"({"list":[{"pos":{"x":1.5,"y":2}}]})", {"--root", "/list/0/pos"}},
+        CodeCase{"edits", kSample,
+                 {"--name", "/term", "semester", "--type", "/grade", "NSNumber", "--storage", "/grade", "strong",
+                  "--item-class", "/students", "Student", "--type", "", "School", "--type", "/teachers", "Teacher",
+                  "--storage", "/slogans", "copy", "--name", "/class", "", "--name", "/students/0/age", "years",
+                  "--type", "/students", "NSMutableArray", "--name", "/term", "term2"}},
+        CodeCase{"escaped_keys",
+                 R"({"a\"b":1,"back\\slash":"x","new\nline":[{"q":1}],"tab\tkey":{"in":"v"},"ctl\u0001\u001f":true,)"
+                 R"("名前":null,"pct%s":"p"})",
+                 {}},
+        CodeCase{"equal_class_names", R"({"x":{"a":1},"y":{"b":2}})",
+                 {"--type", "/x", "Same", "--type", "/y", "Same"}}));
+
+TEST(GeneratedCode, SampleHasTheLineCountsOfItsThreeClasses)
+{
+    const Generated off = Generate(kSample, {});
+    EXPECT_EQ(off.header.size(), 34u);
+    EXPECT_EQ(off.source.size(), 58u);
+    const Generated on = Generate(kSample, {"--autosynthesize", "--declare-ivars"});
+    EXPECT_EQ(on.header.size(), 53u);
+    EXPECT_EQ(on.source.size(), 74u);
+}
+
+// {"a":{"a":...{}}}: a root and `depth` nested objects, each a class.
+std::string Deep(int depth)
+{
+    std::string json;
+    for (int i = 0; i < depth; ++i)
+        json += "{\"a\":";
+    json += "{}";
+    for (int i = 0; i < depth; ++i)
+        json += "}";
+    return json;
+}
+
+TEST(GeneratedCode, NestingOfAnyDepthGeneratesInnermostFirst)
+{
+    const Generated generated = Generate(Deep(100000), {});
+    ASSERT_EQ(generated.header.size(), 100000u * 8 + 6);
+    EXPECT_EQ(generated.header.front(), "@interface Ta : NSObject") << "the innermost class comes first";
+    EXPECT_EQ(generated.header[generated.header.size() - 8], "@interface TRoot : NSObject");
+    EXPECT_EQ(generated.source.size(), 100000u * 13 + 12);
+}
+
+}  // namespace
