@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole-process timings: median wall time and peak memory of five runs of each
+# command, on the seeded test documents and on documents of many classes.
+# usage: bench/run.sh [DOCUMENT_DIR]   (the documents are written there first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+docs=${1:-/tmp/jsonvelmora-bench}
+mkdir -p "$docs"
+[ -f "$docs/api_100mb.json" ] || python3 ../shared/tools/make-test-documents.py "$docs"
+[ -f "$docs/classes_10k.json" ] || python3 bench/make_class_documents.py "$docs"
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader >/dev/null
+
+# median wall seconds and peak KB of 5 runs
+measure() {
+  local label=$1; shift
+  local walls=() peaks=()
+  for _ in 1 2 3 4 5; do
+    local line
+    line=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
+    walls+=("${line% *}"); peaks+=("${line#* }")
+  done
+  local wall peak
+  wall=$(printf '%s\n' "${walls[@]}" | sort -g | sed -n 3p)
+  peak=$(printf '%s\n' "${peaks[@]}" | sort -g | sed -n 3p)
+  printf '%-44s %8s s %10s KB\n' "$label" "$wall" "$peak"
+}
+
+for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
+  f="$docs/$doc.json"
+  measure "reader, no-op handler: $doc" build-bench/rapidjson_null_reader "$f"
+  measure "converter --tree: $doc" build-bench/jsonvelmora-cli --tree "$f"
+done
+for doc in classes_10k deep_100k; do
+  measure "converter, code: $doc" build-bench/jsonvelmora-cli --autosynthesize --declare-ivars "$docs/$doc.json"
+done
