@@ -23,18 +23,24 @@ namespace {
 
 std::optional<std::string> ReadInput(const std::string& file, std::istream& in, std::ostream& err)
 {
-    std::ostringstream text;
     if (file == "-") {
+        std::ostringstream text;
         text << in.rdbuf();
-        return text.str();
+        return std::move(text).str();
     }
-    std::ifstream stream(file, std::ios::binary);
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) {
         err << file << ": cannot read: " << std::strerror(errno) << "\n";
         return std::nullopt;
     }
-    text << stream.rdbuf();
-    return text.str();
+    // Read in one piece into a string of the file's size: documents can be large.
+    std::string text(static_cast<std::size_t>(stream.tellg()), '\0');
+    stream.seekg(0);
+    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        err << file << ": cannot read: " << std::strerror(errno) << "\n";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::string JoinList(const LineList* list)
@@ -156,11 +162,11 @@ public:
 
     int run(std::istream& in, std::ostream& out)
     {
-        const std::optional<std::string> text =
+        std::optional<std::string> text =
             m_options.sample ? std::string(kSampleJSON) : ReadInput(m_options.file, in, m_err);
         if (!text)
             return 1;
-        m_model.sourceJSONText = *text;
+        m_model.sourceJSONText = std::move(*text);
         m_model.BuildJSONStructure();
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;

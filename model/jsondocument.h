@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bigbuffer.h"
 #include "valuekind.h"
 
 #include <cstdint>
@@ -28,8 +29,8 @@ struct JsonNode {
 // deallocations, whatever the depth of the text.
 class JsonDocument {
 public:
-    std::vector<JsonNode> nodes;
-    std::string pool;
+    std::vector<JsonNode, BigBufferAllocator<JsonNode>> nodes;
+    std::basic_string<char, std::char_traits<char>, BigBufferAllocator<char>> pool;
 
     const JsonNode& node(std::uint32_t index) const { return nodes[index]; }
     std::string_view key(std::uint32_t index) const

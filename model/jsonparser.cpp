@@ -122,7 +122,7 @@ private:
     // Adds a node under the innermost open container; the top value must be an object.
     std::uint32_t add(TJSONValueKind kind)
     {
-        std::vector<JsonNode>& nodes = m_document.nodes;
+        auto& nodes = m_document.nodes;
         if (nodes.empty() && kind != vkObject) {
             error = ParseErrorAt(m_text, tokenStart(),
                                  std::string("expected a JSON object, found ") + KindName(kind));
@@ -256,8 +256,11 @@ ParseOutcome ParseJsonObject(std::string_view text)
         return outcome;
     }
     auto document = std::make_shared<JsonDocument>();
+    // Room for what typical texts need, so that the vectors rarely move: the pool
+    // never outgrows the text, and nodes take about one per 10 to 30 bytes of it.
+    // Pages never touched cost no memory.
     document->pool.reserve(text.size());
-    document->nodes.reserve(text.size() / 32 + 1);
+    document->nodes.reserve(text.size() / 10 + 16);
 
     rapidjson::MemoryStream stream(text.data(), text.size());
     DocumentBuilder builder(text, stream, *document);
