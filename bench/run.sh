@@ -10,7 +10,7 @@ mkdir -p "$docs"
 [ -f "$docs/classes_10k.json" ] || python3 bench/make_class_documents.py "$docs"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader >/dev/null
+cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader stage_times >/dev/null
 
 # median wall seconds and peak KB of 5 runs
 measure() {
@@ -34,4 +34,10 @@ for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
 done
 for doc in classes_10k deep_100k; do
   measure "converter, code: $doc" build-bench/jsonvelmora-cli --autosynthesize --declare-ivars "$docs/$doc.json"
+done
+
+# Inside one process: parse, walks, defaults, generation.
+for doc in classes_10k deep_100k wide_100k api_100mb; do
+  echo "== stages: $doc"
+  build-bench/bench/stage_times "$docs/$doc.json"
 done

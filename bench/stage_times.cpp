@@ -1,0 +1,61 @@
+// Times each stage of the road from a JSON file to code inside one process:
+// parse, first walk, second walk with defaults, code generation.
+#include "model/jsonvelmora.h"
+#include "model/structuretree.h"
+#include "model/structurewalk.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: stage_times FILE\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary | std::ios::ate);
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+
+    TJSONVelmora model;
+    model.sourceJSONText = std::move(text);
+    auto start = std::chrono::steady_clock::now();
+    model.BuildJSONStructure();
+    if (!model.jsonObject) {
+        std::cerr << model.parseError->message() << "\n";
+        return 1;
+    }
+    std::cout << "parse            " << Seconds(start) << " s\n";
+
+    StructureTree preview;
+    start = std::chrono::steady_clock::now();
+    FillStructureTree(model.jsonObject, "Root", model.jsonObject, preview, nullptr);
+    std::cout << "walk             " << Seconds(start) << " s, " << preview.NodeCount() << " nodes\n";
+
+    StructureTree chosen;
+    start = std::chrono::steady_clock::now();
+    const TJSONTreeTag& root = *preview.Item(0)->tag;
+    FillStructureTree(root.SelfObject, root.Key, root.SelfObject, chosen, nullptr);
+    model.BuildEditableGrids(chosen.Item(0));
+    std::cout << "walk + defaults  " << Seconds(start) << " s\n";
+
+    for (const bool options : {false, true}) {
+        start = std::chrono::steady_clock::now();
+        model.GenerateCode(chosen.Item(0), {options, options});
+        std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start)
+                  << " s, " << model.header.size() << " + " << model.source.size() << " lines\n";
+    }
+    return 0;
+}
