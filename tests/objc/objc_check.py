@@ -1,0 +1,510 @@
+#!/usr/bin/env python3
+"""Proves that the generated Objective-C compiles and fills its properties.
+
+For one case of cases.json: generate the texts with jsonvelmora-cli for every
+combination of the two code options. With both on, compile and link them
+against GNUstep Base and run a driver, written here from the case's structure
+tree and its JSON, that checks every property. With either off the code needs
+automatic synthesis and ARC, which GNUstep's runtime lacks, so it is only
+syntax-checked: under ARC against tests/objc/arc, and under GNUstep's runtime.
+
+A case names its input under inputs/, and may choose a root (--root), the
+converter's edits in the order given, the built-in sample as the source
+(builtin_sample, with its text under inputs/ for the driver), and a note that
+tells a reader why it is built as it is.
+"""
+
+import argparse
+import json
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# The selector table's scalar types: the driver compares each against the JSON
+# number cast to that type, which is what the type's selector yields for the
+# in-range values the cases hold.
+SCALAR_TYPES = {
+    "char", "unsigned char", "short", "unsigned short", "int", "unsigned int",
+    "long", "unsigned long", "long long", "unsigned long long", "int64_t",
+    "uint64_t", "float", "double", "NSInteger", "NSUInteger",
+}
+DICTIONARY_TYPES = {"NSDictionary", "NSMutableDictionary"}
+
+# Options as "Auto-synthesize properties", "Declare property instances".
+OPTION_SETS = [(True, True), (False, False), (True, False), (False, True)]
+
+# A selector and its unsigned twin (charValue, unsignedCharValue) give the same
+# value once stored in the property, so no run can tell a swap; the implicit
+# conversion it adds can. Correct generated code converts nothing.
+MODEL_WARNINGS = ["-Wconversion"]
+
+SYNTHESIZE_NEEDS_IVAR = re.compile(
+    r"error: synthesized property '(.*)' must either be named the same as a "
+    r"compatible instance variable or must explicitly name an instance variable$")
+
+
+class CheckFailure(Exception):
+    pass
+
+
+class Number:
+    """A JSON number kept as its literal, which is also a valid C literal."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def is_whole(self):
+        return not any(c in self.text for c in ".eE")
+
+
+class JSONObject(list):
+    """A JSON object as its (key, value) members in the text's order, as the walk sees them."""
+
+
+def load_json(path):
+    return json.loads(path.read_text(encoding="utf-8"),
+                      object_pairs_hook=JSONObject, parse_int=Number, parse_float=Number)
+
+
+def is_object(value):
+    return isinstance(value, JSONObject)
+
+
+def is_array(value):
+    return isinstance(value, list) and not is_object(value)
+
+
+def member(obj, key):
+    for k, v in obj:
+        if k == key:
+            return v
+    raise CheckFailure(f"member {key!r} missing from {obj!r}")
+
+
+class Node:
+    def __init__(self, key, value, fields):
+        self.key = key
+        self.value = value
+        self.name, self.type, self.storage, self.item_class = fields[:4]
+        self.children = []
+
+    def walked_object(self):
+        """The object whose members are the node's children, or None."""
+        if is_object(self.value):
+            return self.value
+        if is_array(self.value) and self.value and is_object(self.value[0]):
+            return self.value[0]
+        return None
+
+
+class TreeReader:
+    """Reads the converter's --tree output alongside the JSON it came from.
+
+    Keys may hold line breaks and tabs, so the output is not split into lines:
+    each node's display text is known from the JSON and matched exactly, and
+    the tag fields that follow it run up to the next line feed.
+    """
+
+    def __init__(self, text):
+        self.text = text
+        self.pos = 0
+
+    def fields_after(self, display):
+        if not self.text.startswith(display, self.pos):
+            raise CheckFailure(
+                f"tree output at {self.pos}: expected {display!r}, got {self.text[self.pos:self.pos + 60]!r}")
+        start = self.pos + len(display)
+        end = self.text.index("\n", start)
+        fields = self.text[start:end].split("\t")
+        self.pos = end + 1
+        if len(fields) != 7 or fields[0]:
+            raise CheckFailure(f"tree line for {display!r} has fields {fields!r}")
+        return fields[1:]
+
+    def root(self, value):
+        end = self.text.index("\t")
+        node = Node(self.text[:end], value, self.fields_after(self.text[:end]))
+        self.children(node, 1)
+        if self.pos != len(self.text):
+            raise CheckFailure(f"tree output goes on past the JSON: {self.text[self.pos:]!r}")
+        return node
+
+    def children(self, node, depth):
+        obj = node.walked_object()
+        for key, value in obj or []:
+            display = "  " * depth + key + ("[]" if is_array(value) else "")
+            child = Node(key, value, self.fields_after(display))
+            node.children.append(child)
+            self.children(child, depth + 1)
+
+
+def c_string(text):
+    """A C string literal of text's UTF-8 bytes, independent of the emitter's escaping."""
+    data = text.encode("utf-8")
+    body = "".join(chr(b) if 0x20 <= b < 0x7F and chr(b) not in '\\"?' else f"\\{b:03o}" for b in data)
+    return f'"{body}"', len(data)
+
+
+def ns_string(text):
+    literal, length = c_string(text)
+    return f"S({literal}, {length})"
+
+
+def ns_value(value):
+    """An expression building the Foundation value NSJSONSerialization gives for value."""
+    if value is None:
+        return "[NSNull null]"
+    if value is True or value is False:
+        return f"[NSNumber numberWithBool:{'YES' if value else 'NO'}]"
+    if isinstance(value, Number):
+        selector = "numberWithLongLong" if value.is_whole() else "numberWithDouble"
+        return f"[NSNumber {selector}:{value.text}]"
+    if isinstance(value, str):
+        return ns_string(value)
+    if is_object(value):
+        if not value:
+            return "[NSDictionary dictionary]"
+        pairs = ", ".join(f"{ns_value(v)}, {ns_string(k)}" for k, v in value)
+        return f"[NSDictionary dictionaryWithObjectsAndKeys:{pairs}, nil]"
+    if not value:
+        return "[NSArray array]"
+    return f"[NSArray arrayWithObjects:{', '.join(ns_value(v) for v in value)}, nil]"
+
+
+DRIVER_PROLOGUE = r'''#import <Foundation/Foundation.h>
+#import "Model.h"
+#include <stdio.h>
+
+static unsigned checks;
+static unsigned failures;
+
+// Each case uses only some of these helpers.
+#define HELPER static __attribute__((unused))
+
+HELPER NSString *S(const char *bytes, NSUInteger length)
+{
+    return [[[NSString alloc] initWithBytes:bytes length:length encoding:NSUTF8StringEncoding] autorelease];
+}
+
+static BOOL verdict(BOOL ok, const char *path, NSString *actual, NSString *expected)
+{
+    checks++;
+    if (!ok) {
+        failures++;
+        fprintf(stderr, "%s: got %s, expected %s\n", path, [actual UTF8String], [expected UTF8String]);
+    }
+    return ok;
+}
+
+HELPER BOOL equal(id actual, id expected, const char *path)
+{
+    return verdict([actual isEqual:expected], path, actual ? [actual description] : @"nil", [expected description]);
+}
+
+HELPER BOOL kind(id actual, Class expected, const char *path)
+{
+    return verdict([actual isKindOfClass:expected], path,
+                   actual ? NSStringFromClass(object_getClass(actual)) : @"nil", NSStringFromClass(expected));
+}
+
+HELPER BOOL scalar(BOOL ok, long double actual, long double expected, const char *path)
+{
+    // GNUstep's string formatting has no long double; the C library's has.
+    char got[64], wanted[64];
+    snprintf(got, sizeof got, "%.21Lg", actual);
+    snprintf(wanted, sizeof wanted, "%.21Lg", expected);
+    return verdict(ok, path, [NSString stringWithUTF8String:got], [NSString stringWithUTF8String:wanted]);
+}
+
+int main(int argc, char **argv)
+{
+    NSAutoreleasePool *pool = [NSAutoreleasePool new];
+    if (argc != 2) {
+        fprintf(stderr, "usage: driver FILE.json\n");
+        return 2;
+    }
+    NSError *error = nil;
+    NSData *data = [NSData dataWithContentsOfFile:[NSString stringWithUTF8String:argv[1]]];
+    id json = [NSJSONSerialization JSONObjectWithData:data options:0 error:&error];
+    if (json == nil) {
+        fprintf(stderr, "%s: %s\n", argv[1], [[error description] UTF8String]);
+        return 2;
+    }
+'''
+
+DRIVER_EPILOGUE = r'''    printf("%u checks, %u failed\n", checks, failures);
+    [pool release];
+    return failures ? 1 : 0;
+}
+'''
+
+
+class DriverWriter:
+    """Writes main() of the driver: one check per property, recursively."""
+
+    def __init__(self):
+        self.lines = []
+        self.checks = 0
+        self.variables = 0
+
+    def emit(self, depth, text):
+        self.lines.append("    " * depth + text)
+
+    def variable(self):
+        self.variables += 1
+        return f"v{self.variables}"
+
+    def check(self, depth, call, then=None):
+        """A check; the lines that then writes run only when it passes."""
+        self.checks += 1
+        if then is None:
+            self.emit(depth, f"{call};")
+            return
+        self.emit(depth, f"if ({call}) {{")
+        then(depth + 1)
+        self.emit(depth, "}")
+
+    def instance(self, depth, node, cls, expr, obj, path):
+        """Checks that expr is an instance of cls and every property of it against the JSON object obj."""
+        where, _ = c_string(path)
+        if not node.children:
+            self.check(depth, f"kind({expr}, [{cls} class], {where})")
+            return
+        var = self.variable()
+
+        def members(d):
+            self.emit(d, f"{cls} *{var} = {expr};")
+            self.properties(d, node, var, obj, path)
+        self.check(depth, f"kind({expr}, [{cls} class], {where})", members)
+
+    def properties(self, depth, node, var, obj, path):
+        for child in node.children:
+            self.member(depth, child, f"{var}.{child.name}", member(obj, child.key), f"{path}.{child.name}")
+
+    def member(self, depth, node, expr, value, path):
+        where, _ = c_string(path)
+        if isinstance(value, Number):
+            self.number(depth, node, expr, value, where)
+        elif value is True or value is False:
+            expected = "YES" if value else "NO"
+            self.check(depth, f"scalar({expr} == {expected}, {expr}, {expected}, {where})")
+        elif value is None or isinstance(value, str):
+            self.foundation(depth, "NSString" if value is not None else "NSNull", node, expr, value, where)
+        elif is_object(value):
+            self.object(depth, node, expr, value, path, where)
+        elif node.walked_object() is not None:
+            self.object_array(depth, node, expr, value, path, where)
+        else:
+            self.foundation(depth, "NSArray", node, expr, value, where)
+
+    def number(self, depth, node, expr, value, where):
+        if node.type == "NSNumber":
+            self.foundation(depth, "NSNumber", node, expr, value, where)
+        elif node.type in SCALAR_TYPES:
+            expected = f"({node.type})({value.text})"
+            self.check(depth, f"scalar({expr} == {expected}, {expr}, {expected}, {where})")
+        else:
+            raise CheckFailure(f"{where}: the driver knows no check for a number typed {node.type!r}")
+
+    def foundation(self, depth, base, node, expr, value, where):
+        """A Foundation value: of the declared class (the mutable one when typed so), equal to the JSON."""
+        cls = node.type if node.type.startswith("NSMutable") else base
+        self.check(depth, f"kind({expr}, [{cls} class], {where})")
+        self.check(depth, f"equal({expr}, {ns_value(value)}, {where})")
+
+    def object(self, depth, node, expr, value, path, where):
+        if node.type in DICTIONARY_TYPES:
+            self.foundation(depth, "NSDictionary", node, expr, value, where)
+            return
+        self.instance(depth, node, node.type, expr, value, path)
+
+    def object_array(self, depth, node, expr, value, path, where):
+        # The generated block always builds an NSMutableArray; NSArray is what an
+        # NSArray-typed property promises.
+        cls = "NSMutableArray" if node.type == "NSMutableArray" else "NSArray"
+        var = self.variable()
+
+        def items(d):
+            self.emit(d, f"NSArray *{var} = {expr};")
+            self.check(d, f"scalar([{var} count] == {len(value)}, [{var} count], {len(value)}, {where})",
+                       lambda d2: self.items(d2, node, var, value, path))
+        self.check(depth, f"kind({expr}, [{cls} class], {where})", items)
+
+    def items(self, depth, node, array, value, path):
+        for index, element in enumerate(value):
+            if not is_object(element):
+                raise CheckFailure(f"{path}[{index}] is not an object; the driver cannot check it")
+            self.instance(depth, node, node.item_class, f"[{array} objectAtIndex:{index}]", element,
+                          f"{path}[{index}]")
+
+
+def pointer_tokens(pointer):
+    if not pointer:
+        return []
+    if not pointer.startswith("/"):
+        raise CheckFailure(f"root pointer {pointer!r} does not start with /")
+    return [t.replace("~1", "/").replace("~0", "~") for t in pointer[1:].split("/")]
+
+
+def write_driver(root, document, root_pointer):
+    writer = DriverWriter()
+    writer.emit(1, "id rootObject = json;")
+    value = document
+    for token in pointer_tokens(root_pointer):
+        if is_array(value):
+            writer.emit(1, "rootObject = [rootObject objectAtIndex:0];")
+            value = value[0]
+        else:
+            writer.emit(1, f"rootObject = [rootObject objectForKey:{ns_string(token)}];")
+            value = member(value, token)
+    writer.instance(1, root, root.type, f"[[[{root.type} alloc] initWithDictionary:rootObject] autorelease]",
+                    value, root.type)
+    return DRIVER_PROLOGUE + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks
+
+
+def run(args, what, cwd=None):
+    result = subprocess.run(args, cwd=cwd, capture_output=True, text=True, encoding="utf-8", errors="replace")
+    if result.returncode != 0:
+        raise CheckFailure(f"{what} failed (exit {result.returncode}):\n$ {' '.join(map(str, args))}\n"
+                           f"{result.stdout}{result.stderr}")
+    return result
+
+
+class Case:
+    def __init__(self, spec, cli, work):
+        self.spec = spec
+        self.cli = cli
+        self.work = work
+        self.input = HERE / "inputs" / spec["input"]
+        self.source_args = ["--sample"] if spec.get("builtin_sample") else [str(self.input)]
+        self.edit_args = []
+        if "root" in spec:
+            self.edit_args += ["--root", spec["root"]]
+        for edit in spec.get("edits", []):
+            self.edit_args += edit
+
+    def tree(self, source_args):
+        return run([self.cli, "--tree", *self.edit_args, *source_args], "jsonvelmora-cli --tree").stdout
+
+    def structure(self, document):
+        text = self.tree(self.source_args)
+        if self.spec.get("builtin_sample") and text != self.tree([str(self.input)]):
+            raise CheckFailure(f"{self.input.name} no longer matches the converter's built-in sample")
+        value = document
+        for token in pointer_tokens(self.spec.get("root", "")):
+            value = value[0] if is_array(value) else member(value, token)
+        return TreeReader(text).root(value)
+
+    def generate(self, autosynthesize, declare_ivars):
+        """Writes Model.h and Model.m for one option set into its own directory."""
+        directory = self.work / f"synth{int(autosynthesize)}-ivars{int(declare_ivars)}"
+        directory.mkdir(parents=True)
+        options = (["--autosynthesize"] if autosynthesize else []) + (["--declare-ivars"] if declare_ivars else [])
+        run([self.cli, *options, *self.edit_args, "--header", directory / "header.txt",
+             "--source", directory / "source.txt", *self.source_args], "jsonvelmora-cli")
+        # The texts carry no imports; a user adds them, and so does this.
+        header = (directory / "header.txt").read_text(encoding="utf-8")
+        source = (directory / "source.txt").read_text(encoding="utf-8")
+        (directory / "Model.h").write_text("#import <Foundation/Foundation.h>\n\n" + header, encoding="utf-8")
+        (directory / "Model.m").write_text("#import <Foundation/Foundation.h>\n#import \"Model.h\"\n\n" + source,
+                                           encoding="utf-8")
+        return directory
+
+
+def gnustep_flags():
+    gcc_include = subprocess.run(["gcc", "-print-file-name=include"], capture_output=True, text=True,
+                                 check=True).stdout.strip()
+    if not (Path(gcc_include) / "objc" / "objc.h").is_file():
+        raise CheckFailure(f"objc/objc.h is not in {gcc_include}: is gobjc for this gcc installed?")
+    return ["-fobjc-runtime=gcc", "-fconstant-string-class=NSConstantString", "-fobjc-exceptions",
+            "-DGNUSTEP", "-DGNUSTEP_BASE_LIBRARY=1", "-DGNU_RUNTIME=1", "-D_NATIVE_OBJC_EXCEPTIONS",
+            f"-I{gcc_include}", "-I/usr/include/GNUstep", "-Wall", "-Werror", "-ferror-limit=0"]
+
+
+def compile_and_run(case, root, document, directory, flags):
+    driver, expected_checks = write_driver(root, document, case.spec.get("root", ""))
+    (directory / "driver.m").write_text(driver, encoding="utf-8")
+    run(["clang", *flags, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], f"compiling {directory.name}/Model.m",
+        cwd=directory)
+    run(["clang", *flags, "-c", "driver.m", "-o", "driver.o"], f"compiling {directory.name}/driver.m", cwd=directory)
+    run(["clang", "Model.o", "driver.o", "-o", "driver", "-lgnustep-base", "-lobjc"], "linking", cwd=directory)
+    result = run(["./driver", str(case.input)], "the driver's checks", cwd=directory)
+    if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
+        raise CheckFailure(f"the driver ran other checks than the {expected_checks} written:\n{result.stdout}")
+    return expected_checks
+
+
+def syntax_only(directory, flags, what, expected_errors=None):
+    args = ["clang", "-fsyntax-only", *flags, "Model.m"]
+    if expected_errors is None:
+        run(args, what, cwd=directory)
+        return
+    # GNUstep's runtime has fragile instance variables: "@synthesize p = _p"
+    # cannot create _p there, a hard error that no flag turns off. Every
+    # @synthesize line must give exactly that error, and nothing else may.
+    result = subprocess.run(args, cwd=directory, capture_output=True, text=True, errors="replace")
+    errors = [line for line in result.stderr.splitlines() if "error:" in line]
+    named = sorted(m.group(1) for m in map(SYNTHESIZE_NEEDS_IVAR.search, errors) if m)
+    if len(named) != len(errors) or named != sorted(expected_errors):
+        raise CheckFailure(f"{what}: expected only the missing-ivar errors for {sorted(expected_errors)}, got:\n"
+                           f"{result.stderr}")
+
+
+def synthesized_names(root):
+    """Every property of every generated class, as the @synthesize lines name them."""
+    names = [child.name for child in root.children]
+    for child in root.children:
+        if child.walked_object() is not None and not (is_object(child.value) and child.type in DICTIONARY_TYPES):
+            names += synthesized_names(child)
+    return names
+
+
+def check_case(spec, cli, work):
+    if work.exists():
+        shutil.rmtree(work)
+    case = Case(spec, cli, work)
+    document = load_json(case.input)
+    root = case.structure(document)
+    gnustep = gnustep_flags()
+    arc = ["-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *MODEL_WARNINGS, "-Werror", f"-I{HERE / 'arc'}"]
+    report = []
+    for autosynthesize, declare_ivars in OPTION_SETS:
+        directory = case.generate(autosynthesize, declare_ivars)
+        label = f"autosynthesize={'on' if autosynthesize else 'off'}, declare-ivars={'on' if declare_ivars else 'off'}"
+        if autosynthesize and declare_ivars:
+            checks = compile_and_run(case, root, document, directory, gnustep)
+            report.append(f"{label}: compiled, linked and ran against GNUstep Base, {checks} checks passed")
+            continue
+        syntax_only(directory, arc, f"{label}: ARC syntax check")
+        missing_ivars = synthesized_names(root) if autosynthesize else None
+        syntax_only(directory, [*gnustep, *MODEL_WARNINGS, "-Wno-objc-property-implementation"],
+                    f"{label}: GNUstep syntax check", missing_ivars)
+        report.append(f"{label}: syntax clean under ARC and under GNUstep's runtime"
+                      + (" (only the expected missing-ivar errors)" if missing_ivars else ""))
+    return report
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cli", required=True, type=Path, help="the jsonvelmora-cli binary")
+    parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
+    parser.add_argument("case", help="name of the case in cases.json")
+    args = parser.parse_args()
+    cases = {c["name"]: c for c in json.loads((HERE / "cases.json").read_text(encoding="utf-8"))}
+    if args.case not in cases:
+        parser.error(f"no case {args.case!r} in cases.json")
+    try:
+        for line in check_case(cases[args.case], args.cli.resolve(), args.work.resolve()):
+            print(line)
+    except CheckFailure as failure:
+        print(f"FAIL {args.case}: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
