@@ -1,0 +1,125 @@
+#include "ui/jsonreformat.h"
+
+#include "model/jsonvelmora.h"
+#include "model/samplejson.h"
+#include "treedump.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The text without the white space between tokens; white space inside strings stays.
+std::string Tokens(const std::string& json)
+{
+    std::string tokens;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            tokens += c;
+            if (c == '\\')
+                tokens += json[++i];
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+            tokens += c;
+        } else if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
+            tokens += c;
+        }
+    }
+    return tokens;
+}
+
+std::size_t LongestLine(const std::string& text)
+{
+    std::size_t longest = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        longest = std::max(longest, end - start);
+    return std::max(longest, text.size() - start);
+}
+
+std::vector<std::string> Walked(const std::string& json)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, json, tree);
+    return DumpTree(tree);
+}
+
+class Reformatted : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Reformatted, ChangesOnlyWhiteSpaceBetweenTokensAndParsesToTheSameTree)
+{
+    const std::string& json = GetParam();
+    const std::optional<std::string> laidOut = ReformatJson(json);
+    ASSERT_TRUE(laidOut) << json;
+    EXPECT_EQ(Tokens(*laidOut), Tokens(json));
+    EXPECT_EQ(ReformatJson(*laidOut), laidOut) << "reformatting again changes nothing";
+    if (json.find('{') == 0) {
+        EXPECT_EQ(Walked(*laidOut), Walked(json));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Reformatted,
+    ::testing::Values(std::string(kSampleJSON), R"({"a":1,"a":{"b":[1,2,{"c":null}]},"a":"dup"})",
+                      R"(  {"s p":"x \" y \\ z \u00e9 , : { [","e":{},"l":[],"n":-0.5e+10,"t":true,"f":false} )",
+                      R"([1,"two",[3,[4]],{"five":5}])", R"("just a string")", "-12.5E-3", "null"),
+    [](const ::testing::TestParamInfo<std::string>& info) { return "Text" + std::to_string(info.index); });
+
+TEST(Reformat, LaysObjectsAndArraysOverIndentedLines)
+{
+    EXPECT_EQ(ReformatJson(R"({"a":[1,{"b":true}],"c":{},"d":[]})"),
+              "{\n"
+              "  \"a\": [\n"
+              "    1,\n"
+              "    {\n"
+              "      \"b\": true\n"
+              "    }\n"
+              "  ],\n"
+              "  \"c\": {},\n"
+              "  \"d\": []\n"
+              "}");
+}
+
+TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
+{
+    for (const char* text : {"", "   ", "{", "}", "{\"a\" 1}", "{\"a\":1,}", "[1,]", "[1 2]", "{a:1}", "{\"a\":01}",
+                             "{\"a\":1.}", "{\"a\":.5}", "{\"a\":-}", "{\"a\":1e}", "\"tab\there\"", "\"\\x\"",
+                             "\"\\u12G4\"", "\"open", "tru", "nul", "{} {}", "[1]]", "{\"a\":1}x", "'single'"})
+        EXPECT_FALSE(ReformatJson(text)) << text;
+}
+
+TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)
+{
+    constexpr int kDepth = 10000;
+    std::string json;
+    for (int i = 0; i < kDepth; ++i)
+        json += R"({"k":[)";
+    for (int i = 0; i < kDepth; ++i)
+        json += "]}";
+    const std::optional<std::string> laidOut = ReformatJson(json);
+    ASSERT_TRUE(laidOut);
+    EXPECT_EQ(Tokens(*laidOut), json);
+    EXPECT_LT(LongestLine(*laidOut), 80u);
+}
+
+TEST(Reformat, LongOneLineDocumentBecomesShortLines)
+{
+    std::string json = R"({"items":[)";
+    for (int i = 0; i < 2000; ++i)
+        json += (i ? "," : "") + std::string(kSampleJSON);
+    json += "]}";
+    const std::optional<std::string> laidOut = ReformatJson(json);
+    ASSERT_TRUE(laidOut);
+    EXPECT_LT(LongestLine(*laidOut), 100u);
+    EXPECT_EQ(Tokens(*laidOut), Tokens(json));
+}
+
+}  // namespace

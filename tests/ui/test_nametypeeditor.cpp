@@ -1,0 +1,284 @@
+// The name and type editor of the real window: rows, geometry, the array bar,
+// and every way an edit is committed.
+#include "wizardharness.h"
+
+#include "model/jsontreetag.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Commit = WizardHarness::Commit;
+
+const char* const kDocument =
+    R"({"title":"t","count":2,"flag":true,"none":null,"list":[{"a":1,"b":"x"}],"words":["w"],"empties":[{}],)"
+    R"("nested":{"k":1.5}})";
+
+// The window on the naming step of kDocument, its Root chosen in the first tree.
+class Editor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wizard.setSource(kDocument);
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+    }
+
+    void show(const char* node) { ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node)); }
+    const TJSONTreeTag& tag(int row) const { return *wizard.model().editingTags.at(static_cast<std::size_t>(row)); }
+    bool barShown() const { return !wizard.find<QWidget>("pnlObjectNameTypeTopBar")->isHidden(); }
+    QLineEdit* itemClassField() const { return wizard.find<QLineEdit>("edtArrayItemClassName"); }
+
+    WizardHarness wizard;
+};
+
+struct NodeRows {
+    const char* node;
+    QStringList keys;  // the JSON Name column, top to bottom
+    bool bar;
+};
+
+void PrintTo(const NodeRows& c, std::ostream* os)
+{
+    *os << c.node;
+}
+
+class EditorRows : public Editor, public ::testing::WithParamInterface<NodeRows> {};
+
+TEST_P(EditorRows, ShowTheNodeThenItsChildrenAndTheBarOnlyForAnArrayOfObjects)
+{
+    const NodeRows& c = GetParam();
+    show(c.node);
+    QStringList keys;
+    for (int row = 0; row < wizard.rows(); ++row)
+        keys.append(wizard.cell(row, 0));
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(barShown(), c.bar);
+    EXPECT_EQ(itemClassField()->text(), c.bar ? QString::fromStdString(tag(0).ArrayItemType) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, EditorRows,
+    ::testing::Values(
+        NodeRows{"Root",
+                 {"Root", "title", "count", "flag", "none", "list", "words", "empties", "nested"},
+                 false},
+        NodeRows{"title", {"title"}, false}, NodeRows{"list[]", {"list", "a", "b"}, true},
+        NodeRows{"words[]", {"words"}, false}, NodeRows{"empties[]", {"empties"}, false},
+        NodeRows{"nested", {"nested", "k"}, false}));
+
+TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
+{
+    show("Root");
+    QTableView* grid = wizard.grid();
+    const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType"};
+    const int widths[] = {130, 180, 140, 110};
+    int left = 0;
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
+        EXPECT_EQ(grid->columnWidth(column), widths[column]);
+        EXPECT_EQ(grid->columnViewportPosition(column), left);
+        left += widths[column];
+    }
+    EXPECT_EQ(grid->horizontalHeader()->height(), 23);
+    for (int row = 0; row < wizard.rows(); ++row)
+        EXPECT_EQ(grid->rowViewportPosition(row), 21 * row);
+}
+
+TEST_F(Editor, FillingTheCellsShowsTheTagsAndTheirListsAndWritesNothingBack)
+{
+    show("Root");
+    ASSERT_EQ(wizard.cell(2, 0), "count");
+    EXPECT_EQ(wizard.cell(2, 1), "count");
+    EXPECT_EQ(wizard.cell(2, 2), "int");
+    EXPECT_EQ(wizard.cell(2, 3), "assign");
+    // Open every editable cell of the row and leave it without typing.
+    for (int column = 1; column < 4; ++column) {
+        QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
+                          wizard.grid()->visualRect(wizard.grid()->model()->index(2, column)).center());
+        if (column == 2) {
+            auto* combo = wizard.grid()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            EXPECT_EQ(combo->count(), static_cast<int>(tag(2).GeneratedTypeList->size()));
+            EXPECT_EQ(combo->currentIndex(), -1) << "the type list selects no entry";
+            EXPECT_EQ(combo->currentText(), "int");
+        }
+    }
+    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
+                      wizard.grid()->visualRect(wizard.grid()->model()->index(0, 0)).center());
+    EXPECT_EQ(tag(2).GeneratedName, "count");
+    EXPECT_EQ(tag(2).GeneratedType, "int");
+    EXPECT_EQ(tag(2).StorageType, "assign");
+}
+
+// Each row: a cell, the text committed and how; the tag field must hold the text exactly.
+struct CellEdit {
+    const char* name;
+    int row;
+    int column;
+    const char* text;
+    Commit how;
+};
+
+void PrintTo(const CellEdit& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CellEdits : public Editor, public ::testing::WithParamInterface<CellEdit> {};
+
+// Whether the header declares the tag's property with its storage, type and name.
+bool DeclaresProperty(const std::vector<std::string>& header, const TJSONTreeTag& tag)
+{
+    const std::string start = "@property (nonatomic, " + tag.StorageType + ") " + tag.GeneratedType;
+    const std::string end = tag.GeneratedName + ";";
+    for (const std::string& line : header) {
+        if (line.rfind(start, 0) == 0 && line.size() > start.size() + end.size() &&
+            line.compare(line.size() - end.size(), end.size(), end) == 0) {
+            const char before = line[line.size() - end.size() - 1];
+            if (before == ' ' || before == '*')
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string FieldOf(const TJSONTreeTag& tag, int column)
+{
+    return column == 1 ? tag.GeneratedName : column == 2 ? tag.GeneratedType : tag.StorageType;
+}
+
+TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
+{
+    const CellEdit& c = GetParam();
+    show("Root");
+    wizard.editCell(c.row, c.column, QString::fromUtf8(c.text), c.how);
+    EXPECT_EQ(FieldOf(tag(c.row), c.column), c.text);
+    EXPECT_EQ(wizard.cell(c.row, c.column), QString::fromUtf8(c.text)) << "the cell shows the tag";
+    if (c.how != Commit::Next)
+        wizard.next();
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    EXPECT_TRUE(DeclaresProperty(wizard.lines("mmoGeneratedHeaderFile"), tag(c.row)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CellEdits,
+    ::testing::Values(CellEdit{"NameByEnter", 1, 1, "heading", Commit::Enter},
+                      CellEdit{"NameByLeaving", 1, 1, "caption", Commit::Leave},
+                      CellEdit{"EmptyName", 1, 1, "", Commit::Leave},
+                      CellEdit{"NameWithBlanksKeptAsTyped", 1, 1, " a b ", Commit::Enter},
+                      CellEdit{"TypeOutsideTheList", 6, 2, "NSSet", Commit::Enter},
+                      CellEdit{"TypeByLeaving", 2, 2, "NSDecimalNumber", Commit::Leave},
+                      CellEdit{"TypeByGoingOn", 2, 2, "long long", Commit::Next},
+                      CellEdit{"StorageOutsideTheList", 1, 3, "copy", Commit::Leave},
+                      CellEdit{"StorageInAnotherCase", 1, 3, "Strong", Commit::Enter},
+                      CellEdit{"TypeOfANullWithoutList", 4, 2, "id", Commit::Enter}),
+    [](const ::testing::TestParamInfo<CellEdit>& info) { return std::string(info.param.name); });
+
+TEST_F(Editor, PickingAnEntryCommitsIt)
+{
+    show("Root");
+    wizard.pickInCell(2, 2, "NSNumber");
+    EXPECT_EQ(tag(2).GeneratedType, "NSNumber");
+    wizard.pickInCell(1, 3, "weak");
+    EXPECT_EQ(tag(1).StorageType, "weak");
+}
+
+TEST_F(Editor, StorageEntryIsMatchedWithoutRegardToCaseAndTheTextKept)
+{
+    show("Root");
+    wizard.editCell(1, 3, "WEAK", Commit::Enter);
+    show("title");
+    show("Root");
+    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
+                      wizard.grid()->visualRect(wizard.grid()->model()->index(1, 3)).center());
+    auto* combo = wizard.grid()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), combo->findText("weak", Qt::MatchExactly | Qt::MatchCaseSensitive));
+    EXPECT_EQ(combo->currentText(), "WEAK");
+    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
+                      wizard.grid()->visualRect(wizard.grid()->model()->index(0, 0)).center());
+    EXPECT_EQ(tag(1).StorageType, "WEAK");
+}
+
+TEST_F(Editor, EditsSurviveSelectingAnotherNodeAndComingBack)
+{
+    show("Root");
+    wizard.editCell(2, 1, "total", Commit::Enter);
+    show("nested");
+    EXPECT_EQ(wizard.cell(0, 0), "nested");
+    show("Root");
+    EXPECT_EQ(wizard.cell(2, 1), "total");
+}
+
+TEST_F(Editor, TheFirstRowEditsTheSelectedNodesOwnTag)
+{
+    show("nested");
+    wizard.editCell(0, 2, "TNested", Commit::Enter);
+    show("Root");
+    ASSERT_EQ(wizard.cell(8, 0), "nested");
+    EXPECT_EQ(wizard.cell(8, 2), "TNested");
+}
+
+TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
+{
+    show("Root");
+    QHeaderView* header = wizard.grid()->horizontalHeader();
+    // Dragging the right border of "Generated Name" from 180 to 250.
+    const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, 10));
+    QTest::mouseMove(header->viewport(), QPoint(border + 70, 10));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 70, 10));
+    ASSERT_EQ(wizard.grid()->columnWidth(1), 250);
+    EXPECT_EQ(wizard.grid()->columnViewportPosition(2), 130 + 250);
+    EXPECT_EQ(wizard.grid()->columnViewportPosition(3), 130 + 250 + 140);
+    show("list[]");
+    EXPECT_EQ(wizard.grid()->columnWidth(1), 250);
+    wizard.previous();
+    wizard.next();
+    show("Root");
+    EXPECT_EQ(wizard.grid()->columnWidth(1), 250);
+    EXPECT_EQ(wizard.grid()->columnWidth(2), 140);
+}
+
+TEST_F(Editor, BarRenamesTheItemClassOfTheArray)
+{
+    show("list[]");
+    ASSERT_TRUE(barShown());
+    EXPECT_EQ(itemClassField()->text(), "list_Item");
+    wizard.typeItemClassName("Entry");
+    EXPECT_EQ(tag(0).ArrayItemType, "Entry");
+    wizard.next();
+    const std::vector<std::string> header = wizard.lines("mmoGeneratedHeaderFile");
+    EXPECT_NE(std::find(header.begin(), header.end(), "@interface Entry : NSObject"), header.end());
+}
+
+TEST_F(Editor, BarIsUnlinkedBeforeItIsClearedForAnotherNode)
+{
+    show("list[]");
+    const TJSONTreeTag& array = tag(0);
+    show("title");
+    EXPECT_FALSE(barShown());
+    EXPECT_EQ(array.ArrayItemType, "list_Item") << "clearing the field wrote nothing into the array's tag";
+    itemClassField()->setText("Ghost");
+    QMetaObject::invokeMethod(itemClassField(), "editingFinished");
+    EXPECT_EQ(array.ArrayItemType, "list_Item");
+}
+
+TEST_F(Editor, TypingInTheBarBeforeAnyRebuildChangesNothing)
+{
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(wizard.rows(), 0);
+    wizard.typeItemClassName("Nobody");
+    for (const auto& tag : wizard.model().jsonTags)
+        EXPECT_NE(tag->ArrayItemType, "Nobody");
+}
+
+}  // namespace

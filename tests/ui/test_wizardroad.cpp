@@ -1,0 +1,149 @@
+// The whole road on the real window: the sample pasted, its Root chosen, names
+// and types edited, and the code preview compared with the emitter's golden texts.
+#include "wizardharness.h"
+
+#include "golden.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OptionCase {
+    const char* golden;
+    bool synthesize;
+    bool declare;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.golden;
+}
+
+class SampleRoad : public ::testing::TestWithParam<OptionCase> {};
+
+// The options are ticked on the code step itself, so every tick regenerates.
+TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
+{
+    const OptionCase& c = GetParam();
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    if (c.synthesize)
+        wizard.click("chkSynthesizeProperties");
+    if (c.declare)
+        wizard.click("chkDeclareProperties");
+    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), ReadGolden(std::string("code/") + c.golden + ".h"));
+    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden(std::string("code/") + c.golden + ".m"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SampleRoad,
+                         ::testing::Values(OptionCase{"sample", false, false},
+                                           OptionCase{"sample_synthesize", true, false},
+                                           OptionCase{"sample_ivars", false, true},
+                                           OptionCase{"sample_both", true, true}));
+
+TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    const auto header = wizard.lines("mmoGeneratedHeaderFile");
+    const auto source = wizard.lines("mmoGeneratedSourceFile");
+    for (const char* option : {"chkSynthesizeProperties", "chkDeclareProperties"}) {
+        wizard.click(option);
+        EXPECT_TRUE(wizard.lines("mmoGeneratedHeaderFile") != header || wizard.lines("mmoGeneratedSourceFile") != source)
+            << option;
+        wizard.click(option);
+        EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), header) << option;
+        EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), source) << option;
+    }
+}
+
+// The converter's "edits" case, made in the editor instead of on the command
+// line: each way of committing a cell is used at least once.
+TEST(SampleRoad, EditsInTheEditorGiveTheGoldenEditedTexts)
+{
+    using Commit = WizardHarness::Commit;
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    ASSERT_EQ(wizard.rows(), 7);
+    wizard.editCell(0, 2, "School", Commit::Enter);
+    wizard.editCell(1, 1, "semester", Commit::Leave);
+    wizard.editCell(1, 1, "term2", Commit::Enter);
+    wizard.pickInCell(2, 2, "NSNumber");
+    wizard.pickInCell(2, 3, "strong");
+    wizard.editCell(3, 1, "", Commit::Leave);
+    wizard.editCell(4, 2, "Teacher", Commit::Leave);
+    wizard.editCell(5, 3, "copy", Commit::Enter);
+    wizard.pickInCell(6, 2, "NSMutableArray");
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+    wizard.typeItemClassName("Student");
+    ASSERT_EQ(wizard.cell(2, 0), "age");
+    wizard.editCell(2, 1, "years", Commit::Enter);
+    wizard.next();
+    ExpectMatchesGolden("code/edits.h", wizard.lines("mmoGeneratedHeaderFile"));
+    ExpectMatchesGolden("code/edits.m", wizard.lines("mmoGeneratedSourceFile"));
+}
+
+TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
+    wizard.next();
+    const auto edited = wizard.lines("mmoGeneratedHeaderFile");
+    wizard.previous();
+    EXPECT_EQ(wizard.cell(1, 1), "semester") << "the editor rows stay as they were left";
+    wizard.next();
+    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), edited);
+
+    wizard.previous();
+    wizard.previous();
+    wizard.next();
+    wizard.next();
+    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), ReadGolden("code/sample.h"))
+        << "a new trip from the structure starts from defaults";
+}
+
+TEST(SampleRoad, OptionsKeepTheirStateForTheWindowsLife)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    wizard.click("chkSynthesizeProperties");
+    wizard.previous();
+    wizard.previous();
+    wizard.previous();
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    EXPECT_TRUE(wizard.find<QCheckBox>("chkSynthesizeProperties")->isChecked());
+    EXPECT_FALSE(wizard.find<QCheckBox>("chkDeclareProperties")->isChecked());
+    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden("code/sample_synthesize.m"));
+}
+
+TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    for (const char* name : {"mmoGeneratedHeaderFile", "mmoGeneratedSourceFile"}) {
+        auto* memo = wizard.find<QPlainTextEdit>(name);
+        const QString before = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, "stray");
+        EXPECT_EQ(memo->toPlainText(), before) << name;
+        EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard) << name;
+        const QFontMetrics metrics(memo->font());
+        EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW")) << name << ": fixed width";
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// The step machine and the two structure views of the real window.
+#include "wizardharness.h"
+
+#include "model/valuekind.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Step = TJSONVelmora::TJSONVelmoraStep;
+
+const QString kSample = QString::fromUtf8(
+    R"({"term":"第一学期","grade":3,"class":2,"teachers":{"math":"王老师", "english":"李老师"},"slogans":["好好学习，天天向上","知识就是力量","三年二班最棒"],"students":[{"name":"张三","age":17,"address":"西湖区","gender":"男","subjects":["数学","语文"]},{"name":"李四","age":18,"address":"上城区","gender":"女","subjects":["数学","语文","英语"]}]})");
+
+// Every index of a view's model, parents first.
+QModelIndexList AllIndexes(const QAbstractItemModel& model)
+{
+    QModelIndexList all;
+    QModelIndexList pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeLast();
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            all.append(model.index(row, 0, parent));
+            pending.append(all.last());
+        }
+    }
+    return all;
+}
+
+TEST(WizardStart, ShowsTheSampleOnTheSourceStep)
+{
+    WizardHarness wizard;
+    EXPECT_EQ(wizard.window().windowTitle(), "JSONVelmora by Tarnek");
+    EXPECT_EQ(wizard.window().size(), QSize(924, 662));
+    EXPECT_EQ(wizard.source()->toPlainText(), kSample);
+    EXPECT_EQ(wizard.source()->toPlainText().size(), 288);
+    EXPECT_EQ(wizard.source()->document()->blockCount(), 1);
+    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap")->isChecked());
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+    EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
+    EXPECT_EQ(wizard.listRow(), 0);
+    EXPECT_FALSE(wizard.previousEnabled());
+    EXPECT_TRUE(wizard.nextEnabled());
+}
+
+TEST(WizardStart, StepListHoldsTheFourStepsAndTakesNoClicks)
+{
+    WizardHarness wizard;
+    auto* list = wizard.find<QListWidget>("lstProcess");
+    const QStringList texts{"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
+    ASSERT_EQ(list->count(), texts.size());
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->item(i)->text(), texts[i]);
+        EXPECT_EQ(list->visualItemRect(list->item(i)).height(), 30) << i;
+    }
+    // Through the window, as the platform delivers a click, so that hit-testing takes part.
+    const QPoint onItem = list->viewport()->mapTo(&wizard.window(), list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(wizard.window().windowHandle(), Qt::LeftButton, {}, onItem);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+    EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
+}
+
+TEST(WizardStart, WordWrapFollowsTheBox)
+{
+    WizardHarness wizard;
+    wizard.click("chkMemoJSONSourceWordWrap");
+    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    wizard.click("chkMemoJSONSourceWordWrap");
+    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// One row of the step table: how to get to the step before, the button, and
+// what the window shows afterwards.
+struct StepRow {
+    const char* name;
+    std::function<void(WizardHarness&)> reach;
+    const char* button;
+    Step after;
+    bool previous;
+    bool next;
+    const char* panel;
+};
+
+void PrintTo(const StepRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+void ToStructure(WizardHarness& w)
+{
+    w.next();
+}
+void ToStructureWithRoot(WizardHarness& w)
+{
+    w.next();
+    ASSERT_TRUE(w.choose(w.structure(), "Root"));
+}
+void ToNaming(WizardHarness& w)
+{
+    w.toNamingWithSampleRoot();
+}
+void ToCode(WizardHarness& w)
+{
+    w.toNamingWithSampleRoot();
+    w.next();
+}
+
+class StepTable : public ::testing::TestWithParam<StepRow> {};
+
+TEST_P(StepTable, ButtonLeadsToTheStepWithItsButtonsPanelAndListItem)
+{
+    const StepRow& row = GetParam();
+    WizardHarness wizard;
+    row.reach(wizard);
+    wizard.click(row.button);
+    EXPECT_EQ(wizard.step(), row.after);
+    EXPECT_EQ(wizard.listRow(), static_cast<int>(row.after));
+    EXPECT_EQ(wizard.frontPanel(), row.panel);
+    EXPECT_EQ(wizard.previousEnabled(), row.previous);
+    EXPECT_EQ(wizard.nextEnabled(), row.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StepTable,
+    ::testing::Values(
+        StepRow{"SourceNext", [](WizardHarness&) {}, "btnNext", TJSONVelmora::asStructurePreview, true, false,
+                "pnlJSONStructure"},
+        StepRow{"StructureNext", ToStructureWithRoot, "btnNext", TJSONVelmora::asObjectNameType, true, true,
+                "pnlObjectNameType"},
+        StepRow{"NamingNext", ToNaming, "btnNext", TJSONVelmora::asGeneratedCodePreview, true, false,
+                "pnlGeneratedCode"},
+        StepRow{"CodeNextIsDisabled", ToCode, "btnNext", TJSONVelmora::asGeneratedCodePreview, true, false,
+                "pnlGeneratedCode"},
+        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, "btnPrevious", TJSONVelmora::asSourceJSON, false,
+                true, "pnlJSONSource"},
+        StepRow{"StructurePrevious", ToStructure, "btnPrevious", TJSONVelmora::asSourceJSON, false, true,
+                "pnlJSONSource"},
+        StepRow{"NamingPrevious", ToNaming, "btnPrevious", TJSONVelmora::asStructurePreview, true, true,
+                "pnlJSONStructure"},
+        StepRow{"CodePrevious", ToCode, "btnPrevious", TJSONVelmora::asObjectNameType, true, true,
+                "pnlObjectNameType"}),
+    [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
+
+TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
+{
+    WizardHarness wizard;
+    wizard.next();
+    EXPECT_EQ(wizard.model().sourceJSONText, kSample.toStdString());
+    QTreeView* tree = wizard.structure();
+    ASSERT_EQ(tree->model()->rowCount(), 1);
+    const QModelIndex root = tree->model()->index(0, 0);
+    EXPECT_EQ(root.data().toString(), "Root");
+    EXPECT_TRUE(tree->isExpanded(root));
+    EXPECT_EQ(tree->model()->rowCount(root), 6);
+    for (const QModelIndex& index : AllIndexes(*tree->model())) {
+        if (index != root) {
+            EXPECT_FALSE(tree->isExpanded(index)) << index.data().toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(tree->alternatingRowColors());
+    EXPECT_FALSE(wizard.find<QLabel>("lblJSONStructureError")->isVisible());
+}
+
+TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndAnEmptyEditor)
+{
+    WizardHarness wizard;
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "teachers"));
+    wizard.next();
+    QTreeView* tree = wizard.selectedStructure();
+    ASSERT_EQ(tree->model()->rowCount(), 1);
+    const QModelIndex top = tree->model()->index(0, 0);
+    EXPECT_EQ(top.data().toString(), "teachers");
+    EXPECT_EQ(tree->model()->rowCount(top), 2);
+    EXPECT_TRUE(tree->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(wizard.rows(), 0) << "the editor waits for a node of the second tree";
+    ASSERT_TRUE(wizard.choose(tree, "math"));
+    EXPECT_EQ(wizard.cell(0, 2), "NSString") << "the second walk's tags hold defaults";
+}
+
+TEST(StepWork, PreviousFromTheStructureEmptiesTheTreeAndReleasesTheDocument)
+{
+    WizardHarness wizard;
+    wizard.next();
+    wizard.previous();
+    EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
+    EXPECT_FALSE(wizard.model().jsonObject);
+    EXPECT_EQ(wizard.source()->toPlainText(), kSample);
+}
+
+TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoice)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+    const TJSONTreeTag* arrayTag = wizard.model().editingTags.front();
+    const std::string itemClass = arrayTag->ArrayItemType;
+    wizard.previous();
+    EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
+    EXPECT_EQ(wizard.rows(), 0);
+    auto* field = wizard.find<QLineEdit>("edtArrayItemClassName");
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(wizard.find<QWidget>("pnlObjectNameTypeTopBar")->isHidden());
+    const QModelIndexList kept = wizard.structure()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().data().toString(), "Root");
+    EXPECT_EQ(wizard.model().selectRootTag->Key, "Root");
+    // The field is unlinked: what is typed into it now reaches no tag.
+    field->setFocus();
+    QTest::keyClicks(field, "Stray");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(arrayTag->ArrayItemType, itemClass);
+}
+
+TEST(StepWork, PreviousFromTheCodeEmptiesBothMemosAndKeepsTheEditor)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.next();
+    EXPECT_FALSE(wizard.find<QPlainTextEdit>("mmoGeneratedHeaderFile")->toPlainText().isEmpty());
+    EXPECT_FALSE(wizard.find<QPlainTextEdit>("mmoGeneratedSourceFile")->toPlainText().isEmpty());
+    wizard.previous();
+    EXPECT_TRUE(wizard.find<QPlainTextEdit>("mmoGeneratedHeaderFile")->toPlainText().isEmpty());
+    EXPECT_TRUE(wizard.find<QPlainTextEdit>("mmoGeneratedSourceFile")->toPlainText().isEmpty());
+    EXPECT_EQ(wizard.rows(), 7);
+}
+
+// Texts that are not one JSON object: the reason in one line above an empty
+// tree, Next disabled, and Previous back to the unchanged text with the cursor
+// where the parser stopped.
+struct BadText {
+    const char* name;
+    const char* text;
+    const char* reason;
+    int line;
+    int column;
+};
+
+void PrintTo(const BadText& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadTexts : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
+{
+    const BadText& c = GetParam();
+    WizardHarness wizard;
+    wizard.setSource(QString::fromUtf8(c.text));
+    wizard.next();
+    EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
+    EXPECT_FALSE(wizard.nextEnabled());
+    auto* reason = wizard.find<QLabel>("lblJSONStructureError");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason));
+    EXPECT_EQ(reason->text(), "Not a JSON object — " + QString::fromStdString(wizard.model().parseError->message()));
+
+    wizard.previous();
+    EXPECT_EQ(wizard.source()->toPlainText(), QString::fromUtf8(c.text));
+    const QTextCursor cursor = wizard.source()->textCursor();
+    EXPECT_EQ(cursor.blockNumber() + 1, c.line);
+    EXPECT_EQ(cursor.positionInBlock() + 1, c.column);
+    EXPECT_TRUE(wizard.source()->hasFocus());
+
+    wizard.setSource(kSample);
+    wizard.next();
+    EXPECT_FALSE(reason->isVisible()) << "a successful parse takes the reason away";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadTexts,
+    ::testing::Values(
+        BadText{"Empty", "", "Not a JSON object — line 1, column 1: the text is empty; a JSON object is expected", 1, 1},
+        BadText{"Malformed", "{\n  \"a\": 1\n  \"b\": 2\n}",
+                "Not a JSON object — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
+        BadText{"Array", "  [1, 2]", "Not a JSON object — line 1, column 3: expected a JSON object, found an array", 1,
+                3},
+        // Columns count characters, not bytes: two Chinese characters take six bytes.
+        BadText{"AfterWideCharacters", R"({"名字":})",
+                "Not a JSON object — line 1, column 7: expected a JSON value", 1, 7}),
+    [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+// Choosing the root: Next follows the kind of the chosen node.
+struct RootChoice {
+    const char* node;
+    bool nextEnabled;
+};
+
+void PrintTo(const RootChoice& c, std::ostream* os)
+{
+    *os << c.node;
+}
+
+class RootChoices : public ::testing::TestWithParam<RootChoice> {};
+
+TEST_P(RootChoices, EnableNextOnlyForObjects)
+{
+    const RootChoice& c = GetParam();
+    WizardHarness wizard;
+    wizard.setSource(R"({"obj":{"x":1},"arr[]":0,"list":[{"y":2}],"n":1.5,"s":"t","b":true,"z":null})");
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), c.node));
+    EXPECT_EQ(wizard.nextEnabled(), c.nextEnabled);
+    ASSERT_NE(wizard.model().selectRootTag, nullptr);
+    EXPECT_EQ(wizard.structure()->selectionModel()->selectedIndexes().first().data().toString(), c.node);
+    // Whatever was chosen before, an object enables Next again and becomes the root.
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "obj"));
+    EXPECT_TRUE(wizard.nextEnabled());
+    EXPECT_EQ(wizard.model().selectRootTag->Key, "obj");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RootChoices,
+                         ::testing::Values(RootChoice{"Root", true}, RootChoice{"obj", true},
+                                           RootChoice{"x", false}, RootChoice{"arr[]", false},
+                                           RootChoice{"list[]", false}, RootChoice{"y", false},
+                                           RootChoice{"n", false}, RootChoice{"s", false}, RootChoice{"b", false},
+                                           RootChoice{"z", false}));
+
+TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
+{
+    WizardHarness wizard;
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    const TJSONTreeTag* chosen = wizard.model().selectRootTag;
+    QTreeView* tree = wizard.structure();
+    const QModelIndex term = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1,
+                                                  Qt::MatchRecursive).first();
+    tree->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(wizard.model().selectRootTag, chosen);
+    EXPECT_TRUE(wizard.nextEnabled());
+}
+
+TEST(StructureViews, SecondTreeIgnoresSelectionsOutsideItsStep)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "teachers"));
+    wizard.next();
+    const std::vector<TJSONTreeTag*> shown = wizard.model().editingTags;
+    QTreeView* tree = wizard.selectedStructure();
+    tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(wizard.model().editingTags, shown);
+    EXPECT_EQ(wizard.rows(), 3);
+}
+
+TEST(StructureViews, ChangeToNoSelectionChangesNothing)
+{
+    WizardHarness wizard;
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "term"));
+    const TJSONTreeTag* chosen = wizard.model().selectRootTag;
+    wizard.structure()->selectionModel()->clearSelection();
+    EXPECT_EQ(wizard.model().selectRootTag, chosen);
+    EXPECT_FALSE(wizard.nextEnabled());
+}
+
+TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
+{
+    WizardHarness wizard;
+    wizard.setSource(R"({"a":{"b":{"c":{"d":1}},"e":[{"f":{"g":2}}]},"h":3})");
+    wizard.next();
+    QTreeView* tree = wizard.structure();
+    const QModelIndexList all = AllIndexes(*tree->model());
+    wizard.click("btnStructureCollapse");
+    for (const QModelIndex& index : all)
+        EXPECT_FALSE(tree->isExpanded(index)) << index.data().toString().toStdString();
+    EXPECT_EQ(tree->visualRect(tree->model()->index(0, 0, tree->model()->index(0, 0))), QRect())
+        << "only the root's line stays";
+    wizard.click("btnStructureExpand");
+    for (const QModelIndex& index : all) {
+        if (tree->model()->hasChildren(index)) {
+            EXPECT_TRUE(tree->isExpanded(index)) << index.data().toString().toStdString();
+        }
+    }
+    const QModelIndex g = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "g", 1,
+                                               Qt::MatchRecursive).first();
+    EXPECT_TRUE(tree->visualRect(g).isValid()) << "the deepest node is shown";
+}
+
+TEST(StructureViews, ForwardBackAndForwardRebuildsTheSecondTreeWithDefaults)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
+    ASSERT_EQ(wizard.cell(1, 1), "semester");
+    const TJSONTreeTag* before = wizard.model().editingTags[1];
+    wizard.previous();
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    EXPECT_NE(wizard.model().editingTags[1], before) << "new tags";
+    EXPECT_EQ(wizard.cell(1, 1), "term");
+}
+
+}  // namespace

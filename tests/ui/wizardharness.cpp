@@ -1,0 +1,186 @@
+#include "wizardharness.h"
+
+#include "ui/qtstring.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+WizardHarness::WizardHarness() : m_window(std::make_unique<TfrmMain>())
+{
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(structure()),
+                                    static_cast<QAbstractItemView*>(selectedStructure()),
+                                    static_cast<QAbstractItemView*>(grid())})
+        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+// The testers go first: the window's models die with it.
+WizardHarness::~WizardHarness()
+{
+    m_testers.clear();
+}
+
+QTreeView* WizardHarness::structure() const
+{
+    return find<QTreeView>("tvJSONStructure");
+}
+
+QTreeView* WizardHarness::selectedStructure() const
+{
+    return find<QTreeView>("tvSelectedJSONStructure");
+}
+
+QTableView* WizardHarness::grid() const
+{
+    return find<QTableView>("grdNameTypes");
+}
+
+QPlainTextEdit* WizardHarness::source() const
+{
+    return find<QPlainTextEdit>("mmoJSONSource");
+}
+
+void WizardHarness::click(const char* button)
+{
+    QAbstractButton* control = find<QAbstractButton>(button);
+    ASSERT_NE(control, nullptr) << button;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void WizardHarness::setSource(const QString& text)
+{
+    source()->setPlainText(text);
+}
+
+bool WizardHarness::choose(QTreeView* tree, const QString& text)
+{
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    tree->scrollTo(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(found.first()).center());
+    return true;
+}
+
+void WizardHarness::toNamingWithSampleRoot()
+{
+    next();
+    ASSERT_TRUE(choose(structure(), "Root"));
+    next();
+}
+
+int WizardHarness::step() const
+{
+    return m_window->Model().processStep;
+}
+
+QString WizardHarness::frontPanel() const
+{
+    return find<QStackedWidget>("pnlSteps")->currentWidget()->objectName();
+}
+
+int WizardHarness::listRow() const
+{
+    return find<QListWidget>("lstProcess")->currentRow();
+}
+
+bool WizardHarness::previousEnabled() const
+{
+    return find<QAbstractButton>("btnPrevious")->isEnabled();
+}
+
+bool WizardHarness::nextEnabled() const
+{
+    return find<QAbstractButton>("btnNext")->isEnabled();
+}
+
+void WizardHarness::clickCell(int row, int column)
+{
+    QTableView* view = grid();
+    const QModelIndex cell = view->model()->index(row, column);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+void WizardHarness::editCell(int row, int column, const QString& text, Commit how)
+{
+    clickCell(row, column);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, grid()) << "no editor opened on cell " << row << "," << column;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    if (how == Commit::Enter) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits an Enter through its event queue, as it would between two keystrokes.
+        QCoreApplication::processEvents();
+    } else if (how == Commit::Leave) {
+        clickCell(row, 0);
+    } else {
+        next();
+    }
+}
+
+void WizardHarness::pickInCell(int row, int column, const QString& entry)
+{
+    clickCell(row, column);
+    QWidget* editor = QApplication::focusWidget();
+    auto* combo = qobject_cast<QComboBox*>(editor ? editor : nullptr);
+    if (combo == nullptr && editor != nullptr)
+        combo = qobject_cast<QComboBox*>(editor->parentWidget());
+    ASSERT_NE(combo, nullptr) << "no list on cell " << row << "," << column;
+    combo->showPopup();
+    const int at = combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(at, 0) << entry.toStdString();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex item = list->model()->index(at, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    // The window takes the focus back from the closed list, as it would before the next click.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QString WizardHarness::cell(int row, int column) const
+{
+    return grid()->model()->index(row, column).data().toString();
+}
+
+int WizardHarness::rows() const
+{
+    return grid()->model()->rowCount();
+}
+
+void WizardHarness::typeItemClassName(const QString& text)
+{
+    auto* field = find<QLineEdit>("edtArrayItemClassName");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+std::vector<std::string> WizardHarness::lines(const char* memo) const
+{
+    std::vector<std::string> result;
+    const QStringList split = find<QPlainTextEdit>(memo)->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : split)
+        result.push_back(ToStdString(line));
+    return result;
+}

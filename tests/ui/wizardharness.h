@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/UfrmMain.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QAbstractItemModelTester;
+class QPlainTextEdit;
+class QTableView;
+class QTreeView;
+
+// A wizard window on screen (offscreen) and the user's hands: every action goes
+// through the window's own controls with QtTest's mouse and key events.
+class WizardHarness {
+public:
+    // Enter; a click on another cell; a click on Next, which takes the focus out of the grid.
+    enum class Commit { Enter, Leave, Next };
+
+    WizardHarness();
+    ~WizardHarness();
+
+    TfrmMain& window() { return *m_window; }
+    const TJSONVelmora& model() const { return m_window->Model(); }
+
+    template <typename Control> Control* find(const char* name) const
+    {
+        return m_window->findChild<Control*>(QString::fromLatin1(name));
+    }
+    QTreeView* structure() const;
+    QTreeView* selectedStructure() const;
+    QTableView* grid() const;
+    QPlainTextEdit* source() const;
+
+    void click(const char* button);
+    void next() { click("btnNext"); }
+    void previous() { click("btnPrevious"); }
+    void setSource(const QString& text);
+    // Clicks the first node of the tree with this text; false when there is none.
+    bool choose(QTreeView* tree, const QString& text);
+    // The sample's Root chosen and the naming step entered.
+    void toNamingWithSampleRoot();
+
+    // What the window shows between events.
+    int step() const;
+    QString frontPanel() const;
+    int listRow() const;
+    bool previousEnabled() const;
+    bool nextEnabled() const;
+
+    // Edits a grid cell as a user would: a click opens it, the text replaces
+    // what is there, then Enter or a click elsewhere commits it.
+    void editCell(int row, int column, const QString& text, Commit how);
+    // Opens a type cell's list and clicks the entry with this text.
+    void pickInCell(int row, int column, const QString& entry);
+    QString cell(int row, int column) const;
+    int rows() const;
+    // Types into the bar's class name field and presses Enter.
+    void typeItemClassName(const QString& text);
+
+    // A memo's text, one entry per line.
+    std::vector<std::string> lines(const char* memo) const;
+
+private:
+    void clickCell(int row, int column);
+
+    std::unique_ptr<TfrmMain> m_window;
+    // The window's item models are checked at every change the tests make.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};

@@ -1,0 +1,66 @@
+#include "generatedcodepanel.h"
+
+#include "named.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QSplitter>
+
+namespace {
+
+// Code to read and copy: fixed width, no wrapping, and read-only so that a stray
+// keystroke cannot make the copied text differ from what was generated.
+QPlainTextEdit* NewCodeMemo(const char* name, QFrame* panel)
+{
+    auto* memo = Named(new QPlainTextEdit(panel), name);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* margins = new QVBoxLayout(panel);
+    margins->setContentsMargins(7, 7, 7, 7);
+    margins->addWidget(memo);
+    return memo;
+}
+
+}  // namespace
+
+GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
+    : QFrame(parent),
+      pnlGeneratedCodeTop(Named(new QFrame(this), "pnlGeneratedCodeTop")),
+      chkSynthesizeProperties(Named(new QCheckBox(QStringLiteral("Auto-synthesize properties"), pnlGeneratedCodeTop),
+                                    "chkSynthesizeProperties")),
+      chkDeclareProperties(Named(new QCheckBox(QStringLiteral("Declare property instances"), pnlGeneratedCodeTop),
+                                 "chkDeclareProperties")),
+      splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
+      pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
+      mmoGeneratedHeaderFile(NewCodeMemo("mmoGeneratedHeaderFile", pnlGeneratedCodeLeft)),
+      pnlGeneratedCodeRight(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeRight")),
+      mmoGeneratedSourceFile(NewCodeMemo("mmoGeneratedSourceFile", pnlGeneratedCodeRight))
+{
+    setObjectName(QStringLiteral("pnlGeneratedCode"));
+    pnlGeneratedCodeTop->setFixedHeight(27);
+    chkSynthesizeProperties->setMinimumWidth(169);
+    auto* top = new QHBoxLayout(pnlGeneratedCodeTop);
+    top->setContentsMargins(6, 4, 6, 4);
+    top->setSpacing(0);
+    top->addWidget(chkSynthesizeProperties);
+    top->addWidget(chkDeclareProperties);
+    top->addStretch(1);
+
+    // Neither memo's side of the splitter gets narrower than 20.
+    splGeneratedCode->setHandleWidth(5);
+    splGeneratedCode->setChildrenCollapsible(false);
+    pnlGeneratedCodeLeft->setMinimumWidth(20);
+    pnlGeneratedCodeRight->setMinimumWidth(20);
+    splGeneratedCode->setStretchFactor(1, 1);
+    splGeneratedCode->setSizes({377, 418});
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(pnlGeneratedCodeTop);
+    column->addWidget(splGeneratedCode, 1);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFrame>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QSplitter;
+
+// The controls of the step "代码预览": the two code options over the header
+// text (left) and the implementation text (right), with a splitter between.
+class GeneratedCodePanel : public QFrame {
+public:
+    explicit GeneratedCodePanel(QWidget* parent);
+
+    QFrame* pnlGeneratedCodeTop;
+    QCheckBox* chkSynthesizeProperties;
+    QCheckBox* chkDeclareProperties;
+    QSplitter* splGeneratedCode;
+    QFrame* pnlGeneratedCodeLeft;
+    QPlainTextEdit* mmoGeneratedHeaderFile;
+    QFrame* pnlGeneratedCodeRight;
+    QPlainTextEdit* mmoGeneratedSourceFile;
+};

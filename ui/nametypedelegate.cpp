@@ -1,0 +1,125 @@
+#include "nametypedelegate.h"
+
+#include "nametypemodel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+namespace {
+
+QStyle* StyleOf(const QStyleOptionViewItem& option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect, const QString& text)
+{
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                      option.fontMetrics.elidedText(text, Qt::ElideRight, rect.width()));
+    painter->restore();
+}
+
+void PaintAsLineEdit(QPainter* painter, const QStyleOptionViewItem& option, const QString& text)
+{
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(option);
+    frame.state = (option.state & QStyle::State_Enabled) | QStyle::State_Sunken;
+    frame.lineWidth = 1;
+    QStyle* style = StyleOf(option);
+    style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
+    const QRect textRect = style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
+    DrawCellText(painter, option, textRect, text);
+}
+
+void PaintAsComboBox(QPainter* painter, const QStyleOptionViewItem& option, const QString& text)
+{
+    QStyleOptionComboBox combo;
+    combo.QStyleOption::operator=(option);
+    combo.state = option.state & QStyle::State_Enabled;
+    combo.editable = true;
+    combo.frame = true;
+    combo.currentText = text;
+    QStyle* style = StyleOf(option);
+    style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
+    // Styles leave the text of an editable combo to its line edit, so it is drawn here.
+    const QRect textRect =
+        style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget)
+            .adjusted(2, 0, -2, 0);
+    DrawCellText(painter, option, textRect, text);
+}
+
+QString EditorText(const QWidget* editor)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+        return combo->currentText();
+    return static_cast<const QLineEdit*>(editor)->text();
+}
+
+}  // namespace
+
+QWidget* NameTypeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (index.column() == NameTypeModel::GeneratedName)
+        return new QLineEdit(parent);
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    // What is typed is what is kept: no completion, no inserting typed texts into the list.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    connect(combo, &QComboBox::activated, this, &NameTypeDelegate::commitPicked);
+    return combo;
+}
+
+void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (combo == nullptr) {
+        static_cast<QLineEdit*>(editor)->setText(text);
+        return;
+    }
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(index.data(NameTypeModel::ChoicesRole).toStringList());
+    // The storage entry is matched without regard to case; the type list selects none.
+    combo->setCurrentIndex(index.column() == NameTypeModel::StorageType
+                               ? combo->findText(text, Qt::MatchFixedString)
+                               : -1);
+    combo->setEditText(text);
+}
+
+void NameTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    const QString text = EditorText(editor);
+    if (text != index.data(Qt::EditRole).toString())
+        emit cellChange(index, text);
+}
+
+void NameTypeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    switch (index.column()) {
+    case NameTypeModel::GeneratedName: PaintAsLineEdit(painter, option, text); break;
+    case NameTypeModel::GeneratedType:
+    case NameTypeModel::StorageType: PaintAsComboBox(painter, option, text); break;
+    default: QStyledItemDelegate::paint(painter, option, index); break;
+    }
+}
+
+void NameTypeDelegate::commitPicked()
+{
+    emit commitData(qobject_cast<QWidget*>(sender()));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The cells of the name and type grid: a line edit for "Generated Name", an
+// editable combo for the two type columns (any text may be typed; the list only
+// offers). Cells that are not being edited are painted as the editor they open,
+// so the grid looks editable before a click.
+class NameTypeDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+signals:
+    // A cell's editor committed a text that differs from what the cell shows.
+    void cellChange(const QModelIndex& cell, const QString& text) const;
+
+private slots:
+    void commitPicked();
+};

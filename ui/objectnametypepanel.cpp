@@ -1,0 +1,89 @@
+#include "objectnametypepanel.h"
+
+#include "named.h"
+#include "structureview.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kRowPitch = 21;
+constexpr int kHeaderHeight = 23;
+
+void SetUpGrid(QTableView* grid)
+{
+    grid->setObjectName(QStringLiteral("grdNameTypes"));
+    grid->horizontalHeader()->setObjectName(QStringLiteral("hedNameTypes"));
+    grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionsMovable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setMinimumSectionSize(kRowPitch);
+    grid->verticalHeader()->setDefaultSectionSize(kRowPitch);
+    // One click on a cell opens its editor; nothing is ever shown as selected.
+    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setWordWrap(false);
+}
+
+}  // namespace
+
+ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
+    : QFrame(parent),
+      splObjectName(Named(new QSplitter(Qt::Horizontal, this), "splObjectName")),
+      pnlObjectNameLeft(Named(new QFrame(splObjectName), "pnlObjectNameLeft")),
+      tvSelectedJSONStructure(NewStructureView("tvSelectedJSONStructure", pnlObjectNameLeft)),
+      pnlObjectNameRight(Named(new QFrame(splObjectName), "pnlObjectNameRight")),
+      pnlObjectNameTypeTopBar(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeTopBar")),
+      lblArrayItemClassName(Named(new QLabel(QStringLiteral("Class name for items of array"), pnlObjectNameTypeTopBar),
+                                  "lblArrayItemClassName")),
+      edtArrayItemClassName(Named(new QLineEdit(pnlObjectNameTypeTopBar), "edtArrayItemClassName")),
+      pnlObjectNameTypeClient(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeClient")),
+      grdNameTypes(new QTableView(pnlObjectNameTypeClient))
+{
+    setObjectName(QStringLiteral("pnlObjectNameType"));
+    SetUpGrid(grdNameTypes);
+
+    auto* left = new QVBoxLayout(pnlObjectNameLeft);
+    left->setContentsMargins(7, 7, 7, 7);
+    left->addWidget(tvSelectedJSONStructure);
+
+    pnlObjectNameTypeTopBar->setFixedHeight(31);
+    edtArrayItemClassName->setFixedSize(133, 22);
+    auto* bar = new QHBoxLayout(pnlObjectNameTypeTopBar);
+    bar->setContentsMargins(8, 4, 8, 4);
+    bar->setSpacing(8);
+    bar->addWidget(lblArrayItemClassName);
+    bar->addWidget(edtArrayItemClassName);
+    bar->addStretch(1);
+
+    auto* client = new QVBoxLayout(pnlObjectNameTypeClient);
+    client->setContentsMargins(7, 7, 7, 7);
+    client->addWidget(grdNameTypes);
+
+    auto* right = new QVBoxLayout(pnlObjectNameRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(pnlObjectNameTypeTopBar);
+    right->addWidget(pnlObjectNameTypeClient, 1);
+
+    // Neither side of the splitter gets narrower than 20.
+    splObjectName->setHandleWidth(5);
+    splObjectName->setChildrenCollapsible(false);
+    pnlObjectNameLeft->setMinimumWidth(20);
+    pnlObjectNameRight->setMinimumWidth(20);
+    splObjectName->setStretchFactor(1, 1);
+    splObjectName->setSizes({183, 612});
+
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(splObjectName);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTableView;
+class QTreeView;
+
+// The controls of the step "对象命名与类型": the tree of the chosen root at the
+// left; at the right the bar for the item class name of an array and the grid of
+// names and types ("JSON Name", "Generated Name", "Generated Type", "StorageType").
+class ObjectNameTypePanel : public QFrame {
+public:
+    explicit ObjectNameTypePanel(QWidget* parent);
+
+    QSplitter* splObjectName;
+    QFrame* pnlObjectNameLeft;
+    QTreeView* tvSelectedJSONStructure;
+    QFrame* pnlObjectNameRight;
+    QFrame* pnlObjectNameTypeTopBar;
+    QLabel* lblArrayItemClassName;
+    QLineEdit* edtArrayItemClassName;
+    QFrame* pnlObjectNameTypeClient;
+    QTableView* grdNameTypes;
+};

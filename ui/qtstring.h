@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The one place where the core's UTF-8 std::string meets Qt's QString.
+QString ToQString(std::string_view text);
+std::string ToStdString(const QString& text);

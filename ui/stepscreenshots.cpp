@@ -1,0 +1,109 @@
+#include "stepscreenshots.h"
+
+#include "UfrmMain.h"
+#include "qtstring.h"
+
+#include "model/samplejson.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace {
+
+class Camera {
+public:
+    Camera(TfrmMain& window, const QString& directory) : m_window(window), m_directory(directory) {}
+
+    bool shoot(const QString& name, QString& why)
+    {
+        QApplication::processEvents();
+        const QString path = QDir(m_directory).filePath(name + QStringLiteral(".png"));
+        if (m_window.grab().save(path))
+            return true;
+        why = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+
+private:
+    TfrmMain& m_window;
+    QString m_directory;
+};
+
+template <typename Control> Control* Find(TfrmMain& window, const char* name)
+{
+    return window.findChild<Control*>(QString::fromLatin1(name));
+}
+
+void Click(TfrmMain& window, const char* button)
+{
+    Find<QAbstractButton>(window, button)->click();
+}
+
+// Selects the first node shown with this text, as a click on it would.
+void Choose(TfrmMain& window, const char* view, const char* text)
+{
+    QAbstractItemView* tree = Find<QAbstractItemView>(window, view);
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                       QString::fromUtf8(text), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty())
+        tree->selectionModel()->setCurrentIndex(found.first(), QItemSelectionModel::ClearAndSelect);
+}
+
+// A one-line document long enough for the source editor to reformat it when pasted.
+QString LongOneLineDocument()
+{
+    std::string text = R"({"classes":[)";
+    for (int i = 0; i < 400; ++i)
+        text += (i ? "," : "") + std::string(kSampleJSON);
+    return ToQString(text + "]}");
+}
+
+}  // namespace
+
+bool SaveStepScreenshots(const QString& directory, QString& why)
+{
+    if (!QDir().mkpath(directory)) {
+        why = QStringLiteral("cannot make ") + directory;
+        return false;
+    }
+    TfrmMain window;
+    window.show();
+    Camera camera(window, directory);
+    auto* memo = Find<QPlainTextEdit>(window, "mmoJSONSource");
+    const QString sample = memo->toPlainText();
+    bool saved = camera.shoot(QStringLiteral("1-source"), why);
+
+    QApplication::clipboard()->setText(LongOneLineDocument());
+    memo->selectAll();
+    memo->paste();
+    memo->moveCursor(QTextCursor::Start);
+    saved = saved && camera.shoot(QStringLiteral("1-source-reformatted-paste"), why);
+
+    memo->setPlainText(sample.left(120));
+    Click(window, "btnNext");
+    saved = saved && camera.shoot(QStringLiteral("2-structure-rejected-text"), why);
+    Click(window, "btnPrevious");
+    memo->setPlainText(sample);
+
+    Click(window, "btnNext");
+    Click(window, "btnStructureExpand");
+    Choose(window, "tvJSONStructure", "Root");
+    saved = saved && camera.shoot(QStringLiteral("2-structure"), why);
+
+    Click(window, "btnNext");
+    Choose(window, "tvSelectedJSONStructure", "Root");
+    saved = saved && camera.shoot(QStringLiteral("3-names-and-types"), why);
+    Choose(window, "tvSelectedJSONStructure", "students[]");
+    saved = saved && camera.shoot(QStringLiteral("3-names-and-types-array"), why);
+
+    Click(window, "btnNext");
+    saved = saved && camera.shoot(QStringLiteral("4-code"), why);
+    Click(window, "chkSynthesizeProperties");
+    Click(window, "chkDeclareProperties");
+    return saved && camera.shoot(QStringLiteral("4-code-both-options"), why);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+// The controls of the step "JSON结构预览": the tree of the whole document, in
+// which the root of generation is chosen, with Expand and Collapse, and the
+// line that says why a text gave no tree.
+class StructurePanel : public QFrame {
+public:
+    explicit StructurePanel(QWidget* parent);
+
+    QLabel* lblJSONStructure;
+    QPushButton* btnStructureExpand;
+    QPushButton* btnStructureCollapse;
+    QLabel* lblJSONStructureError;
+    QTreeView* tvJSONStructure;
+};

@@ -1,0 +1,73 @@
+#include "structuretreemodel.h"
+
+#include "qtstring.h"
+
+StructureTreeModel::StructureTreeModel(StructureTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree)
+{
+}
+
+void StructureTreeModel::Reload(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    endResetModel();
+}
+
+StructureNode* StructureTreeModel::NodeAt(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<StructureNode*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex StructureTreeModel::IndexOf(const StructureNode* node) const
+{
+    return node ? createIndex(node->row, 0, node) : QModelIndex();
+}
+
+QModelIndex StructureTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    const StructureNode* owner = NodeAt(parent);
+    return createIndex(row, column, owner ? owner->Child(row) : m_tree.Item(row));
+}
+
+QModelIndex StructureTreeModel::parent(const QModelIndex& child) const
+{
+    const StructureNode* node = NodeAt(child);
+    return node ? IndexOf(node->parent) : QModelIndex();
+}
+
+int StructureTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    const StructureNode* node = NodeAt(parent);
+    return node ? node->ChildrenCount() : m_tree.Count();
+}
+
+int StructureTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool StructureTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    return rowCount(parent) > 0;
+}
+
+QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
+{
+    const StructureNode* node = NodeAt(index);
+    if (node == nullptr || role != Qt::DisplayRole)
+        return {};
+    return ToQString(node->text);
+}
+
+Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const
+{
+    const StructureNode* node = NodeAt(index);
+    if (node == nullptr)
+        return Qt::NoItemFlags;
+    // Leaves say so, which spares the view from asking every collapsed node again.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (node->children.empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags);
+}
