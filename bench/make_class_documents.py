@@ -4,6 +4,7 @@
 usage: make_class_documents.py OUTDIR
   classes_10k.json   a root with 9,999 object members and 1 array of objects: 10,000 classes
   deep_100k.json     objects nested 100,000 deep: 100,001 classes
+  deep_10k.json      objects nested 10,000 deep: 10,001 classes
 """
 import os
 import sys
@@ -16,6 +17,6 @@ members.append('"items":[{"x":1,"y":"z"}]')
 with open(os.path.join(out, "classes_10k.json"), "w") as f:
     f.write("{" + ",".join(members) + "}")
 
-depth = 100000
-with open(os.path.join(out, "deep_100k.json"), "w") as f:
-    f.write('{"a":' * depth + '{"leaf":1}' + "}" * depth)
+for name, depth in (("deep_100k.json", 100000), ("deep_10k.json", 10000)):
+    with open(os.path.join(out, name), "w") as f:
+        f.write('{"a":' * depth + '{"leaf":1}' + "}" * depth)

@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 docs=${1:-/tmp/jsonvelmora-bench}
 mkdir -p "$docs"
 [ -f "$docs/api_100mb.json" ] || python3 ../shared/tools/make-test-documents.py "$docs"
-[ -f "$docs/classes_10k.json" ] || python3 bench/make_class_documents.py "$docs"
+[ -f "$docs/deep_10k.json" ] || python3 bench/make_class_documents.py "$docs"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader stage_times >/dev/null
+cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader stage_times window_times >/dev/null
 
 # median wall seconds and peak KB of 5 runs
 measure() {
@@ -41,3 +41,7 @@ for doc in classes_10k deep_100k wide_100k api_100mb; do
   echo "== stages: $doc"
   build-bench/bench/stage_times "$docs/$doc.json"
 done
+
+# The window's steps, off screen, beside a plain text editor taking the one-line text.
+echo "== window"
+build-bench/bench/window_times --reference "$docs" 2>/dev/null

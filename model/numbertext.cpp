@@ -32,18 +32,27 @@ std::string GeneralFormat(double value)
 
     std::string text = negative ? "-" : "";
     if (e >= -3 && e <= 15) {
+        // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
         if (e <= 0) {
-            text += "0." + std::string(static_cast<std::size_t>(-e), '0') + digits;
+            text += "0.";
+            text.append(static_cast<std::size_t>(-e), '0');
+            text += digits;
         } else if (digits.size() <= static_cast<std::size_t>(e)) {
-            text += digits + std::string(static_cast<std::size_t>(e) - digits.size(), '0');
+            text += digits;
+            text.append(static_cast<std::size_t>(e) - digits.size(), '0');
         } else {
-            text += digits.substr(0, static_cast<std::size_t>(e)) + "." + digits.substr(static_cast<std::size_t>(e));
+            text.append(digits, 0, static_cast<std::size_t>(e));
+            text += '.';
+            text.append(digits, static_cast<std::size_t>(e));
         }
     } else {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1)
-            text += "." + digits.substr(1);
-        text += "E" + std::to_string(e - 1);
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(e - 1);
     }
     return text;
 }

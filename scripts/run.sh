@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tool on the sample text.
+# Installs what is missing, builds, and opens the wizard window with the sample
+# text. Without a display it says so and runs the converter on the sample instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
-./build/jsonvelmora-cli --sample "$@"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/jsonvelmora "$@"
+fi
+echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset):" \
+     "running the converter on the sample text instead." >&2
+exec ./build/jsonvelmora-cli --sample "$@"

@@ -3,6 +3,7 @@
 #include "jsonreformat.h"
 #include "qtstring.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
 
 namespace {
@@ -21,18 +22,40 @@ bool HasLongLine(const QString& text)
     return false;
 }
 
+// A paste of megabytes takes the text document a few seconds to take in: the
+// pointer says so meanwhile.
+class BusyCursor {
+public:
+    explicit BusyCursor(bool busy) : m_busy(busy)
+    {
+        if (m_busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (m_busy)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_busy;
+};
+
+constexpr qsizetype kBigPaste = 1024 * 1024;
+
 }  // namespace
 
 void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText()) {
-        const QString text = source->text();
-        if (HasLongLine(text)) {
-            if (const std::optional<std::string> laidOut = ReformatJson(ToStdString(text))) {
-                insertPlainText(ToQString(*laidOut));
-                emit pasted(true);
-                return;
-            }
+    const QString text = source->hasText() ? source->text() : QString();
+    const BusyCursor busy(text.size() > kBigPaste);
+    if (HasLongLine(text)) {
+        if (const std::optional<std::string> laidOut = ReformatJson(ToStdString(text))) {
+            insertPlainText(ToQString(*laidOut));
+            emit pasted(true);
+            return;
         }
     }
     QPlainTextEdit::insertFromMimeData(source);

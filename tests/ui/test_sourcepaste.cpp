@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -94,6 +95,29 @@ TEST_F(SourcePaste, NoteGoesWithTheNextPlainPasteOrAnEmptiedMemo)
     QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(wizard.source(), Qt::Key_Delete);
     EXPECT_FALSE(noteShown());
+}
+
+TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
+{
+    for (const bool reformatted : {true, false}) {
+        // Over a million characters; the sample has 288 in 394 bytes.
+        std::string json = R"({"items":[)";
+        for (int i = 0; i < 4000; ++i)
+            json += std::string(kSampleJSON) + (reformatted ? "," : ",\n");
+        json += "{}]}";
+        std::vector<Qt::CursorShape> duringInsert;
+        const QMetaObject::Connection watch =
+            QObject::connect(wizard.source()->document(), &QTextDocument::contentsChange, [&duringInsert] {
+                const QCursor* pointer = QGuiApplication::overrideCursor();
+                duringInsert.push_back(pointer ? pointer->shape() : Qt::ArrowCursor);
+            });
+        paste(QString::fromStdString(json));
+        QObject::disconnect(watch);
+        ASSERT_EQ(noteShown(), reformatted);
+        ASSERT_FALSE(duringInsert.empty());
+        EXPECT_EQ(duringInsert.back(), Qt::WaitCursor) << "reformatted: " << reformatted;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "reformatted: " << reformatted;
+    }
 }
 
 }  // namespace

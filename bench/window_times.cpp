@@ -1,0 +1,143 @@
+// Times the wizard window's steps on big documents, off screen: each figure is
+// one user action plus the event processing that lays out and paints its result.
+//
+// usage: window_times [--reference] DOCUMENT_DIR
+//   --reference also times a plain QPlainTextEdit taking the 10 MB one-line
+//   text as it is (what the source editor's reformatting avoids); slow.
+#include "model/samplejson.h"
+#include "ui/UfrmMain.h"
+#include "ui/qtstring.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeView>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+// Runs the action, then everything it queued (layout, paint), and prints the time.
+void Time(const std::string& label, const std::function<void()>& action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    QApplication::processEvents();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "  " << label << std::string(label.size() < 40 ? 40 - label.size() : 1, ' ') << seconds << " s\n";
+}
+
+class Window {
+public:
+    Window()
+    {
+        m_window.show();
+        QApplication::processEvents();
+    }
+
+    template <typename Control> Control* find(const char* name)
+    {
+        return m_window.findChild<Control*>(QString::fromLatin1(name));
+    }
+    QPlainTextEdit* source() { return find<QPlainTextEdit>("mmoJSONSource"); }
+    void click(const char* button) { find<QAbstractButton>(button)->click(); }
+    void selectTop(const char* tree)
+    {
+        auto* view = find<QTreeView>(tree);
+        view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    const TJSONVelmora& model() const { return m_window.Model(); }
+
+private:
+    TfrmMain m_window;
+};
+
+// The whole road with the top object as root; the text goes in as a paste.
+void Road(const std::string& name, const std::string& text)
+{
+    std::cout << name << " (" << text.size() << " bytes)\n";
+    Window w;
+    Time("paste", [&] {
+        w.source()->selectAll();
+        QApplication::clipboard()->setText(ToQString(text));
+        w.source()->paste();
+    });
+    Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
+    Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
+    Time("Next: parse, walk, tree shown", [&] { w.click("btnNext"); });
+    if (w.model().parseError) {
+        std::cout << "  rejected: " << w.model().parseError->message() << "\n";
+        return;
+    }
+    Time("Expand", [&] { w.click("btnStructureExpand"); });
+    Time("Collapse", [&] { w.click("btnStructureCollapse"); });
+    Time("choose Root", [&] { w.selectTop("tvJSONStructure"); });
+    Time("Next: second walk, defaults", [&] { w.click("btnNext"); });
+    Time("select Root: editor rebuilt", [&] { w.selectTop("tvSelectedJSONStructure"); });
+    std::cout << "    (" << w.model().editingTags.size() << " rows)\n";
+    Time("Next: code generated and shown", [&] { w.click("btnNext"); });
+    std::cout << "    (" << w.model().header.size() << " + " << w.model().source.size() << " lines)\n";
+    Time("tick Declare property instances", [&] { w.find<QAbstractButton>("chkDeclareProperties")->click(); });
+    Time("Previous", [&] { w.click("btnPrevious"); });
+    Time("Previous", [&] { w.click("btnPrevious"); });
+    Time("Previous", [&] { w.click("btnPrevious"); });
+}
+
+// What a plain editor does with the same one-line text, for comparison.
+void PlainEditorReference(const std::string& text)
+{
+    std::cout << "reference: QPlainTextEdit with the one-line text as it is\n";
+    QPlainTextEdit editor;
+    editor.resize(786, 584);
+    editor.show();
+    QApplication::processEvents();
+    Time("setPlainText", [&] { editor.setPlainText(ToQString(text)); });
+    Time("keystroke", [&] { QTest::keyClick(&editor, Qt::Key_Space); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const bool reference = argc == 3 && std::strcmp(argv[1], "--reference") == 0;
+    if (argc != 2 && !reference) {
+        std::cerr << "usage: window_times [--reference] DOCUMENT_DIR\n";
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::string dir = argv[argc - 1];
+
+    Road("sample", std::string(kSampleJSON));
+    for (const char* doc : {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json",
+                            "deep_10k.json"}) {
+        const std::optional<std::string> text = ReadFile(dir + "/" + doc);
+        if (!text) {
+            std::cerr << "window_times: cannot read " << dir << "/" << doc << "\n";
+            return 1;
+        }
+        Road(doc, *text);
+        if (reference && std::strcmp(doc, "api_10mb.json") == 0)
+            PlainEditorReference(*text);
+    }
+    return 0;
+}
