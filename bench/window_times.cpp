@@ -83,6 +83,8 @@ void Road(const std::string& name, const std::string& text)
     });
     Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
     Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
+    Time("Word wrap off", [&] { w.click("chkMemoJSONSourceWordWrap"); });
+    Time("Word wrap on", [&] { w.click("chkMemoJSONSourceWordWrap"); });
     Time("Next: parse, walk, tree shown", [&] { w.click("btnNext"); });
     if (w.model().parseError) {
         std::cout << "  rejected: " << w.model().parseError->message() << "\n";

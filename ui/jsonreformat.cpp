@@ -8,6 +8,10 @@ namespace {
 // Deep documents would otherwise grow by two blanks per level on every line;
 // past this depth lines stop moving right.
 constexpr std::size_t kMaxIndentLevels = 32;
+// A container whose one-line form fits in this many characters, with its
+// indentation and key, stays on one line. Fewer lines read better, and a text document's
+// cost grows with its number of lines.
+constexpr std::size_t kLineWidth = 80;
 
 bool IsSpace(char c)
 {
@@ -24,13 +28,35 @@ bool IsHexDigit(char c)
     return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// Checks the text token by token, with its own stack so that any depth is fine,
-// and writes the new layout as it goes.
+// Checks the text token by token, with its own stack so that any depth is fine.
+// The first pass measures the one-line form of every container; the second
+// writes the layout, keeping on one line each container that fits.
 class Reformatter {
 public:
-    explicit Reformatter(std::string_view text) : m_in(text) { m_out.reserve(text.size() + text.size() / 2); }
+    explicit Reformatter(std::string_view text) : m_in(text) {}
 
-    std::optional<std::string> run()
+    std::optional<std::string> layOut()
+    {
+        if (!run())
+            return std::nullopt;
+        m_measuring = false;
+        m_pos = 0;
+        m_containers = 0;
+        m_out.reserve(m_in.size() + m_in.size() / 2);
+        run();
+        return std::move(m_out);
+    }
+
+private:
+    // A container being measured: its number in text order, the width of its
+    // indentation and key, and the length of its one-line form so far (in characters).
+    struct Measure {
+        std::size_t container;
+        std::size_t lead;
+        std::size_t length;
+    };
+
+    bool run()
     {
         enum class Expect { Value, Key, AfterValue };
         Expect expect = Expect::Value;
@@ -38,38 +64,34 @@ public:
             skipSpace();
             if (expect == Expect::Value) {
                 if (!value())
-                    return std::nullopt;
+                    return false;
                 expect = m_openedMember ? Expect::Key : (m_openedElement ? Expect::Value : Expect::AfterValue);
                 m_openedMember = m_openedElement = false;
             } else if (expect == Expect::Key) {
+                const std::size_t start = m_pos;
                 if (!string())
-                    return std::nullopt;
+                    return false;
+                m_keyLength = Characters(m_in.substr(start, m_pos - start));
                 skipSpace();
                 if (!take(':'))
-                    return std::nullopt;
-                m_out += ": ";
+                    return false;
+                put(": ");
                 expect = Expect::Value;
             } else if (m_open.empty()) {
                 break;
             } else if (take(',')) {
-                m_out += ',';
-                newLine(m_open.size());
+                put(",");
+                lineBreakOrBlank();
                 expect = m_open.back() == '{' ? Expect::Key : Expect::Value;
             } else if (take(m_open.back() == '{' ? '}' : ']')) {
-                const char close = m_open.back() == '{' ? '}' : ']';
-                m_open.pop_back();
-                newLine(m_open.size());
-                m_out += close;
+                close(false);
             } else {
-                return std::nullopt;
+                return false;
             }
         }
-        if (m_pos != m_in.size())
-            return std::nullopt;
-        return std::move(m_out);
+        return m_pos == m_in.size();
     }
 
-private:
     bool value()
     {
         if (m_pos >= m_in.size())
@@ -87,18 +109,44 @@ private:
     // An empty container stays on its line; any other opens a deeper level.
     bool open(char bracket)
     {
-        const char close = bracket == '{' ? '}' : ']';
         ++m_pos;
-        m_out += bracket;
-        skipSpace();
-        if (take(close)) {
-            m_out += close;
-            return true;
+        const std::size_t container = m_containers++;
+        const std::size_t lead = Indent(m_open.size()) + (!m_open.empty() && m_open.back() == '{' ? m_keyLength + 2 : 0);
+        if (m_measuring) {
+            m_fits.push_back(false);
+            m_measures.push_back({container, lead, 0});
         }
         m_open.push_back(bracket);
-        newLine(m_open.size());
+        put(std::string_view(&bracket, 1));
+        skipSpace();
+        if (take(bracket == '{' ? '}' : ']')) {
+            close(true);
+            return true;
+        }
+        if (!m_measuring && m_oneLineFrom == 0 && m_fits[container])
+            m_oneLineFrom = m_open.size();
+        lineBreak();
         (bracket == '{' ? m_openedMember : m_openedElement) = true;
         return true;
+    }
+
+    // The line break before a closing bracket goes back to the level outside.
+    void close(bool empty)
+    {
+        const char bracket = m_open.back() == '{' ? '}' : ']';
+        m_open.pop_back();
+        if (!empty)
+            lineBreak();
+        put(std::string_view(&bracket, 1));
+        if (m_measuring) {
+            const Measure done = m_measures.back();
+            m_measures.pop_back();
+            m_fits[done.container] = done.lead + done.length <= kLineWidth;
+            if (!m_measures.empty())
+                m_measures.back().length += done.length;
+        } else if (m_oneLineFrom > m_open.size()) {
+            m_oneLineFrom = 0;
+        }
     }
 
     bool string()
@@ -109,7 +157,7 @@ private:
         while (m_pos < m_in.size()) {
             const char c = m_in[m_pos++];
             if (c == '"') {
-                m_out.append(m_in.substr(start, m_pos - start));
+                put(m_in.substr(start, m_pos - start));
                 return true;
             }
             if (static_cast<unsigned char>(c) < 0x20)
@@ -152,7 +200,7 @@ private:
             if (!digits())
                 return false;
         }
-        m_out.append(m_in.substr(start, m_pos - start));
+        put(m_in.substr(start, m_pos - start));
         return true;
     }
 
@@ -169,7 +217,7 @@ private:
         if (m_in.substr(m_pos, word.size()) != word)
             return false;
         m_pos += word.size();
-        m_out.append(word);
+        put(word);
         return true;
     }
 
@@ -188,16 +236,54 @@ private:
             ++m_pos;
     }
 
-    void newLine(std::size_t depth)
+    // UTF-8 characters: every byte but the continuation bytes 10xxxxxx.
+    static std::size_t Characters(std::string_view text)
     {
+        return static_cast<std::size_t>(
+            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    }
+
+    static std::size_t Indent(std::size_t depth) { return 2 * std::min(depth, kMaxIndentLevels); }
+
+    // Measured, or written.
+    void put(std::string_view text)
+    {
+        if (!m_measuring)
+            m_out.append(text);
+        else if (!m_measures.empty())
+            m_measures.back().length += Characters(text);
+    }
+
+    bool oneLine() const { return m_measuring || m_oneLineFrom != 0; }
+
+    // A new line at the indentation of the open containers, unless on one line.
+    void lineBreak()
+    {
+        if (oneLine())
+            return;
         m_out += '\n';
-        m_out.append(2 * std::min(depth, kMaxIndentLevels), ' ');
+        m_out.append(Indent(m_open.size()), ' ');
+    }
+
+    // After a comma: a new line, or a blank on one line.
+    void lineBreakOrBlank()
+    {
+        if (oneLine())
+            put(" ");
+        else
+            lineBreak();
     }
 
     std::string_view m_in;
     std::size_t m_pos = 0;
     std::string m_out;
     std::vector<char> m_open;  // the brackets of the containers not closed yet
+    bool m_measuring = true;
+    std::size_t m_containers = 0;      // containers opened so far, in text order
+    std::vector<Measure> m_measures;   // the open containers, while measuring
+    std::vector<bool> m_fits;          // per container: its one-line form fits
+    std::size_t m_oneLineFrom = 0;     // the depth of the container written on one line, 0 for none
+    std::size_t m_keyLength = 0;       // of the last key, quotes included
     bool m_openedMember = false;
     bool m_openedElement = false;
 };
@@ -206,5 +292,5 @@ private:
 
 std::optional<std::string> ReformatJson(std::string_view text)
 {
-    return Reformatter(text).run();
+    return Reformatter(text).layOut();
 }

@@ -73,19 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
                       R"([1,"two",[3,[4]],{"five":5}])", R"("just a string")", "-12.5E-3", "null"),
     [](const ::testing::TestParamInfo<std::string>& info) { return "Text" + std::to_string(info.index); });
 
-TEST(Reformat, LaysObjectsAndArraysOverIndentedLines)
+struct Layout {
+    std::string json;
+    std::string laidOut;
+};
+
+TEST(Reformat, KeepsContainersThatFitIn80CharactersOnOneLineAndBreaksTheOthers)
 {
-    EXPECT_EQ(ReformatJson(R"({"a":[1,{"b":true}],"c":{},"d":[]})"),
-              "{\n"
-              "  \"a\": [\n"
-              "    1,\n"
-              "    {\n"
-              "      \"b\": true\n"
-              "    }\n"
-              "  ],\n"
-              "  \"c\": {},\n"
-              "  \"d\": []\n"
-              "}");
+    const std::string a(30, 'a');
+    const std::string b(30, 'b');
+    const std::vector<Layout> cases = {
+        {R"({"a":[1,{"b":true}],"c":{},"d":[]})", R"({"a": [1, {"b": true}], "c": {}, "d": []})"},
+        // {"k": "..."} is 9 characters and its string; é is one character in two bytes.
+        {R"({"k":")" + std::string(71, 'x') + R"("})", R"({"k": ")" + std::string(71, 'x') + R"("})"},
+        {R"({"é":")" + std::string(71, 'x') + R"("})", R"({"é": ")" + std::string(71, 'x') + R"("})"},
+        {R"({"k":")" + std::string(72, 'x') + R"("})", "{\n  \"k\": \"" + std::string(72, 'x') + "\"\n}"},
+        {R"({"rows":[{"id":1,"name":")" + a + R"("},{"id":2,"name":")" + b + R"("}],"e":[],"n":[[1],[]]})",
+         "{\n"
+         "  \"rows\": [\n"
+         "    {\"id\": 1, \"name\": \"" + a + "\"},\n"
+         "    {\"id\": 2, \"name\": \"" + b + "\"}\n"
+         "  ],\n"
+         "  \"e\": [],\n"
+         "  \"n\": [[1], []]\n"
+         "}"},
+    };
+    for (const Layout& c : cases)
+        EXPECT_EQ(ReformatJson(c.json), c.laidOut) << c.json;
 }
 
 TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
@@ -107,7 +121,7 @@ TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)
     const std::optional<std::string> laidOut = ReformatJson(json);
     ASSERT_TRUE(laidOut);
     EXPECT_EQ(Tokens(*laidOut), json);
-    EXPECT_LT(LongestLine(*laidOut), 80u);
+    EXPECT_LE(LongestLine(*laidOut), 80u);
 }
 
 TEST(Reformat, LongOneLineDocumentBecomesShortLines)
