@@ -8,6 +8,7 @@
 #include "qtstring.h"
 #include "sourcepanel.h"
 #include "structurepanel.h"
+#include "structureview.h"
 #include "stylebook.h"
 
 #include "model/structurewalk.h"
@@ -334,7 +335,7 @@ void TfrmMain::tvSelectedJSONStructureChange()
 
 void TfrmMain::btnStructureExpandClick()
 {
-    pnlJSONStructure->tvJSONStructure->expandAll();
+    pnlJSONStructure->tvJSONStructure->expandAllLevels();
 }
 
 void TfrmMain::btnStructureCollapseClick()

@@ -40,7 +40,7 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
     : QFrame(parent),
       splObjectName(Named(new QSplitter(Qt::Horizontal, this), "splObjectName")),
       pnlObjectNameLeft(Named(new QFrame(splObjectName), "pnlObjectNameLeft")),
-      tvSelectedJSONStructure(NewStructureView("tvSelectedJSONStructure", pnlObjectNameLeft)),
+      tvSelectedJSONStructure(new StructureView("tvSelectedJSONStructure", pnlObjectNameLeft)),
       pnlObjectNameRight(Named(new QFrame(splObjectName), "pnlObjectNameRight")),
       pnlObjectNameTypeTopBar(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeTopBar")),
       lblArrayItemClassName(Named(new QLabel(QStringLiteral("Class name for items of array"), pnlObjectNameTypeTopBar),

@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 class QSplitter;
 class QTableView;
-class QTreeView;
+class StructureView;
 
 // The controls of the step "对象命名与类型": the tree of the chosen root at the
 // left; at the right the bar for the item class name of an array and the grid of
@@ -17,7 +17,7 @@ public:
 
     QSplitter* splObjectName;
     QFrame* pnlObjectNameLeft;
-    QTreeView* tvSelectedJSONStructure;
+    StructureView* tvSelectedJSONStructure;
     QFrame* pnlObjectNameRight;
     QFrame* pnlObjectNameTypeTopBar;
     QLabel* lblArrayItemClassName;

@@ -15,7 +15,7 @@ StructurePanel::StructurePanel(QWidget* parent)
       btnStructureExpand(Named(new QPushButton(QStringLiteral("Expand"), this), "btnStructureExpand")),
       btnStructureCollapse(Named(new QPushButton(QStringLiteral("Collapse"), this), "btnStructureCollapse")),
       lblJSONStructureError(Named(new QLabel(this), "lblJSONStructureError")),
-      tvJSONStructure(NewStructureView("tvJSONStructure", this))
+      tvJSONStructure(new StructureView("tvJSONStructure", this))
 {
     setObjectName(QStringLiteral("pnlJSONStructure"));
     btnStructureExpand->setFixedSize(78, 21);

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QPushButton;
-class QTreeView;
+class StructureView;
 
 // The controls of the step "JSON结构预览": the tree of the whole document, in
 // which the root of generation is chosen, with Expand and Collapse, and the
@@ -17,5 +17,5 @@ public:
     QPushButton* btnStructureExpand;
     QPushButton* btnStructureCollapse;
     QLabel* lblJSONStructureError;
-    QTreeView* tvJSONStructure;
+    StructureView* tvJSONStructure;
 };

@@ -1,16 +1,68 @@
 #include "structureview.h"
 
-#include "named.h"
+#include <QKeyEvent>
 
-#include <QTreeView>
+#include <sys/resource.h>
 
-QTreeView* NewStructureView(const char* name, QWidget* parent)
+#include <algorithm>
+
+namespace {
+
+// Qt's tree view lays out expanded nodes by recursion, about 300 bytes of stack
+// a level (measured: a chain of 30,000 expanded levels overflows the 8 MB main
+// stack). So one expansion opens as many levels as one kilobyte each of the
+// stack allows: 8,192 with the usual limit.
+constexpr rlim_t kStackPerLevel = 1024;
+constexpr int kFewestLevels = 64;
+constexpr int kMostLevels = 10000;
+
+// The number of ancestors of a node.
+int DepthOf(QModelIndex index)
 {
-    auto* view = Named(new QTreeView(parent), name);
-    view->setHeaderHidden(true);
-    view->setAlternatingRowColors(true);
-    view->setUniformRowHeights(true);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return view;
+    int depth = 0;
+    while ((index = index.parent()).isValid())
+        ++depth;
+    return depth;
+}
+
+}  // namespace
+
+StructureView::StructureView(const char* name, QWidget* parent) : QTreeView(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setHeaderHidden(true);
+    setAlternatingRowColors(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int StructureView::ExpandableLevels()
+{
+    rlimit stack{};
+    if (getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY)
+        return kMostLevels;
+    return static_cast<int>(
+        std::clamp<rlim_t>(stack.rlim_cur / kStackPerLevel, kFewestLevels, kMostLevels));
+}
+
+void StructureView::expandAllLevels()
+{
+    if (model() == nullptr)
+        return;
+    // expandRecursively counts the levels below the node it starts from.
+    for (int row = 0; row < model()->rowCount(); ++row)
+        expandRecursively(model()->index(row, 0), ExpandableLevels() - 1);
+}
+
+void StructureView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Asterisk || !currentIndex().isValid()) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    const int below = ExpandableLevels() - 1 - DepthOf(currentIndex());
+    if (below >= 0)
+        expandRecursively(currentIndex(), below);
+    event->accept();
 }

@@ -1,8 +1,22 @@
 #pragma once
 
-class QTreeView;
-class QWidget;
+#include <QTreeView>
 
 // A tree view set up to show a structure tree: no header, alternating rows,
-// one selected node at a time, no editing, wide enough rows for deep nodes.
-QTreeView* NewStructureView(const char* name, QWidget* parent);
+// one selected node at a time, no editing. Opening every level at once stops
+// at a depth the stack can take.
+class StructureView : public QTreeView {
+    Q_OBJECT
+
+public:
+    StructureView(const char* name, QWidget* parent);
+
+    // How many nested levels one expansion opens at most.
+    static int ExpandableLevels();
+    // Every node expanded, down to ExpandableLevels() levels, in one update.
+    void expandAllLevels();
+
+protected:
+    // '*' opens the current node's subtree within the same bound.
+    void keyPressEvent(QKeyEvent* event) override;
+};

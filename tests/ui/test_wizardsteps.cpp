@@ -1,8 +1,11 @@
 // The step machine and the two structure views of the real window.
 #include "wizardharness.h"
 
+#include "ui/structureview.h"
+
 #include "model/valuekind.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -391,6 +394,43 @@ TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
     const QModelIndex g = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "g", 1,
                                                Qt::MatchRecursive).first();
     EXPECT_TRUE(tree->visualRect(g).isValid()) << "the deepest node is shown";
+}
+
+// How many nested levels are expanded, going down the first child from the top.
+int ExpandedLevels(const QTreeView& tree)
+{
+    int levels = 0;
+    for (QModelIndex node = tree.model()->index(0, 0); node.isValid() && tree.isExpanded(node);
+         node = tree.model()->index(0, 0, node))
+        ++levels;
+    return levels;
+}
+
+// Expanding a chain deeper than the tree view's layout can recurse would
+// overflow the stack: Expand and '*' stop at a bound, Collapse still closes all.
+TEST(StructureViews, ExpandOfAVeryDeepDocumentStopsAtTheBound)
+{
+    constexpr int kDepth = 30000;
+    ASSERT_LT(StructureView::ExpandableLevels(), kDepth);
+    std::string json;
+    for (int i = 0; i < kDepth; ++i)
+        json += R"({"a":)";
+    json += "{}" + std::string(kDepth, '}');
+    WizardHarness wizard;
+    wizard.setSource(QString::fromStdString(json));
+    wizard.next();
+    QTreeView* tree = wizard.structure();
+    wizard.click("btnStructureExpand");
+    EXPECT_EQ(ExpandedLevels(*tree), StructureView::ExpandableLevels());
+    wizard.click("btnStructureCollapse");
+    EXPECT_EQ(ExpandedLevels(*tree), 0);
+
+    tree->setFocus();
+    tree->setCurrentIndex(tree->model()->index(0, 0));
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    EXPECT_EQ(ExpandedLevels(*tree), StructureView::ExpandableLevels());
+    tree->scrollToBottom();
+    QApplication::processEvents();
 }
 
 TEST(StructureViews, ForwardBackAndForwardRebuildsTheSecondTreeWithDefaults)
