@@ -15,13 +15,14 @@ cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader sta
 # median wall seconds and peak KB of 5 runs
 measure() {
   local label=$1; shift
-  local walls=() peaks=()
+  local walls=() peaks=() figures wall peak
+  figures=$(mktemp)
   for _ in 1 2 3 4 5; do
-    local line
-    line=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
-    walls+=("${line% *}"); peaks+=("${line#* }")
+    /usr/bin/time -o "$figures" -f '%e %M' "$@" >/dev/null 2>&1
+    read -r wall peak < "$figures"
+    walls+=("$wall"); peaks+=("$peak")
   done
-  local wall peak
+  rm -f "$figures"
   wall=$(printf '%s\n' "${walls[@]}" | sort -g | sed -n 3p)
   peak=$(printf '%s\n' "${peaks[@]}" | sort -g | sed -n 3p)
   printf '%-44s %8s s %10s KB\n' "$label" "$wall" "$peak"
@@ -29,7 +30,7 @@ measure() {
 
 for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
   f="$docs/$doc.json"
-  measure "reader, no-op handler: $doc" build-bench/rapidjson_null_reader "$f"
+  measure "reader, no-op handler: $doc" build-bench/bench/rapidjson_null_reader "$f"
   measure "converter --tree: $doc" build-bench/jsonvelmora-cli --tree "$f"
 done
 for doc in classes_10k deep_100k; do
