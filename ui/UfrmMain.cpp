@@ -1,5 +1,6 @@
 #include "UfrmMain.h"
 
+#include "exacttextedit.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
 #include "named.h"
@@ -200,7 +201,7 @@ void TfrmMain::btnNextClick()
         btnPrevious->setEnabled(true);
         btnNext->setEnabled(false);
         ShowStep(1, pnlJSONStructure);
-        velmora->sourceJSONText = ToStdString(pnlJSONSource->mmoJSONSource->toPlainText());
+        velmora->sourceJSONText = ToStdString(pnlJSONSource->mmoJSONSource->exactText());
         velmora->processStep = TJSONVelmora::asStructurePreview;
         velmora->BuildJSONStructure();
         if (velmora->jsonObject) {

@@ -1,20 +1,20 @@
 #include "generatedcodepanel.h"
 
+#include "exacttextedit.h"
 #include "named.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
-#include <QPlainTextEdit>
 #include <QSplitter>
 
 namespace {
 
 // Code to read and copy: fixed width, no wrapping, and read-only so that a stray
 // keystroke cannot make the copied text differ from what was generated.
-QPlainTextEdit* NewCodeMemo(const char* name, QFrame* panel)
+ExactTextEdit* NewCodeMemo(const char* name, QFrame* panel)
 {
-    auto* memo = Named(new QPlainTextEdit(panel), name);
+    auto* memo = Named(new ExactTextEdit(panel), name);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setReadOnly(true);

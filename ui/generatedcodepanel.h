@@ -2,8 +2,8 @@
 
 #include <QFrame>
 
+class ExactTextEdit;
 class QCheckBox;
-class QPlainTextEdit;
 class QSplitter;
 
 // The controls of the step "代码预览": the two code options over the header
@@ -17,7 +17,7 @@ public:
     QCheckBox* chkDeclareProperties;
     QSplitter* splGeneratedCode;
     QFrame* pnlGeneratedCodeLeft;
-    QPlainTextEdit* mmoGeneratedHeaderFile;
+    ExactTextEdit* mmoGeneratedHeaderFile;
     QFrame* pnlGeneratedCodeRight;
-    QPlainTextEdit* mmoGeneratedSourceFile;
+    ExactTextEdit* mmoGeneratedSourceFile;
 };

@@ -58,6 +58,6 @@ void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
             return;
         }
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    ExactTextEdit::insertFromMimeData(source);
     emit pasted(false);
 }

@@ -75,7 +75,7 @@ bool SaveStepScreenshots(const QString& directory, QString& why)
     window.show();
     Camera camera(window, directory);
     auto* memo = Find<QPlainTextEdit>(window, "mmoJSONSource");
-    const QString sample = memo->toPlainText();
+    const QString sample = ToQString(kSampleJSON);
     bool saved = camera.shoot(QStringLiteral("1-source"), why);
 
     QApplication::clipboard()->setText(LongOneLineDocument());

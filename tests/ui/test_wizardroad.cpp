@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct OptionCase {
@@ -46,6 +48,30 @@ INSTANTIATE_TEST_SUITE_P(Options, SampleRoad,
                                            OptionCase{"sample_synthesize", true, false},
                                            OptionCase{"sample_ivars", false, true},
                                            OptionCase{"sample_both", true, true}));
+
+// Qt's plain text of a document turns a no-break space into a blank and a line
+// separator (U+2028) into a line feed; both are valid in a JSON key or string.
+TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
+{
+    const std::string json = "{\"a\u00a0b\":\"x\u2028y\",\"c\u2028d\":1}";
+    WizardHarness wizard;
+    wizard.setSource(QString::fromStdString(json));
+    EXPECT_EQ(wizard.lines("mmoJSONSource"), std::vector<std::string>{json});
+    wizard.next();
+    EXPECT_EQ(wizard.model().sourceJSONText, json);
+    ASSERT_TRUE(wizard.model().jsonObject) << wizard.model().parseError->message();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    wizard.next();
+    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), wizard.model().header);
+    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), wizard.model().source);
+    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
+    for (const char* literal : {"@\"a\u00a0b\"", "@\"c\u2028d\""}) {
+        EXPECT_TRUE(std::any_of(source.begin(), source.end(),
+                                [literal](const std::string& line) { return line.find(literal) != std::string::npos; }))
+            << literal;
+    }
+}
 
 TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
 {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,8 +179,12 @@ void WizardHarness::typeItemClassName(const QString& text)
 
 std::vector<std::string> WizardHarness::lines(const char* memo) const
 {
+    // Read as the user takes it: everything selected and copied.
+    QPlainTextEdit* control = find<QPlainTextEdit>(memo);
+    control->selectAll();
+    control->copy();
     std::vector<std::string> result;
-    const QStringList split = find<QPlainTextEdit>(memo)->toPlainText().split(QLatin1Char('\n'));
+    const QStringList split = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     for (const QString& line : split)
         result.push_back(ToStdString(line));
     return result;

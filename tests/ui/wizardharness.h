@@ -63,7 +63,7 @@ public:
     // Types into the bar's class name field and presses Enter.
     void typeItemClassName(const QString& text);
 
-    // A memo's text, one entry per line.
+    // A memo's text as copied from it, one entry per line.
     std::vector<std::string> lines(const char* memo) const;
 
 private:
