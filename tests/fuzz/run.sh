@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Fuzzes the core (parse, walk, defaults, code generation) with libFuzzer under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Needs clang and
-# libclang-rt-14-dev. usage: tests/fuzz/run.sh [SECONDS]
+# Fuzzes with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
+# fuzz_road, the core (parse, walk, defaults, code generation), and
+# fuzz_reformat, the layout of a long pasted line against the parser. Needs
+# clang and libclang-rt-14-dev. usage: tests/fuzz/run.sh [SECONDS [TARGET]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=build-fuzz
-mkdir -p "$out/corpus"
+target=${2:-fuzz_road}
+corpus="$out/corpus-$target"
+mkdir -p "$corpus"
+extra=()
+if [ "$target" = fuzz_reformat ]; then extra=(ui/jsonreformat.cpp); fi
 # RapidJSON 1.1.0's internal stack adds an offset to a null pointer before its
 # first allocation (harmless, but clang's pointer-overflow check stops on it).
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize=pointer-overflow \
   -fno-sanitize-recover=all -I. \
-  model/*.cpp emitter/*.cpp tests/fuzz/fuzz_road.cpp -o "$out/fuzz_road"
-python3 - "$out/corpus" <<'PY'
+  model/*.cpp emitter/*.cpp "${extra[@]}" "tests/fuzz/$target.cpp" -o "$out/$target"
+python3 - "$corpus" <<'PY'
 import sys, os
 seeds = ['{}', '{"a":[{"b":{"c":1.5e3}}],"a":2}', '{"k\\"\\\\":"\\ud83d\\ude00","n":null,"t":true}',
          '{"s":[[{"x":1}]],"e":[],"o":{}}']
 for i, s in enumerate(seeds):
     open(os.path.join(sys.argv[1], 'seed%d.json' % i), 'w').write(s)
 PY
-"$out/fuzz_road" -max_total_time="${1:-120}" -max_len=4096 -timeout=10 "$out/corpus"
+"$out/$target" -max_total_time="${1:-120}" -max_len=4096 -timeout=10 "$corpus"
