@@ -130,6 +130,11 @@ int main(int argc, char** argv)
     const std::string dir = argv[argc - 1];
 
     Road("sample", std::string(kSampleJSON));
+    // A value of a megabyte without a break opportunity, as a base64 image is.
+    std::string image;
+    for (std::size_t i = 0; image.size() < 1024 * 1024; ++i)
+        image += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7919) % 64];
+    Road("one string of 1 MB", R"({"id":1,"image":")" + image + R"("})");
     for (const char* doc : {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json",
                             "deep_10k.json"}) {
         const std::optional<std::string> text = ReadFile(dir + "/" + doc);

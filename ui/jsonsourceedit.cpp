@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextBlock>
 
 namespace {
 
@@ -46,6 +47,32 @@ private:
 constexpr qsizetype kBigPaste = 1024 * 1024;
 
 }  // namespace
+
+JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent)
+{
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { followLongLines(from, added); });
+}
+
+void JsonSourceEdit::followLongLines(int from, int added)
+{
+    if (document()->characterCount() <= kLongRun) {
+        if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return;
+    }
+    if (wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    // Only the lines the change touched can have become long.
+    for (QTextBlock line = document()->findBlock(from); line.isValid() && line.position() <= from + added;
+         line = line.next()) {
+        if (line.length() > kLongRun) {
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
+}
 
 void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
 {

@@ -9,7 +9,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
-#include <QTextOption>
 
 SourcePanel::SourcePanel(QWidget* parent)
     : QFrame(parent),
@@ -25,8 +24,6 @@ SourcePanel::SourcePanel(QWidget* parent)
     lblJSONSourceReformatted->setMinimumWidth(1);
     lblJSONSourceReformatted->hide();
     mmoJSONSource->setPlainText(ToQString(kSampleJSON));
-    // A JSON text has few blanks; long runs must wrap too.
-    mmoJSONSource->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     mmoJSONSource->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* top = new QHBoxLayout;

@@ -97,6 +97,29 @@ TEST_F(SourcePaste, NoteGoesWithTheNextPlainPasteOrAnEmptiedMemo)
     EXPECT_FALSE(noteShown());
 }
 
+// Qt's word-boundary wrapping is quadratic in a run without a break opportunity.
+TEST_F(SourcePaste, ATextWithAVeryLongLineWrapsAnywhereUntilItIsSmallAgain)
+{
+    QPlainTextEdit* memo = wizard.source();
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const std::string image(JsonSourceEdit::kLongRun + 1, 'Q');
+    paste(QString::fromStdString(R"({"id":1,)" + std::string("\n") + R"("image":")" + image + R"("})"));
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, " ");
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
+    paste(QString::fromStdString(std::string(kSampleJSON)));
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // Typing a short line into a big text that has no long line changes nothing.
+    std::string lines;
+    while (lines.size() <= static_cast<std::size_t>(JsonSourceEdit::kLongRun))
+        lines += std::string(kSampleJSON) + "\n";
+    paste(QString::fromStdString(lines));
+    QTest::keyClicks(memo, "x");
+    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
 {
     for (const bool reformatted : {true, false}) {
