@@ -71,7 +71,8 @@ private:
                 const std::size_t start = m_pos;
                 if (!string())
                     return false;
-                m_keyLength = Characters(m_in.substr(start, m_pos - start));
+                if (m_measuring)
+                    m_keyLength = Characters(m_in.substr(start, m_pos - start));
                 skipSpace();
                 if (!take(':'))
                     return false;
@@ -111,10 +112,10 @@ private:
     {
         ++m_pos;
         const std::size_t container = m_containers++;
-        const std::size_t lead = Indent(m_open.size()) + (!m_open.empty() && m_open.back() == '{' ? m_keyLength + 2 : 0);
         if (m_measuring) {
+            const bool member = !m_open.empty() && m_open.back() == '{';
             m_fits.push_back(false);
-            m_measures.push_back({container, lead, 0});
+            m_measures.push_back({container, Indent(m_open.size()) + (member ? m_keyLength + 2 : 0), 0});
         }
         m_open.push_back(bracket);
         put(std::string_view(&bracket, 1));

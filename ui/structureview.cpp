@@ -1,5 +1,7 @@
 #include "structureview.h"
 
+#include "named.h"
+
 #include <QKeyEvent>
 
 #include <sys/resource.h>
@@ -29,7 +31,7 @@ int DepthOf(QModelIndex index)
 
 StructureView::StructureView(const char* name, QWidget* parent) : QTreeView(parent)
 {
-    setObjectName(QString::fromLatin1(name));
+    Named(this, name);
     setHeaderHidden(true);
     setAlternatingRowColors(true);
     setUniformRowHeights(true);
@@ -51,8 +53,9 @@ void StructureView::expandAllLevels()
     if (model() == nullptr)
         return;
     // expandRecursively counts the levels below the node it starts from.
+    const int below = ExpandableLevels() - 1;
     for (int row = 0; row < model()->rowCount(); ++row)
-        expandRecursively(model()->index(row, 0), ExpandableLevels() - 1);
+        expandRecursively(model()->index(row, 0), below);
 }
 
 void StructureView::keyPressEvent(QKeyEvent* event)

@@ -375,16 +375,18 @@ def run(args, what, cwd=None):
 
 
 class Case:
-    def __init__(self, spec, cli, work):
-        self.spec = spec
+    """One entry of cases.json, with the converter binary and its scratch directory."""
+
+    def __init__(self, entry, cli, work):
+        self.entry = entry
         self.cli = cli
         self.work = work
-        self.input = HERE / "inputs" / spec["input"]
-        self.source_args = ["--sample"] if spec.get("builtin_sample") else [str(self.input)]
+        self.input = HERE / "inputs" / entry["input"]
+        self.source_args = ["--sample"] if entry.get("builtin_sample") else [str(self.input)]
         self.edit_args = []
-        if "root" in spec:
-            self.edit_args += ["--root", spec["root"]]
-        for edit in spec.get("edits", []):
+        if "root" in entry:
+            self.edit_args += ["--root", entry["root"]]
+        for edit in entry.get("edits", []):
             self.edit_args += edit
 
     def tree(self, source_args):
@@ -392,10 +394,10 @@ class Case:
 
     def structure(self, document):
         text = self.tree(self.source_args)
-        if self.spec.get("builtin_sample") and text != self.tree([str(self.input)]):
+        if self.entry.get("builtin_sample") and text != self.tree([str(self.input)]):
             raise CheckFailure(f"{self.input.name} no longer matches the converter's built-in sample")
         value = document
-        for token in pointer_tokens(self.spec.get("root", "")):
+        for token in pointer_tokens(self.entry.get("root", "")):
             value = value[0] if is_array(value) else member(value, token)
         return TreeReader(text).root(value)
 
@@ -426,7 +428,7 @@ def gnustep_flags():
 
 
 def compile_and_run(case, root, document, directory, flags):
-    driver, expected_checks = write_driver(root, document, case.spec.get("root", ""))
+    driver, expected_checks = write_driver(root, document, case.entry.get("root", ""))
     (directory / "driver.m").write_text(driver, encoding="utf-8")
     run(["clang", *flags, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], f"compiling {directory.name}/Model.m",
         cwd=directory)
@@ -463,10 +465,10 @@ def synthesized_names(root):
     return names
 
 
-def check_case(spec, cli, work):
+def check_case(entry, cli, work):
     if work.exists():
         shutil.rmtree(work)
-    case = Case(spec, cli, work)
+    case = Case(entry, cli, work)
     document = load_json(case.input)
     root = case.structure(document)
     gnustep = gnustep_flags()

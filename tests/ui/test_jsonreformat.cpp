@@ -2,6 +2,7 @@
 
 #include "model/jsonvelmora.h"
 #include "model/samplejson.h"
+#include "jsontokens.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The text without the white space between tokens; white space inside strings stays.
-std::string Tokens(const std::string& json)
-{
-    std::string tokens;
-    bool inString = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            tokens += c;
-            if (c == '\\')
-                tokens += json[++i];
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-            tokens += c;
-        } else if (c != ' ' && c != '\n' && c != '\t' && c != '\r') {
-            tokens += c;
-        }
-    }
-    return tokens;
-}
 
 std::size_t LongestLine(const std::string& text)
 {
@@ -59,7 +37,7 @@ TEST_P(Reformatted, ChangesOnlyWhiteSpaceBetweenTokensAndParsesToTheSameTree)
     const std::string& json = GetParam();
     const std::optional<std::string> laidOut = ReformatJson(json);
     ASSERT_TRUE(laidOut) << json;
-    EXPECT_EQ(Tokens(*laidOut), Tokens(json));
+    EXPECT_EQ(JsonTokens(*laidOut), JsonTokens(json));
     EXPECT_EQ(ReformatJson(*laidOut), laidOut) << "reformatting again changes nothing";
     if (json.find('{') == 0) {
         EXPECT_EQ(Walked(*laidOut), Walked(json));
@@ -120,7 +98,7 @@ TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)
         json += "]}";
     const std::optional<std::string> laidOut = ReformatJson(json);
     ASSERT_TRUE(laidOut);
-    EXPECT_EQ(Tokens(*laidOut), json);
+    EXPECT_EQ(JsonTokens(*laidOut), json);
     EXPECT_LE(LongestLine(*laidOut), 80u);
 }
 
@@ -133,7 +111,7 @@ TEST(Reformat, LongOneLineDocumentBecomesShortLines)
     const std::optional<std::string> laidOut = ReformatJson(json);
     ASSERT_TRUE(laidOut);
     EXPECT_LT(LongestLine(*laidOut), 100u);
-    EXPECT_EQ(Tokens(*laidOut), Tokens(json));
+    EXPECT_EQ(JsonTokens(*laidOut), JsonTokens(json));
 }
 
 }  // namespace
