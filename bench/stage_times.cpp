@@ -41,13 +41,13 @@ int main(int argc, char** argv)
 
     StructureTree preview;
     start = std::chrono::steady_clock::now();
-    FillStructureTree(model.jsonObject, "Root", model.jsonObject, preview, nullptr);
+    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
     std::cout << "walk             " << Seconds(start) << " s, " << preview.NodeCount() << " nodes\n";
 
     StructureTree chosen;
     start = std::chrono::steady_clock::now();
     const TJSONTreeTag& root = *preview.Item(0)->tag;
-    FillStructureTree(root.SelfObject, root.Key, root.SelfObject, chosen, nullptr);
+    FillStructureTree(model.jsonTags, root.SelfObject, root.Key, root.SelfObject, chosen, nullptr);
     model.BuildEditableGrids(chosen.Item(0));
     std::cout << "walk + defaults  " << Seconds(start) << " s\n";
 

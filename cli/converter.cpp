@@ -173,7 +173,7 @@ public:
             m_err << m_options.file << ':' << error.line << ':' << error.column << ": " << error.reason << "\n";
             return 1;
         }
-        FillStructureTree(m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
+        FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
         if (!chooseRoot() || !applyEdits())
             return 1;
         if (m_options.tree) {
@@ -206,7 +206,7 @@ private:
         }
         m_model.selectRootTag = m_rootNode->tag;
         const TJSONTreeTag& root = *m_model.selectRootTag;
-        FillStructureTree(root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
+        FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
         m_model.BuildEditableGrids(m_selected.Item(0));
         return true;
     }

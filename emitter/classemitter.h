@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeformats.h"
+#include "../model/codeformats.h"
 
 #include "../model/linelist.h"
 

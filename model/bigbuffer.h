@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdlib>
-#include <new>
-#include <sys/mman.h>
+#include "hugepagebuffer.h"
 
-// An allocator for the document's large vectors. Buffers of several megabytes
-// are aligned to 2 MiB and marked for transparent huge pages, so that filling
-// them takes one page fault per 2 MiB instead of one per 4 KiB: on a big
-// document the faults otherwise cost as much as parsing.
+#include <cstddef>
+#include <new>
+
+// An allocator for the document's large vectors: buffers of several megabytes
+// come from huge pages (on a big document the page faults otherwise cost as much
+// as parsing), smaller ones from the usual heap.
 template <typename T>
 struct BigBufferAllocator {
     using value_type = T;
@@ -21,25 +20,20 @@ struct BigBufferAllocator {
 
     T* allocate(std::size_t n)
     {
-        constexpr std::size_t kHugePage = std::size_t(2) << 20;
+        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < 2 * kHugePage)
+        if (IsSmall(bytes))
             return static_cast<T*>(::operator new(bytes));
-        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        void* p = std::aligned_alloc(kHugePage, rounded);
-        if (p == nullptr)
-            throw std::bad_alloc();
-        madvise(p, rounded, MADV_HUGEPAGE);
-        return static_cast<T*>(p);
+        return static_cast<T*>(hugepagebuffer::Allocate(bytes));
     }
 
     void deallocate(T* p, std::size_t n) noexcept
     {
-        constexpr std::size_t kHugePage = std::size_t(2) << 20;
-        if (n * sizeof(T) < 2 * kHugePage)
+        if (IsSmall(n * sizeof(T)))
             ::operator delete(p);
         else
-            std::free(p);
+            hugepagebuffer::Free(p);
     }
 
     template <typename U>
@@ -47,4 +41,7 @@ struct BigBufferAllocator {
     {
         return true;
     }
+
+private:
+    static bool IsSmall(std::size_t bytes) { return bytes < 2 * hugepagebuffer::kHugePage; }
 };

@@ -4,22 +4,46 @@
 
 namespace {
 
-const LineList& NumberTypes()
+Menu SharedMenu(LineList entries)
 {
-    static const LineList types = {"char",      "unsigned char", "short",          "unsigned short",
-                                   "int",       "unsigned int",  "long",           "unsigned long",
-                                   "long long", "unsigned long long", "int64_t",   "uint64_t",
-                                   "float",     "double",        "NSInteger",      "NSUInteger",
-                                   "NSNumber"};
+    return std::make_shared<const LineList>(std::move(entries));
+}
+
+const Menu& NumberTypes()
+{
+    static const Menu types = SharedMenu({"char",      "unsigned char", "short",          "unsigned short",
+                                          "int",       "unsigned int",  "long",           "unsigned long",
+                                          "long long", "unsigned long long", "int64_t",   "uint64_t",
+                                          "float",     "double",        "NSInteger",      "NSUInteger",
+                                          "NSNumber"});
+    return types;
+}
+
+const Menu& ArrayTypes()
+{
+    static const Menu types = SharedMenu({"NSArray", "NSMutableArray"});
+    return types;
+}
+
+const Menu& StringTypes()
+{
+    static const Menu types = SharedMenu({"NSString", "NSMutableString"});
+    return types;
+}
+
+const Menu& StorageTypes()
+{
+    static const Menu types = SharedMenu({"strong", "retain", "weak", "assign"});
+    return types;
+}
+
+const Menu& AssignOnly()
+{
+    static const Menu types = SharedMenu({"assign"});
     return types;
 }
 
 }  // namespace
-
-void TJSONTreeTag::FillStorageTypeList()
-{
-    StorageTypeList = std::make_unique<LineList>(LineList{"strong", "retain", "weak", "assign"});
-}
 
 void TJSONTreeTag::GenerateDefault()
 {
@@ -30,39 +54,40 @@ void TJSONTreeTag::GenerateDefault()
     case vkNull:
         GeneratedType = "NSNull";
         StorageType = "strong";
-        FillStorageTypeList();
+        StorageTypeList = StorageTypes();
         break;
     case vkObject:
         GeneratedType = "T" + GeneratedName;
-        GeneratedTypeList = std::make_unique<LineList>(LineList{GeneratedType, "NSDictionary", "NSMutableDictionary"});
+        // The only menu of its own: it begins with the tag's class name.
+        GeneratedTypeList = SharedMenu({GeneratedType, "NSDictionary", "NSMutableDictionary"});
         StorageType = "strong";
-        FillStorageTypeList();
+        StorageTypeList = StorageTypes();
         break;
     case vkArray:
         GeneratedType = "NSArray";
-        GeneratedTypeList = std::make_unique<LineList>(LineList{"NSArray", "NSMutableArray"});
+        GeneratedTypeList = ArrayTypes();
         StorageType = "strong";
-        FillStorageTypeList();
+        StorageTypeList = StorageTypes();
         // Only an array whose first element is an object has an item class.
         if (SelfObject)
             ArrayItemType = GeneratedName + "_Item";
         break;
     case vkNumber:
         GeneratedType = DefaultNumberType(Value.text());
-        GeneratedTypeList = std::make_unique<LineList>(NumberTypes());
+        GeneratedTypeList = NumberTypes();
         StorageType = "assign";
-        FillStorageTypeList();
+        StorageTypeList = StorageTypes();
         break;
     case vkString:
         GeneratedType = "NSString";
-        GeneratedTypeList = std::make_unique<LineList>(LineList{"NSString", "NSMutableString"});
+        GeneratedTypeList = StringTypes();
         StorageType = "strong";
-        FillStorageTypeList();
+        StorageTypeList = StorageTypes();
         break;
     case vkBoolean:
         GeneratedType = "BOOL";
         StorageType = "assign";
-        StorageTypeList = std::make_unique<LineList>(LineList{"assign"});
+        StorageTypeList = AssignOnly();
         break;
     }
 }

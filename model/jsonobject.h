@@ -6,10 +6,8 @@
 #include <memory>
 #include <string_view>
 
-class JsonArray;
-
-// A counted reference to an object of a document: while any JsonObject (or
-// JsonArray) of a document exists, the document stays alive. Empty when default-made.
+// A counted reference to an object of a document: while any JsonObject of a
+// document exists, the document stays alive. Empty when default-made.
 class JsonObject {
 public:
     // Walks the members of the object in text order.
@@ -46,35 +44,10 @@ public:
     // A new reference to the object that is the first member with this key;
     // empty when that member is missing or not an object.
     JsonObject GetObject(std::string_view key) const;
-    // The same for an array member.
-    JsonArray GetArray(std::string_view key) const;
     // A new reference to a value of this document that is an object.
     JsonObject wrap(const JsonValue& objectValue) const;
 
 private:
-    std::shared_ptr<const JsonDocument> m_document;
-    std::uint32_t m_index = 0;
-};
-
-// A counted reference to an array of a document.
-class JsonArray {
-public:
-    JsonArray() = default;
-    JsonArray(std::shared_ptr<const JsonDocument> document, std::uint32_t index);
-
-    bool isSet() const { return m_document != nullptr; }
-    explicit operator bool() const { return isSet(); }
-    JsonValue value() const { return {m_document.get(), m_index}; }
-
-    std::uint32_t Length() const { return value().count(); }
-    // The kind of the element at index (index < Length()).
-    TJSONValueKind GetType(std::uint32_t index) const { return element(index).kind(); }
-    // A new reference to the element at index when it is an object, else empty.
-    JsonObject GetObject(std::uint32_t index) const;
-
-private:
-    JsonValue element(std::uint32_t index) const;
-
     std::shared_ptr<const JsonDocument> m_document;
     std::uint32_t m_index = 0;
 };

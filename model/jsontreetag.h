@@ -12,14 +12,16 @@ class TJSONTreeTag;
 // The list that owns every tag; new tags add themselves to it.
 using TagList = std::vector<std::unique_ptr<TJSONTreeTag>>;
 
-// The list new tags are added to: the wizard model's jsonTags while a model exists.
-extern TagList* TagRegistry;
+// A menu the editor offers for a type or storage cell. The fixed menus are one
+// list shared by every tag that offers them.
+using Menu = std::shared_ptr<const LineList>;
 
 // Everything the later steps know about one node of a structure tree.
 class TJSONTreeTag {
 public:
-    // Makes a tag and hands it to the list TagRegistry names, which owns it from then on.
-    static TJSONTreeTag* Create(JsonObject ParentObject, JsonObject SelfObject, std::string Key, JsonValue Value);
+    // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
+    static TJSONTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string Key,
+                                JsonValue Value);
     virtual ~TJSONTreeTag() = default;
 
     TJSONTreeTag(const TJSONTreeTag&) = delete;
@@ -35,12 +37,11 @@ public:
     JsonValue Value;          // plain reference into the document
     std::string GeneratedName;
     std::string GeneratedType;
-    std::unique_ptr<LineList> GeneratedTypeList;  // absent when the editor offers no choices
+    Menu GeneratedTypeList;  // absent when the editor offers no choices
     std::string StorageType;
-    std::unique_ptr<LineList> StorageTypeList;
+    Menu StorageTypeList;
     std::string ArrayItemType;
 
 private:
     TJSONTreeTag(JsonObject parentObject, JsonObject selfObject, std::string key, JsonValue value);
-    void FillStorageTypeList();
 };

@@ -5,17 +5,9 @@
 #include <new>
 #include <utility>
 
-TJSONVelmora::TJSONVelmora()
-{
-    TagRegistry = &jsonTags;
-}
+TJSONVelmora::TJSONVelmora() = default;
 
-TJSONVelmora::~TJSONVelmora()
-{
-    jsonTags.clear();
-    if (TagRegistry == &jsonTags)
-        TagRegistry = nullptr;
-}
+TJSONVelmora::~TJSONVelmora() = default;
 
 void TJSONVelmora::BuildJSONStructure()
 {

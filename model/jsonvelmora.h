@@ -6,7 +6,7 @@
 #include "parseerror.h"
 #include "structurenode.h"
 
-#include "../emitter/codeformats.h"
+#include "codeformats.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +36,7 @@ public:
     TJSONVelmoraStep processStep = asSourceJSON;
     std::string sourceJSONText;
     JsonObject jsonObject;
-    TagList jsonTags;
+    TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
     TJSONTreeTag* selectRootTag = nullptr;   // not owned
     std::vector<TJSONTreeTag*> editingTags;  // not owned
     LineList header;

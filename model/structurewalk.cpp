@@ -68,11 +68,11 @@ JsonObject ChildrenSource(Frame& frame, std::string_view key, const JsonValue& v
 
 }  // namespace
 
-void FillStructureTree(const JsonObject& root, const std::string& rootKey, const JsonObject& current,
+void FillStructureTree(TagList& tags, const JsonObject& root, const std::string& rootKey, const JsonObject& current,
                        StructureTree& tree, StructureNode* parent)
 {
     if (current.sameAs(root)) {
-        TJSONTreeTag* tag = TJSONTreeTag::Create(JsonObject(), current, rootKey, current.value());
+        TJSONTreeTag* tag = TJSONTreeTag::Create(tags, JsonObject(), current, rootKey, current.value());
         parent = tree.AddNode(parent, rootKey, tag);
         parent->expanded = true;
     }
@@ -88,7 +88,7 @@ void FillStructureTree(const JsonObject& root, const std::string& rootKey, const
         std::string key(frame.cursor.CurrentKey());
         frame.cursor.Next();
 
-        TJSONTreeTag* tag = TJSONTreeTag::Create(frame.object, JsonObject(), key, value);
+        TJSONTreeTag* tag = TJSONTreeTag::Create(tags, frame.object, JsonObject(), key, value);
         StructureNode* node = tree.AddNode(frame.node, ValueKindOf(value) == vkArray ? key + "[]" : key, tag);
         JsonObject children = ChildrenSource(frame, key, value);
         if (children) {

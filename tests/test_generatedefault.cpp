@@ -72,7 +72,7 @@ TEST(GenerateDefault, CopiesKeysUnchangedIntoNames)
               }));
 }
 
-TEST(GenerateDefault, AgainGivesTheSameValuesInNewListsAndDropsEdits)
+TEST(GenerateDefault, AgainGivesTheSameValuesAndDropsEdits)
 {
     TJSONVelmora model;
     StructureTree tree;

@@ -58,18 +58,19 @@ TEST(JsonParser, ResolvesEscapesAndKeepsNul)
     EXPECT_EQ(value.text(), "a\0b\xC3\xA9\xF0\x9F\x98\x80"s);
 }
 
-TEST(JsonParser, ArraysGiveLengthElementKindsAndElementObjects)
+TEST(JsonParser, ArraysKeepTheirElementsInOrder)
 {
     const JsonObject top = Parse(R"({"a":[{"x":1},2,[3]],"e":[]})");
-    const JsonArray a = top.GetArray("a");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a.Length(), 3u);
-    EXPECT_EQ(a.GetType(0), vkObject);
-    EXPECT_EQ(a.GetType(1), vkNumber);
-    EXPECT_EQ(a.GetType(2), vkArray);
-    EXPECT_EQ(Keys(a.GetObject(0)), std::vector<std::string>{"x"});
-    EXPECT_FALSE(a.GetObject(1));
-    EXPECT_EQ(top.GetArray("e").Length(), 0u);
+    const JsonValue a = top.member("a");
+    ASSERT_EQ(a.count(), 3u);
+    const JsonValue first = a.firstChild();
+    EXPECT_EQ(first.kind(), vkObject);
+    EXPECT_EQ(Keys(top.wrap(first)), std::vector<std::string>{"x"});
+    EXPECT_EQ(first.nextSibling().kind(), vkNumber);
+    EXPECT_EQ(first.nextSibling().nextSibling().kind(), vkArray);
+    EXPECT_FALSE(first.nextSibling().nextSibling().nextSibling().isSet());
+    EXPECT_EQ(top.member("e").count(), 0u);
+    EXPECT_FALSE(top.member("e").firstChild().isSet());
 }
 
 TEST(JsonParser, ReferencesKeepTheDocumentAlive)

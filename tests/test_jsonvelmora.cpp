@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ TEST(JsonVelmora, StartsEmptyAndOwnsTheTagsItsWalksCreate)
     TJSONVelmora model;
     EXPECT_EQ(model.processStep, TJSONVelmora::asSourceJSON);
     EXPECT_FALSE(model.jsonObject);
-    EXPECT_EQ(TagRegistry, &model.jsonTags);
     StructureTree tree;
     ParseAndWalk(model, R"({"a":{"b":1}})", tree);
     EXPECT_EQ(model.jsonTags.size(), 3u);
@@ -89,13 +87,19 @@ TEST(JsonVelmora, EditableGridsFillTheWholeSubtreeOnly)
     EXPECT_EQ(tree.Item(0)->Child(1)->tag->GeneratedType, "");
 }
 
-TEST(JsonVelmora, TagsNeedAModelToOwnThem)
+TEST(JsonVelmora, TwoModelsKeepTheirTagsApart)
 {
-    {
-        TJSONVelmora model;
-    }
-    EXPECT_EQ(TagRegistry, nullptr);
-    EXPECT_THROW(TJSONTreeTag::Create({}, {}, "k", {}), std::logic_error);
+    TJSONVelmora first;
+    StructureTree firstTree;
+    ParseAndWalk(first, R"({"a":{"b":1}})", firstTree);
+    TJSONVelmora second;
+    StructureTree secondTree;
+    ParseAndWalk(second, R"({"c":2})", secondTree);
+    firstTree.Clear();
+    ParseAndWalk(first, R"({"d":[{"e":true}]})", firstTree);
+    EXPECT_EQ(first.jsonTags.size(), 3u);
+    EXPECT_EQ(second.jsonTags.size(), 2u);
+    EXPECT_EQ(secondTree.Item(0)->Child(0)->tag->Key, "c") << "the second model's tags outlive the first's new parse";
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
     ParseAndWalk(model, std::string(kSampleJSON), preview);
     const TJSONTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
     StructureTree chosen;
-    FillStructureTree(teachers.SelfObject, teachers.Key, teachers.SelfObject, chosen, nullptr);
+    FillStructureTree(model.jsonTags, teachers.SelfObject, teachers.Key, teachers.SelfObject, chosen, nullptr);
     EXPECT_EQ(DumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
     const TJSONTreeTag& root = *chosen.Item(0)->tag;
     EXPECT_FALSE(root.ParentObject);

@@ -29,5 +29,5 @@ void ParseAndWalk(TJSONVelmora& model, const std::string& text, StructureTree& t
     model.sourceJSONText = text;
     model.BuildJSONStructure();
     ASSERT_TRUE(model.jsonObject) << model.parseError->message();
-    FillStructureTree(model.jsonObject, "Root", model.jsonObject, tree, nullptr);
+    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, tree, nullptr);
 }

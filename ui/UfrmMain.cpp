@@ -206,7 +206,7 @@ void TfrmMain::btnNextClick()
         velmora->BuildJSONStructure();
         if (velmora->jsonObject) {
             FillView(pnlJSONStructure->tvJSONStructure, structureModel, structureNodes, [this] {
-                FillStructureTree(velmora->jsonObject, "Root", velmora->jsonObject, structureNodes, nullptr);
+                FillStructureTree(velmora->jsonTags, velmora->jsonObject, "Root", velmora->jsonObject, structureNodes, nullptr);
             });
         }
         ShowParseOutcome();
@@ -219,7 +219,7 @@ void TfrmMain::btnNextClick()
         if (const TJSONTreeTag* root = velmora->selectRootTag) {
             FillView(pnlObjectNameType->tvSelectedJSONStructure, selectedStructureModel, selectedStructureNodes,
                      [this, root] {
-                         FillStructureTree(root->SelfObject, root->Key, root->SelfObject, selectedStructureNodes,
+                         FillStructureTree(velmora->jsonTags, root->SelfObject, root->Key, root->SelfObject, selectedStructureNodes,
                                            nullptr);
                      });
             if (selectedStructureNodes.Count() == 1)

@@ -1,6 +1,6 @@
 #include "jsonsourceedit.h"
 
-#include "jsonreformat.h"
+#include "model/jsonreformat.h"
 #include "qtstring.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // out, and the parser accepts the layout too.
 #include "model/jsonvelmora.h"
 #include "tests/jsontokens.h"
-#include "ui/jsonreformat.h"
+#include "model/jsonreformat.h"
 
 #include <cstdint>
 #include <cstdlib>

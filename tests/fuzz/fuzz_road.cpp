@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     StructureTree preview;
-    FillStructureTree(model.jsonObject, "Root", model.jsonObject, preview, nullptr);
+    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
     int roots = 0;
     for (const StructureNode& node : preview.Nodes()) {
         if (ValueKindOf(node.tag->Value) != vkObject || ++roots > 8)
             continue;
         StructureTree chosen;
-        FillStructureTree(node.tag->SelfObject, node.tag->Key, node.tag->SelfObject, chosen, nullptr);
+        FillStructureTree(model.jsonTags, node.tag->SelfObject, node.tag->Key, node.tag->SelfObject, chosen, nullptr);
         model.BuildEditableGrids(chosen.Item(0));
         model.BuildCurrentSelectedEditableGrids(chosen.Item(0));
         model.GenerateCode(chosen.Item(0), {true, true});

@@ -9,13 +9,11 @@ out=build-fuzz
 target=${2:-fuzz_road}
 corpus="$out/corpus-$target"
 mkdir -p "$corpus"
-extra=()
-if [ "$target" = fuzz_reformat ]; then extra=(ui/jsonreformat.cpp); fi
 # RapidJSON 1.1.0's internal stack adds an offset to a null pointer before its
 # first allocation (harmless, but clang's pointer-overflow check stops on it).
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize=pointer-overflow \
   -fno-sanitize-recover=all -I. \
-  model/*.cpp emitter/*.cpp "${extra[@]}" "tests/fuzz/$target.cpp" -o "$out/$target"
+  model/*.cpp emitter/*.cpp "tests/fuzz/$target.cpp" -o "$out/$target"
 python3 - "$corpus" <<'PY'
 import sys, os
 seeds = ['{}', '{"a":[{"b":{"c":1.5e3}}],"a":2}', '{"k\\"\\\\":"\\ud83d\\ude00","n":null,"t":true}',

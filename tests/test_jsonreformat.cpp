@@ -1,4 +1,4 @@
-#include "ui/jsonreformat.h"
+#include "model/jsonreformat.h"
 
 #include "model/jsonvelmora.h"
 #include "model/samplejson.h"
