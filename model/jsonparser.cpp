@@ -3,6 +3,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -70,6 +71,46 @@ bool HoldsEncodedSurrogate(const char* s, std::size_t length)
     return false;
 }
 
+constexpr const char* kNumberOutOfRange =
+    "number out of range: its magnitude exceeds the largest double (about 1.8e308)";
+
+// Whether a JSON number literal's magnitude is beyond the largest double. The
+// reader checks this only for some literals (it lets 2e308 and 0.5e309 pass when
+// it keeps numbers as text). Numbers too small for a double are fine: they are 0.
+bool ExceedsDouble(std::string_view literal)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error != std::errc::result_out_of_range)
+        return false;
+    // Out of range either way: above or below. The decimal exponent of the first
+    // significant digit tells which.
+    std::size_t i = literal[0] == '-' ? 1 : 0;
+    long long exponent = 0;  // of the first significant digit, counted from the point
+    bool seenDigit = false;
+    bool beforePoint = true;
+    for (; i < literal.size() && literal[i] != 'e' && literal[i] != 'E'; ++i) {
+        if (literal[i] == '.') {
+            beforePoint = false;
+        } else if (!seenDigit) {
+            exponent -= beforePoint ? 0 : 1;
+            seenDigit = literal[i] != '0';
+        } else if (beforePoint) {
+            ++exponent;
+        }
+    }
+    if (i < literal.size()) {
+        const bool negative = literal[i + 1] == '-';
+        const std::size_t digits = i + 1 + (literal[i + 1] == '-' || literal[i + 1] == '+');
+        long long written = 0;
+        // An exponent too long for 64 bits is beyond any literal's own digits.
+        if (std::from_chars(literal.data() + digits, literal.data() + literal.size(), written).ec != std::errc())
+            return !negative;
+        exponent += negative ? -written : written;
+    }
+    return exponent > 0;
+}
+
 // Builds the flat document from the reader's events.
 class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder> {
 public:
@@ -88,7 +129,15 @@ public:
             m_document.nodes[index].truth = b;
         return index != JsonNode::None;
     }
-    bool RawNumber(const char* s, rapidjson::SizeType length, bool) { return addText(vkNumber, s, length); }
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool)
+    {
+        if (ExceedsDouble(std::string_view(s, length))) {
+            // The reader has just consumed the literal, which it copies unchanged.
+            error = ParseErrorAt(m_text, m_stream.Tell() - length, kNumberOutOfRange);
+            return false;
+        }
+        return addText(vkNumber, s, length);
+    }
     bool String(const char* s, rapidjson::SizeType length, bool)
     {
         return checkSurrogates(s, length) && addText(vkString, s, length);
@@ -238,8 +287,7 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::string_view text, std
         return "invalid escape sequence in a string";
     case kParseErrorStringMissQuotationMark: return "the text ends inside a string";
     case kParseErrorStringInvalidEncoding: return "invalid UTF-8 byte sequence";
-    case kParseErrorNumberTooBig:
-        return "number out of range: its magnitude exceeds the largest double (about 1.8e308)";
+    case kParseErrorNumberTooBig: return kNumberOutOfRange;
     case kParseErrorNumberMissFraction: return "expected a digit after the decimal point";
     case kParseErrorNumberMissExponent: return "expected a digit in the exponent";
     default: return ends + "syntax error";

@@ -2,8 +2,39 @@
 
 #include "jsonparser.h"
 
+#include "structurewalk.h"
+
 #include <new>
 #include <utility>
+
+namespace {
+
+// 2097151 -> "2,097,151"
+std::string WithThousands(std::uint64_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+// Why the structure of top is not built, if it would exceed the budget.
+std::optional<ParseError> CheckStructureSize(const JsonObject& top)
+{
+    constexpr std::uint64_t kCountedUpTo = 1'000'000'000'000'000'000;
+    const std::uint64_t nodes = CountStructureNodes(top, kCountedUpTo);
+    if (nodes <= TJSONVelmora::kStructureNodeBudget)
+        return std::nullopt;
+    ParseError error;
+    error.located = false;
+    error.reason = "the structure would have " +
+                   (nodes > kCountedUpTo ? "more than " + WithThousands(kCountedUpTo) : WithThousands(nodes)) +
+                   " nodes, more than the " + WithThousands(TJSONVelmora::kStructureNodeBudget) +
+                   " this tool builds; repeated keys repeat the members of their first occurrence";
+    return error;
+}
+
+}  // namespace
 
 TJSONVelmora::TJSONVelmora() = default;
 
@@ -19,10 +50,16 @@ void TJSONVelmora::BuildJSONStructure()
     parseError.reset();
     try {
         ParseOutcome outcome = ParseJsonObject(sourceJSONText);
-        if (outcome.document)
-            jsonObject = JsonObject(std::move(outcome.document), 0);
-        else
+        if (!outcome.document) {
             parseError = std::move(outcome.error);
+            return;
+        }
+        JsonObject top(std::move(outcome.document), 0);
+        if (const std::optional<ParseError> tooLarge = CheckStructureSize(top)) {
+            parseError = tooLarge;
+            return;
+        }
+        jsonObject = std::move(top);
     } catch (const std::bad_alloc&) {
         parseError = ParseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
     }

@@ -8,6 +8,7 @@
 
 #include "codeformats.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,13 +19,19 @@ class TJSONVelmora {
 public:
     enum TJSONVelmoraStep { asSourceJSON, asStructurePreview, asObjectNameType, asGeneratedCodePreview };
 
+    // The most structure nodes one walk may build. Nested repeated keys can make
+    // a structure exponentially larger than its text; a text without repeated
+    // keys never comes near this, since it has no more nodes than values.
+    static constexpr std::uint64_t kStructureNodeBudget = 1'000'000;
+
     TJSONVelmora();
     virtual ~TJSONVelmora();
     TJSONVelmora(const TJSONVelmora&) = delete;
     TJSONVelmora& operator=(const TJSONVelmora&) = delete;
 
     // Frees every tag and replaces the document by the parse of sourceJSONText;
-    // jsonObject stays empty, and parseError says why, unless the text is one JSON object.
+    // jsonObject stays empty, and parseError says why, unless the text is one JSON
+    // object whose structure stays within kStructureNodeBudget.
     void BuildJSONStructure();
     // Fills the defaults of the tag of RootItem and of every node below it, parents first.
     void BuildEditableGrids(const StructureNode* RootItem);

@@ -5,6 +5,8 @@
 
 std::string ParseError::message() const
 {
+    if (!located)
+        return reason;
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
 }
 

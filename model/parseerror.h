@@ -11,8 +11,11 @@ struct ParseError {
     std::size_t line = 1;
     std::size_t column = 1;
     std::string reason;
+    // False for a reason that concerns the whole text rather than one place in it.
+    bool located = true;
 
-    // "line 3, column 17: expected ',' or '}' after an object member"
+    // "line 3, column 17: expected ',' or '}' after an object member", or the
+    // reason alone when it has no place.
     std::string message() const;
 };
 

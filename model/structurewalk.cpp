@@ -2,6 +2,7 @@
 
 #include "jsontreetag.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -66,7 +67,66 @@ JsonObject ChildrenSource(Frame& frame, std::string_view key, const JsonValue& v
     return first.isSet() && ValueKindOf(first) == vkObject ? frame.object.wrap(first) : JsonObject();
 }
 
+// Counts nodes by objects: an object's count is its members plus the counts of
+// the objects their children come from. A later member with a repeated key takes
+// its children from a sibling counted before it, so each object keeps the
+// counts of its members' objects while it is being counted: every object is
+// then counted once, however many repeated keys reach it.
+class NodeCounter {
+public:
+    NodeCounter(const JsonObject& top, std::uint64_t limit) : m_top(top), m_limit(limit) {}
+
+    std::uint64_t count()
+    {
+        std::vector<CountFrame> stack;
+        stack.push_back(open(m_top));
+        while (true) {
+            CountFrame& frame = stack.back();
+            if (frame.walk.cursor.EoF() || frame.sum > m_limit) {
+                const std::uint64_t sum = frame.sum;
+                const std::uint32_t object = frame.walk.object.value().index();
+                stack.pop_back();
+                if (stack.empty())
+                    return add(sum, 1);  // and the root node
+                stack.back().sum = add(stack.back().sum, sum);
+                stack.back().counted.emplace(object, sum);
+                continue;
+            }
+            const JsonValue value = frame.walk.cursor.CurrentValue();
+            const std::string_view key = frame.walk.cursor.CurrentKey();
+            frame.walk.cursor.Next();
+            frame.sum = add(frame.sum, 1);
+            const JsonObject children = ChildrenSource(frame.walk, key, value);
+            if (!children)
+                continue;
+            if (const auto known = frame.counted.find(children.value().index()); known != frame.counted.end())
+                frame.sum = add(frame.sum, known->second);
+            else
+                stack.push_back(open(children));
+        }
+    }
+
+private:
+    struct CountFrame {
+        Frame walk;
+        std::uint64_t sum = 0;
+        std::unordered_map<std::uint32_t, std::uint64_t> counted;  // by the object's index in the document
+    };
+
+    static CountFrame open(const JsonObject& object) { return {Frame{object, object.First(), nullptr, nullptr}, 0, {}}; }
+
+    std::uint64_t add(std::uint64_t a, std::uint64_t b) const { return std::min(a + b, m_limit + 1); }
+
+    JsonObject m_top;
+    std::uint64_t m_limit;
+};
+
 }  // namespace
+
+std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit)
+{
+    return NodeCounter(current, limit).count();
+}
 
 void FillStructureTree(TagList& tags, const JsonObject& root, const std::string& rootKey, const JsonObject& current,
                        StructureTree& tree, StructureNode* parent)

@@ -109,6 +109,7 @@ TEST_P(JsonParserRejects, WithReasonLineAndColumn)
 }
 
 const std::string kObjectMember = "expected ',' or '}' after an object member";
+const std::string kOutOfRange = "number out of range: its magnitude exceeds the largest double (about 1.8e308)";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonParserRejects,
@@ -137,6 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "number out of range: its magnitude exceeds the largest double (about 1.8e308)"},
         Rejection{R"({"a":-1e400})", 1, 6,
                   "number out of range: its magnitude exceeds the largest double (about 1.8e308)"},
+        Rejection{R"({"a":2e308})", 1, 6, kOutOfRange},
+        Rejection{R"({"a":1, "b":0.5e309})", 1, 13, kOutOfRange},
+        Rejection{R"({"a":-1.5e308 , "b":[-17976931348623159.0e292]})", 1, 22, kOutOfRange},
+        Rejection{R"({"a":[0.00000000000000000001e329]})", 1, 7, kOutOfRange},
+        Rejection{R"({"a":1e99999999999999999999999})", 1, 6, kOutOfRange},
+        Rejection{R"({"a":-123456789.5e301})", 1, 6, kOutOfRange},
         Rejection{R"({"a":"x\qy"})", 1, 8, "invalid escape sequence in a string"},
         Rejection{R"({"a":"\u12G4"})", 1, 7, "a \\u escape needs four hexadecimal digits"},
         Rejection{R"({"a":"\ud800x"})", 1, 7,
@@ -158,6 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"{\"a\":\"\xff\"}", 1, 7, "invalid UTF-8 byte sequence"},
         Rejection{"{\"a\":\"\xed\xa0\x80\"}", 1, 7, "invalid UTF-8 byte sequence"},
         Rejection{"{\"a\":\"\xc0\xaf\"}", 1, 7, "invalid UTF-8 byte sequence"}));
+
+TEST(JsonParser, AcceptsNumbersUpToTheLargestDoubleAndBelowTheSmallest)
+{
+    for (const char* literal : {"1.7976931348623157e308", "-1.7976931348623157e308", "179.76931348623157e306",
+                                      "1e-400", "-0.0000001e-400", "1e-99999999999999999999999",
+                                      "4.9e-324"}) {
+        const auto outcome = ParseJsonObject(std::string("{\"n\":") + literal + "}");
+        EXPECT_TRUE(outcome.document) << literal << ": " << outcome.error->message();
+    }
+}
 
 std::string Nested(std::size_t depth, const std::string& open, const std::string& close)
 {

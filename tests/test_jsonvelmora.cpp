@@ -87,6 +87,41 @@ TEST(JsonVelmora, EditableGridsFillTheWholeSubtreeOnly)
     EXPECT_EQ(tree.Item(0)->Child(1)->tag->GeneratedType, "");
 }
 
+TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
+{
+    // Each level of {"a":...,"a":{}} doubles the structure: 20 levels make 2,097,151 nodes.
+    const auto nested = [](int levels) {
+        std::string json = "{}";
+        for (int i = 0; i < levels; ++i)
+            json = R"({"a":)" + json + R"(,"a":{}})";
+        return json;
+    };
+    const std::string repeat = "; repeated keys repeat the members of their first occurrence";
+    struct Case {
+        int levels;
+        std::string reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {20, "the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds" + repeat},
+             {19, "the structure would have 1,048,575 nodes, more than the 1,000,000 this tool builds" + repeat},
+             {400, "the structure would have more than 1,000,000,000,000,000,000 nodes, more than the 1,000,000 "
+                   "this tool builds" + repeat}}) {
+        TJSONVelmora model;
+        StructureTree tree;
+        ParseAndWalk(model, R"({"x":1})", tree);
+        model.sourceJSONText = nested(c.levels);
+        model.BuildJSONStructure();
+        EXPECT_FALSE(model.jsonObject) << c.levels;
+        EXPECT_TRUE(model.jsonTags.empty());
+        ASSERT_TRUE(model.parseError);
+        EXPECT_EQ(model.parseError->message(), c.reason);
+    }
+    TJSONVelmora model;
+    model.sourceJSONText = nested(18);
+    model.BuildJSONStructure();
+    EXPECT_TRUE(model.jsonObject) << "524,287 nodes are within the budget";
+}
+
 TEST(JsonVelmora, TwoModelsKeepTheirTagsApart)
 {
     TJSONVelmora first;

@@ -1,3 +1,4 @@
+#include "model/jsonparser.h"
 #include "model/jsonvelmora.h"
 #include "model/samplejson.h"
 #include "model/structurewalk.h"
@@ -148,6 +149,44 @@ TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
     EXPECT_TRUE(root.SelfObject.sameAs(teachers.SelfObject));
     EXPECT_EQ(root.Value, teachers.Value);
     EXPECT_EQ(model.jsonTags.size(), 14u + 3u) << "each walk adds tags of its own";
+}
+
+// {"a":{"a":...,"a":{}},"a":{}}: each level doubles the nodes the walk makes.
+std::string RepeatedKeysNested(int levels)
+{
+    std::string json = "{}";
+    for (int i = 0; i < levels; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    return json;
+}
+
+TEST(StructureWalk, CountsTheNodesItWouldMake)
+{
+    for (const std::string& json : {std::string(kSampleJSON), std::string(R"({})"),
+                                   std::string(R"({"a":[{"b":{"c":[1]}}],"a":[],"a":[{"x":1}],"o":{}})"),
+                                   std::string(R"({"k":1,"k":{"z":2},"k":{"y":[{"w":null}]}})"),
+                                   std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
+                                   RepeatedKeysNested(6)}) {
+        TJSONVelmora model;
+        StructureTree tree;
+        ParseAndWalk(model, json, tree);
+        EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), tree.NodeCount()) << json;
+    }
+}
+
+TEST(StructureWalk, CountsRepeatedKeysInLinearTime)
+{
+    TJSONVelmora model;
+    model.sourceJSONText = RepeatedKeysNested(20);
+    ASSERT_LT(model.sourceJSONText.size(), 300u);
+    model.BuildJSONStructure();
+    ASSERT_FALSE(model.jsonObject) << "beyond the budget";
+    const auto top = ParseJsonObject(RepeatedKeysNested(20)).document;
+    const JsonObject object(top, 0);
+    EXPECT_EQ(CountStructureNodes(object, 1u << 30), 2'097'151u);
+    EXPECT_EQ(CountStructureNodes(object, 1000), 1001u) << "saturates just above the limit";
+    const auto deep = ParseJsonObject(RepeatedKeysNested(5000)).document;
+    EXPECT_EQ(CountStructureNodes(JsonObject(deep, 0), 1u << 30), (1u << 30) + 1);
 }
 
 TEST(StructureWalk, HandlesDocumentsNestedDeeply)
