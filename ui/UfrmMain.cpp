@@ -30,6 +30,10 @@
 #include <QTextBlock>
 #include <QTreeView>
 
+#include <exception>
+#include <memory>
+#include <new>
+
 namespace {
 
 constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
@@ -51,11 +55,11 @@ QModelIndex SelectedIndex(const QTreeView* view)
     return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
-// Refills a tree in one model reset, then opens the nodes the walk left expanded.
-void FillView(QTreeView* view, StructureTreeModel& model, const StructureTree& tree, const std::function<void()>& fill)
+// Shows a tree built beforehand, then opens the nodes the walk left expanded.
+void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<StructureTree> built)
 {
-    model.Reload(fill);
-    for (const StructureNode& node : tree.Nodes()) {
+    model.SetTree(std::move(built));
+    for (const StructureNode& node : model.Tree().Nodes()) {
         if (node.expanded)
             view->expand(model.IndexOf(&node));
     }
@@ -91,6 +95,7 @@ TfrmMain::TfrmMain(QWidget* parent)
       pnlJSONStructure(new StructurePanel(pnlSteps)),
       pnlObjectNameType(new ObjectNameTypePanel(pnlSteps)),
       pnlGeneratedCode(new GeneratedCodePanel(pnlSteps)),
+      lblStepError(Named(new QLabel(this), "lblStepError")),
       btnPrevious(Named(new QPushButton(QStringLiteral("Previous"), this), "btnPrevious")),
       btnNext(Named(new QPushButton(QStringLiteral("Next"), this), "btnNext")),
       nameTypeCells(new NameTypeDelegate(this))
@@ -109,6 +114,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 6, 0);
     buttons->setSpacing(6);
+    lblStepError->setTextFormat(Qt::PlainText);
+    lblStepError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblStepError->hide();
+    buttons->addWidget(lblStepError, 1);
     buttons->addStretch(1);
     buttons->addWidget(btnPrevious);
     buttons->addWidget(btnNext);
@@ -149,7 +158,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(pnlJSONStructure->btnStructureExpand, &QPushButton::clicked, this, &TfrmMain::btnStructureExpandClick);
     connect(pnlJSONStructure->btnStructureCollapse, &QPushButton::clicked, this,
             &TfrmMain::btnStructureCollapseClick);
-    connect(nameTypeCells, &NameTypeDelegate::cellChange, this, &TfrmMain::NameTypeCellChange);
     connect(pnlObjectNameType->edtArrayItemClassName, &QLineEdit::editingFinished, this,
             &TfrmMain::edtArrayItemClassNameChange);
     connect(grdNameTypes->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMain::headerNameTypeResize);
@@ -158,8 +166,8 @@ TfrmMain::TfrmMain(QWidget* parent)
         if (cell.flags() & Qt::ItemIsEditable)
             grdNameTypes->edit(cell);
     });
-    connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, &TfrmMain::GenerateCode);
-    connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, &TfrmMain::GenerateCode);
+    connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
+    connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
 
     resize(924, 662);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -175,104 +183,132 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     velmora = std::make_unique<TJSONVelmora>();
-    nameTypeModel.Bind(&velmora->editingTags);
-    pnlSteps->setCurrentWidget(pnlJSONSource);
     pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->lineWrapMode() !=
                                                          QPlainTextEdit::NoWrap);
-    btnPrevious->setEnabled(false);
+    EnterStep(TJSONVelmora::asSourceJSON);
 }
 
+// The views let go of the tags before the model frees them.
 void TfrmMain::FormDestroy()
 {
-    nameTypeModel.Bind(nullptr);
+    nameTypeModel.SetRows({});
+    structureModel.Clear();
+    selectedStructureModel.Clear();
     velmora.reset();
 }
 
-void TfrmMain::ShowStep(int step, QWidget* panel)
+void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
 {
-    pnlSteps->setCurrentWidget(panel);
+    velmora->processStep = step;
     lstProcess->setCurrentRow(step);
+    // The panels were added in the order of the steps.
+    pnlSteps->setCurrentIndex(step);
+    lblStepError->hide();
+    btnPrevious->setEnabled(step != TJSONVelmora::asSourceJSON);
+    switch (step) {
+    case TJSONVelmora::asSourceJSON:
+    case TJSONVelmora::asObjectNameType: btnNext->setEnabled(true); break;
+    case TJSONVelmora::asStructurePreview:
+        // Only a chosen object can become the root class.
+        btnNext->setEnabled(velmora->selectRootTag != nullptr && ValueKindOf(velmora->selectRootTag->Value) == vkObject);
+        break;
+    case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
+    }
+}
+
+template <typename Work> void TfrmMain::Guarded(Work&& work)
+{
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        ShowFailure(QStringLiteral("Not enough memory for this step."));
+    } catch (const std::exception& failure) {
+        ShowFailure(QStringLiteral("This step failed: ") + ToQString(failure.what()));
+    }
+}
+
+void TfrmMain::ShowFailure(const QString& reason)
+{
+    lblStepError->setText(reason);
+    lblStepError->show();
 }
 
 void TfrmMain::btnNextClick()
 {
-    switch (velmora->processStep) {
-    case TJSONVelmora::asSourceJSON:
-        btnPrevious->setEnabled(true);
-        btnNext->setEnabled(false);
-        ShowStep(1, pnlJSONStructure);
-        velmora->sourceJSONText = ToStdString(pnlJSONSource->mmoJSONSource->exactText());
-        velmora->processStep = TJSONVelmora::asStructurePreview;
-        velmora->BuildJSONStructure();
-        if (velmora->jsonObject) {
-            FillView(pnlJSONStructure->tvJSONStructure, structureModel, structureNodes, [this] {
-                FillStructureTree(velmora->jsonTags, velmora->jsonObject, "Root", velmora->jsonObject, structureNodes, nullptr);
-            });
+    Guarded([this] {
+        switch (velmora->processStep) {
+        case TJSONVelmora::asSourceJSON: ParseAndShowStructure(); break;
+        case TJSONVelmora::asStructurePreview: ShowSelectedStructure(); break;
+        case TJSONVelmora::asObjectNameType:
+            EnterStep(TJSONVelmora::asGeneratedCodePreview);
+            GenerateCode();
+            break;
+        case TJSONVelmora::asGeneratedCodePreview: break;
         }
-        ShowParseOutcome();
-        break;
-    case TJSONVelmora::asStructurePreview:
-        btnPrevious->setEnabled(true);
-        btnNext->setEnabled(true);
-        ShowStep(2, pnlObjectNameType);
-        velmora->processStep = TJSONVelmora::asObjectNameType;
-        if (const TJSONTreeTag* root = velmora->selectRootTag) {
-            FillView(pnlObjectNameType->tvSelectedJSONStructure, selectedStructureModel, selectedStructureNodes,
-                     [this, root] {
-                         FillStructureTree(velmora->jsonTags, root->SelfObject, root->Key, root->SelfObject, selectedStructureNodes,
-                                           nullptr);
-                     });
-            if (selectedStructureNodes.Count() == 1)
-                velmora->BuildEditableGrids(selectedStructureNodes.Item(0));
-        }
-        break;
-    case TJSONVelmora::asObjectNameType:
-        btnPrevious->setEnabled(true);
-        btnNext->setEnabled(false);
-        ShowStep(3, pnlGeneratedCode);
-        velmora->processStep = TJSONVelmora::asGeneratedCodePreview;
-        GenerateCode();
-        break;
-    case TJSONVelmora::asGeneratedCodePreview:
-        break;
+    });
+}
+
+// The source text becomes the document; the preview shows its whole structure,
+// or says why there is none.
+void TfrmMain::ParseAndShowStructure()
+{
+    // Every view lets go of the tags that the parse frees.
+    structureModel.Clear();
+    selectedStructureModel.Clear();
+    nameTypeModel.SetRows({});
+    velmora->sourceJSONText = ToStdString(pnlJSONSource->mmoJSONSource->exactText());
+    velmora->BuildJSONStructure();
+    EnterStep(TJSONVelmora::asStructurePreview);
+    ShowParseOutcome();
+    if (!velmora->jsonObject)
+        return;
+    auto built = std::make_unique<StructureTree>();
+    FillStructureTree(velmora->jsonTags, velmora->jsonObject, "Root", velmora->jsonObject, *built, nullptr);
+    ShowTree(pnlJSONStructure->tvJSONStructure, structureModel, std::move(built));
+}
+
+// The chosen object's tree, with the defaults of every node filled. Built
+// before the step changes, so that a failure leaves the user where they were.
+void TfrmMain::ShowSelectedStructure()
+{
+    auto built = std::make_unique<StructureTree>();
+    if (const TJSONTreeTag* root = velmora->selectRootTag) {
+        FillStructureTree(velmora->jsonTags, root->SelfObject, root->Key, root->SelfObject, *built, nullptr);
+        if (built->Count() == 1)
+            velmora->BuildEditableGrids(built->Item(0));
     }
+    EnterStep(TJSONVelmora::asObjectNameType);
+    ShowTree(pnlObjectNameType->tvSelectedJSONStructure, selectedStructureModel, std::move(built));
 }
 
 void TfrmMain::btnPreviousClick()
 {
-    switch (velmora->processStep) {
-    case TJSONVelmora::asSourceJSON:
-        break;
-    case TJSONVelmora::asStructurePreview:
-        velmora->processStep = TJSONVelmora::asSourceJSON;
-        velmora->jsonObject = JsonObject();
-        structureModel.Reload([this] { structureNodes.Clear(); });
-        btnPrevious->setEnabled(false);
-        btnNext->setEnabled(true);
-        ShowStep(0, pnlJSONSource);
-        PlaceCursorAtParseError();
-        break;
-    case TJSONVelmora::asObjectNameType:
-        velmora->processStep = TJSONVelmora::asStructurePreview;
-        selectedStructureModel.Reload([this] { selectedStructureNodes.Clear(); });
-        // Unlinked first: the tags of this trip stay alive only until the next parse.
-        edtArrayItemClassNameTag = nullptr;
-        pnlObjectNameType->edtArrayItemClassName->clear();
-        pnlObjectNameType->pnlObjectNameTypeTopBar->show();
-        nameTypeModel.Reload([this] { velmora->editingTags.clear(); });
-        btnPrevious->setEnabled(true);
-        btnNext->setEnabled(true);
-        ShowStep(1, pnlJSONStructure);
-        break;
-    case TJSONVelmora::asGeneratedCodePreview:
-        velmora->processStep = TJSONVelmora::asObjectNameType;
-        pnlGeneratedCode->mmoGeneratedHeaderFile->clear();
-        pnlGeneratedCode->mmoGeneratedSourceFile->clear();
-        btnPrevious->setEnabled(true);
-        btnNext->setEnabled(true);
-        ShowStep(2, pnlObjectNameType);
-        break;
-    }
+    Guarded([this] {
+        switch (velmora->processStep) {
+        case TJSONVelmora::asSourceJSON: break;
+        case TJSONVelmora::asStructurePreview:
+            velmora->jsonObject = JsonObject();
+            structureModel.Clear();
+            EnterStep(TJSONVelmora::asSourceJSON);
+            PlaceCursorAtParseError();
+            break;
+        case TJSONVelmora::asObjectNameType:
+            selectedStructureModel.Clear();
+            // Unlinked first: the tags of this trip stay alive only until the next parse.
+            edtArrayItemClassNameTag = nullptr;
+            pnlObjectNameType->edtArrayItemClassName->clear();
+            pnlObjectNameType->pnlObjectNameTypeTopBar->show();
+            nameTypeModel.SetRows({});
+            velmora->editingTags.clear();
+            EnterStep(TJSONVelmora::asStructurePreview);
+            break;
+        case TJSONVelmora::asGeneratedCodePreview:
+            pnlGeneratedCode->mmoGeneratedHeaderFile->clear();
+            pnlGeneratedCode->mmoGeneratedSourceFile->clear();
+            EnterStep(TJSONVelmora::asObjectNameType);
+            break;
+        }
+    });
 }
 
 void TfrmMain::chkMemoJSONSourceWordWrapChange()
@@ -329,9 +365,11 @@ void TfrmMain::tvSelectedJSONStructureChange()
         selectedStructureModel.NodeAt(SelectedIndex(pnlObjectNameType->tvSelectedJSONStructure));
     if (node == nullptr || velmora->processStep != TJSONVelmora::asObjectNameType)
         return;
-    // The grid shows editingTags, so they change inside its reset.
-    nameTypeModel.Reload([this, node] { velmora->BuildCurrentSelectedEditableGrids(node); });
-    BuildNameTypeEditor();
+    Guarded([this, node] {
+        velmora->BuildCurrentSelectedEditableGrids(node);
+        nameTypeModel.SetRows(velmora->editingTags);
+        BuildNameTypeEditor();
+    });
 }
 
 void TfrmMain::btnStructureExpandClick()
@@ -363,23 +401,6 @@ void TfrmMain::BuildNameTypeEditor()
     }
 }
 
-void TfrmMain::NameTypeCellChange(const QModelIndex& cell, const QString& text)
-{
-    TJSONTreeTag* tag = nameTypeModel.TagAt(cell);
-    if (tag == nullptr)
-        return;
-    const std::string_view key = NameTypeModel::ColumnKey(cell.column());
-    if (key == "gen_name")
-        tag->GeneratedName = ToStdString(text);
-    else if (key == "gen_type")
-        tag->GeneratedType = ToStdString(text);
-    else if (key == "sto_type")
-        tag->StorageType = ToStdString(text);
-    else
-        return;
-    nameTypeModel.TagChanged(cell);
-}
-
 void TfrmMain::edtArrayItemClassNameChange()
 {
     if (edtArrayItemClassNameTag != nullptr)
@@ -399,9 +420,10 @@ void TfrmMain::GenerateCode()
     const TCodeFormats formats{pnlGeneratedCode->chkSynthesizeProperties->isChecked(),
                                pnlGeneratedCode->chkDeclareProperties->isChecked()};
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
-    if (selectedStructureNodes.Count() == 0)
+    const StructureTree& tree = selectedStructureModel.Tree();
+    if (tree.Count() == 0)
         return;
-    velmora->GenerateCode(selectedStructureNodes.Item(0), formats);
+    velmora->GenerateCode(tree.Item(0), formats);
     pnlGeneratedCode->mmoGeneratedHeaderFile->setPlainText(JoinLines(velmora->header));
     pnlGeneratedCode->mmoGeneratedSourceFile->setPlainText(JoinLines(velmora->source));
 }

@@ -4,7 +4,6 @@
 #include "structuretreemodel.h"
 
 #include "model/jsonvelmora.h"
-#include "model/structuretree.h"
 
 #include <QWidget>
 
@@ -14,6 +13,7 @@
 class GeneratedCodePanel;
 class NameTypeDelegate;
 class ObjectNameTypePanel;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -36,7 +36,16 @@ public:
 private:
     void FormCreate();
     void FormDestroy();
-    void ShowStep(int step, QWidget* panel);
+    // Sets everything that belongs to a step: processStep, the list row, the
+    // visible panel and both buttons.
+    void EnterStep(TJSONVelmora::TJSONVelmoraStep step);
+    // Runs a handler's work; a failure (such as running out of memory) is
+    // caught here and shown below the steps, and the window stays usable.
+    template <typename Work> void Guarded(Work&& work);
+    void ShowFailure(const QString& reason);
+
+    void ParseAndShowStructure();
+    void ShowSelectedStructure();
 
     void btnNextClick();
     void btnPreviousClick();
@@ -52,7 +61,6 @@ private:
     void btnStructureCollapseClick();
 
     void BuildNameTypeEditor();
-    void NameTypeCellChange(const QModelIndex& cell, const QString& text);
     void edtArrayItemClassNameChange();
     void headerNameTypeResize(int column, int oldWidth, int newWidth);
 
@@ -64,6 +72,7 @@ private:
     StructurePanel* pnlJSONStructure;
     ObjectNameTypePanel* pnlObjectNameType;
     GeneratedCodePanel* pnlGeneratedCode;
+    QLabel* lblStepError;
     QPushButton* btnPrevious;
     QPushButton* btnNext;
     NameTypeDelegate* nameTypeCells;
@@ -74,11 +83,10 @@ private:
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> nameTypeWidths = {130, 180, 140, 110};
 
-    // The item models die before the trees they show; the views, children of the
-    // window, die after both and meanwhile see an empty model.
-    StructureTree structureNodes;
-    StructureTree selectedStructureNodes;
-    StructureTreeModel structureModel{structureNodes};
-    StructureTreeModel selectedStructureModel{selectedStructureNodes};
+    // The item models own what they show (the trees; the grid's list of tags).
+    // The views, children of the window, die after them and meanwhile see
+    // empty models.
+    StructureTreeModel structureModel;
+    StructureTreeModel selectedStructureModel;
     NameTypeModel nameTypeModel;
 };

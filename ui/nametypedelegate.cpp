@@ -95,11 +95,12 @@ void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     combo->setEditText(text);
 }
 
-void NameTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+// Only a text that differs from what the cell shows is an edit.
+void NameTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const QString text = EditorText(editor);
     if (text != index.data(Qt::EditRole).toString())
-        emit cellChange(index, text);
+        model->setData(index, text, Qt::EditRole);
 }
 
 void NameTypeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

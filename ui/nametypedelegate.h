@@ -19,10 +19,6 @@ public:
                               const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-signals:
-    // A cell's editor committed a text that differs from what the cell shows.
-    void cellChange(const QModelIndex& cell, const QString& text) const;
-
 private slots:
     void commitPicked();
 };

@@ -5,6 +5,7 @@
 #include "model/jsontreetag.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,20 @@ QStringList ToQStringList(const LineList* lines)
     return list;
 }
 
+// The one change handler of the grid's cells: the column's key names the tag field.
+bool NameTypeCellChange(TJSONTreeTag& tag, std::string_view key, std::string text)
+{
+    if (key == "gen_name")
+        tag.GeneratedName = std::move(text);
+    else if (key == "gen_type")
+        tag.GeneratedType = std::move(text);
+    else if (key == "sto_type")
+        tag.StorageType = std::move(text);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent)
@@ -35,35 +50,35 @@ std::string_view NameTypeModel::ColumnKey(int column)
     return column >= 0 && column < ColumnCount ? kColumnKeys[static_cast<std::size_t>(column)] : std::string_view();
 }
 
-void NameTypeModel::Bind(const std::vector<TJSONTreeTag*>* tags)
+void NameTypeModel::SetRows(std::vector<TJSONTreeTag*> rows)
 {
     beginResetModel();
-    m_tags = tags;
-    endResetModel();
-}
-
-void NameTypeModel::Reload(const std::function<void()>& change)
-{
-    beginResetModel();
-    change();
+    m_rows.swap(rows);
     endResetModel();
 }
 
 TJSONTreeTag* NameTypeModel::TagAt(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != this || m_tags == nullptr || index.row() >= rowCount())
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return nullptr;
-    return (*m_tags)[static_cast<std::size_t>(index.row())];
+    return m_rows[static_cast<std::size_t>(index.row())];
 }
 
-void NameTypeModel::TagChanged(const QModelIndex& cell)
+bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    emit dataChanged(index(cell.row(), 0), index(cell.row(), ColumnCount - 1));
+    TJSONTreeTag* tag = TagAt(index);
+    if (tag == nullptr || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (!NameTypeCellChange(*tag, ColumnKey(index.column()), ToStdString(value.toString())))
+        return false;
+    // A row shows one tag: all of it is shown anew.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    return true;
 }
 
 int NameTypeModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_tags == nullptr ? 0 : static_cast<int>(m_tags->size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int NameTypeModel::columnCount(const QModelIndex& parent) const

@@ -3,15 +3,16 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class TJSONTreeTag;
 
-// The name and type grid over the wizard model's editingTags: one row per tag,
-// four columns read from the tag itself. Edits do not go through setData: the
-// window writes them into the tag and then calls TagChanged.
+// The name and type grid: one row per tag, four columns read from the tag
+// itself. The model holds its own list of the tags it shows (the wizard
+// model's editingTags when they were set); an edit goes through setData, which
+// writes the tag field that the column names and tells the views.
 class NameTypeModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -22,25 +23,24 @@ public:
 
     explicit NameTypeModel(QObject* parent = nullptr);
 
-    // The key by which the window tells which tag field a column edits.
+    // The key by which a column names the tag field it edits.
     static std::string_view ColumnKey(int column);
 
-    // Shows these tags from now on; null shows none. The list is not owned.
-    void Bind(const std::vector<TJSONTreeTag*>* tags);
-    // Inside one model reset, runs change, which may refill or empty the bound list.
-    void Reload(const std::function<void()>& change);
+    // Shows these tags from now on, in one model reset. The tags are not owned:
+    // they must outlive their rows (set no rows before freeing them).
+    void SetRows(std::vector<TJSONTreeTag*> rows);
     TJSONTreeTag* TagAt(const QModelIndex& index) const;
-    // The tag of this cell's row was written: its cells are shown anew.
-    void TagChanged(const QModelIndex& cell);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Writes an edited name, type or storage attribute into the row's tag.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     QStringList Choices(const TJSONTreeTag& tag, int column) const;
 
-    const std::vector<TJSONTreeTag*>* m_tags = nullptr;
+    std::vector<TJSONTreeTag*> m_rows;
 };

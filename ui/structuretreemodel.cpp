@@ -2,15 +2,22 @@
 
 #include "qtstring.h"
 
-StructureTreeModel::StructureTreeModel(StructureTree& tree, QObject* parent) : QAbstractItemModel(parent), m_tree(tree)
+StructureTreeModel::StructureTreeModel(QObject* parent)
+    : QAbstractItemModel(parent), m_tree(std::make_unique<StructureTree>())
 {
 }
 
-void StructureTreeModel::Reload(const std::function<void()>& change)
+void StructureTreeModel::SetTree(std::unique_ptr<StructureTree> built)
 {
+    // Nothing that can throw runs inside the reset.
     beginResetModel();
-    change();
+    m_tree.swap(built);
     endResetModel();
+}
+
+void StructureTreeModel::Clear()
+{
+    SetTree(std::make_unique<StructureTree>());
 }
 
 StructureNode* StructureTreeModel::NodeAt(const QModelIndex& index) const
@@ -28,7 +35,7 @@ QModelIndex StructureTreeModel::index(int row, int column, const QModelIndex& pa
     if (!hasIndex(row, column, parent))
         return {};
     const StructureNode* owner = NodeAt(parent);
-    return createIndex(row, column, owner ? owner->Child(row) : m_tree.Item(row));
+    return createIndex(row, column, owner ? owner->Child(row) : m_tree->Item(row));
 }
 
 QModelIndex StructureTreeModel::parent(const QModelIndex& child) const
@@ -42,7 +49,7 @@ int StructureTreeModel::rowCount(const QModelIndex& parent) const
     if (parent.column() > 0)
         return 0;
     const StructureNode* node = NodeAt(parent);
-    return node ? node->ChildrenCount() : m_tree.Count();
+    return node ? node->ChildrenCount() : m_tree->Count();
 }
 
 int StructureTreeModel::columnCount(const QModelIndex&) const

@@ -4,18 +4,22 @@
 
 #include <QAbstractItemModel>
 
-#include <functional>
+#include <memory>
 
 // Shows a structure tree to a QTreeView: every index points at the tree's own
-// node, so nothing is copied and a fill of any size is one model reset.
+// node, so nothing is copied and a fill of any size is one model reset. The
+// model owns the tree it shows; a new tree is built outside and swapped in.
 class StructureTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    explicit StructureTreeModel(StructureTree& tree, QObject* parent = nullptr);
+    explicit StructureTreeModel(QObject* parent = nullptr);
 
-    // Runs change, which refills or clears the tree, inside one model reset.
-    void Reload(const std::function<void()>& change);
+    const StructureTree& Tree() const { return *m_tree; }
+    // Shows `built` from now on, in one model reset; the old tree goes after it.
+    void SetTree(std::unique_ptr<StructureTree> built);
+    // Shows an empty tree.
+    void Clear();
 
     StructureNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const StructureNode* node) const;
@@ -29,5 +33,5 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    StructureTree& m_tree;
+    std::unique_ptr<StructureTree> m_tree;
 };

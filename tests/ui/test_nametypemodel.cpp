@@ -19,8 +19,10 @@ protected:
         ParseAndWalk(velmora, json, tree);
         velmora.BuildEditableGrids(tree.Item(0));
         for (const StructureNode& candidate : tree.Nodes()) {
-            if (candidate.text == node)
-                model.Reload([&] { velmora.BuildCurrentSelectedEditableGrids(&candidate); });
+            if (candidate.text == node) {
+                velmora.BuildCurrentSelectedEditableGrids(&candidate);
+                model.SetRows(velmora.editingTags);
+            }
         }
     }
 
@@ -30,20 +32,20 @@ protected:
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-TEST_F(NameTypes, ShowNothingUntilBoundAndAfterUnbinding)
+TEST_F(NameTypes, ShowTheRowsTheyWereGivenUntilGivenNone)
 {
     EXPECT_EQ(model.rowCount(), 0);
-    model.Bind(&velmora.editingTags);
     edit(R"({"a":1})", "Root");
     EXPECT_EQ(model.rowCount(), 2);
-    model.Bind(nullptr);
+    velmora.editingTags.clear();
+    EXPECT_EQ(model.rowCount(), 2) << "the grid keeps its own list";
+    model.SetRows({});
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.TagAt(model.index(0, 0)), nullptr);
 }
 
 TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
 {
-    model.Bind(&velmora.editingTags);
     edit(R"({"n":1.5,"flag":false,"z":null})", "Root");
     ASSERT_EQ(model.rowCount(), 4);
     ASSERT_EQ(model.columnCount(), 4);
@@ -64,7 +66,6 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
 
 TEST_F(NameTypes, OnlyTheJsonNameColumnIsReadOnly)
 {
-    model.Bind(&velmora.editingTags);
     edit(R"({"a":1})", "Root");
     EXPECT_FALSE(model.flags(model.index(1, NameTypeModel::JsonName)) & Qt::ItemIsEditable);
     for (int column : {NameTypeModel::GeneratedName, NameTypeModel::GeneratedType, NameTypeModel::StorageType})
@@ -82,17 +83,33 @@ TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
     EXPECT_EQ(NameTypeModel::ColumnKey(NameTypeModel::ColumnCount), "");
 }
 
-TEST_F(NameTypes, TagChangedShowsTheWholeRowAnew)
+TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
 {
-    model.Bind(&velmora.editingTags);
     edit(R"({"a":1,"b":2})", "Root");
+    const TJSONTreeTag& b = *velmora.editingTags[2];
+    struct Edit {
+        int column;
+        QString text;
+        const std::string* field;
+    };
+    for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", &b.GeneratedName},
+                          Edit{NameTypeModel::GeneratedType, "long long", &b.GeneratedType},
+                          Edit{NameTypeModel::StorageType, "weak", &b.StorageType}}) {
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        EXPECT_TRUE(model.setData(model.index(2, e.column), e.text));
+        EXPECT_EQ(*e.field, e.text.toStdString());
+        ASSERT_EQ(changed.size(), 1);
+        EXPECT_EQ(changed[0][0].toModelIndex(), model.index(2, 0));
+        EXPECT_EQ(changed[0][1].toModelIndex(), model.index(2, 3));
+        EXPECT_EQ(model.index(2, e.column).data().toString(), e.text);
+    }
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    velmora.editingTags[2]->GeneratedName = "renamed";
-    model.TagChanged(model.index(2, 1));
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(2, 0));
-    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(2, 3));
-    EXPECT_EQ(model.index(2, 1).data().toString(), "renamed");
+    EXPECT_FALSE(model.setData(model.index(2, NameTypeModel::JsonName), "x")) << "the key is not edited";
+    EXPECT_FALSE(model.setData(model.index(2, NameTypeModel::GeneratedName), "x", Qt::DisplayRole));
+    EXPECT_FALSE(model.setData(model.index(5, NameTypeModel::GeneratedName), "x"));
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(b.Key, "b");
+    EXPECT_EQ(b.GeneratedName, "renamed");
 }
 
 }  // namespace

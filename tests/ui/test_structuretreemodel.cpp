@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,23 +44,23 @@ class StructureModel : public ::testing::Test {
 protected:
     void fill(const std::string& json)
     {
-        model.Reload([&] {
-            tree.Clear();
-            ParseAndWalk(velmora, json, tree);
-        });
+        auto built = std::make_unique<StructureTree>();
+        ParseAndWalk(velmora, json, *built);
+        model.SetTree(std::move(built));
     }
 
+    const StructureTree& tree() const { return model.Tree(); }
+
     TJSONVelmora velmora;
-    StructureTree tree;
-    StructureTreeModel model{tree};
+    StructureTreeModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(StructureModel, ShowsTheWalkedTreeNodeForNode)
 {
     fill(std::string(kSampleJSON));
-    EXPECT_EQ(DumpModel(model), WithoutMarkers(DumpTree(tree)));
-    for (const StructureNode& node : tree.Nodes()) {
+    EXPECT_EQ(DumpModel(model), WithoutMarkers(DumpTree(tree())));
+    for (const StructureNode& node : tree().Nodes()) {
         const QModelIndex index = model.IndexOf(&node);
         EXPECT_EQ(model.NodeAt(index), &node);
         EXPECT_EQ(model.NodeAt(model.parent(index)), node.parent);
@@ -74,7 +75,7 @@ TEST_F(StructureModel, ReloadsWithAnotherTreeAndEmpties)
     fill(std::string(kSampleJSON));
     fill(R"({"a":{"b":{"c":[{"d":1}]}},"e":2})");
     EXPECT_EQ(DumpModel(model), (std::vector<std::string>{"Root", "  a", "    b", "      c[]", "        d", "  e"}));
-    model.Reload([&] { tree.Clear(); });
+    model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.NodeAt(QModelIndex()), nullptr);
 }
