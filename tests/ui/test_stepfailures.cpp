@@ -1,0 +1,114 @@
+// Steps that cannot be completed: a structure beyond the budget, and a step
+// whose work runs out of memory. The window says why and stays usable.
+#include "wizardharness.h"
+
+#include "model/jsontreetag.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Counts down the tags still allowed to be made; at zero, making the next one
+// fails as an exhausted heap would. Negative: no failure. Tags are the only
+// objects of their size that these steps make in numbers, which is what lets
+// the failure land inside the walk.
+std::atomic<int> tagsUntilFailure{-1};
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    if (size == sizeof(TJSONTreeTag) && tagsUntilFailure.load() >= 0 && tagsUntilFailure.fetch_sub(1) == 0)
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace {
+
+// Presses Next with the heap failing at the given tag; the click runs only
+// the window's own handler, so the failure lands in the step's work.
+void NextFailingAt(WizardHarness& wizard, int allowedTags)
+{
+    tagsUntilFailure = allowedTags;
+    wizard.find<QAbstractButton>("btnNext")->click();
+    tagsUntilFailure = -1;
+}
+
+QString Shown(const WizardHarness& wizard, const char* label)
+{
+    const auto* control = wizard.find<QLabel>(label);
+    return control->isVisible() ? control->text() : QString();
+}
+
+TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
+{
+    WizardHarness wizard;
+    std::string json = "{}";
+    for (int i = 0; i < 20; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    ASSERT_LT(json.size(), 300u);
+    wizard.setSource(QString::fromStdString(json));
+    QElapsedTimer clock;
+    clock.start();
+    wizard.next();
+    EXPECT_LT(clock.elapsed(), 1000) << "refused before anything is built";
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
+    EXPECT_TRUE(wizard.model().jsonTags.empty());
+    EXPECT_EQ(Shown(wizard, "lblJSONStructureError"),
+              "Not a JSON object — the structure would have 2,097,151 nodes, more than the 1,000,000 this tool "
+              "builds; repeated keys repeat the members of their first occurrence");
+}
+
+TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
+{
+    WizardHarness wizard;
+    for (int allowed : {0, 5, 13}) {
+        NextFailingAt(wizard, allowed);
+        EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.") << allowed;
+        EXPECT_EQ(wizard.structure()->model()->rowCount(), 0) << "a half-built tree is never shown";
+        wizard.previous();
+        EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+        EXPECT_EQ(Shown(wizard, "lblStepError"), "");
+    }
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    for (int allowed : {0, 7}) {
+        NextFailingAt(wizard, allowed);
+        EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.");
+        EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview) << "the user stays where they were";
+        EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
+        EXPECT_TRUE(wizard.nextEnabled());
+    }
+    wizard.next();
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asObjectNameType);
+    EXPECT_EQ(Shown(wizard, "lblStepError"), "");
+    EXPECT_EQ(wizard.rows(), 0);
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    EXPECT_EQ(wizard.rows(), 7);
+    wizard.next();
+    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile").front(), "@interface students_Item : NSObject");
+}
+
+}  // namespace
