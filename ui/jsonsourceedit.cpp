@@ -76,8 +76,13 @@ void JsonSourceEdit::followLongLines(int from, int added)
 
 void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
 {
-    const QString text = source->hasText() ? source->text() : QString();
+    QString text = source->hasText() ? source->text() : QString();
     const BusyCursor busy(text.size() > kBigPaste);
+    // The text document takes U+2029 for a paragraph break, which would read back
+    // as a line feed: a valid string holding it would be rejected, and text
+    // outside strings would change. Its escape keeps a string's value as it is,
+    // and anywhere else it stays as invalid as the raw character.
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\\u2029"));
     if (HasLongLine(text)) {
         if (const std::optional<std::string> laidOut = ReformatJson(ToStdString(text))) {
             insertPlainText(ToQString(*laidOut));
@@ -85,6 +90,6 @@ void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
             return;
         }
     }
-    ExactTextEdit::insertFromMimeData(source);
+    insertPlainText(text);
     emit pasted(false);
 }

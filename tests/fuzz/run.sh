@@ -21,4 +21,6 @@ seeds = ['{}', '{"a":[{"b":{"c":1.5e3}}],"a":2}', '{"k\\"\\\\":"\\ud83d\\ude00",
 for i, s in enumerate(seeds):
     open(os.path.join(sys.argv[1], 'seed%d.json' % i), 'w').write(s)
 PY
-"$out/$target" -max_total_time="${1:-120}" -max_len=4096 -timeout=10 "$corpus"
+# A blow-up in time or memory (a structure that multiplies, a layout that
+# copies without end) is a finding like a crash.
+"$out/$target" -max_total_time="${1:-120}" -max_len=4096 -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=512 "$corpus"
