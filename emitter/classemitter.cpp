@@ -2,7 +2,6 @@
 
 #include "membertexts.h"
 #include "stringliteral.h"
-#include "templatefill.h"
 #include "templates.h"
 
 #include "../model/jsontreetag.h"
@@ -24,30 +23,30 @@ const std::string& ClassName(const TJSONTreeTag& tag)
 
 void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineList& lines)
 {
-    lines.push_back(FillTemplate(templates::kInterface, {ClassName(*node.tag)}));
+    lines.push_back(FillTemplate(templates::kInterface, ClassName(*node.tag)));
     if (node.children.empty()) {
         lines.emplace_back();
     } else {
         if (formats.DeclarePropertyInstance) {
-            lines.emplace_back(templates::kOpenBrace);
+            lines.push_back(FillTemplate(templates::kOpenBrace));
             for (const StructureNode* member : node.children) {
                 const TJSONTreeTag& tag = *member->tag;
-                lines.push_back(FillTemplate(templates::kInstanceVariable,
-                                             {MemberTypeText(tag), tag.GeneratedName, ArrayItemComment(tag, *member)}));
+                lines.push_back(FillTemplate(templates::kInstanceVariable, MemberTypeText(tag), tag.GeneratedName,
+                                             ArrayItemComment(tag, *member)));
             }
-            lines.emplace_back(templates::kCloseBrace);
+            lines.push_back(FillTemplate(templates::kCloseBrace));
         }
         lines.emplace_back();
         for (const StructureNode* member : node.children) {
             const TJSONTreeTag& tag = *member->tag;
-            lines.push_back(FillTemplate(templates::kProperty, {tag.StorageType, MemberTypeText(tag),
-                                                                tag.GeneratedName, ArrayItemComment(tag, *member)}));
+            lines.push_back(FillTemplate(templates::kProperty, tag.StorageType, MemberTypeText(tag), tag.GeneratedName,
+                                         ArrayItemComment(tag, *member)));
         }
         lines.emplace_back();
     }
-    lines.emplace_back(templates::kInitDeclaration);
+    lines.push_back(FillTemplate(templates::kInitDeclaration));
     lines.emplace_back();
-    lines.emplace_back(templates::kEnd);
+    lines.push_back(FillTemplate(templates::kEnd));
     lines.emplace_back();
 }
 
@@ -55,17 +54,10 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineLi
 void AppendArrayOfObjects(const TJSONTreeTag& tag, LineList& lines)
 {
     const std::string& key = tag.Key;
-    const std::string literal = LiteralContents(key);
-    lines.emplace_back();
-    lines.push_back(FillTemplate(templates::kRawArray, {key, literal}));
-    lines.push_back(FillTemplate(templates::kItemArray, {key, key}));
-    lines.push_back(FillTemplate(templates::kForEachItem, {key, key}));
-    lines.emplace_back(templates::kOpenLoop);
-    lines.push_back(FillTemplate(templates::kMakeItem, {tag.ArrayItemType, tag.ArrayItemType, key}));
-    lines.push_back(FillTemplate(templates::kAddItem, {key}));
-    lines.emplace_back(templates::kCloseLoop);
-    lines.push_back(FillTemplate(templates::kAssignArray, {tag.GeneratedName, key}));
-    lines.emplace_back();
+    const std::string& item = tag.ArrayItemType;
+    LineList block = FillTemplateLines(templates::kArrayOfObjects, key, LiteralContents(key), key, key, key, key, item,
+                                       item, key, key, tag.GeneratedName, key);
+    lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
 }
 
 void AppendMemberBlock(const StructureNode& member, ClassText& text)
@@ -75,10 +67,10 @@ void AppendMemberBlock(const StructureNode& member, ClassText& text)
         AppendArrayOfObjects(tag, text.source);
         text.nested.push_back(&member);
     } else if (ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
-        text.source.push_back(FillTemplate(templates::kMutableArrayCopy, {tag.GeneratedName, LiteralContents(tag.Key)}));
+        text.source.push_back(FillTemplate(templates::kMutableArrayCopy, tag.GeneratedName, LiteralContents(tag.Key)));
     } else {
         bool needsClass = false;
-        text.source.push_back(FillTemplate(templates::kMemberStatement, {MemberInitializer(tag, needsClass)}));
+        text.source.push_back(FillTemplate(templates::kMemberStatement, MemberInitializer(tag, needsClass)));
         if (needsClass)
             text.nested.push_back(&member);
     }
@@ -87,24 +79,24 @@ void AppendMemberBlock(const StructureNode& member, ClassText& text)
 void AppendSource(const StructureNode& node, const TCodeFormats& formats, ClassText& text)
 {
     LineList& lines = text.source;
-    lines.push_back(FillTemplate(templates::kImplementation, {ClassName(*node.tag)}));
+    lines.push_back(FillTemplate(templates::kImplementation, ClassName(*node.tag)));
     lines.emplace_back();
     if (!node.children.empty() && formats.Autosynthesize) {
         for (const StructureNode* member : node.children)
-            lines.push_back(FillTemplate(templates::kSynthesize, {member->tag->GeneratedName, member->tag->GeneratedName}));
+            lines.push_back(FillTemplate(templates::kSynthesize, member->tag->GeneratedName, member->tag->GeneratedName));
         lines.emplace_back();
     }
-    lines.emplace_back(templates::kInitDefinition);
-    lines.emplace_back(templates::kOpenBrace);
-    lines.emplace_back(templates::kIfSuperInit);
-    lines.emplace_back(templates::kOpenIfBody);
+    lines.push_back(FillTemplate(templates::kInitDefinition));
+    lines.push_back(FillTemplate(templates::kOpenBrace));
+    lines.push_back(FillTemplate(templates::kIfSuperInit));
+    lines.push_back(FillTemplate(templates::kOpenIfBody));
     for (const StructureNode* member : node.children)
         AppendMemberBlock(*member, text);
-    lines.emplace_back(templates::kCloseIfBody);
-    lines.emplace_back(templates::kReturnSelf);
-    lines.emplace_back(templates::kCloseBrace);
+    lines.push_back(FillTemplate(templates::kCloseIfBody));
+    lines.push_back(FillTemplate(templates::kReturnSelf));
+    lines.push_back(FillTemplate(templates::kCloseBrace));
     lines.emplace_back();
-    lines.emplace_back(templates::kEnd);
+    lines.push_back(FillTemplate(templates::kEnd));
     lines.emplace_back();
 }
 

@@ -1,7 +1,6 @@
 #include "membertexts.h"
 
 #include "stringliteral.h"
-#include "templatefill.h"
 #include "templates.h"
 
 #include "../model/jsontreetag.h"
@@ -48,19 +47,19 @@ std::string MemberTypeText(const TJSONTreeTag& tag)
 {
     switch (ValueKindOf(tag.Value)) {
     case vkNumber:
-        return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, {tag.GeneratedType})
+        return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
                                                : tag.GeneratedType;
     case vkBoolean:
         return tag.GeneratedType;
     default:
-        return FillTemplate(templates::kPointerType, {tag.GeneratedType});
+        return FillTemplate(templates::kPointerType, tag.GeneratedType);
     }
 }
 
 std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node)
 {
     if (ValueKindOf(tag.Value) == vkArray && tag.SelfObject)
-        return FillTemplate(templates::kArrayItemComment, {node.tag->ArrayItemType});
+        return FillTemplate(templates::kArrayItemComment, node.tag->ArrayItemType);
     return {};
 }
 
@@ -75,22 +74,22 @@ std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass)
         if (type == "NSDictionary")
             break;
         if (type == "NSMutableDictionary")
-            return FillTemplate(templates::kMutableDictionary, {name, key});
+            return FillTemplate(templates::kMutableDictionary, name, key);
         NeedsClass = true;
-        return FillTemplate(templates::kNestedClass, {name, type, key});
+        return FillTemplate(templates::kNestedClass, name, type, key);
     case vkNumber:
         if (const std::string_view selector = SelectorFor(type); !selector.empty())
-            return FillTemplate(templates::kConverting, {name, key, selector});
+            return FillTemplate(templates::kConverting, name, key, selector);
         break;
     case vkString:
         if (type == "NSMutableString")
-            return FillTemplate(templates::kMutableString, {name, key});
+            return FillTemplate(templates::kMutableString, name, key);
         break;
     case vkBoolean:
-        return FillTemplate(templates::kBoolean, {name, key});
+        return FillTemplate(templates::kBoolean, name, key);
     case vkNull:
     case vkArray:
         break;
     }
-    return FillTemplate(templates::kPlain, {name, key});
+    return FillTemplate(templates::kPlain, name, key);
 }

@@ -1,10 +1,24 @@
 #include "stringliteral.h"
 
+namespace {
+
+// Under -trigraphs, or a strict -std=c99/c11, "??/" is a backslash and "??'"
+// and the like are other characters, so a key holding them would end the
+// literal early or denote another key. A '?' that touches no other '?' can
+// start no trigraph and stays as it is.
+bool TouchesQuestionMark(std::string_view text, std::size_t at)
+{
+    return (at > 0 && text[at - 1] == '?') || (at + 1 < text.size() && text[at + 1] == '?');
+}
+
+}  // namespace
+
 std::string LiteralContents(std::string_view text)
 {
     std::string literal;
     literal.reserve(text.size());
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '\\': literal += "\\\\"; break;
@@ -12,6 +26,7 @@ std::string LiteralContents(std::string_view text)
         case '\n': literal += "\\n"; break;
         case '\r': literal += "\\r"; break;
         case '\t': literal += "\\t"; break;
+        case '?': literal += TouchesQuestionMark(text, at) ? "\\?" : "?"; break;
         default:
             if (byte < 0x20) {
                 literal += '\\';

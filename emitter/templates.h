@@ -1,59 +1,61 @@
 #pragma once
 
-#include <string_view>
+#include "templatefill.h"
 
 // Every fixed text the emitter writes. Each %s is filled, in order, by
-// FillTemplate; indentation belongs to the template. A key standing between
-// @" and " is escaped as a string literal's contents; everywhere else names,
-// types and keys go in unchanged.
+// FillTemplate; the count in a template's type is checked against its text
+// when it compiles. Indentation belongs to the template. A key standing
+// between @" and " is escaped as a string literal's contents; everywhere else
+// names, types and keys go in unchanged.
 namespace templates {
 
 // Member statements of initWithDictionary:, without indentation.
-inline constexpr std::string_view kPlain = R"(self.%s = [dict objectForKey:@"%s"];)";
-inline constexpr std::string_view kConverting = R"(self.%s = [[dict objectForKey:@"%s"] %s];)";
-inline constexpr std::string_view kNestedClass = R"(self.%s = [[%s alloc] initWithDictionary:[dict objectForKey:@"%s"]];)";
-inline constexpr std::string_view kMutableDictionary =
-    R"(self.%s = [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"%s"]];)";
-inline constexpr std::string_view kMutableString =
-    R"(self.%s = [NSMutableString stringWithString:[dict objectForKey:@"%s"]];)";
-inline constexpr std::string_view kBoolean = R"(self.%s = [[dict objectForKey:@"%s"] boolValue];)";
+inline constexpr Template<2> kPlain{R"(self.%s = [dict objectForKey:@"%s"];)"};
+inline constexpr Template<3> kConverting{R"(self.%s = [[dict objectForKey:@"%s"] %s];)"};
+inline constexpr Template<3> kNestedClass{R"(self.%s = [[%s alloc] initWithDictionary:[dict objectForKey:@"%s"]];)"};
+inline constexpr Template<2> kMutableDictionary{
+    R"(self.%s = [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"%s"]];)"};
+inline constexpr Template<2> kMutableString{
+    R"(self.%s = [NSMutableString stringWithString:[dict objectForKey:@"%s"]];)"};
+inline constexpr Template<2> kBoolean{R"(self.%s = [[dict objectForKey:@"%s"] boolValue];)"};
 
 // Member texts.
-inline constexpr std::string_view kPointerType = "%s*";
-inline constexpr std::string_view kArrayItemComment = " // array of %s";
+inline constexpr Template<1> kPointerType{"%s*"};
+inline constexpr Template<1> kArrayItemComment{" // array of %s"};
 
 // Header lines of one class.
-inline constexpr std::string_view kInterface = "@interface %s : NSObject";
-inline constexpr std::string_view kOpenBrace = "{";
-inline constexpr std::string_view kInstanceVariable = "    %s _%s;%s";
-inline constexpr std::string_view kCloseBrace = "}";
-inline constexpr std::string_view kProperty = "@property (nonatomic, %s) %s %s;%s";
-inline constexpr std::string_view kInitDeclaration = "- (id)initWithDictionary:(NSDictionary*)dict;";
-inline constexpr std::string_view kEnd = "@end";
+inline constexpr Template<1> kInterface{"@interface %s : NSObject"};
+inline constexpr Template<0> kOpenBrace{"{"};
+inline constexpr Template<3> kInstanceVariable{"    %s _%s;%s"};
+inline constexpr Template<0> kCloseBrace{"}"};
+inline constexpr Template<4> kProperty{"@property (nonatomic, %s) %s %s;%s"};
+inline constexpr Template<0> kInitDeclaration{"- (id)initWithDictionary:(NSDictionary*)dict;"};
+inline constexpr Template<0> kEnd{"@end"};
 
 // Implementation lines of one class.
-inline constexpr std::string_view kImplementation = "@implementation %s";
-inline constexpr std::string_view kSynthesize = "@synthesize %s = _%s;";
-inline constexpr std::string_view kInitDefinition = "- (id)initWithDictionary:(NSDictionary*)dict";
-inline constexpr std::string_view kIfSuperInit = "    if (self = [super init])";
-inline constexpr std::string_view kOpenIfBody = "    {";
-inline constexpr std::string_view kCloseIfBody = "    }";
-inline constexpr std::string_view kReturnSelf = "    return self;";
-inline constexpr std::string_view kMemberStatement = "        %s";
-inline constexpr std::string_view kMutableArrayCopy =
-    R"(        self.%s = [NSMutableArray arrayWithArray:[dict objectForKey:@"%s"]];)";
+inline constexpr Template<1> kImplementation{"@implementation %s"};
+inline constexpr Template<2> kSynthesize{"@synthesize %s = _%s;"};
+inline constexpr Template<0> kInitDefinition{"- (id)initWithDictionary:(NSDictionary*)dict"};
+inline constexpr Template<0> kIfSuperInit{"    if (self = [super init])"};
+inline constexpr Template<0> kOpenIfBody{"    {"};
+inline constexpr Template<0> kCloseIfBody{"    }"};
+inline constexpr Template<0> kReturnSelf{"    return self;"};
+inline constexpr Template<1> kMemberStatement{"        %s"};
+inline constexpr Template<2> kMutableArrayCopy{
+    R"(        self.%s = [NSMutableArray arrayWithArray:[dict objectForKey:@"%s"]];)"};
 
-// The block that fills an array of objects: Key, Key | Key, Key | Key, Key |
-// ArrayItemType, ArrayItemType, Key | Key | GeneratedName, Key. Blank lines
-// stand before and after it.
-inline constexpr std::string_view kRawArray = R"(        NSArray* rawArray_%s = [dict objectForKey:@"%s"];)";
-inline constexpr std::string_view kItemArray =
-    "        NSMutableArray* array_%s = [NSMutableArray arrayWithCapacity:[rawArray_%s count]];";
-inline constexpr std::string_view kForEachItem = "        for (NSDictionary* sub_%s in rawArray_%s)";
-inline constexpr std::string_view kOpenLoop = "        {";
-inline constexpr std::string_view kMakeItem = "            %s* item = [[%s alloc] initWithDictionary:sub_%s];";
-inline constexpr std::string_view kAddItem = "            [array_%s addObject:item];";
-inline constexpr std::string_view kCloseLoop = "        }";
-inline constexpr std::string_view kAssignArray = "        self.%s = array_%s;";
+// The block that fills an array of objects, with a blank line before and after
+// it. Holes by line: Key, Key as literal contents | Key, Key | Key, Key |
+// ArrayItemType, ArrayItemType, Key | Key | GeneratedName, Key.
+inline constexpr Template<12> kArrayOfObjects{R"(
+        NSArray* rawArray_%s = [dict objectForKey:@"%s"];
+        NSMutableArray* array_%s = [NSMutableArray arrayWithCapacity:[rawArray_%s count]];
+        for (NSDictionary* sub_%s in rawArray_%s)
+        {
+            %s* item = [[%s alloc] initWithDictionary:sub_%s];
+            [array_%s addObject:item];
+        }
+        self.%s = array_%s;
+)"};
 
 }  // namespace templates

@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"a\"b":1,"back\\slash":"x","new\nline":[{"q":1}],"tab\tkey":{"in":"v"},"ctl\u0001\u001f":true,)"
                  R"("名前":null,"pct%s":"p"})",
                  {}},
+        // Only the literals change: names, types and the array block's local
+        // names take the keys as they are. ("?\?" is "??" that g++ reads as no trigraph.)
+        CodeCase{"question_marks",
+                 "{\"?\?/\":1,\"a?\?'b\":\"s\",\"?\?\?\":{\"x?\":1},\"q?\?=\":[{\"y\":2}],\"one?\":true,"
+                 "\"x?\?/\\\"]; abort(); //\":null}",
+                 {}},
         CodeCase{"equal_class_names", R"({"x":{"a":1},"y":{"b":2}})",
                  {"--type", "/x", "Same", "--type", "/y", "Same"}}));
 

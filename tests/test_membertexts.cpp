@@ -120,4 +120,41 @@ TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
               "[dict objectForKey:@\"a\\\"b\\\\c\\n\\r\\t\\001\\037 é%s\"]];");
 }
 
+struct KeyCase {
+    std::string key;      // as written inside a JSON string
+    std::string literal;  // what stands between @" and "
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
+class KeyLiterals : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyLiterals, DenoteTheKeyUnderEveryCompilerMode)
+{
+    const KeyCase& c = GetParam();
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, "{\"" + c.key + "\":\"s\"}", tree);
+    TJSONTreeTag& tag = *tree.Item(0)->Child(0)->tag;
+    tag.GenerateDefault();
+    tag.GeneratedName = "name";
+    bool needsClass = true;
+    EXPECT_EQ(MemberInitializer(tag, needsClass), "self.name = [dict objectForKey:@\"" + c.literal + "\"];");
+}
+
+// With trigraphs on, ??/ is a backslash and ??= ??' ??( ??) ??! ??< ??> ??-
+// are other characters, so no two '?' may touch in a literal.
+INSTANTIATE_TEST_SUITE_P(
+    QuestionMarks, KeyLiterals,
+    // "?\?" in these C++ literals keeps g++ from seeing a trigraph of its own.
+    ::testing::Values(KeyCase{"?", "?"}, KeyCase{"a?b?c", "a?b?c"}, KeyCase{"? ?", "? ?"},
+                      KeyCase{R"(?\\?)", R"(?\\?)"}, KeyCase{"?\?", R"(\?\?)"}, KeyCase{"?\?/", R"(\?\?/)"},
+                      KeyCase{"?\?=", R"(\?\?=)"}, KeyCase{"?\?\?", R"(\?\?\?)"}, KeyCase{"a?\?'b", R"(a\?\?'b)"},
+                      KeyCase{"x?\\\"?\?", R"(x?\"\?\?)"}, KeyCase{"?\?(?\?)", R"(\?\?(\?\?))"},
+                      KeyCase{"a?\?\?b?c", R"(a\?\?\?b?c)"}, KeyCase{"\\n?\?", R"(\n\?\?)"},
+                      KeyCase{"x?\?/\\\"]; abort(); //", R"(x\?\?/\"]; abort(); //)"}));
+
 }  // namespace

@@ -10,7 +10,8 @@ syntax-checked: under ARC against tests/objc/arc, and under GNUstep's runtime.
 
 A case names its input under inputs/, and may choose a root (--root), the
 converter's edits in the order given, the built-in sample as the source
-(builtin_sample, with its text under inputs/ for the driver), and a note that
+(builtin_sample, with its text under inputs/ for the driver), trigraphs (the
+compiled and run step done a second time with trigraphs on), and a note that
 tells a reader why it is built as it is.
 """
 
@@ -41,6 +42,10 @@ OPTION_SETS = [(True, True), (False, False), (True, False), (False, True)]
 # value once stored in the property, so no run can tell a swap; the implicit
 # conversion it adds can. Correct generated code converts nothing.
 MODEL_WARNINGS = ["-Wconversion"]
+
+# A strict C standard turns trigraphs on, as does -trigraphs: ??/ then reads as
+# a backslash and ??= as '#', even inside a string literal.
+TRIGRAPH_FLAGS = ["-std=c11", "-trigraphs"]
 
 SYNTHESIZE_NEEDS_IVAR = re.compile(
     r"error: synthesized property '(.*)' must either be named the same as a "
@@ -480,6 +485,9 @@ def check_case(entry, cli, work):
         if autosynthesize and declare_ivars:
             checks = compile_and_run(case, root, document, directory, gnustep)
             report.append(f"{label}: compiled, linked and ran against GNUstep Base, {checks} checks passed")
+            if entry.get("trigraphs"):
+                checks = compile_and_run(case, root, document, directory, [*gnustep, *TRIGRAPH_FLAGS])
+                report.append(f"{label}: again with {' '.join(TRIGRAPH_FLAGS)}, {checks} checks passed")
             continue
         syntax_only(directory, arc, f"{label}: ARC syntax check")
         missing_ivars = synthesized_names(root) if autosynthesize else None

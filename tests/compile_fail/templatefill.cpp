@@ -1,0 +1,15 @@
+// Compiled once per case by CTest: each case must stop the compile with its
+// own message, and the file without a case must compile.
+#include "emitter/templatefill.h"
+
+#include <string>
+
+#if defined(JV_HOLES_NOT_AS_DECLARED)
+constexpr Template<2> kChecked{"only %s"};
+#elif defined(JV_LONE_PERCENT)
+constexpr Template<1> kChecked{"%s at 50%"};
+#elif defined(JV_TOO_MANY_VALUES)
+const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a", "b");
+#else
+const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a");
+#endif

@@ -1,0 +1,72 @@
+#include "emitter/templatefill.h"
+#include "emitter/templates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// FillTemplate is callable with exactly as many text values as the template
+// has holes; any other call does not compile.
+template <typename Pattern, typename... Values>
+concept Fillable = requires(const Pattern& pattern, const Values&... values) { FillTemplate(pattern, values...); };
+
+using Text = std::string;
+static_assert(Fillable<decltype(templates::kProperty), Text, Text, Text, Text>);
+static_assert(!Fillable<decltype(templates::kProperty), Text, Text>);
+static_assert(!Fillable<decltype(templates::kProperty), Text, Text, Text, Text, Text>);
+static_assert(Fillable<decltype(templates::kEnd)>);
+static_assert(!Fillable<decltype(templates::kEnd), Text>);
+static_assert(Fillable<decltype(templates::kPointerType), std::string_view>);
+static_assert(!Fillable<decltype(templates::kPointerType), int>);
+static_assert(Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text, Text, Text, Text, Text, Text,
+                       Text, Text, Text>);
+static_assert(!Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text, Text, Text, Text, Text>);
+
+struct CountCase {
+    std::string_view text;
+    std::size_t holes;
+};
+
+TEST(TemplateFill, HoleCountFindsEveryHoleAndRejectsALonePercent)
+{
+    const CountCase cases[] = {
+        {"", 0},
+        {"plain", 0},
+        {"%s", 1},
+        {"a %s b %s", 2},
+        {"%s%s", 2},
+        {"%ss", 1},
+        {"%", kNotATemplate},
+        {"50%", kNotATemplate},
+        {"%d", kNotATemplate},
+        {"%%s", kNotATemplate},
+        {"%s %", kNotATemplate},
+        {"% s", kNotATemplate},
+    };
+    for (const CountCase& c : cases)
+        EXPECT_EQ(HoleCount(c.text), c.holes) << c.text;
+}
+
+TEST(TemplateFill, FillsHolesInOrderAndLeavesValuesAsTheyAre)
+{
+    static constexpr Template<3> kThree{"<%s|%s|%s>"};
+    EXPECT_EQ(FillTemplate(kThree, "a", "", "c"), "<a||c>");
+    EXPECT_EQ(FillTemplate(kThree, "%s", "%", "\n"), "<%s|%|\n>") << "a %s inside a value is no hole";
+    static constexpr Template<2> kEnds{"%s%s"};
+    EXPECT_EQ(FillTemplate(kEnds, "x", "y"), "xy");
+    EXPECT_EQ(FillTemplate(templates::kEnd), "@end");
+}
+
+TEST(TemplateFill, SplitsOnlyAtTheTemplatesOwnLineBreaks)
+{
+    static constexpr Template<2> kBlock{"\n  first %s\n\n  second %s\n"};
+    EXPECT_EQ(FillTemplateLines(kBlock, "one\ntwo", "3"),
+              (LineList{"", "  first one\ntwo", "", "  second 3", ""}));
+    static constexpr Template<1> kOneLine{"only %s"};
+    EXPECT_EQ(FillTemplateLines(kOneLine, "x"), (LineList{"only x"}));
+}
+
+}  // namespace
