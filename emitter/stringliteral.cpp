@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+
 // Under -trigraphs, or a strict -std=c99/c11, "??/" is a backslash and "??'"
 // and the like are other characters, so a key holding them would end the
 // literal early or denote another key. A '?' that touches no other '?' can
@@ -28,6 +30,14 @@ std::string LiteralContents(std::string_view text)
         case '\t': literal += "\\t"; break;
         case '?': literal += TouchesQuestionMark(text, at) ? "\\?" : "?"; break;
         default:
+            // U+2029 (E2 80 A9) is valid in a literal, but a text view takes it
+            // for a paragraph break: copied from there, the code would hold a line
+            // feed inside the literal. Its universal character name is exact.
+            if (text.substr(at, 3) == kParagraphSeparator) {
+                literal += "\\u2029";
+                at += 2;
+                break;
+            }
             if (byte < 0x20) {
                 literal += '\\';
                 literal += static_cast<char>('0' + (byte >> 6));

@@ -157,4 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"a?\?\?b?c", R"(a\?\?\?b?c)"}, KeyCase{"\\n?\?", R"(\n\?\?)"},
                       KeyCase{"x?\?/\\\"]; abort(); //", R"(x\?\?/\"]; abort(); //)"}));
 
+// A text view turns U+2029 into a paragraph break, so it goes in as \u2029;
+// U+2028 and other characters stay as they are.
+INSTANTIATE_TEST_SUITE_P(
+    Separators, KeyLiterals,
+    ::testing::Values(KeyCase{"a\u2029b", R"(a\u2029b)"}, KeyCase{"\u2029\u2029", R"(\u2029\u2029)"},
+                      KeyCase{"a\u2028b", "a\u2028b"}, KeyCase{"\u2027\u202a", "\u2027\u202a"},
+                      KeyCase{"\\\\u2029", R"(\\u2029)"}));
+
 }  // namespace

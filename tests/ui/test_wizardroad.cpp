@@ -4,13 +4,21 @@
 
 #include "golden.h"
 
+#include "cli/clioptions.h"
+#include "cli/converter.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +79,45 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
                                 [literal](const std::string& line) { return line.find(literal) != std::string::npos; }))
             << literal;
     }
+}
+
+// The text document takes U+2029 for a paragraph break; pasted, it is kept as
+// its escape, and every key literal the window shows is the converter's. The
+// names made from those keys hold U+2029 too: no identifier can, and the code
+// memo shows the character as the line break it stands for.
+TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesThem)
+{
+    const std::string json = "{\"p\u2029q\":\"x\u2029y\",\"r\":{\"s\u2029\":1}}";
+    WizardHarness wizard;
+    QApplication::clipboard()->setText(QString::fromStdString(json));
+    wizard.source()->setFocus();
+    QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(wizard.source(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(wizard.lines("mmoJSONSource"),
+              std::vector<std::string>{R"({"p\u2029q":"x\u2029y","r":{"s\u2029":1}})"});
+    wizard.next();
+    ASSERT_TRUE(wizard.model().jsonObject) << wizard.model().parseError->message();
+    EXPECT_EQ(wizard.model().jsonObject.First().CurrentKey(), "p\u2029q");
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    wizard.next();
+
+    CliOptions options;
+    std::istringstream in(json);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunConverter(options, in, out, err), 0) << err.str();
+    std::vector<std::string> code = wizard.lines("mmoGeneratedHeaderFile");
+    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
+    code.insert(code.end(), source.begin(), source.end());
+    std::string copied;
+    for (const std::string& line : code)
+        copied += line + "\n";
+    std::string written = out.str();
+    for (std::size_t at = written.find("\u2029"); at != std::string::npos; at = written.find("\u2029", at))
+        written.replace(at, 3, "\n");
+    EXPECT_EQ(copied, written);
+    EXPECT_NE(copied.find(R"(objectForKey:@"p\u2029q"])"), std::string::npos);
 }
 
 TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
