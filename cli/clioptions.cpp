@@ -37,7 +37,7 @@ const char* const kCliUsage =
     "may not be another option. A regular output file (or one a symbolic link names) is\n"
     "replaced whole, keeping its mode, and only once every text is written; a FIFO or a\n"
     "device is written into. A file the user may not write, and one file named for both\n"
-    "texts or for a text and the input, are refused.\n";
+    "texts, for a text and the input, or for a text and the printed one, are refused.\n";
 
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {

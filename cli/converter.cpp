@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,11 @@ private:
             {"--header", m_options.headerFile, &m_model.header}, {"--source", m_options.sourceFile, &m_model.source}};
         struct stat input {};
         const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
+        // A regular file that standard output goes to would be replaced under the
+        // text still printed to it, or written over from its start.
+        struct stat printed {};
+        const bool printsToFile = (m_options.headerFile.empty() || m_options.sourceFile.empty()) &&
+                                  fstat(STDOUT_FILENO, &printed) == 0 && S_ISREG(printed.st_mode);
         for (const auto& [option, path, lines] : given) {
             if (path.empty())
                 continue;
@@ -132,6 +138,10 @@ private:
                 return 1;
             if (named && target->isFile(input)) {
                 m_err << option << " names the input file: " << PrintableName(path) << "\n";
+                return 2;
+            }
+            if (printsToFile && target->isFile(printed)) {
+                m_err << option << " names the file standard output goes to: " << PrintableName(path) << "\n";
                 return 2;
             }
             if (!m_outputs.empty() && SameOutputFile(m_outputs.front().first, *target)) {

@@ -509,6 +509,15 @@ TEST_F(ConverterProcess, MemoryRunningOutIsOneLine)
         expect(c);
 }
 
+// /proc/self/fd/1 is the file standard output goes to, as /dev/stdout names it.
+TEST_F(ConverterProcess, AnOutputThatIsStandardOutputsFile)
+{
+    expect({kCli + " --sample --header /proc/self/fd/1 >DIR/out.h", 2, "",
+            "--header names the file standard output goes to: /proc/self/fd/1\n"});
+    expect({kCli + " --sample --header /proc/self/fd/1 --source DIR/model.m >DIR/out.h", 0, "", ""});
+    EXPECT_EQ(text("out.h"), SampleHeader());
+}
+
 TEST_F(ConverterProcess, HelpToAFullDeviceFails)
 {
     if (!makeFullDevice("full"))
