@@ -6,14 +6,18 @@
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars]\n"
     "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
-    "                       [--item-class POINTER TEXT] [--header FILE] [--source FILE] [--sample | FILE]\n"
+    "                       [--item-class POINTER TEXT] [--header FILE] [--source FILE]\n"
+    "                       [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object from FILE (standard input when FILE is - or absent) and writes\n"
     "Objective-C model classes for it: the header text, then the implementation text.\n"
+    "FILE may be any readable file: a regular file, a pipe or FIFO, /dev/stdin. The text\n"
+    "must be UTF-8 (a byte order mark at its start is skipped) and under 4 GiB.\n"
     "\n"
     "  --tree                  print the chosen root's structure tree instead, one node a line:\n"
     "                          indented text, name, type, storage, item class, type list,\n"
-    "                          storage list, separated by tabs\n"
+    "                          storage list, separated by tabs; a backslash, tab, line feed\n"
+    "                          or carriage return in a field is written \\\\, \\t, \\n, \\r\n"
     "  --root POINTER          the object that becomes the root class, as a JSON Pointer from\n"
     "                          the top object (default: the top object); step into an array with 0\n"
     "  --autosynthesize        add @synthesize lines to each implementation\n"
@@ -27,7 +31,13 @@ const char* const kCliUsage =
     "  --source FILE           write the implementation text to FILE\n"
     "  --sample                read the sample text the window starts with instead of FILE\n"
     "  --help                  show this text\n"
-    "Edits apply in the order given, after the default names and types.\n";
+    "  --                      end of the options: the next argument is FILE, even if it\n"
+    "                          begins with -\n"
+    "Edits apply in the order given, after the default names and types. An option's value\n"
+    "may not be another option. A regular output file (or one a symbolic link names) is\n"
+    "replaced whole, keeping its mode, and only once every text is written; a FIFO or a\n"
+    "device is written into. A file the user may not write, and one file named for both\n"
+    "texts, for a text and the input, or for a text and the printed one, are refused.\n";
 
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
@@ -40,34 +50,54 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars}};
 
+    // A value that is itself an option is far more likely a forgotten value than a
+    // file or name spelt like an option.
+    const auto isOption = [&](const std::string& value) {
+        return value == "--" || flags.count(value) != 0 || valueOptions.count(value) != 0 ||
+               editFields.count(value) != 0;
+    };
+    const auto takeValues = [&](std::size_t i, std::size_t count, const char* needs) {
+        const std::string& option = arguments[i];
+        if (arguments.size() - i - 1 < count) {
+            why = option + " needs " + needs;
+            return false;
+        }
+        for (std::size_t k = i + 1; k <= i + count; ++k) {
+            if (isOption(arguments[k])) {
+                why = option + " needs " + needs + ", not the option " + arguments[k];
+                return false;
+            }
+        }
+        return true;
+    };
+
     bool haveFile = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const std::size_t left = arguments.size() - i - 1;
-        if (const auto flag = flags.find(argument); flag != flags.end()) {
-            options.*(flag->second) = true;
-        } else if (const auto value = valueOptions.find(argument); value != valueOptions.end()) {
-            if (left < 1) {
-                why = argument + " needs a value";
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            if (haveFile) {
+                why = "only one input file can be given";
                 return false;
             }
-            options.*(value->second) = arguments[++i];
-        } else if (const auto edit = editFields.find(argument); edit != editFields.end()) {
-            if (left < 2) {
-                why = argument + " needs a pointer and a text";
-                return false;
-            }
-            options.edits.push_back({edit->second, arguments[i + 1], arguments[i + 2]});
-            i += 2;
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            why = "unknown option " + argument;
-            return false;
-        } else if (haveFile) {
-            why = "only one input file can be given";
-            return false;
-        } else {
             options.file = argument;
             haveFile = true;
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (const auto flag = flags.find(argument); flag != flags.end()) {
+            options.*(flag->second) = true;
+        } else if (const auto value = valueOptions.find(argument); value != valueOptions.end()) {
+            if (!takeValues(i, 1, "a value"))
+                return false;
+            options.*(value->second) = arguments[++i];
+        } else if (const auto edit = editFields.find(argument); edit != editFields.end()) {
+            if (!takeValues(i, 2, "a pointer and a text"))
+                return false;
+            options.edits.push_back({edit->second, arguments[i + 1], arguments[i + 2]});
+            i += 2;
+        } else {
+            why = "unknown option " + argument;
+            return false;
         }
     }
     if (options.sample && haveFile) {

@@ -1,46 +1,43 @@
 #include "converter.h"
 
+#include "inputtext.h"
+#include "outputfiles.h"
+#include "printablename.h"
+
 #include "../model/jsonvelmora.h"
 #include "../model/samplejson.h"
 #include "../model/structurepointer.h"
 #include "../model/structuretree.h"
 #include "../model/structurewalk.h"
+#include "../model/textencoding.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::optional<std::string> ReadInput(const std::string& file, std::istream& in, std::ostream& err)
+// A field of a --tree line: backslash, tab, line feed and carriage return
+// escaped, so that a node stays one line whatever its key holds.
+std::string TreeField(const std::string& text)
 {
-    if (file == "-") {
-        std::ostringstream text;
-        text << in.rdbuf();
-        return std::move(text).str();
+    std::string field;
+    field.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\': field += "\\\\"; break;
+        case '\t': field += "\\t"; break;
+        case '\n': field += "\\n"; break;
+        case '\r': field += "\\r"; break;
+        default: field += c;
+        }
     }
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream) {
-        err << file << ": cannot read: " << std::strerror(errno) << "\n";
-        return std::nullopt;
-    }
-    // Read in one piece into a string of the file's size: documents can be large.
-    std::string text(static_cast<std::size_t>(stream.tellg()), '\0');
-    stream.seekg(0);
-    if (!stream.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        err << file << ": cannot read: " << std::strerror(errno) << "\n";
-        return std::nullopt;
-    }
-    return text;
+    return field;
 }
 
 std::string JoinList(const LineList* list)
@@ -49,7 +46,7 @@ std::string JoinList(const LineList* list)
         return "-";
     std::string joined;
     for (std::size_t i = 0; i < list->size(); ++i)
-        joined += (i == 0 ? "" : "|") + (*list)[i];
+        joined += (i == 0 ? "" : "|") + TreeField((*list)[i]);
     return joined;
 }
 
@@ -60,9 +57,10 @@ void PrintTree(const StructureNode& root, std::ostream& out)
         const auto [node, depth] = pending.back();
         pending.pop_back();
         const TJSONTreeTag& tag = *node->tag;
-        out << std::string(2 * depth, ' ') << node->text << '\t' << tag.GeneratedName << '\t' << tag.GeneratedType
-            << '\t' << tag.StorageType << '\t' << tag.ArrayItemType << '\t' << JoinList(tag.GeneratedTypeList.get())
-            << '\t' << JoinList(tag.StorageTypeList.get()) << '\n';
+        out << std::string(2 * depth, ' ') << TreeField(node->text) << '\t' << TreeField(tag.GeneratedName) << '\t'
+            << TreeField(tag.GeneratedType) << '\t' << TreeField(tag.StorageType) << '\t'
+            << TreeField(tag.ArrayItemType) << '\t' << JoinList(tag.GeneratedTypeList.get()) << '\t'
+            << JoinList(tag.StorageTypeList.get()) << '\n';
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.emplace_back(*child, depth + 1);
     }
@@ -79,77 +77,6 @@ std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
     return nullptr;
 }
 
-// A text written in full to a new file beside its target, waiting to be renamed
-// into place.
-struct PendingFile {
-    std::string target;
-    std::string temporary;
-};
-
-bool WriteTemporary(const std::string& path, const LineList& lines, std::vector<PendingFile>& pending,
-                    std::ostream& err)
-{
-    // A directory in the way would only show when renaming, after other files
-    // may have been replaced; say so before anything is written.
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
-        err << path << ": cannot write: " << std::strerror(EISDIR) << "\n";
-        return false;
-    }
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        err << path << ": cannot write: " << std::strerror(errno) << "\n";
-        return false;
-    }
-    pending.push_back({path, temporary});
-    // mkstemp makes the file private; give it the usual mode of a new file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        err << path << ": cannot write: " << std::strerror(errno) << "\n";
-        close(fd);
-        return false;
-    }
-    bool written = true;
-    for (const std::string& line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fputc('\n', file) == EOF) {
-            written = false;
-            break;
-        }
-    }
-    const int writeErrno = errno;
-    if (std::fclose(file) != 0 || !written) {
-        err << path << ": cannot write: " << std::strerror(written ? errno : writeErrno) << "\n";
-        return false;
-    }
-    return true;
-}
-
-// Writes every (path, lines) pair to its file, each whole or not at all: all
-// texts are written to temporary files first and renamed into place only when
-// every one of them was written.
-bool WriteFiles(const std::vector<std::pair<std::string, const LineList*>>& files, std::ostream& err)
-{
-    std::vector<PendingFile> pending;
-    bool ok = true;
-    for (const auto& [path, lines] : files) {
-        if (!(ok = WriteTemporary(path, *lines, pending, err)))
-            break;
-    }
-    for (const PendingFile& file : pending) {
-        if (ok && std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            err << file.target << ": cannot write: " << std::strerror(errno) << "\n";
-            ok = false;
-        }
-        if (!ok)
-            std::remove(file.temporary.c_str());
-    }
-    return ok;
-}
-
 void PrintLines(const LineList& lines, std::ostream& out)
 {
     for (const std::string& line : lines)
@@ -162,15 +89,20 @@ public:
 
     int run(std::istream& in, std::ostream& out)
     {
+        if (!m_options.tree) {
+            if (const int status = findOutputs())
+                return status;
+        }
         std::optional<std::string> text =
-            m_options.sample ? std::string(kSampleJSON) : ReadInput(m_options.file, in, m_err);
-        if (!text)
+            m_options.sample ? std::string(kSampleJSON) : ReadInputText(m_options.file, in, m_err);
+        if (!text || !checkEncoding(*text))
             return 1;
         m_model.sourceJSONText = std::move(*text);
         m_model.BuildJSONStructure();
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;
-            m_err << m_options.file << ':' << error.line << ':' << error.column << ": " << error.reason << "\n";
+            m_err << PrintableName(m_options.file) << ':' << error.line << ':' << error.column << ": " << error.reason
+                  << "\n";
             return 1;
         }
         FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
@@ -185,6 +117,55 @@ public:
     }
 
 private:
+    // Finds the files the texts go to before anything is read or written: 1 when
+    // one cannot be written, 2 when two of them, or one and the input, are one file.
+    int findOutputs()
+    {
+        const std::tuple<const char*, const std::string&, const LineList*> given[] = {
+            {"--header", m_options.headerFile, &m_model.header}, {"--source", m_options.sourceFile, &m_model.source}};
+        struct stat input {};
+        const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
+        // A regular file that standard output goes to would be replaced under the
+        // text still printed to it, or written over from its start.
+        struct stat printed {};
+        const bool printsToFile = (m_options.headerFile.empty() || m_options.sourceFile.empty()) &&
+                                  fstat(STDOUT_FILENO, &printed) == 0 && S_ISREG(printed.st_mode);
+        for (const auto& [option, path, lines] : given) {
+            if (path.empty())
+                continue;
+            std::optional<OutputTarget> target = FindOutputTarget(path, m_err);
+            if (!target)
+                return 1;
+            if (named && target->isFile(input)) {
+                m_err << option << " names the input file: " << PrintableName(path) << "\n";
+                return 2;
+            }
+            if (printsToFile && target->isFile(printed)) {
+                m_err << option << " names the file standard output goes to: " << PrintableName(path) << "\n";
+                return 2;
+            }
+            if (!m_outputs.empty() && SameOutputFile(m_outputs.front().first, *target)) {
+                m_err << "--header and --source name one file: " << PrintableName(path) << "\n";
+                return 2;
+            }
+            m_outputs.emplace_back(std::move(*target), lines);
+        }
+        return 0;
+    }
+
+    // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
+    bool checkEncoding(std::string& text)
+    {
+        const EncodingGuess guess = GuessTextEncoding(text);
+        if (guess.encoding != TextEncoding::Utf8) {
+            m_err << PrintableName(m_options.file) << ":1:1: the text is " << TextEncodingName(guess.encoding)
+                  << "; JSON must be UTF-8\n";
+            return false;
+        }
+        text.erase(0, guess.byteOrderMark);
+        return true;
+    }
+
     StructureNode* find(const std::string& option, const std::string& pointer)
     {
         std::string why;
@@ -223,6 +204,11 @@ private:
                 m_err << names[edit.field] << " \"" << edit.pointer << "\": not in the tree of the chosen root\n";
                 return false;
             }
+            const TJSONTreeTag& tag = *target->tag;
+            if (edit.field == TagEdit::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
+                m_err << names[edit.field] << " \"" << edit.pointer << "\": not an array of objects\n";
+                return false;
+            }
             *EditedField(*target->tag, edit.field) = edit.text;
         }
         return true;
@@ -230,12 +216,7 @@ private:
 
     bool writeCode(std::ostream& out)
     {
-        std::vector<std::pair<std::string, const LineList*>> files;
-        if (!m_options.headerFile.empty())
-            files.emplace_back(m_options.headerFile, &m_model.header);
-        if (!m_options.sourceFile.empty())
-            files.emplace_back(m_options.sourceFile, &m_model.source);
-        if (!WriteFiles(files, m_err))
+        if (!WriteOutputFiles(m_outputs, m_err))
             return false;
         if (m_options.headerFile.empty())
             PrintLines(m_model.header, out);
@@ -250,6 +231,7 @@ private:
     StructureTree m_preview;   // the whole document
     StructureTree m_selected;  // the chosen root's tree
     StructureNode* m_rootNode = nullptr;
+    std::vector<std::pair<OutputTarget, const LineList*>> m_outputs;
 };
 
 }  // namespace

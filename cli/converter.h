@@ -6,5 +6,6 @@
 
 // Runs the converter as the wizard would: parse, choose the root, fill the
 // defaults, apply the edits, then print the tree or the code. Returns the exit
-// status: 0 done, 1 an error (said on err; nothing written to out).
+// status: 0 done, 1 an error, 2 the options name one file for two uses (said on
+// err; then nothing is written to out and no regular file is replaced).
 int RunConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err);

@@ -1,13 +1,16 @@
 #include "clioptions.h"
 #include "converter.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CliOptions options;
     std::string why;
@@ -19,7 +22,25 @@ int main(int argc, char** argv)
         std::cout << kCliUsage;
         return 0;
     }
-    const int status = RunConverter(options, std::cin, std::cout, std::cerr);
+    return RunConverter(options, std::cin, std::cout, std::cerr);
+}
+
+}  // namespace
+
+// Every failure ends as one line on standard error and a nonzero status, never as an escaped exception.
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    int status = 1;
+    try {
+        status = Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "jsonvelmora-cli: not enough memory\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "jsonvelmora-cli: " << error.what() << "\n";
+        return 1;
+    }
     std::cout.flush();
     if (!std::cout) {
         std::cerr << "jsonvelmora-cli: cannot write to standard output\n";

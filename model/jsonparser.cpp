@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -299,8 +298,8 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::string_view text, std
 ParseOutcome ParseJsonObject(std::string_view text)
 {
     ParseOutcome outcome;
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
-        outcome.error = ParseErrorAt(text, 0, "the text is too large: at most 4 GiB can be read");
+    if (text.size() >= kJsonTextSizeLimit) {
+        outcome.error = ParseErrorAt(text, 0, kJsonTextTooLarge);
         return outcome;
     }
     auto document = std::make_shared<JsonDocument>();

@@ -3,6 +3,9 @@
 #include "jsondocument.h"
 #include "parseerror.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -13,6 +16,11 @@ struct ParseOutcome {
     std::shared_ptr<const JsonDocument> document;
     std::optional<ParseError> error;
 };
+
+// Texts of this many bytes or more are refused: the document's offsets are 32 bits.
+inline constexpr std::size_t kJsonTextSizeLimit = std::numeric_limits<std::uint32_t>::max();
+// Why such a text is refused.
+inline constexpr const char* kJsonTextTooLarge = "the text is too large: at most 4 GiB can be read";
 
 // Parses text that must be exactly one JSON object with only space, tab, CR and
 // LF around it. Strict UTF-8; every member kept in text order, duplicates too.

@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 #include "cli/converter.h"
+#include "cli/printablename.h"
 #include "golden.h"
 #include "model/samplejson.h"
 
@@ -8,11 +9,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -107,7 +112,98 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--type", "/students/1", "x"}, std::string(kSampleJSON),
                   "--type \"/students/1\": the tree shows an array by its first element: the step after "
                   "\"students\" must be 0\n"},
-        ErrorCase{{"--tree", "/nonexistent/file.json"}, "", "/nonexistent/file.json: cannot read: No such file or directory\n"}));
+        ErrorCase{{"--tree", "/nonexistent/file.json"}, "", "/nonexistent/file.json: cannot read: No such file or directory\n"},
+        ErrorCase{{"--tree", "/nonexistent/a\nb\x1B[2J.json"}, "",
+                  "/nonexistent/a\\nb\\x1B[2J.json: cannot read: No such file or directory\n"},
+        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":1})", "--item-class \"/a\": not an array of objects\n"},
+        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
+        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"}));
+
+// A UTF-8 byte order mark is no column; other encodings are named.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ConverterErrors,
+    ::testing::Values(
+        ErrorCase{{"--tree"}, "\xEF\xBB\xBF{x}", "-:1:2: expected a member name in double quotes\n"},
+        ErrorCase{{"--tree"}, "\xEF\xBB\xBF{\n \"a\": x}", "-:2:7: expected a JSON value\n"},
+        ErrorCase{{"--tree"}, "{\"a\":1}\xEF\xBB\xBF", "-:1:8: unexpected text after the JSON object\n"},
+        ErrorCase{{"--tree"}, std::string("{\"a\":1}\0", 8), "-:1:8: a NUL character is not allowed in JSON text\n"},
+        ErrorCase{{"--tree"}, std::string("\xFF\xFE{\0}\0", 6), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("{\0}\0", 4), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("{\0", 2), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("\xFE\xFF\0{\0}", 6), "-:1:1: the text is UTF-16BE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("\0{\0}", 4), "-:1:1: the text is UTF-16BE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("\xFF\xFE\0\0{\0\0\0", 8), "-:1:1: the text is UTF-32LE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("{\0\0\0}\0\0\0", 8), "-:1:1: the text is UTF-32LE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("\0\0\xFE\xFF\0\0\0{", 8), "-:1:1: the text is UTF-32BE; JSON must be UTF-8\n"},
+        ErrorCase{{"--tree"}, std::string("\0\0\0{\0\0\0}", 8), "-:1:1: the text is UTF-32BE; JSON must be UTF-8\n"}));
+
+TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
+{
+    const Outcome plain = Convert({"--tree"}, R"({"a":[{"b":true}]})");
+    const Outcome marked = Convert({"--tree"}, "\xEF\xBB\xBF" R"({"a":[{"b":true}]})");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+}
+
+// Keys and edited names may hold anything; a node must stay one line of tab-separated fields.
+TEST(ConverterTree, EscapesLineBreaksTabsAndBackslashesInFields)
+{
+    const Outcome run = Convert({"--tree", "--name", "/k\tl", "n\\\r\n", "--type", "/k\tl", "t\tu"},
+                                R"({"k\tl":"x\\y\n"})");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  "Root\tRoot\tTRoot\tstrong\t\tTRoot|NSDictionary|NSMutableDictionary\tstrong|retain|weak|assign",
+                  "  k\\tl\tn\\\\\\r\\n\tt\\tu\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
+              }));
+}
+
+TEST(ConverterNames, ControlCharactersAreEscapedOtherBytesKept)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain/name.json", "plain/name.json"},
+        {"tab\there\nline\rret", "tab\\there\\nline\\rret"},
+        {"esc\x1B[31m\x7F\x01", "esc\\x1B[31m\\x7F\\x01"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"c1 \xC2\x9B then \xC2\xA0 and \xC3\xA9", "c1 \\xC2\\x9B then \xC2\xA0 and \xC3\xA9"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(PrintableName(name), shown) << name;
+}
+
+struct OptionCase {
+    std::vector<std::string> arguments;
+    std::string why;   // empty: accepted
+    std::string file;  // the input file when accepted
+};
+
+TEST(ConverterOptions, ValuesThatAreOptionsAndTheEndOfOptions)
+{
+    const OptionCase cases[] = {
+        {{"--header", "--tree"}, "--header needs a value, not the option --tree", ""},
+        {{"--root", "--sample"}, "--root needs a value, not the option --sample", ""},
+        {{"--name", "/a", "--tree"}, "--name needs a pointer and a text, not the option --tree", ""},
+        {{"--type", "--", "x"}, "--type needs a pointer and a text, not the option --", ""},
+        {{"--item-class", "/a"}, "--item-class needs a pointer and a text", ""},
+        {{"--", "-x"}, "", "-x"},
+        {{"--tree", "--", "--sample"}, "", "--sample"},
+        {{"--", "-"}, "", "-"},
+        {{"--", "a.json", "b.json"}, "only one input file can be given", ""},
+        {{"--header", "-h.h", "in.json"}, "", "in.json"},
+    };
+    for (const OptionCase& c : cases) {
+        CliOptions options;
+        std::string why;
+        const bool ok = ParseCliOptions(c.arguments, options, why);
+        EXPECT_EQ(ok, c.why.empty()) << c.arguments.front();
+        EXPECT_EQ(why, c.why);
+        if (ok) {
+            EXPECT_EQ(options.file, c.file);
+            EXPECT_FALSE(options.sample);
+        }
+    }
+}
 
 std::vector<std::string> Concatenated(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
@@ -135,6 +231,25 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    std::string text(const std::string& name) const
+    {
+        std::ifstream file(path(name), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    struct stat status(const std::string& name) const
+    {
+        struct stat status {};
+        EXPECT_EQ(lstat(path(name).c_str(), &status), 0) << name;
+        return status;
+    }
+    // A character device that acts as /dev/full, made here so that no real device is touched.
+    bool makeFullDevice(const std::string& name) const
+    {
+        return mknod(path(name).c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
     }
 
     std::string m_dir = "/tmp/jv_files_XXXXXX";
@@ -172,31 +287,256 @@ TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
     EXPECT_EQ(missing.err, path("no/such/dir.m") + ": cannot write: No such file or directory\n");
 }
 
-// The installed program: exit codes and streams as a shell sees them.
-Outcome RunProgram(const std::string& arguments, const std::string& input)
+std::string SampleHeader()
 {
-    const std::string command = "printf '%s' '" + input + "' | " + JV_CLI_PATH + " " + arguments + " 2>/dev/null";
-    Outcome run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            run.out.append(buffer, n);
-        run.status = WEXITSTATUS(pclose(pipe));
-    }
-    return run;
+    std::string text;
+    for (const std::string& line : ReadGolden("code/sample.h"))
+        text += line + "\n";
+    return text;
 }
 
-TEST(ConverterProgram, ExitCodes)
+TEST_F(ConverterFiles, AFifoIsWrittenIntoNotReplaced)
 {
-    EXPECT_EQ(RunProgram("--help", "").status, 0);
-    EXPECT_NE(RunProgram("--help", "").out.find("usage: jsonvelmora-cli"), std::string::npos);
-    for (const std::string bad : {"--bogus", "--root", "--name /a", "a.json b.json"}) {
-        const Outcome run = RunProgram(bad, "{}");
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    // Opened without waiting for a writer; the header fits the pipe's buffer, so
+    // the converter never waits for this end to read.
+    const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const Outcome run = Convert({"--header", path("pipe")}, std::string(kSampleJSON));
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<std::size_t>(n));
+    close(reader);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(received, SampleHeader());
+    EXPECT_TRUE(S_ISFIFO(status("pipe").st_mode));
+    EXPECT_EQ(entries(), std::vector<std::string>{"pipe"});
+}
+
+TEST_F(ConverterFiles, SymbolicLinksAreFollowed)
+{
+    std::filesystem::create_directory(path("real"));
+    std::ofstream(path("real/model.h")) << "old\n";
+    std::filesystem::create_symlink("real/model.h", path("model.h"));
+    std::filesystem::create_symlink("real/new.m", path("model.m"));
+    const Outcome run = Convert({"--header", path("model.h"), "--source", path("model.m")}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(S_ISLNK(status("model.h").st_mode));
+    EXPECT_TRUE(S_ISLNK(status("model.m").st_mode));
+    EXPECT_EQ(text("real/model.h"), SampleHeader());
+    EXPECT_EQ(Lines(text("real/new.m")), ReadGolden("code/sample.m"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"model.h", "model.m", "real"}));
+}
+
+TEST_F(ConverterFiles, AReplacedFileKeepsItsModeAndOwner)
+{
+    std::ofstream(path("model.h")) << "old\n";
+    ASSERT_EQ(chmod(path("model.h").c_str(), 0600), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(path("model.h").c_str(), 4321, 8765), 0);
+    }
+    const Outcome run = Convert({"--header", path("model.h")}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(text("model.h"), SampleHeader());
+    const struct stat after = status("model.h");
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(after.st_uid, 4321u);
+        EXPECT_EQ(after.st_gid, 8765u);
+    }
+}
+
+// Root may write anything, so the converter asks for a write bit as `test -w` does.
+TEST_F(ConverterFiles, AFileOrFolderWithoutWritePermissionIsRefused)
+{
+    std::filesystem::create_directory(path("locked"));
+    std::ofstream(path("readonly.h")) << "keep\n";
+    std::ofstream(path("locked/model.h")) << "keep\n";
+    ASSERT_EQ(chmod(path("readonly.h").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(path("locked").c_str(), 0555), 0);
+    for (const std::string name : {"readonly.h", "locked/model.h", "locked/new.h"}) {
+        const Outcome run = Convert({"--header", path(name)}, std::string(kSampleJSON));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, path(name) + ": cannot write: Permission denied\n");
+    }
+    EXPECT_EQ(text("readonly.h"), "keep\n");
+    EXPECT_EQ(text("locked/model.h"), "keep\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"locked", "readonly.h"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("locked")), {}), 1);
+    chmod(path("locked").c_str(), 0755);
+}
+
+TEST_F(ConverterFiles, ANameOfTheLongestLengthIsWritten)
+{
+    const std::string name(255, 'n');
+    std::ofstream(path(name)) << "old\n";
+    const Outcome run = Convert({"--header", path(name)}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(text(name), SampleHeader());
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
+TEST_F(ConverterFiles, AFullDeviceFailsAndNoRegularFileIsReplaced)
+{
+    if (!makeFullDevice("full"))
+        GTEST_SKIP() << "cannot make a device node here";
+    std::ofstream(path("model.m")) << "keep\n";
+    const Outcome run = Convert({"--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, path("full") + ": cannot write: No space left on device\n");
+    EXPECT_TRUE(S_ISCHR(status("full").st_mode));
+    EXPECT_EQ(text("model.m"), "keep\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"full", "model.m"}));
+}
+
+TEST_F(ConverterFiles, OneFileNamedForTwoUsesIsRefusedBeforeWriting)
+{
+    std::ofstream(path("in.json")) << kSampleJSON;
+    std::filesystem::create_symlink("in.json", path("link.json"));
+    std::filesystem::create_symlink("new.h", path("new-link.h"));
+    const std::vector<std::string> all = {"in.json", "link.json", "new-link.h"};
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--header", path("new.h"), "--source", m_dir + "/./new.h"},
+         "--header and --source name one file: " + m_dir + "/./new.h\n"},
+        {{"--header", path("new-link.h"), "--source", path("new.h")},
+         "--header and --source name one file: " + path("new.h") + "\n"},
+        {{"--source", path("link.json"), path("in.json")}, "--source names the input file: " + path("link.json") + "\n"},
+        {{"--header", path("in.json"), path("link.json")}, "--header names the input file: " + path("in.json") + "\n"},
+    };
+    for (const auto& [arguments, err] : cases) {
+        const Outcome run = Convert(arguments, "{}");
+        EXPECT_EQ(run.status, 2) << err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, err);
+        EXPECT_EQ(entries(), all);
+        EXPECT_EQ(text("in.json"), kSampleJSON);
+    }
+}
+
+TEST_F(ConverterFiles, ADirectoryIsNoInput)
+{
+    const Outcome run = Convert({"--tree", m_dir}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, m_dir + ": cannot read: Is a directory\n");
+}
+
+// A sparse file of the parser's limit costs no disk; its size alone says it is too large.
+TEST_F(ConverterFiles, AFileOfTheParsersLimitIsRefused)
+{
+    std::ofstream(path("huge.json")) << "{}";
+    for (const off_t size : {off_t{0xFFFFFFFF}, off_t{5} << 30}) {
+        ASSERT_EQ(truncate(path("huge.json").c_str(), size), 0);
+        const Outcome run = Convert({"--tree", path("huge.json")}, "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, path("huge.json") + ":1:1: the text is too large: at most 4 GiB can be read\n");
+    }
+}
+
+const std::string kCli = JV_CLI_PATH;
+
+struct ProgramCase {
+    std::string command;  // for sh; DIR stands for the test's folder
+    int status;
+    std::string out;  // the beginning of standard output
+    std::string err;
+};
+
+// The built program: exit codes and streams as a shell sees them.
+class ConverterProcess : public ConverterFiles {
+protected:
+    Outcome shell(std::string command) const
+    {
+        for (std::size_t at; (at = command.find("DIR")) != std::string::npos;)
+            command.replace(at, 3, m_dir);
+        const std::string errFile = m_dir + ".err";
+        Outcome run;
+        if (FILE* pipe = popen((command + " 2>" + errFile).c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                run.out.append(buffer, n);
+            run.status = WEXITSTATUS(pclose(pipe));
+        }
+        std::ifstream err(errFile);
+        std::getline(err, run.err, '\0');
+        std::remove(errFile.c_str());
+        return run;
+    }
+
+    void expect(const ProgramCase& c) const
+    {
+        const Outcome run = shell(c.command);
+        EXPECT_EQ(run.status, c.status) << c.command;
+        EXPECT_EQ(run.out.substr(0, c.out.size()), c.out) << c.command;
+        EXPECT_EQ(run.err, c.err) << c.command;
+    }
+};
+
+TEST_F(ConverterProcess, ReadsPipesFifosAndStandardInputByName)
+{
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(path("folder"));
+    const ProgramCase cases[] = {
+        {"printf '{\"a\":1}' | " + kCli + " --tree /dev/stdin", 0, "Root\tRoot\t", ""},
+        {"printf '{\"a\":1}' >DIR/fifo & " + kCli + " --tree DIR/fifo", 0, "Root\tRoot\t", ""},
+        {kCli + " --tree DIR/folder", 1, "", m_dir + "/folder: cannot read: Is a directory\n"},
+        {kCli + " --tree DIR/missing.json", 1, "", m_dir + "/missing.json: cannot read: No such file or directory\n"},
+    };
+    for (const ProgramCase& c : cases)
+        expect(c);
+}
+
+// Under a small address space: a file too large to hold is refused unread, and
+// one that merely does not fit in memory ends as one line, not an abort.
+TEST_F(ConverterProcess, MemoryRunningOutIsOneLine)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    std::ofstream(path("huge.json")) << "{}";
+    std::ofstream(path("big.json")) << "{}";
+    ASSERT_EQ(truncate(path("huge.json").c_str(), off_t{5} << 30), 0);
+    ASSERT_EQ(truncate(path("big.json").c_str(), off_t{1} << 30), 0);
+    const ProgramCase cases[] = {
+        {"ulimit -v 300000; " + kCli + " --tree DIR/huge.json", 1, "",
+         m_dir + "/huge.json:1:1: the text is too large: at most 4 GiB can be read\n"},
+        {"ulimit -v 300000; " + kCli + " --tree DIR/big.json", 1, "", "jsonvelmora-cli: not enough memory\n"},
+    };
+    for (const ProgramCase& c : cases)
+        expect(c);
+}
+
+// /proc/self/fd/1 is the file standard output goes to, as /dev/stdout names it.
+TEST_F(ConverterProcess, AnOutputThatIsStandardOutputsFile)
+{
+    expect({kCli + " --sample --header /proc/self/fd/1 >DIR/out.h", 2, "",
+            "--header names the file standard output goes to: /proc/self/fd/1\n"});
+    expect({kCli + " --sample --header /proc/self/fd/1 --source DIR/model.m >DIR/out.h", 0, "", ""});
+    EXPECT_EQ(text("out.h"), SampleHeader());
+}
+
+TEST_F(ConverterProcess, HelpToAFullDeviceFails)
+{
+    if (!makeFullDevice("full"))
+        GTEST_SKIP() << "cannot make a device node here";
+    expect({kCli + " --help >DIR/full", 1, "", "jsonvelmora-cli: cannot write to standard output\n"});
+}
+
+TEST_F(ConverterProcess, ExitCodes)
+{
+    EXPECT_EQ(shell(kCli + " --help").status, 0);
+    EXPECT_NE(shell(kCli + " --help").out.find("usage: jsonvelmora-cli"), std::string::npos);
+    for (const std::string bad :
+         {"--bogus", "--root", "--name /a", "a.json b.json", "--header --tree", "--root --sample", "-- a.json -x"}) {
+        const Outcome run = shell("printf '{}' | " + kCli + " " + bad);
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_EQ(run.out, "") << bad;
     }
-    EXPECT_EQ(RunProgram("--tree", "{\"a\":").status, 1);
-    const Outcome ok = RunProgram("--tree -", "{\"a\":1}");
+    EXPECT_EQ(shell("printf '{\"a\":' | " + kCli + " --tree").status, 1);
+    const Outcome ok = shell("printf '{\"a\":1}' | " + kCli + " --tree -");
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.out.substr(0, 5), "Root\t");
 }

@@ -106,12 +106,22 @@ class Node:
         return None
 
 
+def tree_field(text):
+    """A text as a --tree field writes it: backslash, tab, line feed and carriage return escaped."""
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r")
+
+
+def tree_text(field):
+    """The text a --tree field stands for."""
+    return re.sub(r"\\(.)", lambda m: {"t": "\t", "n": "\n", "r": "\r"}.get(m.group(1), m.group(1)), field)
+
+
 class TreeReader:
     """Reads the converter's --tree output alongside the JSON it came from.
 
-    Keys may hold line breaks and tabs, so the output is not split into lines:
-    each node's display text is known from the JSON and matched exactly, and
-    the tag fields that follow it run up to the next line feed.
+    Each node is one line, its fields escaped: each node's display text is known
+    from the JSON and matched exactly, and the tag fields that follow it run up
+    to the line feed.
     """
 
     def __init__(self, text):
@@ -128,11 +138,11 @@ class TreeReader:
         self.pos = end + 1
         if len(fields) != 7 or fields[0]:
             raise CheckFailure(f"tree line for {display!r} has fields {fields!r}")
-        return fields[1:]
+        return [tree_text(field) for field in fields[1:]]
 
     def root(self, value):
         end = self.text.index("\t")
-        node = Node(self.text[:end], value, self.fields_after(self.text[:end]))
+        node = Node(tree_text(self.text[:end]), value, self.fields_after(self.text[:end]))
         self.children(node, 1)
         if self.pos != len(self.text):
             raise CheckFailure(f"tree output goes on past the JSON: {self.text[self.pos:]!r}")
@@ -141,7 +151,7 @@ class TreeReader:
     def children(self, node, depth):
         obj = node.walked_object()
         for key, value in obj or []:
-            display = "  " * depth + key + ("[]" if is_array(value) else "")
+            display = "  " * depth + tree_field(key) + ("[]" if is_array(value) else "")
             child = Node(key, value, self.fields_after(display))
             node.children.append(child)
             self.children(child, depth + 1)

@@ -1,0 +1,232 @@
+#include "outputfiles.h"
+
+#include "filedescriptor.h"
+#include "printablename.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <ostream>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr int kMostLinks = 40;  // as the kernel's own limit before ELOOP
+
+bool SayCannotWrite(const std::string& path, int error, std::ostream& err)
+{
+    err << PrintableName(path) << ": cannot write: " << std::strerror(error) << "\n";
+    return false;
+}
+
+std::string FolderOf(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& file)
+{
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+// access(2) lets root write anything; a careful tool asks root for a write bit,
+// as `test -w` of GNU coreutils does.
+bool MayWrite(const std::string& file, const struct stat& status)
+{
+    if (geteuid() == 0)
+        return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The name a chain of symbolic links ends in when its last name is missing; a
+// relative link is read from the folder of the link. Nothing, errno set, for a loop.
+std::optional<std::string> FollowLinks(std::string file)
+{
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return file;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(file.c_str(), target.data(), target.size());
+        if (length < 0)
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        file = !target.empty() && target.front() == '/' ? target : FolderOf(file) + "/" + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// The real path of a file not there yet: its folder's real path and its name.
+std::optional<std::string> NewFileName(const std::string& path)
+{
+    const std::optional<std::string> file = FollowLinks(path);
+    if (!file)
+        return std::nullopt;
+    char* folder = realpath(FolderOf(*file).c_str(), nullptr);
+    if (folder == nullptr)
+        return std::nullopt;
+    std::string name = std::string(folder) + (std::strcmp(folder, "/") == 0 ? "" : "/") + BaseNameOf(*file);
+    std::free(folder);
+    return name;
+}
+
+bool FindExisting(OutputTarget& target, std::ostream& err)
+{
+    if (S_ISDIR(target.status.st_mode))
+        return SayCannotWrite(target.path, EISDIR, err);
+    target.replaced = S_ISREG(target.status.st_mode);
+    if (!target.replaced) {
+        target.file = target.path;
+        return true;
+    }
+    char* file = realpath(target.path.c_str(), nullptr);
+    if (file == nullptr)
+        return SayCannotWrite(target.path, errno, err);
+    target.file = file;
+    std::free(file);
+    return MayWrite(target.file, target.status) || SayCannotWrite(target.path, EACCES, err);
+}
+
+int WriteAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t count = ::write(fd, data.data(), data.size());
+        if (count < 0 && errno != EINTR)
+            return errno;
+        if (count > 0)
+            data.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return 0;
+}
+
+// Writes every line with its line feed, then closes fd; the errno of a failure, 0 when all got out.
+int WriteLines(FileDescriptor& fd, const LineList& lines)
+{
+    std::string buffer;
+    for (const std::string& line : lines) {
+        buffer += line;
+        buffer += '\n';
+        if (buffer.size() >= kChunkSize) {
+            if (const int error = WriteAll(fd.get(), buffer))
+                return error;
+            buffer.clear();
+        }
+    }
+    if (const int error = WriteAll(fd.get(), buffer))
+        return error;
+    return fd.close() == 0 ? 0 : errno;
+}
+
+// The temporary gets the existing file's owner (where the user may give it) and
+// mode, or a new file's usual mode.
+int TakeOver(int fd, const OutputTarget& target)
+{
+    if (!target.exists) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+    }
+    if (fchown(fd, target.status.st_uid, target.status.st_gid) != 0 && errno != EPERM)
+        return errno;
+    return fchmod(fd, target.status.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// A text written in full to a new file beside its target, waiting to be renamed into place.
+struct PendingFile {
+    const OutputTarget* target;
+    std::string temporary;
+};
+
+bool WriteTemporary(const OutputTarget& target, const LineList& lines, std::vector<PendingFile>& pending,
+                    std::ostream& err)
+{
+    // A short fixed name: the target's own name may already be as long as a name can be.
+    std::string temporary = FolderOf(target.file) + "/.jv-XXXXXX";
+    FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid())
+        return SayCannotWrite(target.path, errno, err);
+    pending.push_back({&target, temporary});
+    int error = TakeOver(fd.get(), target);
+    if (error == 0)
+        error = WriteLines(fd, lines);
+    return error == 0 || SayCannotWrite(target.path, error, err);
+}
+
+// Opened as it is, never created or truncated: a FIFO or a device stays what it is.
+bool WriteStraight(const OutputTarget& target, const LineList& lines, std::ostream& err)
+{
+    FileDescriptor fd(open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    const int error = fd.valid() ? WriteLines(fd, lines) : errno;
+    return error == 0 || SayCannotWrite(target.path, error, err);
+}
+
+}  // namespace
+
+std::optional<OutputTarget> FindOutputTarget(const std::string& path, std::ostream& err)
+{
+    OutputTarget target;
+    target.path = path;
+    if (stat(path.c_str(), &target.status) == 0) {
+        target.exists = true;
+        if (!FindExisting(target, err))
+            return std::nullopt;
+    } else if (errno != ENOENT) {
+        SayCannotWrite(path, errno, err);
+        return std::nullopt;
+    } else if (std::optional<std::string> file = NewFileName(path)) {
+        target.file = std::move(*file);
+    } else {
+        SayCannotWrite(path, errno, err);
+        return std::nullopt;
+    }
+    if (!target.replaced)
+        return target;
+    // The rename needs the folder as much as the file.
+    const std::string folder = FolderOf(target.file);
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) {
+        SayCannotWrite(path, errno, err);
+        return std::nullopt;
+    }
+    if (!MayWrite(folder, status)) {
+        SayCannotWrite(path, EACCES, err);
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool SameOutputFile(const OutputTarget& a, const OutputTarget& b)
+{
+    return a.exists ? b.isFile(a.status) : !b.exists && a.file == b.file;
+}
+
+bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const LineList*>>& outputs, std::ostream& err)
+{
+    std::vector<PendingFile> pending;
+    bool ok = true;
+    for (const auto& [target, lines] : outputs) {
+        if (ok && target.replaced)
+            ok = WriteTemporary(target, *lines, pending, err);
+    }
+    for (const auto& [target, lines] : outputs) {
+        if (ok && !target.replaced)
+            ok = WriteStraight(target, *lines, err);
+    }
+    for (const PendingFile& file : pending) {
+        if (ok && std::rename(file.temporary.c_str(), file.target->file.c_str()) != 0)
+            ok = SayCannotWrite(file.target->path, errno, err);
+        if (!ok)
+            std::remove(file.temporary.c_str());
+    }
+    return ok;
+}
