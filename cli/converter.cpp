@@ -101,8 +101,10 @@ public:
         m_model.BuildJSONStructure();
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;
-            m_err << PrintableName(m_options.file) << ':' << error.line << ':' << error.column << ": " << error.reason
-                  << "\n";
+            m_err << PrintableName(m_options.file);
+            if (error.located)
+                m_err << ':' << error.line << ':' << error.column;
+            m_err << ": " << error.reason << "\n";
             return 1;
         }
         FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);

@@ -100,11 +100,23 @@ TEST_P(ConverterErrors, SayWhatAndExitOneWithNothingOnStdout)
     EXPECT_EQ(run.err, GetParam().err);
 }
 
+// {"a":{"a":...,"a":{}},"a":{}}: 20 levels in under 300 bytes ask for 2,097,151 nodes.
+std::string RepeatedKeysNested(int levels)
+{
+    std::string json = "{}";
+    for (int i = 0; i < levels; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    return json;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterErrors,
     ::testing::Values(
         ErrorCase{{"--tree"}, "{\n  \"a\": 1\n  \"b\": 2\n}", "-:3:3: expected ',' or '}' after an object member\n"},
         ErrorCase{{"--tree"}, "[]", "-:1:1: expected a JSON object, found an array\n"},
+        ErrorCase{{}, RepeatedKeysNested(20),
+                  "-: the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds; repeated "
+                  "keys repeat the members of their first occurrence\n"},
         ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[{}]})", "--root \"/a\": names no object node\n"},
         ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
         ErrorCase{{"--root", "/teachers", "--name", "/term", "x"}, std::string(kSampleJSON),
