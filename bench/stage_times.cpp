@@ -4,12 +4,20 @@
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
+
+// Bytes of heap in use (glibc's own count).
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {
@@ -39,6 +47,7 @@ int main(int argc, char** argv)
     }
     std::cout << "parse            " << Seconds(start) << " s\n";
 
+    const std::size_t heapBeforeWalks = HeapInUse();
     StructureTree preview;
     start = std::chrono::steady_clock::now();
     FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
@@ -50,6 +59,9 @@ int main(int argc, char** argv)
     FillStructureTree(model.jsonTags, root.SelfObject, root.Key, root.SelfObject, chosen, nullptr);
     model.BuildEditableGrids(chosen.Item(0));
     std::cout << "walk + defaults  " << Seconds(start) << " s\n";
+    const std::size_t nodes = preview.NodeCount() + chosen.NodeCount();
+    std::cout << "tags and nodes   " << (HeapInUse() - heapBeforeWalks) / nodes << " bytes a node (" << nodes
+              << " nodes, defaults filled in the second tree)\n";
 
     for (const bool options : {false, true}) {
         start = std::chrono::steady_clock::now();
