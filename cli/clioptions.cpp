@@ -6,7 +6,8 @@
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars]\n"
     "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
-    "                       [--item-class POINTER TEXT] [--header FILE] [--source FILE] [--sample | FILE]\n"
+    "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
+    "                       [--sample | FILE]\n"
     "\n"
     "Reads a JSON object from FILE (standard input when FILE is - or absent) and writes\n"
     "Objective-C model classes for it: the header text, then the implementation text.\n"
@@ -23,11 +24,16 @@ const char* const kCliUsage =
     "  --storage POINTER TEXT  set its storage attribute\n"
     "  --item-class POINTER TEXT\n"
     "                          set the item class name of an array of objects\n"
+    "  --fix                   apply the suggested fix of every hazard before the edits\n"
+    "  --quiet                 do not warn of hazards on standard error\n"
     "  --header FILE           write the header text to FILE\n"
     "  --source FILE           write the implementation text to FILE\n"
     "  --sample                read the sample text the window starts with instead of FILE\n"
     "  --help                  show this text\n"
-    "Edits apply in the order given, after the default names and types.\n";
+    "Edits apply in the order given, after the default names and types (and the fixes).\n"
+    "An edit's POINTER is taken from the top object, as --root's is, also when --root is given.\n"
+    "Each hazard of the generated code (a name, type or storage that will not compile or will\n"
+    "lose data) is one warning on standard error: FILE: warning: POINTER: reason (fix: ...).\n";
 
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
@@ -38,7 +44,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         {"--root", &CliOptions::root}, {"--header", &CliOptions::headerFile}, {"--source", &CliOptions::sourceFile}};
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
-        {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars}};
+        {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
+        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}};
 
     bool haveFile = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "templates.h"
 
 #include "../model/jsontreetag.h"
+#include "../model/objcnames.h"
 #include "../model/structurenode.h"
 
 #include <string>
@@ -51,11 +52,13 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineLi
     lines.emplace_back();
 }
 
-// The lines that fill an array of objects; local names are made from the key.
+// The lines that fill an array of objects; local names are made from the key,
+// or from the member's name when the key is no identifier (no rename could
+// make "rawArray_user-list" compile).
 void AppendArrayOfObjects(const TJSONTreeTag& tag, LineList& lines)
 {
-    const std::string& key = tag.Key;
-    const std::string literal = LiteralContents(key);
+    const std::string& key = IsIdentifier(tag.Key) ? tag.Key : tag.GeneratedName;
+    const std::string literal = LiteralContents(tag.Key);
     lines.emplace_back();
     lines.push_back(FillTemplate(templates::kRawArray, {key, literal}));
     lines.push_back(FillTemplate(templates::kItemArray, {key, key}));
