@@ -60,8 +60,11 @@ public:
         }
         m_small.push_back(name);
         if (m_small.size() > kSmall) {
-            m_large = std::make_unique<std::unordered_set<std::string_view, Hash, Equal>>(m_small.begin(),
-                                                                                          m_small.end());
+            // Filled one by one: the range constructor sizes its table badly and is several times slower.
+            m_large = std::make_unique<std::unordered_set<std::string_view, Hash, Equal>>();
+            m_large->reserve(4 * kSmall);
+            for (const std::string_view name : m_small)
+                m_large->insert(name);
             m_small.clear();
         }
     }
@@ -222,9 +225,10 @@ private:
             m_classesSeen.insert(name);
             return;
         }
-        const std::string& fix = m_fixNames.emplace_back(FirstFree(ClassNameFrom(name), [this](std::string_view n) {
-            return m_classNames.contains(n) || m_classesSeen.contains(n);
-        }));
+        const std::string base = ClassNameFrom(name);
+        const std::string& fix = m_fixNames.emplace_back(FirstFree(
+            base, [this](std::string_view n) { return m_classNames.contains(n) || m_classesSeen.contains(n); },
+            m_nextClassNumber.try_emplace(base, 2).first->second));
         m_classesSeen.insert(fix);
         add(node, *kind, field, std::move(reason), fix);
     }
@@ -235,6 +239,8 @@ private:
         m_resolved.clear();
         m_identifierStems.clear();
         m_stems.clear();
+        if (!m_nextNumber.empty())
+            m_nextNumber.clear();
         for (const StructureNode* member : node.children) {
             m_current.insert(member->tag->GeneratedName);
             if (IsArrayOfObjects(*member->tag) && IsIdentifier(member->tag->Key))
@@ -327,11 +333,14 @@ private:
         }
         std::string_view final = name;
         if (kind) {
-            final = m_fixNames.emplace_back(
-                FirstFree(PropertyNameFrom(name, objectTyped), [&](std::string_view n) {
+            const std::string base = PropertyNameFrom(name, objectTyped);
+            final = m_fixNames.emplace_back(FirstFree(
+                base,
+                [&](std::string_view n) {
                     return m_current.contains(n) || m_resolved.contains(n) ||
                            (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
-                }));
+                },
+                m_nextNumber.try_emplace(base, 2).first->second));
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
@@ -373,6 +382,8 @@ private:
     PropertyNames m_resolved;            // its names checked so far, as fixed
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change
     ExactNames m_stems;                  // the array locals' stems so far, as fixed
+    std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
+    std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
 
 }  // namespace

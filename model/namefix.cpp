@@ -55,13 +55,15 @@ std::string ClassNameFrom(std::string_view name)
     return fixed;
 }
 
-std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken)
+std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next)
 {
     if (!taken(base))
         return base;
-    for (int number = 2;; ++number) {
-        std::string candidate = base + std::to_string(number);
-        if (!taken(candidate))
+    for (;; ++next) {
+        std::string candidate = base + std::to_string(next);
+        if (!taken(candidate)) {
+            ++next;
             return candidate;
+        }
     }
 }

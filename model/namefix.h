@@ -32,5 +32,7 @@ std::string PropertyNameFrom(std::string_view name, bool objectTyped);
 // A class name made from name that the compiler takes.
 std::string ClassNameFrom(std::string_view name);
 
-// base, or base with the first number from 2 on appended, whichever taken() refuses first.
-std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken);
+// base, or base with the first number from `next` on (2 at first) that taken()
+// does not refuse appended; `next` is left past the number used, so that many
+// names from one base cost no more than one each.
+std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next);

@@ -59,9 +59,14 @@ TEST(FirstFree, NumbersFromTwoOn)
 {
     const std::set<std::string, std::less<>> taken = {"id", "id2", "x"};
     const auto isTaken = [&](std::string_view name) { return taken.find(name) != taken.end(); };
-    EXPECT_EQ(FirstFree("id", isTaken), "id3");
-    EXPECT_EQ(FirstFree("x", isTaken), "x2");
-    EXPECT_EQ(FirstFree("y", isTaken), "y");
+    int next = 2;
+    EXPECT_EQ(FirstFree("id", isTaken, next), "id3");
+    EXPECT_EQ(next, 4);
+    EXPECT_EQ(FirstFree("id", isTaken, next), "id4") << "goes on from where it stopped";
+    int fresh = 2;
+    EXPECT_EQ(FirstFree("x", isTaken, fresh), "x2");
+    EXPECT_EQ(FirstFree("y", isTaken, fresh), "y");
+    EXPECT_EQ(fresh, 3) << "untouched when the base is free";
 }
 
 TEST(ReservedNames, EveryEntryIsAnIdentifierFoundInItsRoleOnce)
