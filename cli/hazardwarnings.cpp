@@ -18,12 +18,17 @@ const char* FieldName(HazardField field)
     return "";
 }
 
+// A deep document can hold a hazard at every level (one class name all the way
+// down), and each line's pointer grows with the depth: the lines would grow with
+// the square of the depth. Past this many, one line counts the rest.
+constexpr std::size_t kMaxWarnings = 100;
+
 }  // namespace
 
 void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
                    std::ostream& err)
 {
-    for (std::size_t i = 0; i < report.Size(); ++i) {
+    for (std::size_t i = 0; i < report.Size() && i < kMaxWarnings; ++i) {
         const Hazard& hazard = report.HazardAt(i);
         err << file << ": warning: " << rootPointer << NodePointer(report.NodeAt(i)) << ": " << hazard.reason;
         if (hazard.fix.empty())
@@ -31,4 +36,6 @@ void WarnOfHazards(const HazardReport& report, const std::string& file, const st
         else
             err << " (fix: " << FieldName(hazard.field) << " \"" << hazard.fix << "\")\n";
     }
+    if (report.Size() > kMaxWarnings)
+        err << file << ": warning: " << report.Size() - kMaxWarnings << " more hazards not shown\n";
 }

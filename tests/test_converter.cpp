@@ -214,6 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "-: warning: /b: 1e-5 is not whole: int drops the fraction (fix: type \"double\")\n"},
         WarningCase{"an edit may fix what --fix would", {"--name", "/for", "loop"}, R"({"for":1})", ""}));
 
+TEST(ConverterWarnings, AHundredLinesThenACount)
+{
+    std::string json = "{";
+    for (int i = 0; i < 150; ++i)
+        json += (i ? ",\"" : "\"") + std::to_string(i) + "-x\":1";
+    json += "}";
+    const Outcome run = Convert({"--tree"}, json);
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[99], "-: warning: /99-x: name \"99-x\" is no identifier (fix: name \"_99X\")");
+    EXPECT_EQ(lines[100], "-: warning: 50 more hazards not shown");
+}
+
 TEST(ConverterFix, FixesComeBeforeTheEdits)
 {
     const Outcome run = Convert({"--tree", "--fix", "--name", "/2fa", "twoFactor"}, R"({"2fa":1,"for":2})");
