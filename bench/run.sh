@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 docs=${1:-/tmp/jsonvelmora-bench}
 mkdir -p "$docs"
 [ -f "$docs/api_100mb.json" ] || python3 ../shared/tools/make-test-documents.py "$docs"
-[ -f "$docs/deep_10k.json" ] || python3 bench/make_class_documents.py "$docs"
+[ -f "$docs/hostile_100k.json" ] || python3 bench/make_class_documents.py "$docs"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader stage_times window_times >/dev/null
@@ -38,7 +38,7 @@ for doc in classes_10k deep_100k; do
 done
 
 # Inside one process: parse, walks, defaults, generation.
-for doc in classes_10k deep_100k wide_100k api_100mb; do
+for doc in classes_10k deep_100k wide_100k hostile_100k api_100mb; do
   echo "== stages: $doc"
   build-bench/bench/stage_times "$docs/$doc.json"
 done

@@ -1,5 +1,6 @@
 // Times each stage of the road from a JSON file to code inside one process:
-// parse, first walk, second walk with defaults, code generation.
+// parse, first walk, second walk with defaults, hazard check, code generation.
+#include "model/hazardcheck.h"
 #include "model/jsonvelmora.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
@@ -62,6 +63,10 @@ int main(int argc, char** argv)
     const std::size_t nodes = preview.NodeCount() + chosen.NodeCount();
     std::cout << "tags and nodes   " << (HeapInUse() - heapBeforeWalks) / nodes << " bytes a node (" << nodes
               << " nodes, defaults filled in the second tree)\n";
+
+    start = std::chrono::steady_clock::now();
+    const HazardReport hazards = CheckHazards(*chosen.Item(0));
+    std::cout << "hazard check     " << Seconds(start) << " s, " << hazards.Size() << " hazards\n";
 
     for (const bool options : {false, true}) {
         start = std::chrono::steady_clock::now();

@@ -6,7 +6,7 @@
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars]\n"
     "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
-    "                       [--item-class POINTER TEXT] [--header FILE] [--source FILE]\n"
+    "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
     "                       [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object from FILE (standard input when FILE is - or absent) and writes\n"
@@ -27,14 +27,19 @@ const char* const kCliUsage =
     "  --storage POINTER TEXT  set its storage attribute\n"
     "  --item-class POINTER TEXT\n"
     "                          set the item class name of an array of objects\n"
+    "  --fix                   apply the suggested fix of every hazard before the edits\n"
+    "  --quiet                 do not warn of hazards on standard error\n"
     "  --header FILE           write the header text to FILE\n"
     "  --source FILE           write the implementation text to FILE\n"
     "  --sample                read the sample text the window starts with instead of FILE\n"
     "  --help                  show this text\n"
     "  --                      end of the options: the next argument is FILE, even if it\n"
     "                          begins with -\n"
-    "Edits apply in the order given, after the default names and types. An option's value\n"
-    "may not be another option. A regular output file (or one a symbolic link names) is\n"
+    "Edits apply in the order given, after the default names and types (and the fixes).\n"
+    "An edit's POINTER is taken from the top object, as --root's is, also when --root is given.\n"
+    "Each hazard of the generated code (a name, type or storage that will not compile or will\n"
+    "lose data) is one warning on standard error: FILE: warning: POINTER: reason (fix: ...).\n"
+    "An option's value may not be another option. A regular output file (or one a symbolic link names) is\n"
     "replaced whole, keeping its mode, and only once every text is written; a FIFO or a\n"
     "device is written into. A file the user may not write, and one file named for both\n"
     "texts, for a text and the input, or for a text and the printed one, are refused.\n";
@@ -48,7 +53,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         {"--root", &CliOptions::root}, {"--header", &CliOptions::headerFile}, {"--source", &CliOptions::sourceFile}};
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
-        {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars}};
+        {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
+        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}};
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.

@@ -17,6 +17,8 @@ struct CliOptions {
     bool tree = false;
     bool autosynthesize = false;
     bool declareIvars = false;
+    bool fix = false;    // apply every suggested fix before the edits
+    bool quiet = false;  // no hazard warnings
     std::string root;      // JSON Pointer of the chosen root object
     std::string file = "-";
     std::string headerFile;  // empty: standard output

@@ -1,10 +1,13 @@
 #include "converter.h"
 
+#include "hazardwarnings.h"
 #include "inputtext.h"
 #include "outputfiles.h"
 #include "printablename.h"
 
+#include "../model/applyfixes.h"
 #include "../model/jsonvelmora.h"
+#include "../model/nodepointer.h"
 #include "../model/samplejson.h"
 #include "../model/structurepointer.h"
 #include "../model/structuretree.h"
@@ -108,8 +111,14 @@ public:
             return 1;
         }
         FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
-        if (!chooseRoot() || !applyEdits())
+        if (!chooseRoot())
             return 1;
+        if (m_options.fix)
+            ApplyFixes(*m_selected.Item(0));
+        if (!applyEdits())
+            return 1;
+        if (!m_options.quiet)
+            WarnOfHazards(CheckHazards(*m_selected.Item(0)), m_options.file, NodePointer(*m_rootNode), m_err);
         if (m_options.tree) {
             PrintTree(*m_selected.Item(0), out);
             return 0;

@@ -5,6 +5,7 @@
 #include "templates.h"
 
 #include "../model/jsontreetag.h"
+#include "../model/objcnames.h"
 #include "../model/structurenode.h"
 
 #include <string>
@@ -50,13 +51,16 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineLi
     lines.emplace_back();
 }
 
-// The lines that fill an array of objects; local names are made from the key.
+// The lines that fill an array of objects; local names are made from the key,
+// or from the member's name when the key is no identifier (no rename could
+// make "rawArray_user-list" compile).
 void AppendArrayOfObjects(const TJSONTreeTag& tag, LineList& lines)
 {
-    const std::string& key = tag.Key;
+    // Local names come from the key, or from the property's name where the key is no identifier.
+    const std::string& local = IsIdentifier(tag.Key) ? tag.Key : tag.GeneratedName;
     const std::string& item = tag.ArrayItemType;
-    LineList block = FillTemplateLines(templates::kArrayOfObjects, key, LiteralContents(key), key, key, key, key, item,
-                                       item, key, key, tag.GeneratedName, key);
+    LineList block = FillTemplateLines(templates::kArrayOfObjects, local, LiteralContents(tag.Key), local, local, local,
+                                       local, item, item, local, local, tag.GeneratedName, local);
     lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
 }
 

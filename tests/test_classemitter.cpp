@@ -124,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"x?\?/\\\"]; abort(); //\":null}",
                  {}},
         CodeCase{"equal_class_names", R"({"x":{"a":1},"y":{"b":2}})",
-                 {"--type", "/x", "Same", "--type", "/y", "Same"}}));
+                 {"--type", "/x", "Same", "--type", "/y", "Same"}},
+        // The array block's locals follow the name where the key is no identifier.
+        CodeCase{"array_key_no_identifier", R"({"user-list":[{"a":1}],"plain":[{"b":2}]})",
+                 {"--name", "/user-list", "users", "--item-class", "/user-list", "TUser", "--name", "/plain", "p"}},
+        CodeCase{"fixed", R"({"first-name":"a","firstName":"b","for":{"2fa":true},"ids":{"1":{"n":1},"2":{"n":2}},)"
+                          R"("id":505874924095815681,"r":1e-5,"user-list":[{"class":"c"}],"o":{"for":{"x":1}}})",
+                 {"--fix", "--quiet", "--declare-ivars", "--autosynthesize"}}));
 
 TEST(GeneratedCode, SampleHasTheLineCountsOfItsThreeClasses)
 {

@@ -284,7 +284,7 @@ TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
     std::filesystem::create_directory(path("taken"));
     std::ofstream(path("old.h")) << "keep me\n";
     const Outcome run =
-        Convert({"--header", path("old.h"), "--source", path("taken")}, std::string(kSampleJSON));
+        Convert({"--quiet", "--header", path("old.h"), "--source", path("taken")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, path("taken") + ": cannot write: Is a directory\n");
@@ -294,9 +294,82 @@ TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
     std::getline(old, kept);
     EXPECT_EQ(kept, "keep me") << "the header is not replaced when the other text fails";
 
-    const Outcome missing = Convert({"--source", path("no/such/dir.m")}, std::string(kSampleJSON));
+    const Outcome missing = Convert({"--quiet", "--source", path("no/such/dir.m")}, std::string(kSampleJSON));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, path("no/such/dir.m") + ": cannot write: No such file or directory\n");
+}
+
+struct WarningCase {
+    std::string what;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string err;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ConverterWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(ConverterWarnings, OneLinePerHazardAndTheUsualExitStatus)
+{
+    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterWarnings,
+    ::testing::Values(
+        WarningCase{"pointers from the top object, escaped, into arrays",
+                    {"--tree", "--root", "/a~1b"},
+                    R"({"a/b":{"x~y":[{"for":1}],"n":1e20}})",
+                    "-: warning: /a~1b: class name \"Ta/b\" is no identifier (fix: type \"TaB\")\n"
+                    "-: warning: /a~1b/x~0y: name \"x~y\" is no identifier (fix: name \"xY\")\n"
+                    "-: warning: /a~1b/x~0y: class name \"x~y_Item\" is no identifier (fix: item class \"xY_Item\")\n"
+                    "-: warning: /a~1b/x~0y/0/for: name \"for\" is a C keyword (fix: name \"for_\")\n"
+                    "-: warning: /a~1b/n: 1e20 does not fit int (fix: type \"double\")\n"},
+        WarningCase{"quiet", {"--quiet"}, R"({"for":1})", ""},
+        WarningCase{"fixed: nothing to say", {"--fix"}, R"({"for":1,"o":{"class":"x"}})", ""},
+        WarningCase{"the user's edits win over the fixes, and are warned of",
+                    {"--fix", "--name", "/a", "for", "--type", "/b", "int"},
+                    R"({"a":1,"b":1e-5,"c":2})",
+                    "-: warning: /a: name \"for\" is a C keyword (fix: name \"for_\")\n"
+                    "-: warning: /b: 1e-5 is not whole: int drops the fraction (fix: type \"double\")\n"},
+        WarningCase{"an edit may fix what --fix would", {"--name", "/for", "loop"}, R"({"for":1})", ""}));
+
+TEST(ConverterWarnings, AHundredLinesThenACount)
+{
+    std::string json = "{";
+    for (int i = 0; i < 150; ++i)
+        json += (i ? ",\"" : "\"") + std::to_string(i) + "-x\":1";
+    json += "}";
+    const Outcome run = Convert({"--tree"}, json);
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines[99], "-: warning: /99-x: name \"99-x\" is no identifier (fix: name \"_99X\")");
+    EXPECT_EQ(lines[100], "-: warning: 50 more hazards not shown");
+}
+
+TEST(ConverterFix, FixesComeBeforeTheEdits)
+{
+    const Outcome run = Convert({"--tree", "--fix", "--name", "/2fa", "twoFactor"}, R"({"2fa":1,"for":2})");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(0, 20), "  2fa\ttwoFactor\tint\t");
+    EXPECT_EQ(lines[2].substr(0, 15), "  for\tfor_\tint\t");
+}
+
+TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopObject)
+{
+    EXPECT_NE(std::string(kCliUsage).find("taken from the top object, as --root's is, also when --root is given"),
+              std::string::npos);
+    EXPECT_NE(std::string(kCliUsage).find("--fix"), std::string::npos);
+    EXPECT_NE(std::string(kCliUsage).find("--quiet"), std::string::npos);
 }
 
 std::string SampleHeader()

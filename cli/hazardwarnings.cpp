@@ -1,0 +1,41 @@
+#include "hazardwarnings.h"
+
+#include "../model/nodepointer.h"
+
+#include <ostream>
+
+namespace {
+
+const char* FieldName(HazardField field)
+{
+    switch (field) {
+    case HazardField::Name: return "name";
+    case HazardField::Type: return "type";
+    case HazardField::Storage: return "storage";
+    case HazardField::ItemClass: return "item class";
+    case HazardField::Node: return "node";
+    }
+    return "";
+}
+
+// A deep document can hold a hazard at every level (one class name all the way
+// down), and each line's pointer grows with the depth: the lines would grow with
+// the square of the depth. Past this many, one line counts the rest.
+constexpr std::size_t kMaxWarnings = 100;
+
+}  // namespace
+
+void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
+                   std::ostream& err)
+{
+    for (std::size_t i = 0; i < report.Size() && i < kMaxWarnings; ++i) {
+        const Hazard& hazard = report.HazardAt(i);
+        err << file << ": warning: " << rootPointer << NodePointer(report.NodeAt(i)) << ": " << hazard.reason;
+        if (hazard.fix.empty())
+            err << " (fix: none by an edit)\n";
+        else
+            err << " (fix: " << FieldName(hazard.field) << " \"" << hazard.fix << "\")\n";
+    }
+    if (report.Size() > kMaxWarnings)
+        err << file << ": warning: " << report.Size() - kMaxWarnings << " more hazards not shown\n";
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "../model/hazardcheck.h"
+
+#include <iosfwd>
+#include <string>
+
+// Writes one line per hazard of report, in tree order:
+// "FILE: warning: POINTER: reason (fix: field "text")", where POINTER is the
+// node's JSON Pointer from the top object (rootPointer, the chosen root's, then
+// the steps within the checked tree): the pointer an edit of that node takes.
+// After the first hundred, one line says how many more there are.
+void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
+                   std::ostream& err);

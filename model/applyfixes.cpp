@@ -1,0 +1,44 @@
+#include "applyfixes.h"
+
+#include "hazardcheck.h"
+#include "jsontreetag.h"
+
+namespace {
+
+// A round fixes names, types and storage together; a second round finds what
+// the first round's new types change (none of the fixes do so far). More than
+// this would mean two fixes undoing each other.
+constexpr int kMaxRounds = 4;
+
+std::string* FieldOf(TJSONTreeTag& tag, HazardField field)
+{
+    switch (field) {
+    case HazardField::Name: return &tag.GeneratedName;
+    case HazardField::Type: return &tag.GeneratedType;
+    case HazardField::Storage: return &tag.StorageType;
+    case HazardField::ItemClass: return &tag.ArrayItemType;
+    case HazardField::Node: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ApplyFixes(const StructureNode& root)
+{
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const HazardReport report = CheckHazards(root);
+        bool changed = false;
+        for (std::size_t i = 0; i < report.Size(); ++i) {
+            const Hazard& hazard = report.HazardAt(i);
+            std::string* field = FieldOf(*report.NodeAt(i).tag, hazard.field);
+            if (field != nullptr && !hazard.fix.empty() && *field != hazard.fix) {
+                *field = hazard.fix;
+                changed = true;
+            }
+        }
+        if (!changed)
+            return report.Empty();
+    }
+    return CheckHazards(root).Empty();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What is wrong with a node's generated code.
+enum class HazardKind : std::uint8_t {
+    NumberOutOfRange,   // a whole number outside the range of its integer type (or of float)
+    NumberFraction,     // a value that is not whole, typed as an integer
+    NumberLosesDigits,  // a whole number a floating type cannot hold exactly
+    NotAnIdentifier,    // a name that is empty, or holds characters a name cannot
+    Keyword,            // a keyword of C or Objective-C
+    PlatformMacro,      // a macro of the platform headers
+    NSObjectMember,     // a property that would override a method of NSObject
+    ArcForbidden,       // a property ARC does not let a class define
+    InitializerSelector,  // a property named like a method the initializer sends to values of unknown class
+    OwnershipFamily,    // an object property whose getter ARC reads as returning an owned object
+    FoundationName,     // a class name Foundation or the C library already declares
+    MethodLocal,        // a class name initWithDictionary: uses for a variable
+    DuplicateClass,     // a second class of the same name in the text
+    DuplicateProperty,  // a second property of the same name (or setter) in a class
+    ArrayLocalClash,    // two arrays of objects whose blocks declare the same local variables
+    KeysAreData,        // an object whose keys are ids or names, not fields
+    StorageMismatch,    // a storage attribute that does not suit the member's type
+    UnknownStorage,     // a storage attribute the compiler does not know
+    BadTypeText,        // a type text that cannot be a type
+    TypeKindMismatch,   // a type that cannot hold the member's kind of value
+};
+
+// The cell of the name and type grid a hazard is about.
+enum class HazardField : std::uint8_t { Name, Type, Storage, ItemClass, Node };
+
+inline constexpr int kHazardFieldCount = 5;
+
+// One hazard of one node: what, where, why (one line a user understands), and
+// the text that fixes it, for its field (empty when no edit of the node can:
+// a node-wide hazard). A key that is data is fixed by the type "NSDictionary".
+struct Hazard {
+    HazardKind kind;
+    HazardField field;
+    std::string reason;
+    std::string fix;
+};

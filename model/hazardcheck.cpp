@@ -1,0 +1,455 @@
+#include "hazardcheck.h"
+
+#include "jsontreetag.h"
+#include "memberfit.h"
+#include "namefix.h"
+#include "numberfit.h"
+#include "objcnames.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Names as setters see them: "url" and "Url" both give setUrl:, which clang refuses.
+struct SetterHash {
+    std::size_t operator()(std::string_view name) const noexcept
+    {
+        if (name.empty())
+            return 0;
+        const auto first = static_cast<std::size_t>(Folded(name.front()));
+        return std::hash<std::string_view>()(name.substr(1)) ^ (first * 0x9E3779B97F4A7C15ULL);
+    }
+    static char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+};
+
+struct SetterEqual {
+    bool operator()(std::string_view a, std::string_view b) const noexcept
+    {
+        return a.size() == b.size() && (a.empty() || (SetterHash::Folded(a.front()) == SetterHash::Folded(b.front()) &&
+                                                      a.substr(1) == b.substr(1)));
+    }
+};
+
+// A set of names that stays a short vector for the few members most classes
+// have: one set serves every class in turn, and clearing it costs nothing.
+template <typename Hash, typename Equal>
+class NameSet {
+public:
+    void clear()
+    {
+        m_small.clear();
+        m_large.reset();
+    }
+    bool contains(std::string_view name) const
+    {
+        if (m_large)
+            return m_large->contains(name);
+        return std::any_of(m_small.begin(), m_small.end(), [&](std::string_view s) { return Equal()(s, name); });
+    }
+    void insert(std::string_view name)
+    {
+        if (m_large) {
+            m_large->insert(name);
+            return;
+        }
+        m_small.push_back(name);
+        if (m_small.size() > kSmall) {
+            // Filled one by one: the range constructor sizes its table badly and is several times slower.
+            m_large = std::make_unique<std::unordered_set<std::string_view, Hash, Equal>>();
+            m_large->reserve(4 * kSmall);
+            for (const std::string_view name : m_small)
+                m_large->insert(name);
+            m_small.clear();
+        }
+    }
+
+private:
+    static constexpr std::size_t kSmall = 16;
+    std::vector<std::string_view> m_small;
+    std::unique_ptr<std::unordered_set<std::string_view, Hash, Equal>> m_large;
+};
+
+using PropertyNames = NameSet<SetterHash, SetterEqual>;
+using ExactNames = NameSet<std::hash<std::string_view>, std::equal_to<std::string_view>>;
+
+bool IsDictionaryType(std::string_view type)
+{
+    return type == "NSDictionary" || type == "NSMutableDictionary";
+}
+
+bool IsArrayOfObjects(const TJSONTreeTag& tag)
+{
+    return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
+}
+
+HazardKind KindOf(NameClash clash)
+{
+    switch (clash) {
+    case NameClash::Keyword: return HazardKind::Keyword;
+    case NameClash::PlatformMacro: return HazardKind::PlatformMacro;
+    case NameClash::NSObjectMember: return HazardKind::NSObjectMember;
+    case NameClash::ArcForbidden: return HazardKind::ArcForbidden;
+    case NameClash::InitializerSelector: return HazardKind::InitializerSelector;
+    case NameClash::FoundationClass:
+    case NameClash::FoundationName: return HazardKind::FoundationName;
+    case NameClash::MethodLocal: return HazardKind::MethodLocal;
+    }
+    return HazardKind::Keyword;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// Whether an object's members are entries of a map (ids or names as keys)
+// rather than fields: no key is an identifier, every value is of one kind, and
+// objects all have one key set. Unless the values are objects, every key must
+// also start with a digit: "first-name" and "last-name" are fields, only badly named.
+bool KeysAreData(const StructureNode& node)
+{
+    if (node.children.empty())
+        return false;
+    const TJSONValueKind kind = ValueKindOf(node.children.front()->tag->Value);
+    bool digitKeys = true;
+    for (const StructureNode* child : node.children) {
+        const std::string& key = child->tag->Key;
+        if (IsIdentifier(key) || ValueKindOf(child->tag->Value) != kind)
+            return false;
+        digitKeys = digitKeys && !key.empty() && key.front() >= '0' && key.front() <= '9';
+    }
+    if (kind != vkObject)
+        return digitKeys;
+    if (node.children.size() < 2 && !digitKeys)
+        return false;
+    const auto keysOf = [](const JsonValue& object) {
+        std::vector<std::string_view> keys;
+        for (JsonValue member = object.firstChild(); member.isSet(); member = member.nextSibling())
+            keys.push_back(member.key());
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<std::string_view> first = keysOf(node.children.front()->tag->Value);
+    return std::all_of(node.children.begin() + 1, node.children.end(),
+                       [&](const StructureNode* child) { return keysOf(child->tag->Value) == first; });
+}
+
+// A text that can name a type: an identifier that is no keyword or macro
+// (except the keywords and the macro that name C scalar types), or a C scalar
+// type of more than one word.
+bool IsTypeText(std::string_view type)
+{
+    if (IsMultiWordCType(type))
+        return true;
+    if (!IsIdentifier(type))
+        return false;
+    static constexpr std::array<std::string_view, 10> kTypeWords = {
+        "_Bool", "bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned"};
+    if (std::find(kTypeWords.begin(), kTypeWords.end(), type) != kTypeWords.end())
+        return true;
+    const ReservedName* clash = PropertyNameClash(type);
+    return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro);
+}
+
+class Checker {
+public:
+    explicit Checker(const StructureNode& root) : m_root(root) {}
+
+    void run()
+    {
+        collectClasses();
+        for (const StructureNode* node : m_classes)
+            m_classNames.insert(ClassNameOf(*node));
+        for (const StructureNode* node : m_classes) {
+            checkClassName(*node);
+            checkMembers(*node);
+        }
+    }
+
+    std::vector<std::pair<const StructureNode*, Hazard>> m_found;
+
+private:
+    static const std::string& ClassNameOf(const StructureNode& node)
+    {
+        return ValueKindOf(node.tag->Value) == vkArray ? node.tag->ArrayItemType : node.tag->GeneratedType;
+    }
+
+    // The nodes that generate classes, as the emitter finds them; objects whose
+    // keys are data are left out, as the fix types them as dictionaries.
+    void collectClasses()
+    {
+        std::vector<const StructureNode*> pending{&m_root};
+        while (!pending.empty()) {
+            const StructureNode* node = pending.back();
+            pending.pop_back();
+            m_classes.push_back(node);
+            for (auto member = node->children.rbegin(); member != node->children.rend(); ++member) {
+                const TJSONTreeTag& tag = *(*member)->tag;
+                const bool object = ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
+                if (object && KeysAreData(**member))
+                    m_dataKeyed.insert(*member);
+                else if (object || IsArrayOfObjects(tag))
+                    pending.push_back(*member);
+            }
+        }
+    }
+
+    void add(const StructureNode& node, HazardKind kind, HazardField field, std::string reason, std::string fix)
+    {
+        m_found.push_back({&node, Hazard{kind, field, std::move(reason), std::move(fix)}});
+    }
+
+    void checkClassName(const StructureNode& node)
+    {
+        const std::string& name = ClassNameOf(node);
+        const HazardField field = ValueKindOf(node.tag->Value) == vkArray ? HazardField::ItemClass : HazardField::Type;
+        std::optional<HazardKind> kind;
+        std::string reason;
+        if (!IsIdentifier(name)) {
+            kind = HazardKind::NotAnIdentifier;
+            reason = name.empty() ? "the class name is empty" : "class name " + Quoted(name) + " is no identifier";
+        } else if (const ReservedName* clash = ClassNameClash(name)) {
+            kind = KindOf(clash->clash);
+            reason = "class name " + Quoted(name) + " " + std::string(clash->reason);
+        } else if (m_classesSeen.contains(name)) {
+            kind = HazardKind::DuplicateClass;
+            reason = "class name " + Quoted(name) + " is already taken by another class of the text";
+        }
+        if (!kind) {
+            m_classesSeen.insert(name);
+            return;
+        }
+        const std::string base = ClassNameFrom(name);
+        const std::string& fix = m_fixNames.emplace_back(FirstFree(
+            base, [this](std::string_view n) { return m_classNames.contains(n) || m_classesSeen.contains(n); },
+            m_nextClassNumber.try_emplace(base, 2).first->second));
+        m_classesSeen.insert(fix);
+        add(node, *kind, field, std::move(reason), fix);
+    }
+
+    void checkMembers(const StructureNode& node)
+    {
+        m_current.clear();
+        m_resolved.clear();
+        m_identifierStems.clear();
+        m_stems.clear();
+        if (!m_nextNumber.empty())
+            m_nextNumber.clear();
+        for (const StructureNode* member : node.children) {
+            m_current.insert(member->tag->GeneratedName);
+            if (IsArrayOfObjects(*member->tag) && IsIdentifier(member->tag->Key))
+                m_identifierStems.insert(member->tag->Key);
+        }
+        for (const StructureNode* member : node.children) {
+            const std::string type = checkType(*member);
+            checkName(node, *member, type);
+            checkStorage(*member, type);
+        }
+    }
+
+    // Checks the member's type; gives the type it will have once fixed.
+    std::string checkType(const StructureNode& member)
+    {
+        const TJSONTreeTag& tag = *member.tag;
+        const std::string& type = tag.GeneratedType;
+        if (m_dataKeyed.contains(&member)) {
+            add(member, HazardKind::KeysAreData, HazardField::Type,
+                "keys such as " + Quoted(member.children.front()->tag->Key) + " are data (ids or names), not fields",
+                "NSDictionary");
+            return "NSDictionary";
+        }
+        // An object's type is its class name, checked with the classes.
+        if (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type))
+            return type;
+        if (!IsTypeText(type)) {
+            std::string fix = KindDefaultType(tag);
+            add(member, HazardKind::BadTypeText, HazardField::Type,
+                type.empty() ? "the type is empty" : "type " + Quoted(type) + " is no type name", fix);
+            return fix;
+        }
+        if (std::string problem = TypeKindProblem(tag); !problem.empty()) {
+            std::string fix = KindDefaultType(tag);
+            add(member, HazardKind::TypeKindMismatch, HazardField::Type, std::move(problem), fix);
+            return fix;
+        }
+        if (ValueKindOf(tag.Value) == vkNumber)
+            return checkNumber(member, type);
+        return type;
+    }
+
+    std::string checkNumber(const StructureNode& member, const std::string& type)
+    {
+        const std::string_view literal = member.tag->Value.text();
+        const std::string fix(FittingNumberType(literal));
+        switch (FitOfNumber(literal, type)) {
+        case NumberFit::Fits: return type;
+        case NumberFit::OutOfRange:
+            add(member, HazardKind::NumberOutOfRange, HazardField::Type,
+                std::string(literal) + " does not fit " + type, fix);
+            break;
+        case NumberFit::Fraction:
+            add(member, HazardKind::NumberFraction, HazardField::Type,
+                std::string(literal) + " is not whole: " + type + " drops the fraction", fix);
+            break;
+        case NumberFit::LosesDigits:
+            add(member, HazardKind::NumberLosesDigits, HazardField::Type,
+                std::string(literal) + " loses digits as " + type, fix);
+            break;
+        }
+        return fix;
+    }
+
+    void checkName(const StructureNode& owner, const StructureNode& member, const std::string& type)
+    {
+        const TJSONTreeTag& tag = *member.tag;
+        const std::string& name = tag.GeneratedName;
+        const bool objectTyped = IsObjectMember(tag, type);
+        // The array block names its locals after the key, or after the name when the key is no identifier.
+        const bool stemIsName = IsArrayOfObjects(tag) && !IsIdentifier(tag.Key);
+        std::optional<HazardKind> kind;
+        std::string reason;
+        if (!IsIdentifier(name)) {
+            kind = HazardKind::NotAnIdentifier;
+            reason = name.empty() ? "the name is empty" : "name " + Quoted(name) + " is no identifier";
+        } else if (const ReservedName* clash = PropertyNameClash(name)) {
+            kind = KindOf(clash->clash);
+            reason = "name " + Quoted(name) + " " + std::string(clash->reason);
+        } else if (objectTyped && InOwnershipFamily(name)) {
+            kind = HazardKind::OwnershipFamily;
+            reason = "name " + Quoted(name) + " makes ARC read the getter as returning an object the caller owns";
+        } else if (m_resolved.contains(name)) {
+            kind = HazardKind::DuplicateProperty;
+            reason = "class " + ClassNameOf(owner) + " already has a property named " + Quoted(name) +
+                     " (or one with its setter)";
+        } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
+            kind = HazardKind::ArrayLocalClash;
+            reason = "name " + Quoted(name) + " gives the array's local variables the names of another array's";
+        }
+        std::string_view final = name;
+        if (kind) {
+            const std::string base = PropertyNameFrom(name, objectTyped);
+            final = m_fixNames.emplace_back(FirstFree(
+                base,
+                [&](std::string_view n) {
+                    return m_current.contains(n) || m_resolved.contains(n) ||
+                           (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
+                },
+                m_nextNumber.try_emplace(base, 2).first->second));
+            add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
+        }
+        m_resolved.insert(final);
+        if (!IsArrayOfObjects(tag))
+            return;
+        const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
+        if (!stemIsName && m_stems.contains(stem))
+            add(member, HazardKind::ArrayLocalClash, HazardField::Node,
+                "the repeated key " + Quoted(tag.Key) + " gives two arrays of objects the same local variables", "");
+        m_stems.insert(stem);
+    }
+
+    void checkStorage(const StructureNode& member, const std::string& type)
+    {
+        const TJSONTreeTag& tag = *member.tag;
+        const std::string& storage = tag.StorageType;
+        const bool object = IsObjectMember(tag, type);
+        const std::string fix = object ? "strong" : "assign";
+        if (!IsKnownStorage(storage)) {
+            add(member, HazardKind::UnknownStorage, HazardField::Storage,
+                "storage " + Quoted(storage) + " is no storage attribute", fix);
+        } else if (!object && storage != "assign") {
+            add(member, HazardKind::StorageMismatch, HazardField::Storage,
+                "storage " + Quoted(storage) + " needs an object type, and " + type + " is a scalar", fix);
+        } else if (object && (storage == "assign" || storage == "unsafe_unretained" ||
+                              (storage == "weak" && IsFreshObject(tag, type)))) {
+            add(member, HazardKind::StorageMismatch, HazardField::Storage,
+                "storage " + Quoted(storage) + " does not keep the " + type + " object alive", fix);
+        }
+    }
+
+    const StructureNode& m_root;
+    std::vector<const StructureNode*> m_classes;
+    std::unordered_set<const StructureNode*> m_dataKeyed;
+    std::deque<std::string> m_fixNames;  // the fixed names the sets refer to
+    ExactNames m_classNames;             // every class name as it stands
+    ExactNames m_classesSeen;            // the class names checked so far, as fixed
+    PropertyNames m_current;             // the names of the members of the class at hand, as they stand
+    PropertyNames m_resolved;            // its names checked so far, as fixed
+    ExactNames m_identifierStems;        // the keys that name array locals and cannot change
+    ExactNames m_stems;                  // the array locals' stems so far, as fixed
+    std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
+    std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
+};
+
+}  // namespace
+
+std::span<const Hazard> HazardReport::Of(const TJSONTreeTag* tag) const
+{
+    const auto found = m_byTag.find(tag);
+    if (found == m_byTag.end())
+        return {};
+    return std::span<const Hazard>(m_hazards).subspan(found->second.first, found->second.second);
+}
+
+const Hazard* HazardReport::At(const TJSONTreeTag* tag, HazardField field) const
+{
+    for (const Hazard& hazard : Of(tag)) {
+        if (hazard.field == field)
+            return &hazard;
+    }
+    return nullptr;
+}
+
+HazardReport CheckHazards(const StructureNode& root)
+{
+    Checker checker(root);
+    checker.run();
+    HazardReport report;
+    if (checker.m_found.empty())
+        return report;
+
+    // Tree order: one walk numbers the nodes that have hazards.
+    std::unordered_map<const StructureNode*, std::size_t> order;
+    for (const auto& [node, hazard] : checker.m_found)
+        order.emplace(node, 0);
+    std::size_t next = 0;
+    std::vector<const StructureNode*> pending{&root};
+    while (!pending.empty()) {
+        const StructureNode* node = pending.back();
+        pending.pop_back();
+        if (const auto found = order.find(node); found != order.end())
+            found->second = next++;
+        pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
+    }
+    std::stable_sort(checker.m_found.begin(), checker.m_found.end(), [&](const auto& a, const auto& b) {
+        const std::size_t left = order.at(a.first);
+        const std::size_t right = order.at(b.first);
+        return left != right ? left < right : a.second.field < b.second.field;
+    });
+
+    for (auto& [node, hazard] : checker.m_found) {
+        auto& range = report.m_byTag[node->tag];
+        if (range.second == 0)
+            range.first = static_cast<std::uint32_t>(report.m_hazards.size());
+        ++range.second;
+        switch (hazard.field) {
+        case HazardField::Name: ++report.m_counts.names; break;
+        case HazardField::Type: ++report.m_counts.types; break;
+        case HazardField::Storage: ++report.m_counts.storage; break;
+        case HazardField::ItemClass: ++report.m_counts.itemClasses; break;
+        case HazardField::Node: ++report.m_counts.nodes; break;
+        }
+        for (const StructureNode* up = node; up != nullptr && report.m_attention.insert(up).second; up = up->parent) {
+            if (up == &root)
+                break;
+        }
+        report.m_nodes.push_back(node);
+        report.m_hazards.push_back(std::move(hazard));
+    }
+    return report;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The naming rule of every suggested fix, in one place:
+// - A name that is no identifier is split into words at every character other
+//   than an ASCII letter, digit or '_', and the words are joined with the first
+//   letter of each later word raised: "first-name" becomes "firstName",
+//   "@type" "type", "a b" "aB". Non-ASCII letters separate words too
+//   ("größe" becomes "grE"); a name with no ASCII letter or digit left becomes
+//   the fallback.
+// - A name that starts with a digit gets a leading '_': "2fa" becomes "_2fa".
+// - A property name the compiler refuses gets "_" appended ("description"
+//   becomes "description_", "for" "for_"): a word appended could make another
+//   refused name ("int" and "Value" make "intValue"); an object property in one
+//   of ARC's owning families gets "the" in front ("newItems" becomes "theNewItems").
+// - A class name the compiler refuses gets "T" in front ("NSString" becomes
+//   "TNSString", "item" "Titem").
+// - A name already taken gets the first free number from 2 on: "id", "id2", "id3".
+// The rules apply in this order, so a fix is always a name the compiler takes.
+// The key the initializer looks up never changes.
+
+// A readable identifier made from text by the first two rules.
+std::string IdentifierFrom(std::string_view text, std::string_view fallback);
+
+// A property name made from name that the compiler takes; objectTyped says
+// whether ARC's owning families apply.
+std::string PropertyNameFrom(std::string_view name, bool objectTyped);
+
+// A class name made from name that the compiler takes.
+std::string ClassNameFrom(std::string_view name);
+
+// base, or base with the first number from `next` on (2 at first) that taken()
+// does not refuse appended; `next` is left past the number used, so that many
+// names from one base cost no more than one each.
+std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next);

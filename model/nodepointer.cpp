@@ -1,0 +1,36 @@
+#include "nodepointer.h"
+
+#include "jsontreetag.h"
+
+#include <vector>
+
+namespace {
+
+void AppendEscaped(std::string& pointer, const std::string& key)
+{
+    for (const char c : key) {
+        if (c == '~')
+            pointer += "~0";
+        else if (c == '/')
+            pointer += "~1";
+        else
+            pointer += c;
+    }
+}
+
+}  // namespace
+
+std::string NodePointer(const StructureNode& node)
+{
+    std::vector<const StructureNode*> steps;
+    for (const StructureNode* step = &node; step->parent != nullptr; step = step->parent)
+        steps.push_back(step);
+    std::string pointer;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (ValueKindOf((*step)->parent->tag->Value) == vkArray)
+            pointer += "/0";
+        pointer += '/';
+        AppendEscaped(pointer, (*step)->tag->Key);
+    }
+    return pointer;
+}

@@ -1,0 +1,338 @@
+#include "objcnames.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+// The names the generated code must not use, each with its reason. Every entry
+// was found by compiling: tests/hazards/names_check.py generates a class that
+// uses each entry in its role and shows that clang (against GNUstep Base with
+// -Wall -Werror, or under ARC against tests/objc/arc) refuses it or warns.
+// Names that look dangerous but compile clean in both settings are left out:
+// `id`, `in`, `out`, `SEL`, `super` and `instancetype` as property names, C23's
+// new keywords (`alignas`, `nullptr`, ...: clang compiles Objective-C as C17),
+// the macros `TRUE`, `FALSE`, `MIN`, `MAX` (absent, or function-like and
+// expanded only before a parenthesis), and `Protocol` and `Object` as class
+// names (GNUstep's headers declare neither).
+//
+// Only ASCII identifiers count as identifiers: clang takes UTF-8 letters in
+// names, but getters, setters and the runtime's selector tables then depend on
+// the compiler and runtime at hand; a name of ASCII letters builds everywhere.
+
+namespace {
+
+constexpr std::string_view kCKeyword = "is a C keyword";
+constexpr std::string_view kCStandardKeyword = "is a keyword of C11";
+constexpr std::string_view kGnuKeyword = "is a keyword of the GNU C dialect the compiler uses";
+constexpr std::string_view kArcKeyword = "is an ownership qualifier of ARC";
+constexpr std::string_view kNullabilityKeyword = "is a nullability keyword";
+constexpr std::string_view kBuiltinMacro = "is a macro the compiler predefines";
+constexpr std::string_view kObjcMacro = "is a macro of the Objective-C runtime headers";
+constexpr std::string_view kCLibraryMacro = "is a macro of the C library headers Foundation includes";
+constexpr std::string_view kFoundationMacro = "is a macro of the Foundation headers";
+constexpr std::string_view kNSObjectMethod =
+    "is a method of NSObject: the property would replace it for every caller";
+constexpr std::string_view kArcMethod = "is a memory-management method of NSObject that ARC forbids defining";
+constexpr std::string_view kInitializerSelector =
+    "is a method initWithDictionary: sends to the dictionary's values: a second method of that name makes the call "
+    "ambiguous";
+constexpr std::string_view kFoundationClass = "is a Foundation class";
+constexpr std::string_view kObjcType = "is a type of the Objective-C runtime";
+constexpr std::string_view kFoundationType = "is a type of the Foundation headers";
+constexpr std::string_view kCLibraryType = "is a type of the C library headers Foundation includes";
+constexpr std::string_view kLibraryFunction = "is a function the Foundation headers declare";
+constexpr std::string_view kMethodLocal = "is a name initWithDictionary: uses itself";
+
+// One entry a line, so that the Objective-C checks can read the table.
+constexpr ReservedName kReservedNames[] = {
+    {"auto", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"break", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"case", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"char", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"const", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"continue", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"default", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"do", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"double", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"else", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"enum", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"extern", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"float", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"for", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"goto", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"if", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"inline", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"int", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"long", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"register", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"restrict", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"return", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"short", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"signed", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"sizeof", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"static", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"struct", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"switch", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"typedef", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"union", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"unsigned", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"void", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"volatile", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"while", NameClash::Keyword, NameRole::Both, kCKeyword},
+    {"_Alignas", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Alignof", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Atomic", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Bool", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Complex", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Generic", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Imaginary", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Noreturn", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Static_assert", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"_Thread_local", NameClash::Keyword, NameRole::Both, kCStandardKeyword},
+    {"asm", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"typeof", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__asm__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__attribute__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__extension__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__func__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__inline", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__label__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__restrict", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__thread", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__typeof__", NameClash::Keyword, NameRole::Both, kGnuKeyword},
+    {"__autoreleasing", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__bridge", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__bridge_retained", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__bridge_transfer", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__strong", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__unsafe_unretained", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"__weak", NameClash::Keyword, NameRole::Both, kArcKeyword},
+    {"_Nonnull", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_Null_unspecified", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_Nullable", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"__FILE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
+    {"__LINE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
+    {"linux", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
+    {"unix", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
+    {"NO", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
+    {"Nil", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
+    {"YES", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
+    {"nil", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
+    {"BUFSIZ", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"CHAR_BIT", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"EOF", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"EXIT_FAILURE", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"EXIT_SUCCESS", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"INFINITY", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"INT_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"M_PI", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"NAN", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"NULL", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"RAND_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"SIZE_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"UINT_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"bool", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"errno", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"false", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"true", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
+    {"FOUNDATION_EXPORT", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"GS_EXPORT", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"NSIntegerMax", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"NSIntegerMin", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"NSUIntegerMax", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"autoContentAccessingProxy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"attributeKeys", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"class", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"classDescription", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"classForArchiver", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"classForCoder", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"classForKeyedArchiver", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"classForPortCoder", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"className", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"description", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"finalize", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"hash", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"isProxy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"observationInfo", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"self", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"superclass", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"zone", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"autorelease", NameClash::ArcForbidden, NameRole::Property, kArcMethod},
+    {"dealloc", NameClash::ArcForbidden, NameRole::Property, kArcMethod},
+    {"release", NameClash::ArcForbidden, NameRole::Property, kArcMethod},
+    {"retain", NameClash::ArcForbidden, NameRole::Property, kArcMethod},
+    {"retainCount", NameClash::ArcForbidden, NameRole::Property, kArcMethod},
+    {"boolValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"charValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"doubleValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"floatValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"intValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"integerValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"longLongValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"longValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"shortValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedCharValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedIntValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedIntegerValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedLongLongValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedLongValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"unsignedShortValue", NameClash::InitializerSelector, NameRole::Property, kInitializerSelector},
+    {"NSArray", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSAttributedString", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSAutoreleasePool", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSBundle", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSCache", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSCalendar", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSCharacterSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSCoder", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSConstantString", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSCountedSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSData", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSDate", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSDateFormatter", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSDecimalNumber", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSDictionary", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSEnumerator", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSError", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSException", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSFileHandle", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSFileManager", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSFormatter", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSIndexPath", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSIndexSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSInvocation", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSJSONSerialization", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSLocale", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSLock", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMapTable", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMethodSignature", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMutableArray", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMutableData", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMutableDictionary", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMutableSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSMutableString", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSNotification", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSNull", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSNumber", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSNumberFormatter", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSObject", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSOperation", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSOperationQueue", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSOrderedSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSPredicate", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSProcessInfo", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSProxy", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSRegularExpression", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSRunLoop", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSScanner", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSSet", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSSortDescriptor", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSString", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSThread", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSTimeZone", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSTimer", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSURL", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSURLComponents", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSURLRequest", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSUUID", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSUserDefaults", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NSValue", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"NXConstantString", NameClash::FoundationClass, NameRole::Class, kFoundationClass},
+    {"BOOL", NameClash::FoundationName, NameRole::Class, kObjcType},
+    {"Class", NameClash::FoundationName, NameRole::Class, kObjcType},
+    {"IMP", NameClash::FoundationName, NameRole::Class, kObjcType},
+    {"SEL", NameClash::FoundationName, NameRole::Class, kObjcType},
+    {"id", NameClash::FoundationName, NameRole::Class, kObjcType},
+    {"NSInteger", NameClash::FoundationName, NameRole::Class, kFoundationType},
+    {"NSRange", NameClash::FoundationName, NameRole::Class, kFoundationType},
+    {"NSTimeInterval", NameClash::FoundationName, NameRole::Class, kFoundationType},
+    {"NSUInteger", NameClash::FoundationName, NameRole::Class, kFoundationType},
+    {"NSZone", NameClash::FoundationName, NameRole::Class, kFoundationType},
+    {"FILE", NameClash::FoundationName, NameRole::Class, kCLibraryType},
+    {"size_t", NameClash::FoundationName, NameRole::Class, kCLibraryType},
+    {"time_t", NameClash::FoundationName, NameRole::Class, kCLibraryType},
+    {"va_list", NameClash::FoundationName, NameRole::Class, kCLibraryType},
+    {"NSLog", NameClash::FoundationName, NameRole::Class, kLibraryFunction},
+    {"exit", NameClash::FoundationName, NameRole::Class, kLibraryFunction},
+    {"malloc", NameClash::FoundationName, NameRole::Class, kLibraryFunction},
+    {"printf", NameClash::FoundationName, NameRole::Class, kLibraryFunction},
+    {"dict", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
+    {"item", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
+    {"self", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
+    {"super", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
+};
+
+using NameIndex = std::unordered_map<std::string_view, const ReservedName*>;
+
+NameIndex IndexFor(NameRole role)
+{
+    NameIndex index;
+    for (const ReservedName& entry : kReservedNames) {
+        if (entry.role == role || entry.role == NameRole::Both)
+            index.emplace(entry.name, &entry);
+    }
+    return index;
+}
+
+const ReservedName* Find(const NameIndex& index, std::string_view name)
+{
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::span<const ReservedName> ReservedNames()
+{
+    return kReservedNames;
+}
+
+const ReservedName* PropertyNameClash(std::string_view name)
+{
+    static const NameIndex index = IndexFor(NameRole::Property);
+    return Find(index, name);
+}
+
+const ReservedName* ClassNameClash(std::string_view name)
+{
+    static const NameIndex index = IndexFor(NameRole::Class);
+    return Find(index, name);
+}
+
+bool IsIdentifier(std::string_view name)
+{
+    if (name.empty() || IsAsciiDigit(name.front()))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+}
+
+bool InOwnershipFamily(std::string_view name)
+{
+    // clang skips leading underscores before it looks for the family's word.
+    name.remove_prefix(std::min(name.find_first_not_of('_'), name.size()));
+    static constexpr std::array<std::string_view, 5> kFamilies = {"alloc", "copy", "init", "mutableCopy", "new"};
+    for (const std::string_view family : kFamilies) {
+        if (name.starts_with(family) && (name.size() == family.size() || (name[family.size()] >= 'A' &&
+                                                                         name[family.size()] <= 'Z')))
+            return true;
+    }
+    return false;
+}
+
+bool IsMultiWordCType(std::string_view type)
+{
+    static constexpr std::array<std::string_view, 8> kTypes = {
+        "unsigned char", "signed char",   "unsigned short",     "unsigned int",
+        "unsigned long", "long long",     "unsigned long long", "long double"};
+    return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
+}

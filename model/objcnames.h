@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Why a name cannot stand where the generated code puts it.
+enum class NameClash : std::uint8_t {
+    Keyword,         // a keyword of C, Objective-C or their extensions
+    PlatformMacro,   // a macro of the platform headers: the name is replaced before the compiler sees it
+    NSObjectMember,  // overrides a method every class inherits from NSObject
+    ArcForbidden,    // a memory-management method ARC does not let a class define
+    InitializerSelector,  // a method initWithDictionary: sends to a value of unknown class
+    FoundationClass, // a class the Foundation headers declare
+    FoundationName,  // a type or function the Foundation headers (or the C library they include) declare
+    MethodLocal,     // a name initWithDictionary: uses for its own variables
+};
+
+// Where a name stands in the generated code.
+enum class NameRole : std::uint8_t { Property, Class, Both };
+
+// One name the generated code must not use in its role, with the reason a user reads.
+struct ReservedName {
+    std::string_view name;
+    NameClash clash;
+    NameRole role;
+    std::string_view reason;
+};
+
+// Every reserved name, as one table (the Objective-C checks compile each entry).
+std::span<const ReservedName> ReservedNames();
+
+// The entry that forbids name as a property name (role Property or Both); null when none does.
+const ReservedName* PropertyNameClash(std::string_view name);
+
+// The entry that forbids name as a class name (role Class or Both); null when none does.
+const ReservedName* ClassNameClash(std::string_view name);
+
+// An ASCII C identifier: a letter or '_', then letters, digits and '_'.
+bool IsIdentifier(std::string_view name);
+
+// The name falls in one of ARC's method families that return an owned object
+// (new, copy, alloc, init, mutableCopy): after any leading '_', the family's
+// word followed by the end or an uppercase letter.
+bool InOwnershipFamily(std::string_view name);
+
+// The C scalar types whose name holds a space, which the type cell accepts as they are.
+bool IsMultiWordCType(std::string_view type);

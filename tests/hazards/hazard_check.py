@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Proves the hazard warnings and their fixes against the compiler.
+
+A case of cases.json is a small JSON document (and maybe some edits). Without
+--fix the converter must warn, and the generated code must fail one of the
+checks below; with --fix it must not warn, and the code must pass every check
+under all four combinations of the code options.
+
+The checks, on the texts of one option set:
+- GNUstep: clang against GNUstep Base with -Wall -Werror (and -Wconversion, as
+  tests/objc does), plus -Woverriding-method-mismatch, which shows a property
+  that replaces a method of NSObject; the headers' own mismatches do not count.
+  Without declared instance variables GNUstep's runtime cannot synthesize, so
+  then only the missing-ivar errors of the @synthesize lines are allowed.
+- ARC: the syntax check under ARC against tests/objc/arc.
+- Numbers: each number member of a generated class, written as
+  "TYPE v = LITERAL;" and compiled with -Wall -Wconversion -Werror: clang warns
+  when the type cannot hold the literal exactly.
+
+The entries of the reserved-name table (model/objcnames.cpp) are proven the
+same way, all entries of one role in one document: "names-property" gives
+each entry a class of its own whose one member is named by it, once as a
+number and once as a string (a method of NSObject shows only when the types
+differ); "names-class" makes each entry the item class of an array of
+objects. Every entry must draw a diagnostic inside its own class or block.
+"""
+
+import argparse
+import json
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+sys.path.insert(0, str(HERE.parent / "objc"))
+
+import objc_check  # noqa: E402  (the sibling check's compiler flags, JSON and tree readers)
+
+OPTION_SETS = objc_check.OPTION_SETS
+NSOBJECT_CLASH = ["-Woverriding-method-mismatch", "-Wno-error=overriding-method-mismatch"]
+DIAGNOSTIC = re.compile(r"^(?:\./)?(Model\.[hm]):(\d+):\d+: (warning|error): (.*)$")
+DICTIONARY_TYPES = objc_check.DICTIONARY_TYPES
+
+
+class Failure(Exception):
+    pass
+
+
+def run_cli(cli, args, work):
+    result = subprocess.run([str(cli), *args], cwd=work, capture_output=True, text=True, encoding="utf-8",
+                            errors="replace")
+    if result.returncode != 0:
+        raise Failure(f"jsonvelmora-cli {' '.join(args)} exited {result.returncode}:\n{result.stderr}")
+    return result
+
+
+def generate(cli, input_path, edits, fix, options, directory):
+    """Writes Model.h and Model.m for one option set; gives the converter's warnings."""
+    directory.mkdir(parents=True)
+    flags = (["--autosynthesize"] if options[0] else []) + (["--declare-ivars"] if options[1] else [])
+    result = run_cli(cli, [*flags, *(["--fix"] if fix else []), *edits, "--header", "header.txt",
+                           "--source", "source.txt", str(input_path)], directory)
+    header = (directory / "header.txt").read_text(encoding="utf-8")
+    source = (directory / "source.txt").read_text(encoding="utf-8")
+    (directory / "Model.h").write_text("#import <Foundation/Foundation.h>\n\n" + header, encoding="utf-8")
+    (directory / "Model.m").write_text("#import <Foundation/Foundation.h>\n#import \"Model.h\"\n\n" + source,
+                                       encoding="utf-8")
+    return [line for line in result.stderr.splitlines() if ": warning: " in line]
+
+
+def compile_diagnostics(args, directory):
+    """clang's diagnostics located in Model.h or Model.m, and its exit status."""
+    result = subprocess.run(args, cwd=directory, capture_output=True, text=True, errors="replace")
+    found = [m.groups() for m in map(DIAGNOSTIC.match, result.stderr.splitlines()) if m]
+    return found, result.returncode, result.stderr
+
+
+def gnustep_diagnostics(directory, options):
+    args = ["clang", "-fsyntax-only", *objc_check.gnustep_flags(), *objc_check.MODEL_WARNINGS, *NSOBJECT_CLASH,
+            "Model.m"]
+    if options != (True, True):
+        args.insert(2, "-Wno-objc-property-implementation")
+    found, status, text = compile_diagnostics(args, directory)
+    # Without declared instance variables, every @synthesize line fails on GNUstep's runtime.
+    found = [d for d in found if not (not options[1] and objc_check.SYNTHESIZE_NEEDS_IVAR.search(
+        f"error: {d[3]}"))]
+    if status != 0 and not found and options[1]:
+        raise Failure(f"clang failed outside the generated code:\n{text}")
+    return found
+
+
+def arc_diagnostics(directory):
+    args = ["clang", "-fsyntax-only", "-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *objc_check.MODEL_WARNINGS,
+            "-Werror", "-ferror-limit=0", f"-I{HERE.parent / 'objc' / 'arc'}", "Model.m"]
+    return compile_diagnostics(args, directory)[0]
+
+
+def emitted_numbers(node):
+    """(type, literal) of every number member of a class the emitter writes."""
+    numbers = []
+    for child in node.children:
+        value = child.value
+        if isinstance(value, objc_check.Number) and child.type in objc_check.SCALAR_TYPES:
+            numbers.append((child.type, value.text))
+        object_member = objc_check.is_object(value) and child.type not in DICTIONARY_TYPES
+        if object_member or (objc_check.is_array(value) and child.walked_object() is not None):
+            numbers += emitted_numbers(child)
+    return numbers
+
+
+def c_literal(text):
+    if not any(c in text for c in ".eE") and not text.startswith("-") and int(text) > 2**63 - 1:
+        return text + "ULL"
+    return text
+
+
+def number_diagnostics(cli, input_path, edits, fix, directory):
+    tree = run_cli(cli, ["--tree", "--quiet", *(["--fix"] if fix else []), *edits, str(input_path)], directory).stdout
+    root = objc_check.TreeReader(tree).root(objc_check.load_json(input_path))
+    lines = ["#include <stdint.h>", "typedef long NSInteger;", "typedef unsigned long NSUInteger;"]
+    lines += [f"{t} v{i} = {c_literal(text)};" for i, (t, text) in enumerate(emitted_numbers(root))]
+    (directory / "numbers.c").write_text("\n".join(lines) + "\n", encoding="utf-8")
+    result = subprocess.run(["clang", "-fsyntax-only", "-Wall", "-Wconversion", "-Werror", "numbers.c"],
+                            cwd=directory, capture_output=True, text=True)
+    return [line for line in result.stderr.splitlines() if "error:" in line]
+
+
+def all_diagnostics(cli, input_path, edits, fix, work):
+    """Every warning of the converter and every diagnostic of every check, per option set."""
+    warnings, diagnostics = [], []
+    for options in OPTION_SETS:
+        directory = work / f"synth{int(options[0])}-ivars{int(options[1])}"
+        warnings = generate(cli, input_path, edits, fix, options, directory)
+        diagnostics += [f"{directory.name} GNUstep: {d}" for d in gnustep_diagnostics(directory, options)]
+        diagnostics += [f"{directory.name} ARC: {d}" for d in arc_diagnostics(directory)]
+    diagnostics += [f"numbers: {d}" for d in number_diagnostics(cli, input_path, edits, fix, work)]
+    return warnings, diagnostics
+
+
+WARNING = re.compile(r'^.*?: warning: (/[^:]*|): .* \(fix: (name|type|storage|item class) "(.*)"\)$')
+EDIT_OPTIONS = {"name": "--name", "type": "--type", "storage": "--storage", "item class": "--item-class"}
+
+
+def fixes_as_edits(warnings):
+    """The converter's edits that apply the fixes the warnings suggest, as a user would type them."""
+    edits = []
+    for line in warnings:
+        match = WARNING.match(line)
+        if not match:
+            raise Failure(f"a warning without a fix, or not of the form FILE: warning: POINTER: reason (fix: ...):\n"
+                          f"{line}")
+        pointer, field, text = match.groups()
+        edits += [EDIT_OPTIONS[field], pointer, text]
+    return edits
+
+
+def expect_clean(cli, input_path, edits, fix, work, what):
+    warnings, diagnostics = all_diagnostics(cli, input_path, edits, fix, work)
+    if warnings or diagnostics:
+        raise Failure(f"{what}:\n" + "\n".join(warnings + [str(d) for d in diagnostics]))
+
+
+def expect_fixed(cli, input_path, edits, warnings, work):
+    """The suggested fixes typed as edits after the case's own edits leave nothing to warn of and
+    nothing to fail; --fix does the same where the case has no edits of its own to win over it."""
+    expect_clean(cli, input_path, edits + fixes_as_edits(warnings), False, work / "edited",
+                 "with the suggested fixes as edits")
+    if not edits:
+        expect_clean(cli, input_path, [], True, work / "fixed", "with --fix")
+
+
+def check_case(entry, cli, work):
+    input_path = work / "input.json"
+    input_path.write_text(entry["json"], encoding="utf-8")
+    edits = [arg for edit in entry.get("edits", []) for arg in edit]
+    warnings, diagnostics = all_diagnostics(cli, input_path, edits, False, work / "plain")
+    if not warnings:
+        raise Failure("the converter gave no warning")
+    if not diagnostics:
+        raise Failure("the unfixed code passes every check, although the converter warned:\n" + "\n".join(warnings))
+    expect_fixed(cli, input_path, edits, warnings, work)
+    return [f"{len(warnings)} warnings; unfixed: {len(diagnostics)} diagnostics, the first: {diagnostics[0]}",
+            "fixed: no warning, clean under GNUstep, ARC and the number check for all four option sets"]
+
+
+def reserved_entries(role):
+    """(name, clash) of each entry of the table that applies to role."""
+    table = (ROOT / "model" / "objcnames.cpp").read_text(encoding="utf-8")
+    entries = re.findall(r'^\s*\{"([^"]+)", NameClash::(\w+), NameRole::(\w+), \w+\},$', table, re.MULTILINE)
+    if len(entries) < 100:
+        raise Failure(f"read only {len(entries)} entries from model/objcnames.cpp")
+    return [(name, clash) for name, clash, r in entries if r in (role, "Both")]
+
+
+AMBIGUOUS = re.compile(r"multiple methods named '(\w+)' found")
+
+
+def attribute(diagnostics, owners, names):
+    """The entries whose class or block holds a diagnosed line (owners maps (file, line) to an entry),
+    and those a call made ambiguous names: that call stands in another class."""
+    proven = {owners[(f, int(n))] for f, n, *_ in diagnostics if (f, int(n)) in owners}
+    ambiguous = {m.group(1) for m in (AMBIGUOUS.search(d[3]) for d in diagnostics) if m}
+    return proven | {names.index(name) for name in ambiguous if name in names}
+
+
+def line_owners(directory, class_owner, line_owner):
+    """Maps each line of the texts to an entry: the entry of its class, else the entry the line itself names."""
+    owners = {}
+    for file in ("Model.h", "Model.m"):
+        current = None
+        for number, line in enumerate((directory / file).read_text(encoding="utf-8").splitlines(), 1):
+            words = line.split()
+            if len(words) >= 2 and words[0] in ("@interface", "@implementation"):
+                current = class_owner(words[1])
+            owner = current if current is not None else line_owner(line)
+            if owner is not None:
+                owners[(file, number)] = owner
+            if line == "@end":
+                current = None
+    return owners
+
+
+def check_names(role, cli, work):
+    entries = reserved_entries(role)
+    names = [name for name, _ in entries]
+    proven = set()
+    documents = []
+    if role == "Property":
+        # A class that sends every converting selector to a value of unknown class.
+        scalars = sorted(objc_check.SCALAR_TYPES)
+        uses = '"uses":{"t":true,' + ",".join(f'"u{i}":1' for i in range(len(scalars))) + "}"
+        edits = [arg for i, t in enumerate(scalars) for arg in ("--type", f"/uses/u{i}", t)]
+        for value in ("1", '"s"'):
+            members = [f'"e{i}":{{"{n}":{value}}}' for i, n in enumerate(names)]
+            documents.append(("{" + ",".join(members + [uses]) + "}", edits))
+    else:
+        edits = [arg for i, n in enumerate(names) for arg in ("--item-class", f"/e{i}", n)]
+        documents.append(("{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in range(len(names))) + "}", edits))
+
+    def class_owner(name):
+        if role == "Property":
+            return int(name[2:]) if re.fullmatch(r"Te\d+", name) else None
+        return names.index(name) if name in names else None
+
+    def line_owner(line):
+        block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
+        return int(block.group(1)) if block else None
+
+    for index, (document, edits) in enumerate(documents):
+        input_path = work / f"names{index}.json"
+        input_path.write_text(document, encoding="utf-8")
+        for options, check in (((True, True), gnustep_diagnostics), ((False, False), None)):
+            directory = work / f"names{index}" / f"synth{int(options[0])}-ivars{int(options[1])}"
+            warnings = generate(cli, input_path, edits, False, options, directory)
+            if len(warnings) < len(names):
+                raise Failure(f"{len(warnings)} warnings for {len(names)} reserved names")
+            found = check(directory, options) if check else arc_diagnostics(directory)
+            proven |= attribute(found, line_owners(directory, class_owner, line_owner), names)
+            if options == (True, True):
+                plain_warnings = warnings
+        expect_fixed(cli, input_path, edits, plain_warnings, work / f"names{index}")
+    unproven = [names[i] for i in range(len(names)) if i not in proven]
+    if unproven:
+        raise Failure(f"no diagnostic for these {role.lower()} names: {unproven}")
+    return [f"each of {len(names)} reserved {role.lower()} names draws a diagnostic in its own class or block; "
+            "with --fix every check is clean"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--cli", required=True, type=Path, help="the jsonvelmora-cli binary")
+    parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
+    parser.add_argument("case", help="a case of cases.json, or names-property or names-class")
+    args = parser.parse_args()
+    if args.work.exists():
+        shutil.rmtree(args.work)
+    args.work.mkdir(parents=True)
+    cli, work = args.cli.resolve(), args.work.resolve()
+    try:
+        if args.case.startswith("names-"):
+            report = check_names(args.case[len("names-"):].capitalize(), cli, work)
+        else:
+            cases = {c["name"]: c for c in json.loads((HERE / "cases.json").read_text(encoding="utf-8"))}
+            if args.case not in cases:
+                parser.error(f"no case {args.case!r} in cases.json")
+            report = check_case(cases[args.case], cli, work)
+    except (Failure, objc_check.CheckFailure) as failure:
+        print(f"FAIL {args.case}: {failure}", file=sys.stderr)
+        return 1
+    for line in report:
+        print(line)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

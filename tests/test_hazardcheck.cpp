@@ -1,0 +1,304 @@
+#include "model/applyfixes.h"
+#include "model/hazardcheck.h"
+#include "model/jsonvelmora.h"
+#include "model/nodepointer.h"
+#include "model/structurepointer.h"
+#include "treedump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* KindName(HazardKind kind)
+{
+    switch (kind) {
+    case HazardKind::NumberOutOfRange: return "out-of-range";
+    case HazardKind::NumberFraction: return "fraction";
+    case HazardKind::NumberLosesDigits: return "loses-digits";
+    case HazardKind::NotAnIdentifier: return "no-identifier";
+    case HazardKind::Keyword: return "keyword";
+    case HazardKind::PlatformMacro: return "macro";
+    case HazardKind::NSObjectMember: return "nsobject";
+    case HazardKind::ArcForbidden: return "arc-forbidden";
+    case HazardKind::InitializerSelector: return "selector";
+    case HazardKind::OwnershipFamily: return "owning-family";
+    case HazardKind::FoundationName: return "foundation";
+    case HazardKind::MethodLocal: return "method-local";
+    case HazardKind::DuplicateClass: return "same-class";
+    case HazardKind::DuplicateProperty: return "same-property";
+    case HazardKind::ArrayLocalClash: return "same-locals";
+    case HazardKind::KeysAreData: return "keys-are-data";
+    case HazardKind::StorageMismatch: return "storage-mismatch";
+    case HazardKind::UnknownStorage: return "unknown-storage";
+    case HazardKind::BadTypeText: return "bad-type";
+    case HazardKind::TypeKindMismatch: return "type-kind";
+    }
+    return "?";
+}
+
+const char* FieldName(HazardField field)
+{
+    static const char* const names[] = {"name", "type", "storage", "item-class", "node"};
+    return names[static_cast<int>(field)];
+}
+
+struct Edit {
+    std::string pointer;
+    std::string TJSONTreeTag::*field;
+    std::string text;
+};
+
+// A document walked and filled with its defaults, as the naming step shows it.
+class Walked {
+public:
+    explicit Walked(const std::string& json, const std::vector<Edit>& edits = {})
+    {
+        ParseAndWalk(m_model, json, m_tree);
+        m_model.BuildEditableGrids(root());
+        for (const Edit& edit : edits) {
+            std::string why;
+            StructureNode* node = FindByPointer(m_tree, edit.pointer, why);
+            EXPECT_NE(node, nullptr) << edit.pointer << ": " << why;
+            if (node != nullptr)
+                node->tag->*edit.field = edit.text;
+        }
+    }
+    StructureNode* root() const { return m_tree.Item(0); }
+    const StructureTree& tree() const { return m_tree; }
+
+    // "POINTER field kind fix", one line per hazard.
+    std::vector<std::string> Hazards() const
+    {
+        const HazardReport report = CheckHazards(*root());
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < report.Size(); ++i) {
+            const Hazard& hazard = report.HazardAt(i);
+            lines.push_back(NodePointer(report.NodeAt(i)) + " " + FieldName(hazard.field) + " " +
+                            KindName(hazard.kind) + " " + hazard.fix);
+        }
+        return lines;
+    }
+
+private:
+    TJSONVelmora m_model;
+    StructureTree m_tree;
+};
+
+constexpr auto kName = &TJSONTreeTag::GeneratedName;
+constexpr auto kType = &TJSONTreeTag::GeneratedType;
+constexpr auto kStorage = &TJSONTreeTag::StorageType;
+constexpr auto kItemClass = &TJSONTreeTag::ArrayItemType;
+
+struct CheckCase {
+    std::string what;
+    std::string json;
+    std::vector<Edit> edits;
+    std::vector<std::string> hazards;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class HazardCheckCases : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(HazardCheckCases, FindEachHazardWithItsFix)
+{
+    const Walked walked(GetParam().json, GetParam().edits);
+    EXPECT_EQ(walked.Hazards(), GetParam().hazards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"ids beyond int", R"({"id":505874924095815681,"ts":1700000000000,"ok":2147483647,"low":-2147483648})",
+                  {},
+                  {"/id type out-of-range long long", "/ts type out-of-range long long"}},
+        CheckCase{"fractions written with an exponent default to int",
+                  R"({"r":0.00001,"e":1e-5,"d":0.5,"w":1.0,"x":1e2})", {},
+                  {"/r type fraction double", "/e type fraction double"}},
+        CheckCase{"beyond 64 bits", R"({"big":1e20,"huge":12345678901234567890,"max":18446744073709551615})", {},
+                  {"/big type out-of-range double", "/huge type loses-digits unsigned long long",
+                   "/max type loses-digits unsigned long long"}},
+        CheckCase{"small and unsigned types",
+                  R"({"c":128,"c2":-128,"uc":256,"s":-32769,"us":-1,"u":4294967296,"ull":-5,"f":16777217,"g":1e39,)"
+                  R"("h":0.5})",
+                  {{"/c", kType, "char"}, {"/c2", kType, "char"}, {"/uc", kType, "unsigned char"},
+                   {"/s", kType, "short"}, {"/us", kType, "unsigned short"}, {"/u", kType, "unsigned int"},
+                   {"/ull", kType, "unsigned long long"}, {"/f", kType, "float"}, {"/g", kType, "float"},
+                   {"/h", kType, "NSUInteger"}},
+                  {"/c type out-of-range int", "/uc type out-of-range int", "/s type out-of-range int",
+                   "/us type out-of-range int", "/u type out-of-range long long", "/ull type out-of-range int",
+                   "/f type loses-digits int", "/g type out-of-range double", "/h type fraction double"}},
+        CheckCase{"NSNumber and unknown types are left alone", R"({"n":1e300,"t":5000000000})",
+                  {{"/n", kType, "NSNumber"}, {"/n", kStorage, "strong"}, {"/t", kType, "MyInt"}}, {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"keys that are no identifiers",
+                  R"({"first-name":1,"firstName":2,"first_name":3,"2fa":true,"@type":"t","a b":1,"":2,"größe":1.5})",
+                  {},
+                  {"/first-name name no-identifier firstName2", "/2fa name no-identifier _2fa",
+                   "/@type name no-identifier type", "/a b name no-identifier aB", "/ name no-identifier field",
+                   "/größe name no-identifier grE"}},
+        CheckCase{"reserved names",
+                  R"({"for":1,"unix":2,"description":"d","retain":3,"intValue":"s","newItems":"x","newCount":1,)"
+                  R"("copyright":"c","_initThing":{},"id":1,"in":2})",
+                  {},
+                  {"/for name keyword for_", "/unix name macro unix_", "/description name nsobject description_",
+                   "/retain name arc-forbidden retain_", "/intValue name selector intValue_",
+                   "/newItems name owning-family theNewItems", "/_initThing name owning-family the_initThing"}},
+        CheckCase{"names that share a setter", R"({"url":"u","Url":"v","a":1,"a":2})", {},
+                  {"/Url name same-property Url2", "/a name same-property a2"}},
+        CheckCase{"a fix avoids names taken later", R"({"for":1,"for_":2,"for_2":3})", {}, {"/for name keyword for_3"}},
+        CheckCase{"typed names", R"({"a":1,"b":"x"})", {{"/a", kName, "x y"}, {"/b", kName, "a"}},
+                  {"/a name no-identifier xY"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"one class name twice", R"({"entities":{"a":1},"o":{"entities":{"b":2}},"l":[{"c":1}],"m":[{"d":1}]})",
+                  {{"/m", kItemClass, "l_Item"}},
+                  {"/o/entities type same-class Tentities2", "/m item-class same-class l_Item2"}},
+        CheckCase{"reserved class names", R"({"a":{"x":1},"b":[{"y":2}],"c":{"z":3},"d":{"w":1},"e":{"v":1}})",
+                  {{"", kType, "NSString"}, {"/a", kType, "for"}, {"/b", kItemClass, "item"}, {"/c", kType, "id"},
+                   {"/d", kType, "T d"}},
+                  {" type foundation TNSString", "/a type keyword Tfor", "/b item-class method-local Titem",
+                   "/c type foundation Tid", "/d type no-identifier TD"}},
+        CheckCase{"keys that are data", R"({"users":{"123":{"n":"a","for":1},"456":{"n":"b","for":2}},)"
+                                        R"("byName":{"Ann Lee":{"age":1},"Bo Wu":{"age":2}},"counts":{"1":5,"2":6},)"
+                                        R"("fields":{"first-name":"a","last-name":"b"},"mixed":{"1":{"a":1},"2":{"b":1}}})",
+                  {},
+                  {"/users type keys-are-data NSDictionary", "/byName type keys-are-data NSDictionary",
+                   "/counts type keys-are-data NSDictionary", "/fields/first-name name no-identifier firstName",
+                   "/fields/last-name name no-identifier lastName", "/mixed/1 name no-identifier _1",
+                   "/mixed/2 name no-identifier _2"}},
+        CheckCase{"below a dictionary nothing is generated", R"({"d":{"for":1,"x":{"y":1e20}}})",
+                  {{"/d", kType, "NSDictionary"}}, {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"a key that is no identifier names its locals by the name", R"({"user-list":[{"a":1}]})", {},
+                  {"/user-list name no-identifier userList", "/user-list item-class no-identifier userList_Item"}},
+        CheckCase{"locals that meet", R"({"x-y":[{"a":1}],"foo":[{"b":1}]})",
+                  {{"/foo", kName, "bar"}, {"/x-y", kName, "foo"}, {"/x-y", kItemClass, "XY"}},
+                  {"/x-y name same-locals foo2"}},
+        CheckCase{"a repeated key of arrays", R"({"a":[{"x":1}],"a":[{"y":1}]})", {},
+                  {"/a name same-property a2", "/a item-class same-class a_Item2", "/a node same-locals "}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TypesAndStorage, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"storage that does not suit the type", R"({"n":1,"s":"x","o":{"a":1},"b":true,"t":"y","w":{"c":2},"k":"z"})",
+                  {{"/n", kStorage, "strong"}, {"/s", kStorage, "assign"}, {"/o", kStorage, "weak"},
+                   {"/b", kStorage, "copy"}, {"/t", kStorage, "strongg"}, {"/k", kStorage, "weak"}},
+                  {"/n storage storage-mismatch assign", "/s storage storage-mismatch strong",
+                   "/o storage storage-mismatch strong", "/b storage storage-mismatch assign",
+                   "/t storage unknown-storage strong"}},
+        CheckCase{"a retyped number keeps its storage", R"({"n":1})", {{"/n", kType, "NSNumber"}},
+                  {"/n storage storage-mismatch strong"}},
+        CheckCase{"types that cannot be", R"({"s":"x","n":1,"b":true,"a":[{"x":1}],"t":"y","u":"z","v":"w","f":[1]})",
+                  {{"/s", kType, "int*x"}, {"/n", kType, ""}, {"/b", kType, "NSNumber"}, {"/a", kType, "NSString"},
+                   {"/t", kType, "int"}, {"/u", kType, "unsigned long long"}, {"/v", kType, "for"},
+                   {"/f", kType, "NSSet"}},
+                  {"/s type bad-type NSString", "/n type bad-type int", "/b type type-kind BOOL",
+                   "/a type type-kind NSArray", "/t type type-kind NSString",
+                   "/u type type-kind NSString", "/v type bad-type NSString"}}));
+
+TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
+{
+    const Walked walked(R"({"for":1,"o":{"p":{"2fa":1,"n":1e20}},"q":{"fine":1},"s":"x"})",
+                        {{"/s", kStorage, "assign"}});
+    const HazardReport report = CheckHazards(*walked.root());
+    EXPECT_EQ(report.Counts().names, 2u);
+    EXPECT_EQ(report.Counts().types, 1u);
+    EXPECT_EQ(report.Counts().storage, 1u);
+    EXPECT_EQ(report.Counts().total(), 4u);
+
+    std::string why;
+    const StructureNode* p = FindByPointer(walked.tree(), "/o/p", why);
+    const StructureNode* n = FindByPointer(walked.tree(), "/o/p/n", why);
+    const StructureNode* q = FindByPointer(walked.tree(), "/q", why);
+    EXPECT_TRUE(report.NeedsAttention(walked.root()));
+    EXPECT_TRUE(report.NeedsAttention(p->parent));
+    EXPECT_TRUE(report.NeedsAttention(p));
+    EXPECT_TRUE(report.NeedsAttention(n));
+    EXPECT_FALSE(report.NeedsAttention(q));
+    EXPECT_FALSE(report.NeedsAttention(q->children.front()));
+
+    ASSERT_EQ(report.Of(n->tag).size(), 1u);
+    EXPECT_EQ(report.Of(n->tag).front().reason, "1e20 does not fit int");
+    EXPECT_EQ(report.At(n->tag, HazardField::Type)->fix, "double");
+    EXPECT_EQ(report.At(n->tag, HazardField::Name), nullptr);
+    EXPECT_TRUE(report.Of(q->tag).empty());
+}
+
+TEST(HazardReport, ACleanTreeWarnsOnlyOfWhatBreaks)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, R"({"class":"3B","ok":{"a":[{"b":1}]}})", tree);
+    model.BuildEditableGrids(tree.Item(0));
+    const HazardReport report = CheckHazards(*tree.Item(0));
+    ASSERT_EQ(report.Size(), 1u);
+    EXPECT_EQ(report.HazardAt(0).reason,
+              "name \"class\" is a method of NSObject: the property would replace it for every caller");
+}
+
+// Documents of every hostile kind: fixing them must leave no hazard, keep
+// every key, and give the same names each time.
+const std::vector<std::string> kHostile = {
+    R"({"for":{"if":{"while":1,"return":"r"},"switch":[{"case":1,"default":2}]},"id":1,"self":3,"NULL":null})",
+    R"({"data":{"505874924095815681":{"id":505874924095815681},"505874924095815682":{"id":1}},"m":{"r":1e-5}})",
+    R"({"entities":{"entities":{"entities":{"id":1}}},"items":[{"entities":{"x":1},"items":[{"entities":{}}]}]})",
+    R"({"first-name":"a","firstName":"b","first_name":"c","first name":"d","description":"f","description_":"g"})",
+    R"({"größe":{"ä":1,"ö":2},"学期":[{"名前":"x"}],"$ref":"r","@id":"i","#":"h","-":1,"_":2,"":3,"2fa":4})",
+    R"({"x-y":[{"a":1}],"xY":[{"b":1}],"x y":[{"c":1}],"new":{"copy":"c","init":"i","newX":"n"},"url":1,"Url":2})",
+    R"({"Tentities":{"a":1},"entities":{"b":1},"l":[{"a":1}],"l_Item":{"c":1},"intValue":"x","int":"y"})",
+};
+
+std::vector<std::string> NamesAndKeys(const StructureTree& tree)
+{
+    std::vector<std::string> lines;
+    for (const StructureNode& node : tree.Nodes()) {
+        const TJSONTreeTag& tag = *node.tag;
+        lines.push_back(tag.Key + "|" + tag.GeneratedName + "|" + tag.GeneratedType + "|" + tag.StorageType + "|" +
+                        tag.ArrayItemType);
+    }
+    return lines;
+}
+
+TEST(ApplyFixes, LeavesNoHazardKeepsKeysAndIsStable)
+{
+    for (const std::string& json : kHostile) {
+        const Walked first(json);
+        std::vector<std::string> keys;
+        for (const StructureNode& node : first.tree().Nodes())
+            keys.push_back(node.tag->Key);
+        EXPECT_FALSE(CheckHazards(*first.root()).Empty()) << json;
+        EXPECT_TRUE(ApplyFixes(*first.root())) << json;
+        EXPECT_EQ(first.Hazards(), std::vector<std::string>{}) << json;
+        const std::vector<std::string> fixed = NamesAndKeys(first.tree());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            EXPECT_EQ(fixed[i].substr(0, keys[i].size() + 1), keys[i] + "|") << json;
+
+        const Walked second(json);
+        ApplyFixes(*second.root());
+        EXPECT_EQ(NamesAndKeys(second.tree()), fixed) << json;
+    }
+}
+
+TEST(ApplyFixes, SaysWhenAHazardWithoutFixRemains)
+{
+    const Walked walked(R"({"a":[{"x":1}],"a":[{"y":1}]})");
+    EXPECT_FALSE(ApplyFixes(*walked.root()));
+    EXPECT_EQ(walked.Hazards(), std::vector<std::string>{"/a node same-locals "});
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "model/namefix.h"
+#include "model/objcnames.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+struct NameCase {
+    std::string from;
+    bool objectTyped;
+    std::string property;
+    std::string className;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << '"' << c.from << '"';
+}
+
+class NameFixCases : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameFixCases, GiveReadableNamesTheCompilerTakes)
+{
+    const NameCase& c = GetParam();
+    const std::string property = PropertyNameFrom(c.from, c.objectTyped);
+    const std::string className = ClassNameFrom(c.from);
+    EXPECT_EQ(property, c.property);
+    EXPECT_EQ(className, c.className);
+    EXPECT_TRUE(IsIdentifier(property));
+    EXPECT_EQ(PropertyNameClash(property), nullptr);
+    EXPECT_FALSE(c.objectTyped && InOwnershipFamily(property));
+    EXPECT_TRUE(IsIdentifier(className));
+    EXPECT_EQ(ClassNameClash(className), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NameFixCases,
+    ::testing::Values(NameCase{"first-name", false, "firstName", "firstName"},
+                      NameCase{"2fa", false, "_2fa", "_2fa"},
+                      NameCase{"@type", false, "type", "type"},
+                      NameCase{"a b  c", false, "aBC", "aBC"},
+                      NameCase{"", false, "field", "TItem"},
+                      NameCase{"学期", false, "field", "TItem"},
+                      NameCase{"größe", false, "grE", "grE"},
+                      NameCase{"description", true, "description_", "description"},
+                      NameCase{"int", false, "int_", "Tint"},
+                      NameCase{"intValue", false, "intValue_", "intValue"},
+                      NameCase{"newItems", true, "theNewItems", "newItems"},
+                      NameCase{"newItems", false, "newItems", "newItems"},
+                      NameCase{"_copy", true, "the_copy", "_copy"},
+                      NameCase{"NSString", false, "NSString", "TNSString"},
+                      NameCase{"item", false, "item", "Titem"},
+                      NameCase{"already_fine", false, "already_fine", "already_fine"}));
+
+TEST(FirstFree, NumbersFromTwoOn)
+{
+    const std::set<std::string, std::less<>> taken = {"id", "id2", "x"};
+    const auto isTaken = [&](std::string_view name) { return taken.find(name) != taken.end(); };
+    int next = 2;
+    EXPECT_EQ(FirstFree("id", isTaken, next), "id3");
+    EXPECT_EQ(next, 4);
+    EXPECT_EQ(FirstFree("id", isTaken, next), "id4") << "goes on from where it stopped";
+    int fresh = 2;
+    EXPECT_EQ(FirstFree("x", isTaken, fresh), "x2");
+    EXPECT_EQ(FirstFree("y", isTaken, fresh), "y");
+    EXPECT_EQ(fresh, 3) << "untouched when the base is free";
+}
+
+TEST(ReservedNames, EveryEntryIsAnIdentifierFoundInItsRoleOnce)
+{
+    std::set<std::pair<std::string, int>> seen;
+    for (const ReservedName& entry : ReservedNames()) {
+        EXPECT_TRUE(IsIdentifier(entry.name)) << entry.name;
+        EXPECT_FALSE(entry.reason.empty()) << entry.name;
+        const bool property = entry.role != NameRole::Class;
+        const bool asClass = entry.role != NameRole::Property;
+        // A name may stand in the table once per role ("self"), so only its own roles are asked.
+        if (property) {
+            EXPECT_NE(PropertyNameClash(entry.name), nullptr) << entry.name;
+        }
+        if (asClass) {
+            EXPECT_NE(ClassNameClash(entry.name), nullptr) << entry.name;
+        }
+        EXPECT_TRUE(seen.insert({std::string(entry.name), static_cast<int>(entry.role)}).second) << entry.name;
+    }
+    EXPECT_EQ(PropertyNameClash("id"), nullptr) << "compiles as a property name";
+    EXPECT_NE(ClassNameClash("id"), nullptr);
+    EXPECT_EQ(ClassNameClash("description"), nullptr);
+}
+
+TEST(OwnershipFamily, TheWordThenTheEndOrAnUppercaseLetter)
+{
+    for (const char* name : {"new", "newItem", "copy", "copyX", "alloc", "init", "initWith", "mutableCopy", "__newA"})
+        EXPECT_TRUE(InOwnershipFamily(name)) << name;
+    for (const char* name : {"newsletter", "copyright", "initial", "allocated", "renew", "mutablecopy", "_"})
+        EXPECT_FALSE(InOwnershipFamily(name)) << name;
+}
+
+}  // namespace
