@@ -469,7 +469,7 @@ TEST_F(ConverterFiles, AFullDeviceFailsAndNoRegularFileIsReplaced)
     if (!makeFullDevice("full"))
         GTEST_SKIP() << "cannot make a device node here";
     std::ofstream(path("model.m")) << "keep\n";
-    const Outcome run = Convert({"--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
+    const Outcome run = Convert({"--quiet", "--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, path("full") + ": cannot write: No space left on device\n");
@@ -599,7 +599,7 @@ TEST_F(ConverterProcess, AnOutputThatIsStandardOutputsFile)
 {
     expect({kCli + " --sample --header /proc/self/fd/1 >DIR/out.h", 2, "",
             "--header names the file standard output goes to: /proc/self/fd/1\n"});
-    expect({kCli + " --sample --header /proc/self/fd/1 --source DIR/model.m >DIR/out.h", 0, "", ""});
+    expect({kCli + " --quiet --sample --header /proc/self/fd/1 --source DIR/model.m >DIR/out.h", 0, "", ""});
     EXPECT_EQ(text("out.h"), SampleHeader());
 }
 
