@@ -4,6 +4,7 @@
 #include "outputfiles.h"
 #include "printablename.h"
 
+#include "../model/jsonparser.h"
 #include "../model/jsonvelmora.h"
 #include "../model/samplejson.h"
 #include "../model/structurepointer.h"
@@ -93,12 +94,12 @@ public:
             if (const int status = findOutputs())
                 return status;
         }
-        std::optional<std::string> text =
-            m_options.sample ? std::string(kSampleJSON) : ReadInputText(m_options.file, in, m_err);
-        if (!text || !checkEncoding(*text))
+        if (m_options.sample) {
+            m_model.sourceJSONText = kSampleJSON;
+            m_model.BuildJSONStructure();
+        } else if (!parseInput(in)) {
             return 1;
-        m_model.sourceJSONText = std::move(*text);
-        m_model.BuildJSONStructure();
+        }
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;
             m_err << PrintableName(m_options.file);
@@ -155,16 +156,30 @@ private:
         return 0;
     }
 
-    // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
-    bool checkEncoding(std::string& text)
+    // The input is parsed as it is read, never held whole.
+    bool parseInput(std::istream& in)
     {
-        const EncodingGuess guess = GuessTextEncoding(text);
+        InputText input(m_options.file, in);
+        if (!input.Open(m_err) || !checkEncoding(input))
+            return false;
+        ParseOutcome outcome = ParseJsonObject(input);
+        if (!input.ReadWell(m_err))
+            return false;
+        m_model.BuildJSONStructure(std::move(outcome));
+        return true;
+    }
+
+    // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
+    bool checkEncoding(InputText& input)
+    {
+        // The longest byte order mark, and the bytes the guess looks at, are four.
+        const EncodingGuess guess = GuessTextEncoding(input.Start(4));
         if (guess.encoding != TextEncoding::Utf8) {
             m_err << PrintableName(m_options.file) << ":1:1: the text is " << TextEncodingName(guess.encoding)
                   << "; JSON must be UTF-8\n";
             return false;
         }
-        text.erase(0, guess.byteOrderMark);
+        input.Skip(guess.byteOrderMark);
         return true;
     }
 
