@@ -4,6 +4,7 @@
 #include "outputfiles.h"
 #include "printablename.h"
 
+#include "../emitter/classemitter.h"
 #include "../model/jsonparser.h"
 #include "../model/jsonvelmora.h"
 #include "../model/samplejson.h"
@@ -78,12 +79,6 @@ std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
     return nullptr;
 }
 
-void PrintLines(const LineList& lines, std::ostream& out)
-{
-    for (const std::string& line : lines)
-        out << line << '\n';
-}
-
 class Converter {
 public:
     Converter(const CliOptions& options, std::ostream& err) : m_options(options), m_err(err) {}
@@ -115,7 +110,8 @@ public:
             PrintTree(*m_selected.Item(0), out);
             return 0;
         }
-        m_model.GenerateCode(m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars});
+        // As the model's GenerateCode, into texts printed as they stand.
+        EmitClassTexts(*m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars}, m_header, m_source);
         return writeCode(out) ? 0 : 1;
     }
 
@@ -124,8 +120,8 @@ private:
     // one cannot be written, 2 when two of them, or one and the input, are one file.
     int findOutputs()
     {
-        const std::tuple<const char*, const std::string&, const LineList*> given[] = {
-            {"--header", m_options.headerFile, &m_model.header}, {"--source", m_options.sourceFile, &m_model.source}};
+        const std::tuple<const char*, const std::string&, const std::string*> given[] = {
+            {"--header", m_options.headerFile, &m_header.text}, {"--source", m_options.sourceFile, &m_source.text}};
         struct stat input {};
         const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
         // A regular file that standard output goes to would be replaced under the
@@ -236,9 +232,9 @@ private:
         if (!WriteOutputFiles(m_outputs, m_err))
             return false;
         if (m_options.headerFile.empty())
-            PrintLines(m_model.header, out);
+            out << m_header.text;
         if (m_options.sourceFile.empty())
-            PrintLines(m_model.source, out);
+            out << m_source.text;
         return true;
     }
 
@@ -248,7 +244,9 @@ private:
     StructureTree m_preview;   // the whole document
     StructureTree m_selected;  // the chosen root's tree
     StructureNode* m_rootNode = nullptr;
-    std::vector<std::pair<OutputTarget, const LineList*>> m_outputs;
+    LineText m_header{{}, {}, false};  // printed whole: where lines end is not needed
+    LineText m_source{{}, {}, false};
+    std::vector<std::pair<OutputTarget, const std::string*>> m_outputs;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "../model/linelist.h"
 
+#include "templatefill.h"
+
 #include <vector>
 
 struct StructureNode;
@@ -24,3 +26,6 @@ ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats);
 // class put in front of those generated before it, generation running depth
 // first from the root. header and source are replaced.
 void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source);
+
+// The texts EmitClasses gives, written into two buffers (replaced).
+void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The number of %s holes in text, or kNotATemplate when a '%' in it does not
 // start one.
@@ -52,16 +53,29 @@ private:
     std::array<std::size_t, N> m_holes{};
 };
 
+// Lines of generated text in one buffer, each ended by '\n', so that the text
+// is printed as it stands and a line costs no allocation of its own. Where each
+// line ends is kept beside it when lineEnds is on: a value may hold a line
+// break that starts no line of the template (a key with a line feed).
+struct LineText {
+    std::string text;
+    std::vector<std::size_t> ends;  // the offset of each line's '\n'
+    bool lineEnds = true;
+
+    // One entry per line, as the line lists of the generated code hold them.
+    LineList Lines() const;
+};
+
 namespace templatefill_detail {
 
 // The text with the hole at holes[i] replaced by values[i]; one value per hole,
 // which the callers below have checked at compile time.
 std::string Fill(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values);
 
-// As Fill, one entry per line of the template: only the template's own line
-// breaks start a new entry, never one inside a value.
-LineList FillLines(std::string_view text, std::span<const std::size_t> holes,
-                   std::span<const std::string_view> values);
+// Appends Fill's text to out as lines: only the template's own line breaks,
+// and its end, end one.
+void AppendLines(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+                 std::span<const std::string_view> values);
 
 }  // namespace templatefill_detail
 
@@ -75,11 +89,21 @@ std::string FillTemplate(const Template<N>& pattern, const Values&... values)
     return templatefill_detail::Fill(pattern.Text(), pattern.Holes(), texts);
 }
 
+// Appends the filled template to out, one line for each of its lines.
+template <std::size_t N, std::convertible_to<std::string_view>... Values>
+    requires(sizeof...(Values) == N)
+void AppendTemplate(LineText& out, const Template<N>& pattern, const Values&... values)
+{
+    const std::array<std::string_view, N> texts{std::string_view(values)...};
+    templatefill_detail::AppendLines(out, pattern.Text(), pattern.Holes(), texts);
+}
+
 // The filled template of several lines as a line list.
 template <std::size_t N, std::convertible_to<std::string_view>... Values>
     requires(sizeof...(Values) == N)
 LineList FillTemplateLines(const Template<N>& pattern, const Values&... values)
 {
-    const std::array<std::string_view, N> texts{std::string_view(values)...};
-    return templatefill_detail::FillLines(pattern.Text(), pattern.Holes(), texts);
+    LineText text;
+    AppendTemplate(text, pattern, values...);
+    return text.Lines();
 }
