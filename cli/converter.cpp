@@ -107,11 +107,11 @@ public:
         if (!chooseRoot() || !applyEdits())
             return 1;
         if (m_options.tree) {
-            PrintTree(*m_selected.Item(0), out);
+            PrintTree(*m_chosen->Item(0), out);
             return 0;
         }
         // As the model's GenerateCode, into texts printed as they stand.
-        EmitClassTexts(*m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars}, m_header, m_source);
+        EmitClassTexts(*m_chosen->Item(0), {m_options.autosynthesize, m_options.declareIvars}, m_header, m_source);
         return writeCode(out) ? 0 : 1;
     }
 
@@ -199,9 +199,16 @@ private:
             return false;
         }
         m_model.selectRootTag = m_rootNode->tag;
-        const TJSONTreeTag& root = *m_model.selectRootTag;
-        FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
-        m_model.BuildEditableGrids(m_selected.Item(0));
+        if (m_rootNode == m_preview.Item(0)) {
+            // The top object's tree is the preview itself: walking it again would
+            // give the same nodes, at the cost of a second set of tags.
+            m_chosen = &m_preview;
+        } else {
+            const TJSONTreeTag& root = *m_model.selectRootTag;
+            FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
+            m_chosen = &m_selected;
+        }
+        m_model.BuildEditableGrids(m_chosen->Item(0));
         return true;
     }
 
@@ -212,7 +219,7 @@ private:
             StructureNode* node = find(names[edit.field], edit.pointer);
             if (node == nullptr)
                 return false;
-            StructureNode* target = SamePlace(*m_rootNode, *node, *m_selected.Item(0));
+            StructureNode* target = SamePlace(*m_rootNode, *node, *m_chosen->Item(0));
             if (target == nullptr) {
                 m_err << names[edit.field] << " \"" << edit.pointer << "\": not in the tree of the chosen root\n";
                 return false;
@@ -242,7 +249,8 @@ private:
     std::ostream& m_err;
     TJSONVelmora m_model;
     StructureTree m_preview;   // the whole document
-    StructureTree m_selected;  // the chosen root's tree
+    StructureTree m_selected;  // the chosen root's tree, when the root is not the top object
+    StructureTree* m_chosen = &m_selected;
     StructureNode* m_rootNode = nullptr;
     LineText m_header{{}, {}, false};  // printed whole: where lines end is not needed
     LineText m_source{{}, {}, false};

@@ -47,6 +47,22 @@ void AppendLines(LineText& out, std::string_view text, std::span<const std::size
     buffer += '\n';
 }
 
+void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+                std::span<const std::string_view> values)
+{
+    std::string& buffer = out.text;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        buffer.append(text, from, holes[i] - from);
+        buffer.append(values[i]);
+        from = holes[i] + 2;
+    }
+    buffer.append(text, from);
+    if (out.lineEnds)
+        out.ends.push_back(buffer.size());
+    buffer += '\n';
+}
+
 }  // namespace templatefill_detail
 
 LineList LineText::Lines() const

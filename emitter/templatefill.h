@@ -43,14 +43,18 @@ public:
             hole = text.find("%s", at);
             at = hole + 2;
         }
+        m_oneLine = text.find('\n') == std::string_view::npos;
     }
 
     constexpr std::string_view Text() const { return m_text; }
+    // Whether the template is one line (most are): then it needs no search for line breaks.
+    constexpr bool OneLine() const { return m_oneLine; }
     constexpr const std::array<std::size_t, N>& Holes() const { return m_holes; }
 
 private:
     std::string_view m_text;
     std::array<std::size_t, N> m_holes{};
+    bool m_oneLine = true;
 };
 
 // Lines of generated text in one buffer, each ended by '\n', so that the text
@@ -76,6 +80,9 @@ std::string Fill(std::string_view text, std::span<const std::size_t> holes, std:
 // and its end, end one.
 void AppendLines(LineText& out, std::string_view text, std::span<const std::size_t> holes,
                  std::span<const std::string_view> values);
+// AppendLines for a template of one line.
+void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+                std::span<const std::string_view> values);
 
 }  // namespace templatefill_detail
 
@@ -95,7 +102,10 @@ template <std::size_t N, std::convertible_to<std::string_view>... Values>
 void AppendTemplate(LineText& out, const Template<N>& pattern, const Values&... values)
 {
     const std::array<std::string_view, N> texts{std::string_view(values)...};
-    templatefill_detail::AppendLines(out, pattern.Text(), pattern.Holes(), texts);
+    if (pattern.OneLine())
+        templatefill_detail::AppendLine(out, pattern.Text(), pattern.Holes(), texts);
+    else
+        templatefill_detail::AppendLines(out, pattern.Text(), pattern.Holes(), texts);
 }
 
 // The filled template of several lines as a line list.
