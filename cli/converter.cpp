@@ -110,8 +110,6 @@ public:
             PrintTree(*m_chosen->Item(0), out);
             return 0;
         }
-        // As the model's GenerateCode, into texts printed as they stand.
-        EmitClassTexts(*m_chosen->Item(0), {m_options.autosynthesize, m_options.declareIvars}, m_header, m_source);
         return writeCode(out) ? 0 : 1;
     }
 
@@ -121,7 +119,7 @@ private:
     int findOutputs()
     {
         const std::tuple<const char*, const std::string&, const std::string*> given[] = {
-            {"--header", m_options.headerFile, &m_header.text}, {"--source", m_options.sourceFile, &m_source.text}};
+            {"--header", m_options.headerFile, &m_header}, {"--source", m_options.sourceFile, &m_source}};
         struct stat input {};
         const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
         // A regular file that standard output goes to would be replaced under the
@@ -234,14 +232,26 @@ private:
         return true;
     }
 
+    // As the model's GenerateCode. A text for a file is held whole until every
+    // file is written; a printed one is printed as it is generated.
     bool writeCode(std::ostream& out)
     {
+        const StructureNode& root = *m_chosen->Item(0);
+        const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars};
+        const auto generate = [&](CodePart part, std::string& text) {
+            WriteClassText(root, formats, part, [&text](std::string_view piece) { text += piece; });
+        };
+        if (!m_options.headerFile.empty())
+            generate(CodePart::Header, m_header);
+        if (!m_options.sourceFile.empty())
+            generate(CodePart::Source, m_source);
         if (!WriteOutputFiles(m_outputs, m_err))
             return false;
+        const auto print = [&out](std::string_view piece) { out << piece; };
         if (m_options.headerFile.empty())
-            out << m_header.text;
+            WriteClassText(root, formats, CodePart::Header, print);
         if (m_options.sourceFile.empty())
-            out << m_source.text;
+            WriteClassText(root, formats, CodePart::Source, print);
         return true;
     }
 
@@ -252,8 +262,8 @@ private:
     StructureTree m_selected;  // the chosen root's tree, when the root is not the top object
     StructureTree* m_chosen = &m_selected;
     StructureNode* m_rootNode = nullptr;
-    LineText m_header{{}, {}, false};  // printed whole: where lines end is not needed
-    LineText m_source{{}, {}, false};
+    std::string m_header;  // the texts that go to files
+    std::string m_source;
     std::vector<std::pair<OutputTarget, const std::string*>> m_outputs;
 };
 

@@ -7,6 +7,7 @@
 #include "../model/jsontreetag.h"
 #include "../model/structurenode.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -125,13 +126,16 @@ ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats)
     return {header.Lines(), source.Lines(), NestedClasses(node)};
 }
 
-void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source)
+namespace {
+
+// The classes in the order the texts list them. Classes are generated depth
+// first (a class, then the whole subtree of each nested class in member order)
+// and each is put in front of all earlier ones, so the texts list them in the
+// reverse of the generation order. That order is found first, so that each
+// class is written once, in its place; an explicit stack keeps nesting of any
+// depth off the call stack.
+std::vector<const StructureNode*> ListedClasses(const StructureNode& root)
 {
-    // Classes are generated depth first (a class, then the whole subtree of each
-    // nested class in member order) and each is put in front of all earlier ones,
-    // so the texts list them in the reverse of the generation order. That order
-    // is found first, so that each class is written once, in its place; an
-    // explicit stack keeps nesting of any depth off the call stack.
     std::vector<const StructureNode*> order;
     std::vector<const StructureNode*> pending{&root};
     while (!pending.empty()) {
@@ -143,14 +147,41 @@ void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, Line
                 pending.push_back(*member);
         }
     }
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+}  // namespace
+
+void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source)
+{
     header.text.clear();
     header.ends.clear();
     source.text.clear();
     source.ends.clear();
-    for (auto node = order.rbegin(); node != order.rend(); ++node) {
-        AppendHeader(**node, formats, header);
-        AppendSource(**node, formats, source);
+    for (const StructureNode* node : ListedClasses(root)) {
+        AppendHeader(*node, formats, header);
+        AppendSource(*node, formats, source);
     }
+}
+
+void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+                    const std::function<void(std::string_view)>& write)
+{
+    constexpr std::size_t kPieceSize = 64 * 1024;
+    LineText piece{{}, {}, false};
+    piece.text.reserve(2 * kPieceSize);
+    for (const StructureNode* node : ListedClasses(root)) {
+        if (part == CodePart::Header)
+            AppendHeader(*node, formats, piece);
+        else
+            AppendSource(*node, formats, piece);
+        if (piece.text.size() >= kPieceSize) {
+            write(piece.text);
+            piece.text.clear();
+        }
+    }
+    write(piece.text);
 }
 
 void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source)

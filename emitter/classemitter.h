@@ -6,6 +6,8 @@
 
 #include "templatefill.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 struct StructureNode;
@@ -29,3 +31,10 @@ void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineLis
 
 // The texts EmitClasses gives, written into two buffers (replaced).
 void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source);
+
+enum class CodePart { Header, Source };
+
+// One of the texts EmitClasses gives, handed to write a piece at a time (whole
+// lines, about 64 KiB), so that it is never held whole.
+void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+                    const std::function<void(std::string_view)>& write);

@@ -69,8 +69,9 @@ std::size_t LoneLowSurrogateEscape(std::string_view token)
 bool HoldsEncodedSurrogate(const char* s, std::size_t length)
 {
     const char* const end = s + length;
-    for (const char* at = s; (at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<std::size_t>(end - at))));) {
-        if (++at == end)
+    for (const char* at = s;;) {
+        at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<std::size_t>(end - at)));
+        if (at == nullptr || ++at == end)
             return false;
         if ((static_cast<unsigned char>(*at) & 0xE0) == 0xA0)
             return true;

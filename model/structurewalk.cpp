@@ -182,7 +182,8 @@ void FillStructureTree(TagList& tags, const JsonObject& root, const std::string&
         text.append(key);
         if (array)
             text.append("[]");
-        TJSONTreeTag* tag = TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), std::string(key), value);
+        TJSONTreeTag* tag =
+            TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), std::string(key), value);
         StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
         const JsonValue children = ChildrenSource(frame, key, value);
         if (children.isSet()) {
