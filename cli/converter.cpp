@@ -47,8 +47,12 @@ std::string JoinList(const LineList* list)
     if (list == nullptr)
         return "-";
     std::string joined;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        joined += (i == 0 ? "" : "|") + TreeField((*list)[i]);
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "|" + std::string.
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i > 0)
+            joined += '|';
+        joined += TreeField((*list)[i]);
+    }
     return joined;
 }
 
