@@ -168,18 +168,13 @@ void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, Line
 void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write)
 {
-    constexpr std::size_t kPieceSize = 64 * 1024;
-    LineText piece{{}, {}, false};
-    piece.text.reserve(2 * kPieceSize);
+    LineText piece{{}, {}, false, &write};
+    piece.text.reserve(2 * LineText::kPieceSize);
     for (const StructureNode* node : ListedClasses(root)) {
         if (part == CodePart::Header)
             AppendHeader(*node, formats, piece);
         else
             AppendSource(*node, formats, piece);
-        if (piece.text.size() >= kPieceSize) {
-            write(piece.text);
-            piece.text.clear();
-        }
     }
     write(piece.text);
 }

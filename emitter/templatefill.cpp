@@ -1,5 +1,20 @@
 #include "templatefill.h"
 
+namespace {
+
+void EndLine(LineText& out)
+{
+    if (out.lineEnds)
+        out.ends.push_back(out.text.size());
+    out.text += '\n';
+    if (out.sink != nullptr && out.text.size() >= LineText::kPieceSize) {
+        (*out.sink)(out.text);
+        out.text.clear();
+    }
+}
+
+}  // namespace
+
 namespace templatefill_detail {
 
 std::string Fill(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values)
@@ -42,9 +57,7 @@ void AppendLines(LineText& out, std::string_view text, std::span<const std::size
         from = holes[i] + 2;
     }
     copyTo(text.size());
-    if (out.lineEnds)
-        out.ends.push_back(buffer.size());
-    buffer += '\n';
+    EndLine(out);
 }
 
 void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
@@ -58,9 +71,7 @@ void AppendLine(LineText& out, std::string_view text, std::span<const std::size_
         from = holes[i] + 2;
     }
     buffer.append(text, from);
-    if (out.lineEnds)
-        out.ends.push_back(buffer.size());
-    buffer += '\n';
+    EndLine(out);
 }
 
 }  // namespace templatefill_detail

@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,10 @@ struct LineText {
     std::string text;
     std::vector<std::size_t> ends;  // the offset of each line's '\n'
     bool lineEnds = true;
+    // When set (and lineEnds off), the text is handed to it and emptied each time
+    // a line takes it past kPieceSize, so that a long text is never held whole.
+    const std::function<void(std::string_view)>* sink = nullptr;
+    static constexpr std::size_t kPieceSize = 64 * 1024;
 
     // One entry per line, as the line lists of the generated code hold them.
     LineList Lines() const;
