@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 docs=${1:-/tmp/jsonvelmora-bench}
 mkdir -p "$docs"
 [ -f "$docs/api_100mb.json" ] || python3 ../shared/tools/make-test-documents.py "$docs"
-[ -f "$docs/hostile_100k.json" ] || python3 bench/make_class_documents.py "$docs"
+[ -f "$docs/hostile_100k.json" ] && [ -f "$docs/deep_100k.json" ] || python3 bench/make_class_documents.py "$docs"
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j2 --target jsonvelmora-cli rapidjson_null_reader stage_times window_times >/dev/null
@@ -28,13 +28,38 @@ measure() {
   printf '%-44s %8s s %10s KB\n' "$label" "$wall" "$peak"
 }
 
+# The converter writing code (to /dev/null) beside RapidJSON's reader with a
+# do-nothing handler on the same document, in turn (A B A B ...), so that a
+# drift of the machine's speed moves both alike: median wall seconds and peak
+# KB of each, and the median of the pairs' ratios.
+# Goals: api_100mb at most 1.0 x the reader's time and 64 MiB whatever the size;
+# wide_100k 0.25 s and 60 MiB; deep_100k 0.5 s and 100 MiB; classes_10k 0.1 s.
+beside_reader() {
+  local doc=$1 f="$docs/$1.json" figures wall peak
+  local walls=() peaks=() refWalls=() refPeaks=() ratios=()
+  figures=$(mktemp)
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -o "$figures" -f '%e %M' build-bench/jsonvelmora-cli --autosynthesize --declare-ivars "$f" >/dev/null 2>&1
+    read -r wall peak < "$figures"
+    walls+=("$wall"); peaks+=("$peak")
+    /usr/bin/time -o "$figures" -f '%e %M' build-bench/bench/rapidjson_null_reader "$f" >/dev/null 2>&1
+    read -r wall peak < "$figures"
+    refWalls+=("$wall"); refPeaks+=("$peak")
+    ratios+=("$(awk -v a="${walls[-1]}" -v b="$wall" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
+  done
+  rm -f "$figures"
+  med() { printf '%s\n' "$@" | sort -g | sed -n 3p; }
+  printf '%-24s code %6s s %9s KB | reader %6s s %9s KB | ratio %s\n' "$doc" "$(med "${walls[@]}")" \
+    "$(med "${peaks[@]}")" "$(med "${refWalls[@]}")" "$(med "${refPeaks[@]}")" "$(med "${ratios[@]}")"
+}
+for doc in api_100mb wide_100k deep_100k classes_10k; do
+  beside_reader "$doc"
+done
+
 for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
   f="$docs/$doc.json"
   measure "reader, no-op handler: $doc" build-bench/bench/rapidjson_null_reader "$f"
   measure "converter --tree: $doc" build-bench/jsonvelmora-cli --tree "$f"
-done
-for doc in classes_10k deep_100k; do
-  measure "converter, code: $doc" build-bench/jsonvelmora-cli --autosynthesize --declare-ivars "$docs/$doc.json"
 done
 
 # Inside one process: parse, walks, defaults, generation.

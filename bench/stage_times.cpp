@@ -1,6 +1,10 @@
 // Times each stage of the road from a JSON file to code inside one process:
-// parse, first walk, second walk with defaults, hazard check, code generation.
+// parse (of the whole text, as the window does, and read in chunks, as the
+// converter does), first walk, second walk with defaults, hazard check, code
+// generation (as line lists for the window, as texts for the converter).
+#include "emitter/classemitter.h"
 #include "model/hazardcheck.h"
+#include "model/jsonparser.h"
 #include "model/jsonvelmora.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
@@ -19,6 +23,20 @@ std::size_t HeapInUse()
 {
     return mallinfo2().uordblks;
 }
+
+// The file a chunk at a time, as the converter reads it.
+class FileSource : public TextSource {
+public:
+    explicit FileSource(const char* path) : m_in(path, std::ios::binary) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        m_in.read(buffer, static_cast<std::streamsize>(size));
+        return static_cast<std::size_t>(m_in.gcount());
+    }
+
+private:
+    std::ifstream m_in;
+};
 
 double Seconds(std::chrono::steady_clock::time_point since)
 {
@@ -47,6 +65,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "parse            " << Seconds(start) << " s\n";
+    {
+        start = std::chrono::steady_clock::now();
+        FileSource source(argv[1]);
+        const ParseOutcome chunked = ParseJsonObject(source);
+        std::cout << "parse in chunks  " << Seconds(start) << " s, " << chunked.document->nodes.size()
+                  << " nodes kept\n";
+    }
 
     const std::size_t heapBeforeWalks = HeapInUse();
     StructureTree preview;
@@ -74,5 +99,11 @@ int main(int argc, char** argv)
         std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start)
                   << " s, " << model.header.size() << " + " << model.source.size() << " lines\n";
     }
+    LineText header{{}, {}, false};
+    LineText source{{}, {}, false};
+    start = std::chrono::steady_clock::now();
+    EmitClassTexts(*chosen.Item(0), {true, true}, header, source);
+    std::cout << "generate texts   " << Seconds(start) << " s, " << header.text.size() + source.text.size()
+              << " bytes (both options, as the converter prints them)\n";
     return 0;
 }

@@ -5,7 +5,9 @@
 #include "outputfiles.h"
 #include "printablename.h"
 
+#include "../emitter/classemitter.h"
 #include "../model/applyfixes.h"
+#include "../model/jsonparser.h"
 #include "../model/jsonvelmora.h"
 #include "../model/nodepointer.h"
 #include "../model/samplejson.h"
@@ -48,8 +50,12 @@ std::string JoinList(const LineList* list)
     if (list == nullptr)
         return "-";
     std::string joined;
-    for (std::size_t i = 0; i < list->size(); ++i)
-        joined += (i == 0 ? "" : "|") + TreeField((*list)[i]);
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "|" + std::string.
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i > 0)
+            joined += '|';
+        joined += TreeField((*list)[i]);
+    }
     return joined;
 }
 
@@ -80,12 +86,6 @@ std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
     return nullptr;
 }
 
-void PrintLines(const LineList& lines, std::ostream& out)
-{
-    for (const std::string& line : lines)
-        out << line << '\n';
-}
-
 class Converter {
 public:
     Converter(const CliOptions& options, std::ostream& err) : m_options(options), m_err(err) {}
@@ -96,12 +96,12 @@ public:
             if (const int status = findOutputs())
                 return status;
         }
-        std::optional<std::string> text =
-            m_options.sample ? std::string(kSampleJSON) : ReadInputText(m_options.file, in, m_err);
-        if (!text || !checkEncoding(*text))
+        if (m_options.sample) {
+            m_model.sourceJSONText = kSampleJSON;
+            m_model.BuildJSONStructure();
+        } else if (!parseInput(in)) {
             return 1;
-        m_model.sourceJSONText = std::move(*text);
-        m_model.BuildJSONStructure();
+        }
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;
             m_err << PrintableName(m_options.file);
@@ -114,16 +114,15 @@ public:
         if (!chooseRoot())
             return 1;
         if (m_options.fix)
-            ApplyFixes(*m_selected.Item(0));
+            ApplyFixes(*m_chosen->Item(0));
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)
-            WarnOfHazards(CheckHazards(*m_selected.Item(0)), m_options.file, NodePointer(*m_rootNode), m_err);
+            WarnOfHazards(CheckHazards(*m_chosen->Item(0)), m_options.file, NodePointer(*m_rootNode), m_err);
         if (m_options.tree) {
-            PrintTree(*m_selected.Item(0), out);
+            PrintTree(*m_chosen->Item(0), out);
             return 0;
         }
-        m_model.GenerateCode(m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars});
         return writeCode(out) ? 0 : 1;
     }
 
@@ -132,8 +131,8 @@ private:
     // one cannot be written, 2 when two of them, or one and the input, are one file.
     int findOutputs()
     {
-        const std::tuple<const char*, const std::string&, const LineList*> given[] = {
-            {"--header", m_options.headerFile, &m_model.header}, {"--source", m_options.sourceFile, &m_model.source}};
+        const std::tuple<const char*, const std::string&, const std::string*> given[] = {
+            {"--header", m_options.headerFile, &m_header}, {"--source", m_options.sourceFile, &m_source}};
         struct stat input {};
         const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
         // A regular file that standard output goes to would be replaced under the
@@ -164,16 +163,30 @@ private:
         return 0;
     }
 
-    // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
-    bool checkEncoding(std::string& text)
+    // The input is parsed as it is read, never held whole.
+    bool parseInput(std::istream& in)
     {
-        const EncodingGuess guess = GuessTextEncoding(text);
+        InputText input(m_options.file, in);
+        if (!input.Open(m_err) || !checkEncoding(input))
+            return false;
+        ParseOutcome outcome = ParseJsonObject(input);
+        if (!input.ReadWell(m_err))
+            return false;
+        m_model.BuildJSONStructure(std::move(outcome));
+        return true;
+    }
+
+    // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
+    bool checkEncoding(InputText& input)
+    {
+        // The longest byte order mark, and the bytes the guess looks at, are four.
+        const EncodingGuess guess = GuessTextEncoding(input.Start(4));
         if (guess.encoding != TextEncoding::Utf8) {
             m_err << PrintableName(m_options.file) << ":1:1: the text is " << TextEncodingName(guess.encoding)
                   << "; JSON must be UTF-8\n";
             return false;
         }
-        text.erase(0, guess.byteOrderMark);
+        input.Skip(guess.byteOrderMark);
         return true;
     }
 
@@ -197,9 +210,16 @@ private:
             return false;
         }
         m_model.selectRootTag = m_rootNode->tag;
-        const TJSONTreeTag& root = *m_model.selectRootTag;
-        FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
-        m_model.BuildEditableGrids(m_selected.Item(0));
+        if (m_rootNode == m_preview.Item(0)) {
+            // The top object's tree is the preview itself: walking it again would
+            // give the same nodes, at the cost of a second set of tags.
+            m_chosen = &m_preview;
+        } else {
+            const TJSONTreeTag& root = *m_model.selectRootTag;
+            FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
+            m_chosen = &m_selected;
+        }
+        m_model.BuildEditableGrids(m_chosen->Item(0));
         return true;
     }
 
@@ -210,7 +230,7 @@ private:
             StructureNode* node = find(names[edit.field], edit.pointer);
             if (node == nullptr)
                 return false;
-            StructureNode* target = SamePlace(*m_rootNode, *node, *m_selected.Item(0));
+            StructureNode* target = SamePlace(*m_rootNode, *node, *m_chosen->Item(0));
             if (target == nullptr) {
                 m_err << names[edit.field] << " \"" << edit.pointer << "\": not in the tree of the chosen root\n";
                 return false;
@@ -225,14 +245,26 @@ private:
         return true;
     }
 
+    // As the model's GenerateCode. A text for a file is held whole until every
+    // file is written; a printed one is printed as it is generated.
     bool writeCode(std::ostream& out)
     {
+        const StructureNode& root = *m_chosen->Item(0);
+        const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars};
+        const auto generate = [&](CodePart part, std::string& text) {
+            WriteClassText(root, formats, part, [&text](std::string_view piece) { text += piece; });
+        };
+        if (!m_options.headerFile.empty())
+            generate(CodePart::Header, m_header);
+        if (!m_options.sourceFile.empty())
+            generate(CodePart::Source, m_source);
         if (!WriteOutputFiles(m_outputs, m_err))
             return false;
+        const auto print = [&out](std::string_view piece) { out << piece; };
         if (m_options.headerFile.empty())
-            PrintLines(m_model.header, out);
+            WriteClassText(root, formats, CodePart::Header, print);
         if (m_options.sourceFile.empty())
-            PrintLines(m_model.source, out);
+            WriteClassText(root, formats, CodePart::Source, print);
         return true;
     }
 
@@ -240,9 +272,12 @@ private:
     std::ostream& m_err;
     TJSONVelmora m_model;
     StructureTree m_preview;   // the whole document
-    StructureTree m_selected;  // the chosen root's tree
+    StructureTree m_selected;  // the chosen root's tree, when the root is not the top object
+    StructureTree* m_chosen = &m_selected;
     StructureNode* m_rootNode = nullptr;
-    std::vector<std::pair<OutputTarget, const LineList*>> m_outputs;
+    std::string m_header;  // the texts that go to files
+    std::string m_source;
+    std::vector<std::pair<OutputTarget, const std::string*>> m_outputs;
 };
 
 }  // namespace

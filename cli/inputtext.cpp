@@ -1,122 +1,109 @@
 #include "inputtext.h"
 
-#include "filedescriptor.h"
 #include "printablename.h"
 
 #include "../model/jsonparser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <istream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
-
-constexpr std::size_t kChunkSize = 64 * 1024;
 
 void SayCannotRead(const std::string& file, int error, std::ostream& err)
 {
     err << PrintableName(file) << ": cannot read: " << std::strerror(error) << "\n";
 }
 
-// Said as the parser says it of a text it is handed.
-void SayTooLarge(const std::string& file, std::ostream& err)
-{
-    err << PrintableName(file) << ":1:1: " << kJsonTextTooLarge << "\n";
-}
-
-// Appends what read(buffer, size) gives, a chunk at a time, until it gives 0 (the
-// end) or -1 (an error, errno set), or the text reaches the parser's limit.
-template <typename Read>
-std::optional<std::string> ReadChunks(const std::string& file, Read read, std::ostream& err)
-{
-    std::string text;
-    for (;;) {
-        const std::size_t size = text.size();
-        text.resize(size + kChunkSize);
-        const ssize_t count = read(text.data() + size, kChunkSize);
-        if (count < 0) {
-            SayCannotRead(file, errno, err);
-            return std::nullopt;
-        }
-        text.resize(size + static_cast<std::size_t>(count));
-        if (count == 0)
-            return text;
-        if (text.size() >= kJsonTextSizeLimit) {
-            SayTooLarge(file, err);
-            return std::nullopt;
-        }
-    }
-}
-
-ssize_t ReadSome(int fd, char* buffer, std::size_t size)
-{
-    ssize_t count;
-    do {
-        count = ::read(fd, buffer, size);
-    } while (count < 0 && errno == EINTR);
-    return count;
-}
-
-// Reads the size stat gave; a file that shrank meanwhile gives what it still holds.
-std::optional<std::string> ReadRegularFile(const std::string& file, int fd, std::size_t size, std::ostream& err)
-{
-    if (size >= kJsonTextSizeLimit) {
-        SayTooLarge(file, err);
-        return std::nullopt;
-    }
-    std::string text(size, '\0');
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t count = ReadSome(fd, text.data() + done, size - done);
-        if (count < 0) {
-            SayCannotRead(file, errno, err);
-            return std::nullopt;
-        }
-        if (count == 0)
-            break;
-        done += static_cast<std::size_t>(count);
-    }
-    text.resize(done);
-    return text;
-}
-
-std::optional<std::string> ReadStandardInput(std::istream& in, std::ostream& err)
-{
-    errno = 0;
-    return ReadChunks(
-        "-",
-        [&in](char* buffer, std::size_t size) -> ssize_t {
-            in.read(buffer, static_cast<std::streamsize>(size));
-            if (in.bad()) {
-                errno = errno != 0 ? errno : EIO;
-                return -1;
-            }
-            return in.gcount();
-        },
-        err);
-}
-
 }  // namespace
 
-std::optional<std::string> ReadInputText(const std::string& file, std::istream& in, std::ostream& err)
+InputText::InputText(std::string file, std::istream& in) : m_file(std::move(file)), m_in(in) {}
+
+bool InputText::Open(std::ostream& err)
 {
-    if (file == "-")
-        return ReadStandardInput(in, err);
-    FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (m_file == "-")
+        return true;
+    m_fd.emplace(open(m_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
-    if (!fd.valid() || fstat(fd.get(), &status) != 0) {
-        SayCannotRead(file, errno, err);
-        return std::nullopt;
+    if (!m_fd->valid() || fstat(m_fd->get(), &status) != 0) {
+        SayCannotRead(m_file, errno, err);
+        return false;
     }
     if (S_ISDIR(status.st_mode)) {
-        SayCannotRead(file, EISDIR, err);
-        return std::nullopt;
+        SayCannotRead(m_file, EISDIR, err);
+        return false;
     }
-    if (S_ISREG(status.st_mode))
-        return ReadRegularFile(file, fd.get(), static_cast<std::size_t>(status.st_size), err);
-    return ReadChunks(
-        file, [&fd](char* buffer, std::size_t size) { return ReadSome(fd.get(), buffer, size); }, err);
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) >= kJsonTextSizeLimit) {
+        // Said as the parser says it of a text that grows that large.
+        err << PrintableName(m_file) << ":1:1: " << kJsonTextTooLarge << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::string_view InputText::Start(std::size_t count)
+{
+    while (m_start.size() < count) {
+        char buffer[8];
+        const std::size_t got = readSome(buffer, std::min(count - m_start.size(), sizeof buffer));
+        if (got == 0)
+            break;
+        m_start.append(buffer, got);
+    }
+    return std::string_view(m_start).substr(0, count);
+}
+
+void InputText::Skip(std::size_t count)
+{
+    m_startGiven = std::max(m_startGiven, std::min(count, m_start.size()));
+}
+
+std::size_t InputText::Read(char* buffer, std::size_t size)
+{
+    if (m_startGiven < m_start.size()) {
+        const std::size_t count = std::min(size, m_start.size() - m_startGiven);
+        std::memcpy(buffer, m_start.data() + m_startGiven, count);
+        m_startGiven += count;
+        return count;
+    }
+    return readSome(buffer, size);
+}
+
+bool InputText::ReadWell(std::ostream& err) const
+{
+    if (m_error == 0)
+        return true;
+    SayCannotRead(m_file, m_error, err);
+    return false;
+}
+
+// Up to size bytes from the file or the stream; 0 at the end or, after a failed
+// read, always.
+std::size_t InputText::readSome(char* buffer, std::size_t size)
+{
+    if (m_error != 0)
+        return 0;
+    if (m_fd) {
+        ssize_t count;
+        do {
+            count = ::read(m_fd->get(), buffer, size);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            m_error = errno;
+            return 0;
+        }
+        return static_cast<std::size_t>(count);
+    }
+    errno = 0;
+    m_in.read(buffer, static_cast<std::streamsize>(size));
+    if (m_in.bad()) {
+        m_error = errno != 0 ? errno : EIO;
+        return 0;
+    }
+    return static_cast<std::size_t>(m_in.gcount());
 }

@@ -1,11 +1,41 @@
 #pragma once
 
+#include "filedescriptor.h"
+
+#include "../model/textsource.h"
+
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
-// The converter's input text: `in` when file is "-", else the file's. A regular
-// file is read in one piece of its size, anything else (a pipe, a FIFO, a device)
-// until its end. Nothing, with one line said on err, when it cannot be read or
-// holds kJsonTextSizeLimit bytes or more; a regular file that large is not read at all.
-std::optional<std::string> ReadInputText(const std::string& file, std::istream& in, std::ostream& err);
+// The converter's input text, handed to the parser a chunk at a time: `in` when
+// file is "-", else the file's (a regular file, a pipe, a FIFO, a device). A
+// regular file of kJsonTextSizeLimit bytes or more is refused unread; the parser
+// stops any other text at that size.
+class InputText : public TextSource {
+public:
+    InputText(std::string file, std::istream& in);
+
+    // Opens the file; false, with one line said on err, when it cannot be read or is too large.
+    bool Open(std::ostream& err);
+    // The text's first bytes, up to count (fewer only when the text is shorter);
+    // Read gives them again.
+    std::string_view Start(std::size_t count);
+    // Read begins after the first count bytes (a byte order mark).
+    void Skip(std::size_t count);
+    std::size_t Read(char* buffer, std::size_t size) override;
+    // False, with one line said on err, when a read failed: the text given ended there.
+    bool ReadWell(std::ostream& err) const;
+
+private:
+    std::size_t readSome(char* buffer, std::size_t size);
+
+    std::string m_file;
+    std::istream& m_in;
+    std::optional<FileDescriptor> m_fd;  // none for `in`
+    std::string m_start;  // read ahead by Start
+    std::size_t m_startGiven = 0;
+    int m_error = 0;  // errno of a failed read
+};

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr int kMostLinks = 40;  // as the kernel's own limit before ELOOP
 
 bool SayCannotWrite(const std::string& path, int error, std::ostream& err)
@@ -109,20 +108,10 @@ int WriteAll(int fd, std::string_view data)
     return 0;
 }
 
-// Writes every line with its line feed, then closes fd; the errno of a failure, 0 when all got out.
-int WriteLines(FileDescriptor& fd, const LineList& lines)
+// Writes the text, then closes fd; the errno of a failure, 0 when all got out.
+int WriteText(FileDescriptor& fd, const std::string& text)
 {
-    std::string buffer;
-    for (const std::string& line : lines) {
-        buffer += line;
-        buffer += '\n';
-        if (buffer.size() >= kChunkSize) {
-            if (const int error = WriteAll(fd.get(), buffer))
-                return error;
-            buffer.clear();
-        }
-    }
-    if (const int error = WriteAll(fd.get(), buffer))
+    if (const int error = WriteAll(fd.get(), text))
         return error;
     return fd.close() == 0 ? 0 : errno;
 }
@@ -147,7 +136,7 @@ struct PendingFile {
     std::string temporary;
 };
 
-bool WriteTemporary(const OutputTarget& target, const LineList& lines, std::vector<PendingFile>& pending,
+bool WriteTemporary(const OutputTarget& target, const std::string& text, std::vector<PendingFile>& pending,
                     std::ostream& err)
 {
     // A short fixed name: the target's own name may already be as long as a name can be.
@@ -158,15 +147,15 @@ bool WriteTemporary(const OutputTarget& target, const LineList& lines, std::vect
     pending.push_back({&target, temporary});
     int error = TakeOver(fd.get(), target);
     if (error == 0)
-        error = WriteLines(fd, lines);
+        error = WriteText(fd, text);
     return error == 0 || SayCannotWrite(target.path, error, err);
 }
 
 // Opened as it is, never created or truncated: a FIFO or a device stays what it is.
-bool WriteStraight(const OutputTarget& target, const LineList& lines, std::ostream& err)
+bool WriteStraight(const OutputTarget& target, const std::string& text, std::ostream& err)
 {
     FileDescriptor fd(open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    const int error = fd.valid() ? WriteLines(fd, lines) : errno;
+    const int error = fd.valid() ? WriteText(fd, text) : errno;
     return error == 0 || SayCannotWrite(target.path, error, err);
 }
 
@@ -210,17 +199,17 @@ bool SameOutputFile(const OutputTarget& a, const OutputTarget& b)
     return a.exists ? b.isFile(a.status) : !b.exists && a.file == b.file;
 }
 
-bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const LineList*>>& outputs, std::ostream& err)
+bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err)
 {
     std::vector<PendingFile> pending;
     bool ok = true;
-    for (const auto& [target, lines] : outputs) {
+    for (const auto& [target, text] : outputs) {
         if (ok && target.replaced)
-            ok = WriteTemporary(target, *lines, pending, err);
+            ok = WriteTemporary(target, *text, pending, err);
     }
-    for (const auto& [target, lines] : outputs) {
+    for (const auto& [target, text] : outputs) {
         if (ok && !target.replaced)
-            ok = WriteStraight(target, *lines, err);
+            ok = WriteStraight(target, *text, err);
     }
     for (const PendingFile& file : pending) {
         if (ok && std::rename(file.temporary.c_str(), file.target->file.c_str()) != 0)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "../model/linelist.h"
-
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -37,4 +35,4 @@ bool SameOutputFile(const OutputTarget& a, const OutputTarget& b);
 // Writes each text to its target. The replaced files are all written in full to
 // temporary files first and renamed into place only when every text, including
 // those written straight into a target, got out; otherwise none is replaced.
-bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const LineList*>>& outputs, std::ostream& err);
+bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err);

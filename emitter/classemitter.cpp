@@ -8,6 +8,7 @@
 #include "../model/objcnames.h"
 #include "../model/structurenode.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -22,120 +23,171 @@ const std::string& ClassName(const TJSONTreeTag& tag)
     return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType : tag.GeneratedType;
 }
 
-void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineList& lines)
+void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineText& out)
 {
-    lines.push_back(FillTemplate(templates::kInterface, ClassName(*node.tag)));
+    AppendTemplate(out, templates::kInterface, ClassName(*node.tag));
     if (node.children.empty()) {
-        lines.emplace_back();
+        AppendTemplate(out, templates::kBlankLine);
     } else {
         if (formats.DeclarePropertyInstance) {
-            lines.push_back(FillTemplate(templates::kOpenBrace));
+            AppendTemplate(out, templates::kOpenBrace);
             for (const StructureNode* member : node.children) {
                 const TJSONTreeTag& tag = *member->tag;
-                lines.push_back(FillTemplate(templates::kInstanceVariable, MemberTypeText(tag), tag.GeneratedName,
-                                             ArrayItemComment(tag, *member)));
+                AppendTemplate(out, templates::kInstanceVariable, MemberTypeText(tag), tag.GeneratedName,
+                               ArrayItemComment(tag, *member));
             }
-            lines.push_back(FillTemplate(templates::kCloseBrace));
+            AppendTemplate(out, templates::kCloseBrace);
         }
-        lines.emplace_back();
+        AppendTemplate(out, templates::kBlankLine);
         for (const StructureNode* member : node.children) {
             const TJSONTreeTag& tag = *member->tag;
-            lines.push_back(FillTemplate(templates::kProperty, tag.StorageType, MemberTypeText(tag), tag.GeneratedName,
-                                         ArrayItemComment(tag, *member)));
+            AppendTemplate(out, templates::kProperty, tag.StorageType, MemberTypeText(tag), tag.GeneratedName,
+                           ArrayItemComment(tag, *member));
         }
-        lines.emplace_back();
+        AppendTemplate(out, templates::kBlankLine);
     }
-    lines.push_back(FillTemplate(templates::kInitDeclaration));
-    lines.emplace_back();
-    lines.push_back(FillTemplate(templates::kEnd));
-    lines.emplace_back();
+    AppendTemplate(out, templates::kInitDeclaration);
+    AppendTemplate(out, templates::kBlankLine);
+    AppendTemplate(out, templates::kEnd);
+    AppendTemplate(out, templates::kBlankLine);
 }
 
 // The lines that fill an array of objects; local names are made from the key,
 // or from the member's name when the key is no identifier (no rename could
 // make "rawArray_user-list" compile).
-void AppendArrayOfObjects(const TJSONTreeTag& tag, LineList& lines)
+void AppendArrayOfObjects(const TJSONTreeTag& tag, LineText& out)
 {
     // Local names come from the key, or from the property's name where the key is no identifier.
     const std::string& local = IsIdentifier(tag.Key) ? tag.Key : tag.GeneratedName;
     const std::string& item = tag.ArrayItemType;
-    LineList block = FillTemplateLines(templates::kArrayOfObjects, local, LiteralContents(tag.Key), local, local, local,
-                                       local, item, item, local, local, tag.GeneratedName, local);
-    lines.insert(lines.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+    AppendTemplate(out, templates::kArrayOfObjects, local, LiteralContents(tag.Key), local, local, local, local, item,
+                   item, local, local, tag.GeneratedName, local);
 }
 
-void AppendMemberBlock(const StructureNode& member, ClassText& text)
+// Whether the member gets a class of its own: an array of objects, or an object
+// not typed as a dictionary (as MemberInitializer says).
+bool NeedsClass(const TJSONTreeTag& tag)
+{
+    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    return IsArrayOfObjects(tag) || (kind == vkObject && tag.GeneratedType != "NSDictionary" &&
+                                     tag.GeneratedType != "NSMutableDictionary");
+}
+
+void AppendMemberBlock(const StructureNode& member, LineText& out)
 {
     const TJSONTreeTag& tag = *member.tag;
     if (IsArrayOfObjects(tag)) {
-        AppendArrayOfObjects(tag, text.source);
-        text.nested.push_back(&member);
+        AppendArrayOfObjects(tag, out);
     } else if (ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
-        text.source.push_back(FillTemplate(templates::kMutableArrayCopy, tag.GeneratedName, LiteralContents(tag.Key)));
+        AppendTemplate(out, templates::kMutableArrayCopy, tag.GeneratedName, LiteralContents(tag.Key));
     } else {
         bool needsClass = false;
-        text.source.push_back(FillTemplate(templates::kMemberStatement, MemberInitializer(tag, needsClass)));
-        if (needsClass)
-            text.nested.push_back(&member);
+        AppendTemplate(out, templates::kMemberStatement, MemberInitializer(tag, needsClass));
     }
 }
 
-void AppendSource(const StructureNode& node, const TCodeFormats& formats, ClassText& text)
+void AppendSource(const StructureNode& node, const TCodeFormats& formats, LineText& out)
 {
-    LineList& lines = text.source;
-    lines.push_back(FillTemplate(templates::kImplementation, ClassName(*node.tag)));
-    lines.emplace_back();
+    AppendTemplate(out, templates::kImplementation, ClassName(*node.tag));
+    AppendTemplate(out, templates::kBlankLine);
     if (!node.children.empty() && formats.Autosynthesize) {
         for (const StructureNode* member : node.children)
-            lines.push_back(FillTemplate(templates::kSynthesize, member->tag->GeneratedName, member->tag->GeneratedName));
-        lines.emplace_back();
+            AppendTemplate(out, templates::kSynthesize, member->tag->GeneratedName, member->tag->GeneratedName);
+        AppendTemplate(out, templates::kBlankLine);
     }
-    lines.push_back(FillTemplate(templates::kInitDefinition));
-    lines.push_back(FillTemplate(templates::kOpenBrace));
-    lines.push_back(FillTemplate(templates::kIfSuperInit));
-    lines.push_back(FillTemplate(templates::kOpenIfBody));
+    AppendTemplate(out, templates::kInitDefinition);
+    AppendTemplate(out, templates::kOpenBrace);
+    AppendTemplate(out, templates::kIfSuperInit);
+    AppendTemplate(out, templates::kOpenIfBody);
     for (const StructureNode* member : node.children)
-        AppendMemberBlock(*member, text);
-    lines.push_back(FillTemplate(templates::kCloseIfBody));
-    lines.push_back(FillTemplate(templates::kReturnSelf));
-    lines.push_back(FillTemplate(templates::kCloseBrace));
-    lines.emplace_back();
-    lines.push_back(FillTemplate(templates::kEnd));
-    lines.emplace_back();
+        AppendMemberBlock(*member, out);
+    AppendTemplate(out, templates::kCloseIfBody);
+    AppendTemplate(out, templates::kReturnSelf);
+    AppendTemplate(out, templates::kCloseBrace);
+    AppendTemplate(out, templates::kBlankLine);
+    AppendTemplate(out, templates::kEnd);
+    AppendTemplate(out, templates::kBlankLine);
+}
+
+std::vector<const StructureNode*> NestedClasses(const StructureNode& node)
+{
+    std::vector<const StructureNode*> nested;
+    for (const StructureNode* member : node.children) {
+        if (NeedsClass(*member->tag))
+            nested.push_back(member);
+    }
+    return nested;
 }
 
 }  // namespace
 
 ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats)
 {
-    ClassText text;
-    AppendHeader(node, formats, text.header);
-    AppendSource(node, formats, text);
-    return text;
+    LineText header;
+    LineText source;
+    AppendHeader(node, formats, header);
+    AppendSource(node, formats, source);
+    return {header.Lines(), source.Lines(), NestedClasses(node)};
 }
 
-void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source)
+namespace {
+
+// The classes in the order the texts list them. Classes are generated depth
+// first (a class, then the whole subtree of each nested class in member order)
+// and each is put in front of all earlier ones, so the texts list them in the
+// reverse of the generation order. That order is found first, so that each
+// class is written once, in its place; an explicit stack keeps nesting of any
+// depth off the call stack.
+std::vector<const StructureNode*> ListedClasses(const StructureNode& root)
 {
-    // Classes are generated depth first (a class, then the whole subtree of each
-    // nested class in member order) and each is put in front of all earlier ones,
-    // so the texts list them in the reverse of the generation order. Collecting
-    // them first and joining once keeps this linear; an explicit stack keeps
-    // nesting of any depth off the call stack.
-    std::vector<ClassText> generated;
+    std::vector<const StructureNode*> order;
     std::vector<const StructureNode*> pending{&root};
     while (!pending.empty()) {
         const StructureNode* node = pending.back();
         pending.pop_back();
-        generated.push_back(EmitClass(*node, formats));
-        const std::vector<const StructureNode*>& nested = generated.back().nested;
-        pending.insert(pending.end(), nested.rbegin(), nested.rend());
+        order.push_back(node);
+        for (auto member = node->children.rbegin(); member != node->children.rend(); ++member) {
+            if (NeedsClass(*(*member)->tag))
+                pending.push_back(*member);
+        }
     }
-    header.clear();
-    source.clear();
-    for (auto text = generated.rbegin(); text != generated.rend(); ++text) {
-        header.insert(header.end(), std::make_move_iterator(text->header.begin()),
-                      std::make_move_iterator(text->header.end()));
-        source.insert(source.end(), std::make_move_iterator(text->source.begin()),
-                      std::make_move_iterator(text->source.end()));
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+}  // namespace
+
+void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source)
+{
+    header.text.clear();
+    header.ends.clear();
+    source.text.clear();
+    source.ends.clear();
+    for (const StructureNode* node : ListedClasses(root)) {
+        AppendHeader(*node, formats, header);
+        AppendSource(*node, formats, source);
     }
+}
+
+void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+                    const std::function<void(std::string_view)>& write)
+{
+    LineText piece{{}, {}, false, &write};
+    piece.text.reserve(2 * LineText::kPieceSize);
+    for (const StructureNode* node : ListedClasses(root)) {
+        if (part == CodePart::Header)
+            AppendHeader(*node, formats, piece);
+        else
+            AppendSource(*node, formats, piece);
+    }
+    write(piece.text);
+}
+
+void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source)
+{
+    LineText headerText;
+    LineText sourceText;
+    EmitClassTexts(root, formats, headerText, sourceText);
+    header = headerText.Lines();
+    source = sourceText.Lines();
 }

@@ -4,6 +4,10 @@
 
 #include "../model/linelist.h"
 
+#include "templatefill.h"
+
+#include <functional>
+#include <string_view>
 #include <vector>
 
 struct StructureNode;
@@ -24,3 +28,13 @@ ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats);
 // class put in front of those generated before it, generation running depth
 // first from the root. header and source are replaced.
 void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source);
+
+// The texts EmitClasses gives, written into two buffers (replaced).
+void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source);
+
+enum class CodePart { Header, Source };
+
+// One of the texts EmitClasses gives, handed to write a piece at a time (whole
+// lines, about 64 KiB), so that it is never held whole.
+void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+                    const std::function<void(std::string_view)>& write);

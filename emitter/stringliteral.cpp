@@ -1,5 +1,7 @@
 #include "stringliteral.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
@@ -13,10 +15,21 @@ bool TouchesQuestionMark(std::string_view text, std::size_t at)
     return (at > 0 && text[at - 1] == '?') || (at + 1 < text.size() && text[at + 1] == '?');
 }
 
+// Whether c may start something written otherwise: an escaped character, a
+// '?' (beside another one), a control character, the first byte of U+2029.
+bool MayChange(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '\\' || c == '"' || c == '?' || byte < 0x20 || byte == 0xE2;
+}
+
 }  // namespace
 
 std::string LiteralContents(std::string_view text)
 {
+    // Most keys are plain names, written as they are.
+    if (std::none_of(text.begin(), text.end(), MayChange))
+        return std::string(text);
     std::string literal;
     literal.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -1,5 +1,20 @@
 #include "templatefill.h"
 
+namespace {
+
+void EndLine(LineText& out)
+{
+    if (out.lineEnds)
+        out.ends.push_back(out.text.size());
+    out.text += '\n';
+    if (out.sink != nullptr && out.text.size() >= LineText::kPieceSize) {
+        (*out.sink)(out.text);
+        out.text.clear();
+    }
+}
+
+}  // namespace
+
 namespace templatefill_detail {
 
 std::string Fill(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values)
@@ -20,26 +35,55 @@ std::string Fill(std::string_view text, std::span<const std::size_t> holes, std:
     return filled;
 }
 
-LineList FillLines(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values)
+void AppendLines(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+                 std::span<const std::string_view> values)
 {
-    LineList lines(1);
+    std::string& buffer = out.text;
     std::size_t from = 0;
-    // Copies the template's text up to `to`, starting an entry after each line break.
+    // Copies the template's text up to `to`, ending a line at each line break.
     const auto copyTo = [&](std::size_t to) {
         for (std::size_t end = text.find('\n', from); end < to; end = text.find('\n', from)) {
-            lines.back().append(text, from, end - from);
-            lines.emplace_back();
+            buffer.append(text, from, end - from);
+            if (out.lineEnds)
+                out.ends.push_back(buffer.size());
+            buffer += '\n';
             from = end + 1;
         }
-        lines.back().append(text, from, to - from);
+        buffer.append(text, from, to - from);
     };
     for (std::size_t i = 0; i < holes.size(); ++i) {
         copyTo(holes[i]);
-        lines.back().append(values[i]);
+        buffer.append(values[i]);
         from = holes[i] + 2;
     }
     copyTo(text.size());
-    return lines;
+    EndLine(out);
+}
+
+void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+                std::span<const std::string_view> values)
+{
+    std::string& buffer = out.text;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        buffer.append(text, from, holes[i] - from);
+        buffer.append(values[i]);
+        from = holes[i] + 2;
+    }
+    buffer.append(text, from);
+    EndLine(out);
 }
 
 }  // namespace templatefill_detail
+
+LineList LineText::Lines() const
+{
+    LineList lines;
+    lines.reserve(ends.size());
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        lines.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
+    return lines;
+}

@@ -23,6 +23,9 @@ inline constexpr Template<2> kBoolean{R"(self.%s = [[dict objectForKey:@"%s"] bo
 inline constexpr Template<1> kPointerType{"%s*"};
 inline constexpr Template<1> kArrayItemComment{" // array of %s"};
 
+// A blank line, in the header and the implementation.
+inline constexpr Template<0> kBlankLine{""};
+
 // Header lines of one class.
 inline constexpr Template<1> kInterface{"@interface %s : NSObject"};
 inline constexpr Template<0> kOpenBrace{"{"};

@@ -1,10 +1,14 @@
 #include "jsonparser.h"
 
-#include <rapidjson/memorystream.h>
+#include "chunkedtext.h"
+
 #include <rapidjson/reader.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,19 +39,20 @@ unsigned HexValue(char c)
     return 16;
 }
 
-// Offset of the first \uDC00-\uDFFF escape in [from, to) that does not follow a
-// high surrogate escape; to when there is none. The range starts between tokens.
-std::size_t LoneLowSurrogateEscape(std::string_view text, std::size_t from, std::size_t to)
+// Offset in token of its first \uDC00-\uDFFF escape that does not follow a high
+// surrogate escape; its size when there is none. The token is raw text that
+// starts between tokens.
+std::size_t LoneLowSurrogateEscape(std::string_view token)
 {
     bool afterHigh = false;
-    for (std::size_t i = from; i < to; ++i) {
-        if (text[i] != '\\')
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] != '\\')
             continue;
         const std::size_t start = i++;
-        if (i < to && text[i] == 'u' && i + 4 < to) {
+        if (i < token.size() && token[i] == 'u' && i + 4 < token.size()) {
             unsigned unit = 0;
             for (std::size_t k = 1; k <= 4; ++k)
-                unit = unit * 16 + HexValue(text[i + k]);
+                unit = unit * 16 + HexValue(token[i + k]);
             i += 4;
             if (unit >= 0xDC00 && unit <= 0xDFFF && !afterHigh)
                 return start;
@@ -56,15 +61,19 @@ std::size_t LoneLowSurrogateEscape(std::string_view text, std::size_t from, std:
             afterHigh = false;
         }
     }
-    return to;
+    return token.size();
 }
 
 // A lone low surrogate escape decodes to ED B0..BF in the reader's output;
 // raw bytes like that never pass its UTF-8 check, so they come from an escape.
 bool HoldsEncodedSurrogate(const char* s, std::size_t length)
 {
-    for (std::size_t i = 0; i + 1 < length; ++i) {
-        if (static_cast<unsigned char>(s[i]) == 0xED && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0xA0)
+    const char* const end = s + length;
+    for (const char* at = s;;) {
+        at = static_cast<const char*>(std::memchr(at, 0xED, static_cast<std::size_t>(end - at)));
+        if (at == nullptr || ++at == end)
+            return false;
+        if ((static_cast<unsigned char>(*at) & 0xE0) == 0xA0)
             return true;
     }
     return false;
@@ -78,6 +87,10 @@ constexpr const char* kNumberOutOfRange =
 // it keeps numbers as text). Numbers too small for a double are fine: they are 0.
 bool ExceedsDouble(std::string_view literal)
 {
+    // Without an exponent part, a literal shorter than 309 characters has fewer
+    // than 309 digits before its point: below 1e308. Most literals end here.
+    if (literal.size() < 309 && literal.find_first_of("eE") == std::string_view::npos)
+        return false;
     double value = 0;
     const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (error != std::errc::result_out_of_range)
@@ -110,43 +123,51 @@ bool ExceedsDouble(std::string_view literal)
     return exponent > 0;
 }
 
-// Builds the flat document from the reader's events.
-class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder> {
+// Builds the flat document from the reader's events, keeping only what the
+// structure walk reads: every object member, and of each array its first
+// element in full. Later elements are validated as strictly as the rest, and
+// counted by the reader, but get no nodes and no pool text. Source is the
+// reader's input stream, which keeps the text of the token being read.
+template <typename Source>
+class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder<Source>> {
 public:
-    DocumentBuilder(std::string_view text, const rapidjson::MemoryStream& stream, JsonDocument& document)
-        : m_text(text), m_stream(stream), m_document(document)
+    DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document)
+        : m_source(source), m_topStart(topStart), m_document(document)
     {
     }
 
     std::optional<ParseError> error;
 
-    bool Null() { return add(vkNull) != JsonNode::None; }
+    bool Null() { return add(vkNull, {}); }
     bool Bool(bool b)
     {
-        const std::uint32_t index = add(vkBoolean);
-        if (index != JsonNode::None)
-            m_document.nodes[index].truth = b;
-        return index != JsonNode::None;
+        if (!add(vkBoolean, {}))
+            return false;
+        if (m_added != JsonNode::None)
+            m_document.nodes[m_added].truth = b;
+        return true;
     }
     bool RawNumber(const char* s, rapidjson::SizeType length, bool)
     {
         if (ExceedsDouble(std::string_view(s, length))) {
             // The reader has just consumed the literal, which it copies unchanged.
-            error = ParseErrorAt(m_text, m_stream.Tell() - length, kNumberOutOfRange);
+            error = m_source.ErrorAt(m_source.Tell() - length, kNumberOutOfRange);
             return false;
         }
-        return addText(vkNumber, s, length);
+        return add(vkNumber, {s, length});
     }
     bool String(const char* s, rapidjson::SizeType length, bool)
     {
-        return checkSurrogates(s, length) && addText(vkString, s, length);
+        return checkSurrogates(s, length) && add(vkString, {s, length});
     }
     bool Key(const char* s, rapidjson::SizeType length, bool)
     {
         if (!checkSurrogates(s, length))
             return false;
-        m_keyOffset = appendToPool(s, length);
-        m_keyLength = length;
+        if (m_open.back().node != JsonNode::None) {
+            m_keyOffset = appendToPool({s, length});
+            m_keyLength = length;
+        }
         return true;
     }
     bool StartObject() { return open(vkObject); }
@@ -155,33 +176,57 @@ public:
     bool EndArray(rapidjson::SizeType count) { return close(count); }
 
 private:
+    // An open container; node is None for one that is not kept.
     struct Open {
         std::uint32_t node;
         std::uint32_t lastChild;
+        bool array;
     };
 
-    std::uint32_t appendToPool(const char* s, std::size_t length)
+    std::uint32_t appendToPool(std::string_view text)
     {
         const auto offset = static_cast<std::uint32_t>(m_document.pool.size());
-        m_document.pool.append(s, length);
+        m_document.pool.append(text);
         return offset;
     }
 
-    // Adds a node under the innermost open container; the top value must be an object.
-    std::uint32_t add(TJSONValueKind kind)
+    // Whether the value that starts now gets a node: not inside a container that
+    // has none, nor after the first element of an array.
+    bool keeps() const
+    {
+        if (m_open.empty())
+            return true;
+        const Open& parent = m_open.back();
+        return parent.node != JsonNode::None && !(parent.array && parent.lastChild != JsonNode::None);
+    }
+
+    // Every value passes here, kept or not, in text order, with its container on
+    // top of m_open: m_added is its node, or None when it is not kept. The top
+    // value must be an object.
+    bool add(TJSONValueKind kind, std::string_view text)
+    {
+        if (m_document.nodes.empty() && kind != vkObject) {
+            error = m_source.ErrorAt(m_topStart, std::string("expected a JSON object, found ") + KindName(kind));
+            return false;
+        }
+        markEventEnd();
+        m_added = keeps() ? addNode(kind, text) : JsonNode::None;
+        return true;
+    }
+
+    std::uint32_t addNode(TJSONValueKind kind, std::string_view text)
     {
         auto& nodes = m_document.nodes;
-        if (nodes.empty() && kind != vkObject) {
-            error = ParseErrorAt(m_text, tokenStart(),
-                                 std::string("expected a JSON object, found ") + KindName(kind));
-            return JsonNode::None;
-        }
         const auto index = static_cast<std::uint32_t>(nodes.size());
         JsonNode& node = nodes.emplace_back();
         node.kind = kind;
+        if (!text.empty()) {
+            node.textOffset = appendToPool(text);
+            node.textLength = static_cast<std::uint32_t>(text.size());
+        }
         if (!m_open.empty()) {
             Open& parent = m_open.back();
-            if (nodes[parent.node].kind == vkObject) {
+            if (!parent.array) {
                 node.keyOffset = m_keyOffset;
                 node.keyLength = m_keyLength;
             }
@@ -191,64 +236,105 @@ private:
                 nodes[parent.lastChild].nextSibling = index;
             parent.lastChild = index;
         }
-        m_eventEnd = m_stream.Tell();
         return index;
-    }
-
-    bool addText(TJSONValueKind kind, const char* s, std::size_t length)
-    {
-        const std::uint32_t offset = appendToPool(s, length);
-        const std::uint32_t index = add(kind);
-        if (index == JsonNode::None)
-            return false;
-        m_document.nodes[index].textOffset = offset;
-        m_document.nodes[index].textLength = static_cast<std::uint32_t>(length);
-        return true;
     }
 
     bool open(TJSONValueKind kind)
     {
-        const std::uint32_t index = add(kind);
-        if (index == JsonNode::None)
+        if (!add(kind, {}))
             return false;
-        m_open.push_back({index, JsonNode::None});
+        m_open.push_back({m_added, JsonNode::None, kind == vkArray});
         return true;
     }
 
     bool close(rapidjson::SizeType count)
     {
-        m_document.nodes[m_open.back().node].count = count;
+        if (m_open.back().node != JsonNode::None)
+            m_document.nodes[m_open.back().node].count = count;
         m_open.pop_back();
-        m_eventEnd = m_stream.Tell();
+        markEventEnd();
         return true;
+    }
+
+    // The text up to here is read and checked: the source need not keep it.
+    void markEventEnd()
+    {
+        m_eventEnd = m_source.Tell();
+        m_source.KeepFrom(m_eventEnd);
     }
 
     bool checkSurrogates(const char* s, std::size_t length)
     {
         if (!HoldsEncodedSurrogate(s, length)) {
-            m_eventEnd = m_stream.Tell();
+            markEventEnd();
             return true;
         }
-        const std::size_t at = LoneLowSurrogateEscape(m_text, m_eventEnd, m_stream.Tell());
-        error = ParseErrorAt(m_text, at, "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape");
+        const std::size_t at = m_eventEnd + LoneLowSurrogateEscape(m_source.Held(m_eventEnd));
+        error = m_source.ErrorAt(at, "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape");
         return false;
     }
 
-    std::size_t tokenStart() const
-    {
-        std::size_t i = 0;
-        while (i < m_text.size() && (m_text[i] == ' ' || m_text[i] == '\t' || m_text[i] == '\r' || m_text[i] == '\n'))
-            ++i;
-        return i;
-    }
-
-    std::string_view m_text;
-    const rapidjson::MemoryStream& m_stream;
+    Source& m_source;
+    std::size_t m_topStart;  // where the top value starts
     JsonDocument& m_document;
     std::vector<Open> m_open;
+    std::uint32_t m_added = JsonNode::None;
     std::uint32_t m_keyOffset = 0;
     std::uint32_t m_keyLength = 0;
     std::size_t m_eventEnd = 0;  // where the text after the last event starts
+};
+
+// The whole text in memory, as the reader's input stream, with what the builder
+// asks of a stream beside it.
+class WholeText : public NotInPlace {
+public:
+    using Ch = char;
+
+    explicit WholeText(std::string_view text) : m_text(text) {}
+
+    Ch Peek() const { return m_at == m_text.size() ? '\0' : m_text[m_at]; }
+    Ch Take() { return m_at == m_text.size() ? '\0' : m_text[m_at++]; }
+    std::size_t Tell() const { return m_at; }
+
+    void KeepFrom(std::size_t) {}
+    std::string_view Held(std::size_t offset) const { return m_text.substr(offset, m_at - offset); }
+    std::optional<char> ByteAt(std::size_t offset) const
+    {
+        return offset < m_text.size() ? std::optional<char>(m_text[offset]) : std::nullopt;
+    }
+    ParseError ErrorAt(std::size_t offset, std::string reason) const
+    {
+        return ParseErrorAt(m_text, offset, std::move(reason));
+    }
+    bool TooLarge() const { return false; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+// The reader's stack memory; running out throws as the rest of the parse does.
+class StackAllocator {
+public:
+    static constexpr bool kNeedFree = true;
+    void* Malloc(std::size_t size) { return size == 0 ? nullptr : Checked(std::malloc(size)); }
+    void* Realloc(void* block, std::size_t, std::size_t size)
+    {
+        if (size == 0) {
+            std::free(block);
+            return nullptr;
+        }
+        return Checked(std::realloc(block, size));
+    }
+    static void Free(void* block) { std::free(block); }
+
+private:
+    static void* Checked(void* block)
+    {
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return block;
+    }
 };
 
 std::string ControlCharacterReason(unsigned char c)
@@ -260,16 +346,17 @@ std::string ControlCharacterReason(unsigned char c)
     return "control character " + code + " must be written as an escape inside a string";
 }
 
-std::string ReasonFor(rapidjson::ParseErrorCode code, std::string_view text, std::size_t offset)
+// Why the reader stopped at offset; at is the byte there, none at the end of the text.
+std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::optional<char> at)
 {
     using namespace rapidjson;
-    if (offset < text.size() && text[offset] == '\0')
+    if (at == '\0')
         return "a NUL character is not allowed in JSON text";
-    const bool atEnd = offset >= text.size();
+    const bool atEnd = !at;
     const std::string ends = atEnd ? "the text ends early: " : "";
     switch (code) {
     case kParseErrorDocumentEmpty:
-        return text.empty() ? "the text is empty; a JSON object is expected"
+        return offset == 0 ? "the text is empty; a JSON object is expected"
                             : "the text holds only white space; a JSON object is expected";
     case kParseErrorDocumentRootNotSingular: return "unexpected text after the JSON object";
     case kParseErrorValueInvalid: return ends + "expected a JSON value";
@@ -281,8 +368,8 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::string_view text, std
     case kParseErrorStringUnicodeSurrogateInvalid:
         return "a high surrogate escape (\\uD800 to \\uDBFF) must be followed by a low surrogate escape";
     case kParseErrorStringEscapeInvalid:
-        if (!atEnd && static_cast<unsigned char>(text[offset]) < 0x20)
-            return ControlCharacterReason(static_cast<unsigned char>(text[offset]));
+        if (!atEnd && static_cast<unsigned char>(*at) < 0x20)
+            return ControlCharacterReason(static_cast<unsigned char>(*at));
         return "invalid escape sequence in a string";
     case kParseErrorStringMissQuotationMark: return "the text ends inside a string";
     case kParseErrorStringInvalidEncoding: return "invalid UTF-8 byte sequence";
@@ -293,35 +380,51 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::string_view text, std
     }
 }
 
-}  // namespace
-
-ParseOutcome ParseJsonObject(std::string_view text)
+template <typename Source>
+ParseOutcome Parse(Source& source)
 {
-    ParseOutcome outcome;
-    if (text.size() >= kJsonTextSizeLimit) {
-        outcome.error = ParseErrorAt(text, 0, kJsonTextTooLarge);
-        return outcome;
-    }
-    auto document = std::make_shared<JsonDocument>();
-    // Room for what typical texts need, so that the vectors rarely move: the pool
-    // never outgrows the text, and nodes take about one per 10 to 30 bytes of it.
-    // Pages never touched cost no memory.
-    document->pool.reserve(text.size());
-    document->nodes.reserve(text.size() / 10 + 16);
+    // The top value starts after the white space: the reader would skip it too.
+    for (char c = source.Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = source.Peek())
+        source.Take();
+    const std::size_t topStart = source.Tell();
+    source.KeepFrom(topStart);
 
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    DocumentBuilder builder(text, stream, *document);
-    rapidjson::Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, builder);
-    if (builder.error) {
+    auto document = std::make_shared<JsonDocument>();
+    DocumentBuilder<Source> builder(source, topStart, *document);
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator> reader;
+    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(source, builder);
+    ParseOutcome outcome;
+    if (source.TooLarge()) {
+        outcome.error = ParseErrorAt({}, 0, kJsonTextTooLarge);
+    } else if (builder.error) {
         outcome.error = std::move(builder.error);
     } else if (result.IsError()) {
-        outcome.error = ParseErrorAt(text, result.Offset(), ReasonFor(result.Code(), text, result.Offset()));
-    } else if (stream.Tell() != text.size()) {
+        outcome.error =
+            source.ErrorAt(result.Offset(), ReasonFor(result.Code(), result.Offset(), source.ByteAt(result.Offset())));
+    } else if (const std::optional<char> after = source.ByteAt(source.Tell())) {
         // The reader takes a NUL byte for the end of the text.
-        outcome.error = ParseErrorAt(text, stream.Tell(), ReasonFor(rapidjson::kParseErrorNone, text, stream.Tell()));
+        outcome.error = source.ErrorAt(source.Tell(), ReasonFor(rapidjson::kParseErrorNone, source.Tell(), after));
     } else {
         outcome.document = std::move(document);
     }
     return outcome;
+}
+
+}  // namespace
+
+ParseOutcome ParseJsonObject(std::string_view text)
+{
+    if (text.size() >= kJsonTextSizeLimit) {
+        ParseOutcome outcome;
+        outcome.error = ParseErrorAt(text, 0, kJsonTextTooLarge);
+        return outcome;
+    }
+    WholeText source(text);
+    return Parse(source);
+}
+
+ParseOutcome ParseJsonObject(TextSource& text)
+{
+    ChunkedText source(text);
+    return Parse(source);
 }

@@ -2,6 +2,7 @@
 
 #include "jsondocument.h"
 #include "parseerror.h"
+#include "textsource.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,11 @@ inline constexpr std::size_t kJsonTextSizeLimit = std::numeric_limits<std::uint3
 inline constexpr const char* kJsonTextTooLarge = "the text is too large: at most 4 GiB can be read";
 
 // Parses text that must be exactly one JSON object with only space, tab, CR and
-// LF around it. Strict UTF-8; every member kept in text order, duplicates too.
-// Numbers beyond the range of a double are rejected.
+// LF around it. Strict UTF-8; numbers beyond the range of a double are rejected.
+// The document keeps what the structure is made of: every member of every kept
+// object in text order, duplicates too, and of each array its first element
+// (later elements are checked and counted in the array's count, but not kept).
 ParseOutcome ParseJsonObject(std::string_view text);
+// The same for a text read from source a chunk at a time: it is never held
+// whole, and errors get the same line and column.
+ParseOutcome ParseJsonObject(TextSource& source);

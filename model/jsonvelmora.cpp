@@ -1,7 +1,5 @@
 #include "jsonvelmora.h"
 
-#include "jsonparser.h"
-
 #include "structurewalk.h"
 
 #include <new>
@@ -42,27 +40,42 @@ TJSONVelmora::~TJSONVelmora() = default;
 
 void TJSONVelmora::BuildJSONStructure()
 {
+    clearStructure();
+    try {
+        adoptParse(ParseJsonObject(sourceJSONText));
+    } catch (const std::bad_alloc&) {
+        parseError = ParseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
+    }
+}
+
+void TJSONVelmora::BuildJSONStructure(ParseOutcome outcome)
+{
+    clearStructure();
+    adoptParse(std::move(outcome));
+}
+
+void TJSONVelmora::clearStructure()
+{
     // Tags of both trees go; the pointers to them must not outlive them.
     jsonTags.clear();
     editingTags.clear();
     selectRootTag = nullptr;
     jsonObject = JsonObject();
     parseError.reset();
-    try {
-        ParseOutcome outcome = ParseJsonObject(sourceJSONText);
-        if (!outcome.document) {
-            parseError = std::move(outcome.error);
-            return;
-        }
-        JsonObject top(std::move(outcome.document), 0);
-        if (const std::optional<ParseError> tooLarge = CheckStructureSize(top)) {
-            parseError = tooLarge;
-            return;
-        }
-        jsonObject = std::move(top);
-    } catch (const std::bad_alloc&) {
-        parseError = ParseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
+}
+
+void TJSONVelmora::adoptParse(ParseOutcome outcome)
+{
+    if (!outcome.document) {
+        parseError = std::move(outcome.error);
+        return;
     }
+    JsonObject top(std::move(outcome.document), 0);
+    if (const std::optional<ParseError> tooLarge = CheckStructureSize(top)) {
+        parseError = tooLarge;
+        return;
+    }
+    jsonObject = std::move(top);
 }
 
 void TJSONVelmora::BuildEditableGrids(const StructureNode* RootItem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jsonobject.h"
+#include "jsonparser.h"
 #include "jsontreetag.h"
 #include "linelist.h"
 #include "parseerror.h"
@@ -33,6 +34,9 @@ public:
     // jsonObject stays empty, and parseError says why, unless the text is one JSON
     // object whose structure stays within kStructureNodeBudget.
     void BuildJSONStructure();
+    // The same for a parse done elsewhere (the converter's, of a text it reads in
+    // chunks); sourceJSONText is left as it is.
+    void BuildJSONStructure(ParseOutcome outcome);
     // Fills the defaults of the tag of RootItem and of every node below it, parents first.
     void BuildEditableGrids(const StructureNode* RootItem);
     // editingTags becomes the tag of Item followed by the tags of its direct children.
@@ -50,4 +54,8 @@ public:
     LineList source;
     // Why the last BuildJSONStructure found no object; empty after a successful parse.
     std::optional<ParseError> parseError;
+
+private:
+    void clearStructure();
+    void adoptParse(ParseOutcome outcome);
 };

@@ -79,5 +79,10 @@ std::string NumberText(std::string_view literal)
 
 std::string DefaultNumberType(std::string_view literal)
 {
+    // A whole number of at most 15 digits is exact in a double and written in
+    // full, without a point: no need to write it.
+    const std::size_t digits = literal.size() - (literal.starts_with('-') ? 1 : 0);
+    if (digits <= 15 && literal.find_first_not_of("-0123456789") == std::string_view::npos)
+        return "int";
     return NumberText(literal).find('.') == std::string::npos ? "int" : "double";
 }

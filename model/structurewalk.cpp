@@ -3,7 +3,7 @@
 #include "jsontreetag.h"
 
 #include <algorithm>
-#include <memory>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -11,60 +11,87 @@
 
 namespace {
 
-// Finds the first member with a key; objects with many members get a hash index,
-// built once, so that walking an object of n members stays linear.
+// Finds the first member with a key. Objects of a few members are searched
+// from their start; larger ones get a hash table of their first members by
+// key, built once, so that walking an object of n members stays linear.
 class FirstMembers {
 public:
-    explicit FirstMembers(const JsonObject& object) : m_object(object) {}
-
-    JsonValue find(std::string_view key)
+    JsonValue find(const JsonValue& object, std::string_view key)
     {
         constexpr std::uint32_t kLinearLimit = 16;
-        if (m_object.value().count() <= kLinearLimit)
-            return m_object.member(key);
-        if (!m_index) {
-            m_index = std::make_unique<std::unordered_map<std::string_view, JsonValue>>();
-            m_index->reserve(m_object.value().count());
-            for (JsonObject::Cursor c = m_object.First(); !c.EoF(); c.Next())
-                m_index->try_emplace(c.CurrentKey(), c.CurrentValue());
+        if (object.count() <= kLinearLimit) {
+            for (JsonValue member = object.firstChild();; member = member.nextSibling()) {
+                if (member.key() == key)
+                    return member;
+            }
         }
-        return m_index->at(key);
+        if (m_slots.empty())
+            build(object);
+        for (std::size_t slot = Hash(key) & m_mask;; slot = (slot + 1) & m_mask) {
+            const JsonValue member(object.document(), m_slots[slot]);
+            if (member.key() == key)
+                return member;
+        }
     }
 
 private:
-    JsonObject m_object;
-    std::unique_ptr<std::unordered_map<std::string_view, JsonValue>> m_index;
+    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+    // Open addressing with linear probing, at most half full: one allocation.
+    void build(const JsonValue& object)
+    {
+        std::size_t size = 2;
+        while (size < 2 * std::size_t(object.count()))
+            size *= 2;
+        m_slots.assign(size, JsonNode::None);
+        m_mask = size - 1;
+        for (JsonValue member = object.firstChild(); member.isSet(); member = member.nextSibling()) {
+            std::size_t slot = Hash(member.key()) & m_mask;
+            while (m_slots[slot] != JsonNode::None && JsonValue(object.document(), m_slots[slot]).key() != member.key())
+                slot = (slot + 1) & m_mask;
+            if (m_slots[slot] == JsonNode::None)
+                m_slots[slot] = member.index();
+        }
+    }
+
+    std::vector<std::uint32_t> m_slots;
+    std::size_t m_mask = 0;
 };
 
+// An object being walked: plain references into the document, which the
+// walk's JsonObject keeps alive.
 struct Frame {
-    JsonObject object;
-    JsonObject::Cursor cursor;
+    JsonValue object;
+    JsonValue member;  // the next member to visit; unset after the last
     StructureNode* node;
-    std::unique_ptr<FirstMembers> firstMembers;
+    FirstMembers firstMembers;
 };
+
+Frame Open(const JsonValue& object, StructureNode* node)
+{
+    return {object, object.firstChild(), node, {}};
+}
 
 // The object whose members become the children of the member `value` under `key`,
-// or an empty reference when the member gets no children.
+// or an unset value when the member gets no children.
 //
 // Children are found by key, so a repeated key shows the first member's
 // structure. When that first member is of another kind than `value` (a number,
 // say, before an object with the same key), the walk takes `value` itself: the
 // node then shows what its own tag's value holds, and the emitter, which decides
 // by that value's kind, always finds the children it expects.
-JsonObject ChildrenSource(Frame& frame, std::string_view key, const JsonValue& value)
+JsonValue ChildrenSource(Frame& frame, std::string_view key, const JsonValue& value)
 {
     const TJSONValueKind kind = ValueKindOf(value);
     if (kind != vkObject && kind != vkArray)
         return {};
-    if (!frame.firstMembers)
-        frame.firstMembers = std::make_unique<FirstMembers>(frame.object);
-    JsonValue source = frame.firstMembers->find(key);
+    JsonValue source = frame.firstMembers.find(frame.object, key);
     if (ValueKindOf(source) != kind)
         source = value;
     if (kind == vkObject)
-        return frame.object.wrap(source);
+        return source;
     const JsonValue first = source.firstChild();
-    return first.isSet() && ValueKindOf(first) == vkObject ? frame.object.wrap(first) : JsonObject();
+    return first.isSet() && ValueKindOf(first) == vkObject ? first : JsonValue();
 }
 
 // Counts nodes by objects: an object's count is its members plus the counts of
@@ -79,12 +106,12 @@ public:
     std::uint64_t count()
     {
         std::vector<CountFrame> stack;
-        stack.push_back(open(m_top));
+        stack.push_back(open(m_top.value()));
         while (true) {
             CountFrame& frame = stack.back();
-            if (frame.walk.cursor.EoF() || frame.sum > m_limit) {
+            if (!frame.walk.member.isSet() || frame.sum > m_limit) {
                 const std::uint64_t sum = frame.sum;
-                const std::uint32_t object = frame.walk.object.value().index();
+                const std::uint32_t object = frame.walk.object.index();
                 stack.pop_back();
                 if (stack.empty())
                     return add(sum, 1);  // and the root node
@@ -92,14 +119,13 @@ public:
                 stack.back().counted.emplace(object, sum);
                 continue;
             }
-            const JsonValue value = frame.walk.cursor.CurrentValue();
-            const std::string_view key = frame.walk.cursor.CurrentKey();
-            frame.walk.cursor.Next();
+            const JsonValue value = frame.walk.member;
+            frame.walk.member = value.nextSibling();
             frame.sum = add(frame.sum, 1);
-            const JsonObject children = ChildrenSource(frame.walk, key, value);
-            if (!children)
+            const JsonValue children = ChildrenSource(frame.walk, value.key(), value);
+            if (!children.isSet())
                 continue;
-            if (const auto known = frame.counted.find(children.value().index()); known != frame.counted.end())
+            if (const auto known = frame.counted.find(children.index()); known != frame.counted.end())
                 frame.sum = add(frame.sum, known->second);
             else
                 stack.push_back(open(children));
@@ -113,7 +139,7 @@ private:
         std::unordered_map<std::uint32_t, std::uint64_t> counted;  // by the object's index in the document
     };
 
-    static CountFrame open(const JsonObject& object) { return {Frame{object, object.First(), nullptr, nullptr}, 0, {}}; }
+    static CountFrame open(const JsonValue& object) { return {Open(object, nullptr), 0, {}}; }
 
     std::uint64_t add(std::uint64_t a, std::uint64_t b) const { return std::min(a + b, m_limit + 1); }
 
@@ -136,26 +162,35 @@ void FillStructureTree(TagList& tags, const JsonObject& root, const std::string&
         parent = tree.AddNode(parent, rootKey, tag);
         parent->expanded = true;
     }
+    if (parent != nullptr)
+        parent->children.reserve(parent->children.size() + current.value().count());
     std::vector<Frame> stack;
-    stack.push_back({current, current.First(), parent, nullptr});
+    stack.push_back(Open(current.value(), parent));
     while (!stack.empty()) {
         Frame& frame = stack.back();
-        if (frame.cursor.EoF()) {
+        if (!frame.member.isSet()) {
             stack.pop_back();
             continue;
         }
-        const JsonValue value = frame.cursor.CurrentValue();
-        std::string key(frame.cursor.CurrentKey());
-        frame.cursor.Next();
+        const JsonValue value = frame.member;
+        frame.member = value.nextSibling();
+        const std::string_view key = value.key();
 
-        TJSONTreeTag* tag = TJSONTreeTag::Create(tags, frame.object, JsonObject(), key, value);
-        StructureNode* node = tree.AddNode(frame.node, ValueKindOf(value) == vkArray ? key + "[]" : key, tag);
-        JsonObject children = ChildrenSource(frame, key, value);
-        if (children) {
-            tag->SelfObject = children;
+        const bool array = ValueKindOf(value) == vkArray;
+        std::string text;
+        text.reserve(key.size() + (array ? 2 : 0));
+        text.append(key);
+        if (array)
+            text.append("[]");
+        TJSONTreeTag* tag =
+            TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), std::string(key), value);
+        StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
+        const JsonValue children = ChildrenSource(frame, key, value);
+        if (children.isSet()) {
+            tag->SelfObject = current.wrap(children);
+            node->children.reserve(children.count());
             // The member's whole subtree comes before its next sibling.
-            const JsonObject::Cursor first = children.First();
-            stack.push_back({std::move(children), first, node, nullptr});
+            stack.push_back(Open(children, node));
         }
     }
 }

@@ -1,7 +1,10 @@
 #include "cli/clioptions.h"
 #include "cli/converter.h"
+#include "emitter/classemitter.h"
 #include "golden.h"
+#include "model/jsonvelmora.h"
 #include "model/samplejson.h"
+#include "treedump.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,42 @@ TEST(GeneratedCode, NestingOfAnyDepthGeneratesInnermostFirst)
     EXPECT_EQ(generated.header.front(), "@interface Ta : NSObject") << "the innermost class comes first";
     EXPECT_EQ(generated.header[generated.header.size() - 8], "@interface TRoot : NSObject");
     EXPECT_EQ(generated.source.size(), 100000u * 13 + 12);
+}
+
+std::string Joined(const LineList& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The converter prints the texts a piece at a time as they are generated: the
+// pieces, joined, are the model's line lists with their line feeds, a key
+// holding a line feed included, over many pieces.
+TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
+{
+    std::string json = R"({"line\nfeed":[{"x":1}],)";
+    for (int i = 0; i < 2000; ++i)
+        json += "\"m" + std::to_string(i) + R"(":{"id":1,"name":"n","list":[{"v":true}]},)";
+    json += R"("last":{}})";
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, json, tree);
+    model.BuildEditableGrids(tree.Item(0));
+    const TCodeFormats formats{true, true};
+    model.GenerateCode(tree.Item(0), formats);
+    for (const auto& [part, lines] :
+         {std::pair{CodePart::Header, &model.header}, std::pair{CodePart::Source, &model.source}}) {
+        std::string text;
+        int pieces = 0;
+        WriteClassText(*tree.Item(0), formats, part, [&](std::string_view piece) {
+            text += piece;
+            ++pieces;
+        });
+        EXPECT_EQ(text, Joined(*lines));
+        EXPECT_GT(pieces, 2);
+    }
 }
 
 }  // namespace

@@ -131,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"}));
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The text is parsed as it is read: errors in later array elements, far past
+// the first chunk, keep their line and column (counted in characters).
+INSTANTIATE_TEST_SUITE_P(
+    ReadInChunks, ConverterErrors,
+    ::testing::Values(
+        ErrorCase{{"--tree"}, "{\"a\":[{\"x\":1},\n" + Repeated("{\"y\":2},\r\n", 50000) + "{\"z\":tru}]}",
+                  "-:50002:9: expected a JSON value\n"},
+        ErrorCase{{"--tree"}, "\xEF\xBB\xBF{\"\xC3\xA9\":[1," + Repeated("\"\xC3\xBC\",", 100000) + "\"\xFF\"]}",
+                  "-:1:400010: invalid UTF-8 byte sequence\n"}));
+
 // A UTF-8 byte order mark is no column; other encodings are named.
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ConverterErrors,
@@ -574,21 +592,22 @@ TEST_F(ConverterProcess, ReadsPipesFifosAndStandardInputByName)
         expect(c);
 }
 
-// Under a small address space: a file too large to hold is refused unread, and
-// one that merely does not fit in memory ends as one line, not an abort.
+// Under a small address space: a file too large to read is refused unread, and
+// a document whose structure does not fit in memory ends as one line, not an
+// abort. The text is read as it is parsed, so it is not what runs out: ten
+// million nested arrays are (each first element is kept).
 TEST_F(ConverterProcess, MemoryRunningOutIsOneLine)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
 #endif
     std::ofstream(path("huge.json")) << "{}";
-    std::ofstream(path("big.json")) << "{}";
     ASSERT_EQ(truncate(path("huge.json").c_str(), off_t{5} << 30), 0);
-    ASSERT_EQ(truncate(path("big.json").c_str(), off_t{1} << 30), 0);
     const ProgramCase cases[] = {
         {"ulimit -v 300000; " + kCli + " --tree DIR/huge.json", 1, "",
          m_dir + "/huge.json:1:1: the text is too large: at most 4 GiB can be read\n"},
-        {"ulimit -v 300000; " + kCli + " --tree DIR/big.json", 1, "", "jsonvelmora-cli: not enough memory\n"},
+        {"ulimit -v 300000; { printf '{\"a\":'; head -c 10000000 /dev/zero | tr '\\0' '['; } | " + kCli + " --tree -",
+         1, "", "jsonvelmora-cli: not enough memory\n"},
     };
     for (const ProgramCase& c : cases)
         expect(c);

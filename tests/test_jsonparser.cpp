@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,47 @@ JsonObject Parse(const std::string& text)
     ParseOutcome outcome = ParseJsonObject(text);
     EXPECT_FALSE(outcome.error) << outcome.error->message();
     return outcome.document ? JsonObject(outcome.document, 0) : JsonObject();
+}
+
+// Hands a text over a few bytes at a time, so that every chunk ends somewhere
+// inside a token: in a string, an escape, a UTF-8 sequence, a number, a CR LF.
+class PiecesSource : public TextSource {
+public:
+    PiecesSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min({size, m_piece, m_text.size() - m_at});
+        std::memcpy(buffer, m_text.data() + m_at, count);
+        m_at += count;
+        return count;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_piece;
+    std::size_t m_at = 0;
+};
+
+constexpr std::size_t kPieceSizes[] = {1, 2, 3, 7, 1 << 20};
+
+ParseOutcome ParseInPieces(std::string_view text, std::size_t piece)
+{
+    PiecesSource source(text, piece);
+    return ParseJsonObject(source);
+}
+
+// Every field of every node, and the pool.
+std::string Dump(const JsonDocument& document)
+{
+    std::string dump;
+    for (const JsonNode& n : document.nodes) {
+        for (const std::uint32_t field : {n.keyOffset, n.keyLength, n.textOffset, n.textLength, n.firstChild,
+                                          n.nextSibling, n.count, std::uint32_t(n.kind), std::uint32_t(n.truth)})
+            dump += std::to_string(field) + ' ';
+        dump += '\n';
+    }
+    return dump.append(document.pool.data(), document.pool.size());
 }
 
 std::vector<std::string> Keys(const JsonObject& object)
@@ -58,19 +101,25 @@ TEST(JsonParser, ResolvesEscapesAndKeepsNul)
     EXPECT_EQ(value.text(), "a\0b\xC3\xA9\xF0\x9F\x98\x80"s);
 }
 
-TEST(JsonParser, ArraysKeepTheirElementsInOrder)
+TEST(JsonParser, ArraysKeepTheirFirstElementInFullAndCountTheRest)
 {
-    const JsonObject top = Parse(R"({"a":[{"x":1},2,[3]],"e":[]})");
+    const JsonObject top = Parse(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})");
     const JsonValue a = top.member("a");
-    ASSERT_EQ(a.count(), 3u);
+    ASSERT_EQ(a.count(), 4u) << "every element counts";
     const JsonValue first = a.firstChild();
     EXPECT_EQ(first.kind(), vkObject);
-    EXPECT_EQ(Keys(top.wrap(first)), std::vector<std::string>{"x"});
-    EXPECT_EQ(first.nextSibling().kind(), vkNumber);
-    EXPECT_EQ(first.nextSibling().nextSibling().kind(), vkArray);
-    EXPECT_FALSE(first.nextSibling().nextSibling().nextSibling().isSet());
+    EXPECT_EQ(Keys(top.wrap(first)), (std::vector<std::string>{"x", "n"}));
+    EXPECT_FALSE(first.nextSibling().isSet()) << "later elements are not kept";
+    const JsonValue n = top.wrap(first).member("n");
+    EXPECT_EQ(n.count(), 2u);
+    EXPECT_EQ(n.firstChild().count(), 2u);
+    EXPECT_EQ(n.firstChild().firstChild().text(), "5");
+    EXPECT_FALSE(n.firstChild().firstChild().nextSibling().isSet());
     EXPECT_EQ(top.member("e").count(), 0u);
     EXPECT_FALSE(top.member("e").firstChild().isSet());
+    // Nor their text: a, x, n, 1, 5, e.
+    EXPECT_EQ(top.document()->nodes.size(), 8u);
+    EXPECT_EQ(top.document()->pool, "ax1n5e");
 }
 
 TEST(JsonParser, ReferencesKeepTheDocumentAlive)
@@ -106,6 +155,22 @@ TEST_P(JsonParserRejects, WithReasonLineAndColumn)
     EXPECT_EQ(outcome.error->reason, r.reason);
     EXPECT_EQ(outcome.error->line, r.line);
     EXPECT_EQ(outcome.error->column, r.column);
+}
+
+TEST_P(JsonParserRejects, AlikeWhenReadInChunks)
+{
+    const Rejection& r = GetParam();
+    const ParseOutcome whole = ParseJsonObject(r.text);
+    ASSERT_TRUE(whole.error);
+    for (const std::size_t piece : kPieceSizes) {
+        const ParseOutcome outcome = ParseInPieces(r.text, piece);
+        EXPECT_FALSE(outcome.document);
+        ASSERT_TRUE(outcome.error) << piece;
+        EXPECT_EQ(outcome.error->reason, whole.error->reason) << piece;
+        EXPECT_EQ(outcome.error->offset, whole.error->offset) << piece;
+        EXPECT_EQ(outcome.error->line, whole.error->line) << piece;
+        EXPECT_EQ(outcome.error->column, whole.error->column) << piece;
+    }
 }
 
 const std::string kObjectMember = "expected ',' or '}' after an object member";
@@ -166,6 +231,48 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"{\"a\":\"\xed\xa0\x80\"}", 1, 7, "invalid UTF-8 byte sequence"},
         Rejection{"{\"a\":\"\xc0\xaf\"}", 1, 7, "invalid UTF-8 byte sequence"}));
 
+// Later array elements are not kept, but checked as strictly as the rest.
+INSTANTIATE_TEST_SUITE_P(
+    LaterElements, JsonParserRejects,
+    ::testing::Values(
+        Rejection{R"({"a":[1,2,{"b":[true,nul]}]})", 1, 25, "expected a JSON value"},
+        Rejection{"{\"\xC3\xA9\":[1,\r\n  {\"\xC3\xBC\":2},\r\n  \"\xC3\x9F\" 3]}", 3, 7,
+                  "expected ',' or ']' after an array element"},
+        Rejection{R"({"a":[1,"\udc00"]})", 1, 10,
+                  "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape"},
+        Rejection{R"({"a":[1,{"b":2e400}]})", 1, 14, kOutOfRange},
+        Rejection{"{\"a\":[\"\xC3\xA9\",\"\xC3\xBC\xFF\"]}", 1, 13, "invalid UTF-8 byte sequence"},
+        Rejection{"{\"a\":[1,\"x\0\"]}"s, 1, 11, "a NUL character is not allowed in JSON text"},
+        Rejection{R"({"a":[1,{"b":)", 1, 14, "the text ends early: expected a JSON value"},
+        Rejection{"{\"a\":[1,2]\r", 2, 1, "the text ends early: expected ',' or '}' after an object member"},
+        Rejection{R"({"a":["x",")" + std::string(1000, 'y') + R"(\udc00"]})", 1, 1012,
+                  "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape"},
+        Rejection{R"({"a":[0,)" + std::string(400, '1') + "]}", 1, 9, kOutOfRange}));
+
+TEST(JsonParser, ReadInChunksGivesTheSameDocument)
+{
+    // Strings and numbers longer than a chunk, escapes and UTF-8 across chunk ends.
+    std::string big = R"({"long":")" + std::string(600000, 'x') + R"(","n":[0.)" + std::string(300000, '9') + ",";
+    for (int i = 0; i < 20000; ++i)
+        big += R"({"k\u00e9\ud83d\ude00":"\u00fc\n","m":[true,null,-1.5e3]},)";
+    big += "[]]}";
+    for (const std::string& text :
+         {std::string(R"({"b":1,"a":2,"b":{"x":true},"":null})"),
+          std::string(" \r\n\t{\"s\":\"12\",\"n\":-1.50E+3,\"t\":true,\"o\":{},\"a\":[]} \n\t\r"),
+          std::string(R"({"k\"\\\/\b\f\n\r\t":"a\u0000b\u00e9\ud83d\ude00","\u540d":"\u5b57"})"),
+          std::string(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})"), big}) {
+        const ParseOutcome whole = ParseJsonObject(text);
+        ASSERT_TRUE(whole.document) << whole.error->message();
+        for (const std::size_t piece : kPieceSizes) {
+            if (piece < 7 && text.size() > 1000)
+                continue;  // a byte at a time moves the held bytes for every byte
+            const ParseOutcome chunked = ParseInPieces(text, piece);
+            ASSERT_TRUE(chunked.document) << piece << ": " << chunked.error->message();
+            EXPECT_EQ(Dump(*chunked.document), Dump(*whole.document)) << piece;
+        }
+    }
+}
+
 TEST(JsonParser, AcceptsNumbersUpToTheLargestDoubleAndBelowTheSmallest)
 {
     for (const char* literal : {"1.7976931348623157e308", "-1.7976931348623157e308", "179.76931348623157e306",
@@ -197,6 +304,8 @@ TEST(JsonParser, ParsesAndFreesDocumentsNestedDeeply)
     }
     const std::string broken = Nested(100000, R"("a":{)", "}").substr(0, 300000);
     EXPECT_TRUE(ParseJsonObject(broken).error);
+    EXPECT_TRUE(ParseInPieces(broken, 4096).error);
+    EXPECT_TRUE(ParseInPieces(Nested(100000, R"("a":[{)", "}]"), 4096).document);
 }
 
 }  // namespace

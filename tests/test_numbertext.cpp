@@ -63,4 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"12345678901e-5", "123456.78901", "double"},
         NumberCase{"1e-400", "0", "int"}));
 
+// Whole numbers are decided without writing their text; the type must be the
+// one the text gives, at every length around the 15 digits a double holds.
+TEST(NumberText, WholeNumbersGetTheTypeTheirTextGives)
+{
+    for (const std::string sign : {"", "-"}) {
+        for (const char* digits : {"0", "7", "10", "999999999999999", "123456789012345", "1000000000000000",
+                                   "9999999999999999", "12345678901234567", "99999999999999999999"}) {
+            const std::string literal = sign + digits;
+            const std::string expected = NumberText(literal).find('.') == std::string::npos ? "int" : "double";
+            EXPECT_EQ(DefaultNumberType(literal), expected) << literal;
+        }
+    }
+}
+
 }  // namespace

@@ -95,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"k":[1],"k":[{"own":2}]})",
                  {"Root + @", "  k[]", "  k[]"}}));
 
+// The document keeps of each array only its first element, as much as the walk
+// reads: a text and the same text without its later elements walk alike, and
+// an array still counts every element.
+TEST(StructureWalk, LaterArrayElementsChangeNothing)
+{
+    const std::string full = R"({"a":[{"x":{"y":[1,{"z":2}]},"w":[[{"v":1}],{"u":2}]},{"q":1},[{"r":2}]],)"
+                             R"("k":[{"first":1}],"k":[{"second":2},{"third":3}],"n":[null,{"s":1}]})";
+    const std::string firsts = R"({"a":[{"x":{"y":[1]},"w":[[{"v":1}]]}],"k":[{"first":1}],"k":[{"second":2}],)"
+                               R"("n":[null]})";
+    const Lines tree{"Root + @", "  a[] @", "    x @", "      y[]", "    w[]", "  k[] @", "    first",
+                     "  k[] @",  "    first", "  n[]"};
+    EXPECT_EQ(Walk(full), tree);
+    EXPECT_EQ(Walk(firsts), tree);
+
+    TJSONVelmora model;
+    StructureTree walked;
+    ParseAndWalk(model, full, walked);
+    EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), walked.NodeCount());
+    EXPECT_EQ(walked.Item(0)->Child(0)->tag->Value.count(), 3u);
+    EXPECT_EQ(walked.Item(0)->Child(2)->tag->Value.count(), 2u);
+}
+
 TEST(StructureWalk, WalksManyMembersWithRepeatedKeysInOrder)
 {
     // Past the size at which lookups by key use an index.

@@ -69,4 +69,20 @@ TEST(TemplateFill, SplitsOnlyAtTheTemplatesOwnLineBreaks)
     EXPECT_EQ(FillTemplateLines(kOneLine, "x"), (LineList{"only x"}));
 }
 
+TEST(TemplateFill, AppendsLinesToOneTextAndKnowsWhereEachEnds)
+{
+    static constexpr Template<1> kLine{"@interface %s"};
+    LineText text;
+    AppendTemplate(text, kLine, "A\nB");
+    AppendTemplate(text, templates::kBlankLine);
+    AppendTemplate(text, kLine, "C");
+    EXPECT_EQ(text.text, "@interface A\nB\n\n@interface C\n") << "printed as it stands";
+    EXPECT_EQ(text.Lines(), (LineList{"@interface A\nB", "", "@interface C"}));
+
+    LineText unmarked{{}, {}, false};
+    AppendTemplate(unmarked, kLine, "A\nB");
+    EXPECT_EQ(unmarked.text, "@interface A\nB\n");
+    EXPECT_TRUE(unmarked.ends.empty());
+}
+
 }  // namespace
