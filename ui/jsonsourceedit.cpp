@@ -109,6 +109,10 @@ void JsonSourceEdit::paste()
             reformatted = true;
         }
     }
+    if (big && wrapMode() != WrapNone) {
+        setWrapMode(WrapNone);
+        emit wrapTurnedOff();
+    }
     // Nothing of a big paste is kept for undo: not the text replaced, nor a copy of this one.
     if (big)
         SendScintilla(SCI_SETUNDOCOLLECTION, 0L);

@@ -13,7 +13,9 @@ class QsciLexerJSON;
 //
 // A change of more than kBigChange characters (a paste, a select-all delete)
 // empties the undo history: it would otherwise keep every such text for an undo
-// nobody asks of a text that size.
+// nobody asks of a text that size. A paste that big also turns word wrap off:
+// to wrap, Scintilla lays out every line of the text, not only those shown (a
+// 10 MB text took over a minute).
 class JsonSourceEdit : public ExactTextEdit {
     Q_OBJECT
 
@@ -43,6 +45,8 @@ signals:
     void pasted(bool reformatted);
     // The text changed under a marked fault, and the marks are gone.
     void faultCleared();
+    // A big paste turned word wrap off.
+    void wrapTurnedOff();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

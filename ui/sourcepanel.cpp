@@ -54,6 +54,8 @@ SourcePanel::SourcePanel(QWidget* parent)
     mmoJSONSource->setUtf8Text(kSampleJSON);
     mmoJSONSource->setWrapMode(QsciScintilla::WrapWord);
     connect(mmoJSONSource, &JsonSourceEdit::faultCleared, pnlJSONSourceError, &QWidget::hide);
+    connect(mmoJSONSource, &JsonSourceEdit::wrapTurnedOff, chkMemoJSONSourceWordWrap,
+            [this] { chkMemoJSONSourceWordWrap->setChecked(false); });
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);

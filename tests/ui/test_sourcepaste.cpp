@@ -8,6 +8,7 @@
 #include "model/samplejson.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -187,6 +188,26 @@ TEST_F(SourcePaste, BigPastesAndDeletesLeaveNothingToUndo)
     paste("{}");
     memo->undo();
     EXPECT_EQ(memo->utf8Text(), kSampleJSON);
+}
+
+// Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
+TEST_F(SourcePaste, BigPasteTurnsWordWrapOffAndTheBoxFollows)
+{
+    auto* box = wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap");
+    std::string big;
+    while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + "\n";
+    const struct {
+        std::string text;
+        bool wraps;
+    } cases[] = {{std::string(kSampleJSON), true}, {big, false}};
+    for (const auto& c : cases) {
+        if (!box->isChecked())
+            wizard.click("chkMemoJSONSourceWordWrap");
+        paste(QString::fromStdString(c.text));
+        EXPECT_EQ(box->isChecked(), c.wraps) << c.text.size();
+        EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << c.text.size();
+    }
 }
 
 }  // namespace
