@@ -9,7 +9,7 @@
 // only the lines on screen. QTextDocument turns U+2029 into a paragraph break,
 // no-break spaces into blanks in its plain text, and spends a block on every
 // line; here every character, read or copied, is the one that went in, and a
-// text of millions of lines takes no longer than its bytes take to copy.
+// text of millions of lines costs its bytes, a style byte each and a line index.
 class ExactTextEdit : public QsciScintilla {
     Q_OBJECT
 

@@ -11,7 +11,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include <cstring>
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
