@@ -71,3 +71,9 @@ done
 # The window's steps, off screen, beside a plain text editor taking the one-line text.
 echo "== window"
 build-bench/bench/window_times --reference "$docs" 2>/dev/null
+# Whole processes: the window shown and one paste.
+for doc in api_10mb api_10mb_pretty api_100mb; do
+  measure "window, one paste: $doc" build-bench/bench/window_times --paste "$docs/$doc.json"
+done
+echo "== window, undo history: six pastes of api_10mb, then select all and delete"
+build-bench/bench/window_times --six-pastes "$docs/api_10mb.json" 2>/dev/null

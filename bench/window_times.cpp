@@ -2,8 +2,12 @@
 // one user action plus the event processing that lays out and paints its result.
 //
 // usage: window_times [--reference] DOCUMENT_DIR
+//          window_times --paste FILE | --six-pastes FILE
 //   --reference also times a plain QPlainTextEdit taking the 10 MB one-line
 //   text as it is (what the source editor's reformatting avoids); slow.
+//   --paste pastes FILE once into the source memo, for the peak memory of the
+//   whole process; --six-pastes prints the resident memory after one paste and
+//   after six pastes and a select-all delete.
 #include "model/samplejson.h"
 #include "ui/UfrmMain.h"
 #include "ui/qtstring.h"
@@ -14,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstring>
@@ -58,7 +64,14 @@ public:
     {
         return m_window.findChild<Control*>(QString::fromLatin1(name));
     }
-    QPlainTextEdit* source() { return find<QPlainTextEdit>("mmoJSONSource"); }
+    QWidget* source() { return find<QWidget>("mmoJSONSource"); }
+    // Ctrl+A, Ctrl+V, as the user pastes.
+    void paste(const std::string& text)
+    {
+        QApplication::clipboard()->setText(ToQString(text));
+        QTest::keyClick(source(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(source(), Qt::Key_V, Qt::ControlModifier);
+    }
     void click(const char* button) { find<QAbstractButton>(button)->click(); }
     void selectTop(const char* tree)
     {
@@ -76,11 +89,7 @@ void Road(const std::string& name, const std::string& text)
 {
     std::cout << name << " (" << text.size() << " bytes)\n";
     Window w;
-    Time("paste", [&] {
-        w.source()->selectAll();
-        QApplication::clipboard()->setText(ToQString(text));
-        w.source()->paste();
-    });
+    Time("paste", [&] { w.paste(text); });
     Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
     Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
     Time("Word wrap off", [&] { w.click("chkMemoJSONSourceWordWrap"); });
@@ -116,17 +125,64 @@ void PlainEditorReference(const std::string& text)
     Time("keystroke", [&] { QTest::keyClick(&editor, Qt::Key_Space); });
 }
 
+// Resident memory in MiB, once the allocator has given back the pages it keeps free.
+double ResidentMiB()
+{
+    malloc_trim(0);
+    std::ifstream status("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+int PasteOnce(const std::string& text)
+{
+    Window w;
+    Time("paste", [&] { w.paste(text); });
+    return 0;
+}
+
+// An undo history that keeps every pasted text keeps growing here.
+int SixPastes(const std::string& text)
+{
+    Window w;
+    w.paste(text);
+    QApplication::processEvents();
+    std::cout << "  after one paste                         " << ResidentMiB() << " MiB\n";
+    for (int i = 1; i < 6; ++i) {
+        w.paste(text);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(w.source(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.source(), Qt::Key_Delete);
+    QApplication::processEvents();
+    std::cout << "  after six pastes and a delete           " << ResidentMiB() << " MiB\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const bool reference = argc == 3 && std::strcmp(argv[1], "--reference") == 0;
-    if (argc != 2 && !reference) {
-        std::cerr << "usage: window_times [--reference] DOCUMENT_DIR\n";
+    const bool pasteOnce = argc == 3 && std::strcmp(argv[1], "--paste") == 0;
+    const bool sixPastes = argc == 3 && std::strcmp(argv[1], "--six-pastes") == 0;
+    if (argc != 2 && !reference && !pasteOnce && !sixPastes) {
+        std::cerr << "usage: window_times [--reference] DOCUMENT_DIR\n"
+                     "       window_times --paste FILE | --six-pastes FILE\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (pasteOnce || sixPastes) {
+        const std::optional<std::string> text = ReadFile(argv[2]);
+        if (!text) {
+            std::cerr << "window_times: cannot read " << argv[2] << "\n";
+            return 1;
+        }
+        return pasteOnce ? PasteOnce(*text) : SixPastes(*text);
+    }
     const std::string dir = argv[argc - 1];
 
     Road("sample", std::string(kSampleJSON));

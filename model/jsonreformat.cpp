@@ -35,15 +35,22 @@ class Reformatter {
 public:
     explicit Reformatter(std::string_view text) : m_in(text) {}
 
-    std::optional<std::string> layOut()
+    std::optional<std::string> layOut(ReformatFaults faults)
     {
-        if (!run())
+        const bool valid = run();
+        if (!valid && faults == ReformatFaults::Refuse)
             return std::nullopt;
         m_measuring = false;
         m_pos = 0;
         m_containers = 0;
+        m_open.clear();
+        m_oneLineFrom = 0;
+        m_openedMember = m_openedElement = false;
         m_out.reserve(m_in.size() + m_in.size() / 2);
-        run();
+        // Stops at the same fault: the containers still open there were never
+        // measured to fit, so they are broken over lines.
+        if (!run())
+            keepRest();
         return std::move(m_out);
     }
 
@@ -61,7 +68,7 @@ private:
         enum class Expect { Value, Key, AfterValue };
         Expect expect = Expect::Value;
         for (;;) {
-            skipSpace();
+            startToken();
             if (expect == Expect::Value) {
                 if (!value())
                     return false;
@@ -73,7 +80,7 @@ private:
                     return false;
                 if (m_measuring)
                     m_keyLength = Characters(m_in.substr(start, m_pos - start));
-                skipSpace();
+                startToken();
                 if (!take(':'))
                     return false;
                 put(": ");
@@ -231,6 +238,22 @@ private:
         return false;
     }
 
+    // The white space before a token is skipped; the token starts where a fault is reported.
+    void startToken()
+    {
+        m_spaceFrom = m_pos;
+        skipSpace();
+        m_tokenStart = m_pos;
+    }
+
+    // The text from the fault on, as it is. The white space before the fault
+    // stays unless the layout ended with some: two tokens never run together.
+    void keepRest()
+    {
+        const bool spaced = !m_out.empty() && IsSpace(m_out.back());
+        m_out.append(m_in.substr(spaced ? m_tokenStart : m_spaceFrom));
+    }
+
     void skipSpace()
     {
         while (m_pos < m_in.size() && IsSpace(m_in[m_pos]))
@@ -277,6 +300,8 @@ private:
 
     std::string_view m_in;
     std::size_t m_pos = 0;
+    std::size_t m_spaceFrom = 0;   // where the white space before the current token starts
+    std::size_t m_tokenStart = 0;  // where the current token starts
     std::string m_out;
     std::vector<char> m_open;  // the brackets of the containers not closed yet
     bool m_measuring = true;
@@ -291,7 +316,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReformatJson(std::string_view text)
+std::optional<std::string> ReformatJson(std::string_view text, ReformatFaults faults)
 {
-    return Reformatter(text).layOut();
+    return Reformatter(text).layOut(faults);
 }

@@ -10,5 +10,10 @@
 // its opening bracket and every comma, and before its closing bracket. Only white
 // space between tokens changes; keys, strings, numbers and literals are copied
 // byte for byte and members keep their order, duplicates too.
-// Empty when the text is not exactly one JSON value (RFC 8259 grammar).
-std::optional<std::string> ReformatJson(std::string_view text);
+//
+// A text that is not exactly one JSON value (RFC 8259 grammar) is refused (empty),
+// or, with KeepRest, laid out the same way up to its first fault and kept as it is
+// from the fault on: a response cut short becomes short lines but its end, where
+// the parser's report points.
+enum class ReformatFaults { Refuse, KeepRest };
+std::optional<std::string> ReformatJson(std::string_view text, ReformatFaults faults = ReformatFaults::Refuse);

@@ -39,6 +39,7 @@ TEST_P(Reformatted, ChangesOnlyWhiteSpaceBetweenTokensAndParsesToTheSameTree)
     ASSERT_TRUE(laidOut) << json;
     EXPECT_EQ(JsonTokens(*laidOut), JsonTokens(json));
     EXPECT_EQ(ReformatJson(*laidOut), laidOut) << "reformatting again changes nothing";
+    EXPECT_EQ(ReformatJson(json, ReformatFaults::KeepRest), laidOut) << "a valid text has no rest to keep";
     if (json.find('{') == 0) {
         EXPECT_EQ(Walked(*laidOut), Walked(json));
     }
@@ -86,6 +87,48 @@ TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
                              "{\"a\":1.}", "{\"a\":.5}", "{\"a\":-}", "{\"a\":1e}", "\"tab\there\"", "\"\\x\"",
                              "\"\\u12G4\"", "\"open", "tru", "nul", "{} {}", "[1]]", "{\"a\":1}x", "'single'"})
         EXPECT_FALSE(ReformatJson(text)) << text;
+}
+
+std::string WithoutSpace(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
+    return text;
+}
+
+TEST(ReformatUpToFault, LaysOutTheTokensBeforeTheFirstFaultAndKeepsTheRest)
+{
+    const std::vector<Layout> cases = {
+        // Cut in a string: the closed array fits on its line, the open object does not.
+        {R"({"a":[1,2],"b":"abc)", "{\n  \"a\": [1, 2],\n  \"b\": \"abc"},
+        {R"({"n":[1,2.)", "{\n  \"n\": [\n    1,\n    2."},
+        {R"([{"a":1},)", "[\n  {\"a\": 1},\n  "},
+        {R"({"a":[1,2})", "{\n  \"a\": [\n    1,\n    2}"},
+        {"[1]]", "[1]]"},
+        // The blank before the fault stays: the two literals do not run together.
+        {"[true false]", "[\n  true false]"},
+        {R"({"k"  :  1, "m" 2})", "{\n  \"k\": 1,\n  \"m\" 2}"},
+        {"'single'", "'single'"},
+        {"", ""},
+    };
+    for (const Layout& c : cases) {
+        const std::optional<std::string> laidOut = ReformatJson(c.json, ReformatFaults::KeepRest);
+        ASSERT_TRUE(laidOut) << c.json;
+        EXPECT_EQ(*laidOut, c.laidOut) << c.json;
+        EXPECT_EQ(WithoutSpace(*laidOut), WithoutSpace(c.json)) << c.json;
+        EXPECT_FALSE(ReformatJson(c.json)) << c.json;
+    }
+}
+
+TEST(ReformatUpToFault, LongResponseCutShortBecomesShortLinesButItsEnd)
+{
+    std::string json = R"({"items":[)";
+    for (int i = 0; i < 2000; ++i)
+        json += (i ? "," : "") + std::string(kSampleJSON);
+    const std::string cut = json.substr(0, json.size() / 2);
+    const std::optional<std::string> laidOut = ReformatJson(cut, ReformatFaults::KeepRest);
+    ASSERT_TRUE(laidOut);
+    EXPECT_LT(LongestLine(*laidOut), 100u);
+    EXPECT_EQ(WithoutSpace(*laidOut), WithoutSpace(cut));
 }
 
 TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)

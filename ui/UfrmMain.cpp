@@ -27,7 +27,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QTextBlock>
 #include <QTreeView>
 
 #include <exception>
@@ -65,7 +64,7 @@ void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<Struct
     }
 }
 
-QString JoinLines(const LineList& lines)
+std::string JoinLines(const LineList& lines)
 {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -73,16 +72,12 @@ QString JoinLines(const LineList& lines)
             text += '\n';
         text += lines[i];
     }
-    return ToQString(text);
+    return text;
 }
 
-// The offset, in UTF-16 units, of the column-th character (counted from 1) of a line.
-int OffsetOfColumn(const QString& line, std::size_t column)
+QString ParseFaultText(const ParseError& fault)
 {
-    qsizetype offset = 0;
-    for (std::size_t c = 1; c < column && offset < line.size(); ++c)
-        offset += line.at(offset).isHighSurrogate() && offset + 1 < line.size() ? 2 : 1;
-    return static_cast<int>(offset);
+    return QStringLiteral("Not a JSON object — ") + ToQString(fault.message());
 }
 
 }  // namespace
@@ -147,8 +142,8 @@ TfrmMain::TfrmMain(QWidget* parent)
             &TfrmMain::chkMemoJSONSourceWordWrapChange);
     connect(pnlJSONSource->mmoJSONSource, &JsonSourceEdit::pasted, this, &TfrmMain::mmoJSONSourcePasted);
     // The note about a reformatted paste goes when its text does.
-    connect(pnlJSONSource->mmoJSONSource, &QPlainTextEdit::textChanged, this, [this] {
-        if (pnlJSONSource->mmoJSONSource->document()->isEmpty())
+    connect(pnlJSONSource->mmoJSONSource, &QsciScintilla::textChanged, this, [this] {
+        if (pnlJSONSource->mmoJSONSource->length() == 0)
             pnlJSONSource->lblJSONSourceReformatted->hide();
     });
     connect(tvJSONStructure->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -183,8 +178,8 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     velmora = std::make_unique<TJSONVelmora>();
-    pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->lineWrapMode() !=
-                                                         QPlainTextEdit::NoWrap);
+    pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->wrapMode() !=
+                                                         QsciScintilla::WrapNone);
     EnterStep(TJSONVelmora::asSourceJSON);
 }
 
@@ -256,7 +251,7 @@ void TfrmMain::ParseAndShowStructure()
     structureModel.Clear();
     selectedStructureModel.Clear();
     nameTypeModel.SetRows({});
-    velmora->sourceJSONText = ToStdString(pnlJSONSource->mmoJSONSource->exactText());
+    velmora->sourceJSONText = pnlJSONSource->mmoJSONSource->utf8Text();
     velmora->BuildJSONStructure();
     EnterStep(TJSONVelmora::asStructurePreview);
     ShowParseOutcome();
@@ -313,9 +308,9 @@ void TfrmMain::btnPreviousClick()
 
 void TfrmMain::chkMemoJSONSourceWordWrapChange()
 {
-    pnlJSONSource->mmoJSONSource->setLineWrapMode(pnlJSONSource->chkMemoJSONSourceWordWrap->isChecked()
-                                                      ? QPlainTextEdit::WidgetWidth
-                                                      : QPlainTextEdit::NoWrap);
+    pnlJSONSource->mmoJSONSource->setWrapMode(pnlJSONSource->chkMemoJSONSourceWordWrap->isChecked()
+                                                  ? QsciScintilla::WrapWord
+                                                  : QsciScintilla::WrapNone);
 }
 
 void TfrmMain::mmoJSONSourcePasted(bool reformatted)
@@ -328,26 +323,22 @@ void TfrmMain::ShowParseOutcome()
 {
     QLabel* reason = pnlJSONStructure->lblJSONStructureError;
     if (velmora->parseError) {
-        reason->setText(QStringLiteral("Not a JSON object — ") + ToQString(velmora->parseError->message()));
+        reason->setText(ParseFaultText(*velmora->parseError));
         reason->show();
     } else {
         reason->hide();
     }
 }
 
-// Back from a rejected text, the user lands on the place the parser stopped at.
+// Back from a rejected text, the user lands on the place the parser stopped at,
+// marked, with the reason above it.
 void TfrmMain::PlaceCursorAtParseError()
 {
     if (!velmora->parseError)
         return;
-    JsonSourceEdit* memo = pnlJSONSource->mmoJSONSource;
-    QTextBlock line = memo->document()->findBlockByNumber(static_cast<int>(velmora->parseError->line) - 1);
-    if (!line.isValid())
-        line = memo->document()->lastBlock();
-    QTextCursor cursor(line);
-    cursor.setPosition(line.position() + OffsetOfColumn(line.text(), velmora->parseError->column));
-    memo->setTextCursor(cursor);
-    memo->setFocus();
+    pnlJSONSource->ShowParseFault(ParseFaultText(*velmora->parseError), velmora->parseError->line,
+                                  velmora->parseError->column);
+    pnlJSONSource->mmoJSONSource->setFocus();
 }
 
 void TfrmMain::tvJSONStructureChange()
@@ -424,6 +415,6 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    pnlGeneratedCode->mmoGeneratedHeaderFile->setPlainText(JoinLines(velmora->header));
-    pnlGeneratedCode->mmoGeneratedSourceFile->setPlainText(JoinLines(velmora->source));
+    pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinLines(velmora->header));
+    pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinLines(velmora->source));
 }

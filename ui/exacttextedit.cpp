@@ -1,26 +1,65 @@
 #include "exacttextedit.h"
 
-#include <QMimeData>
-#include <QTextDocumentFragment>
+#include <QFontDatabase>
 
-namespace {
-
-// Raw text separates lines with the paragraph separator; nothing else is changed.
-QString WithLineFeeds(QString raw)
+ExactTextEdit::ExactTextEdit(QWidget* parent) : QsciScintilla(parent)
 {
-    return raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    setUtf8(true);
+    // A paste keeps its line ends; Scintilla would turn them into the document's.
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 0L);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(fixed);
+    setMarginsFont(fixed);
+    setMarginWidth(1, 0);
 }
 
-}  // namespace
-
-QString ExactTextEdit::exactText() const
+void ExactTextEdit::setUtf8Text(std::string_view text)
 {
-    return WithLineFeeds(document()->toRawText());
+    // A read-only document refuses every change, this one too.
+    const long readOnly = SendScintilla(SCI_GETREADONLY);
+    SendScintilla(SCI_SETREADONLY, 0L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_SETREADONLY, readOnly);
+    SendScintilla(SCI_GOTOPOS, 0L);
 }
 
-QMimeData* ExactTextEdit::createMimeDataFromSelection() const
+void ExactTextEdit::clear()
 {
-    auto* data = new QMimeData;
-    data->setText(WithLineFeeds(textCursor().selection().toRawText()));
-    return data;
+    setUtf8Text({});
+}
+
+std::string ExactTextEdit::utf8Text() const
+{
+    // The pointer is to the whole text in one piece, valid until the next change.
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return std::string(bytes, static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH)));
+}
+
+void ExactTextEdit::showLineNumbers()
+{
+    setMarginLineNumbers(0, true);
+    fitLineNumbers();
+    connect(this, &QsciScintilla::linesChanged, this, &ExactTextEdit::fitLineNumbers);
+}
+
+void ExactTextEdit::fitLineNumbers()
+{
+    const int digits = static_cast<int>(QString::number(lines()).size());
+    if (digits == m_digits)
+        return;
+    m_digits = digits;
+    setMarginWidth(0, QString(digits + 1, QLatin1Char('0')));
+}
+
+void ExactTextEdit::replaceSelection(std::string_view text)
+{
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_TARGETFROMSELECTION);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
+    SendScintilla(SCI_ENDUNDOACTION);
 }

@@ -1,21 +1,36 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 
-// A plain text editor whose text, read or copied, holds exactly the characters
-// it shows. QTextDocument's plain text turns no-break spaces into blanks and
-// line separators (U+2028) into line feeds: that would change a JSON key the
-// user pasted, reject a valid string, or make copied code differ from what was
-// generated.
-class ExactTextEdit : public QPlainTextEdit {
+#include <string>
+#include <string_view>
+
+// A text view over Scintilla: it stores the UTF-8 bytes it is given and lays out
+// only the lines on screen. QTextDocument turns U+2029 into a paragraph break,
+// no-break spaces into blanks in its plain text, and spends a block on every
+// line; here every character, read or copied, is the one that went in, and a
+// text of millions of lines costs its bytes, a style byte each and a line index.
+class ExactTextEdit : public QsciScintilla {
     Q_OBJECT
 
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit ExactTextEdit(QWidget* parent = nullptr);
 
-    // The lines joined by line feeds, none after the last; every other character as it is.
-    QString exactText() const;
+    // Replaces the whole text with these UTF-8 bytes; nothing is left to undo.
+    void setUtf8Text(std::string_view text);
+    // The whole text as UTF-8, byte for byte.
+    std::string utf8Text() const;
+    // Empties the text, also of a read-only view.
+    void clear() override;
+    // Puts the line numbers in a margin that follows the number of lines.
+    void showLineNumbers();
 
 protected:
-    QMimeData* createMimeDataFromSelection() const override;
+    // Replaces the selection with these bytes as one step to undo, the caret after them.
+    void replaceSelection(std::string_view text);
+
+private:
+    void fitLineNumbers();
+
+    int m_digits = 0;
 };

@@ -3,6 +3,8 @@
 #include "exacttextedit.h"
 #include "named.h"
 
+#include <Qsci/qscilexercpp.h>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -11,14 +13,20 @@
 namespace {
 
 // Code to read and copy: fixed width, no wrapping, and read-only so that a stray
-// keystroke cannot make the copied text differ from what was generated.
+// keystroke cannot make the copied text differ from what was generated. The C++
+// lexer colours what Objective-C shares with C (comments, strings, numbers); it
+// styles only the lines shown.
 ExactTextEdit* NewCodeMemo(const char* name, QFrame* panel)
 {
     auto* memo = Named(new ExactTextEdit(panel), name);
-    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto* lexer = new QsciLexerCPP(memo);
+    lexer->setDefaultFont(fixed);
+    lexer->setFont(fixed);
+    memo->setLexer(lexer);
+    memo->showLineNumbers();
+    memo->setWrapMode(QsciScintilla::WrapNone);
     memo->setReadOnly(true);
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* margins = new QVBoxLayout(panel);
     margins->setContentsMargins(7, 7, 7, 7);
     margins->addWidget(memo);

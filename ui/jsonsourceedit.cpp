@@ -3,28 +3,42 @@
 #include "model/jsonreformat.h"
 #include "qtstring.h"
 
+#include <Qsci/qscilexerjson.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QMimeData>
-#include <QTextBlock>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
-bool HasLongLine(const QString& text)
+// Counts characters, not bytes, only of the lines long enough in bytes.
+bool HasLongLine(const std::string& text)
 {
-    qsizetype lineStart = 0;
+    constexpr auto kLongLine = static_cast<std::size_t>(JsonSourceEdit::kLongLine);
+    std::size_t lineStart = 0;
     while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
-        if (lineEnd < 0)
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string::npos)
             lineEnd = text.size();
-        if (lineEnd - lineStart > JsonSourceEdit::kLongLine)
-            return true;
+        if (lineEnd - lineStart > kLongLine) {
+            std::size_t characters = 0;
+            for (std::size_t i = lineStart; i < lineEnd; ++i)
+                characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+            if (characters > kLongLine)
+                return true;
+        }
         lineStart = lineEnd + 1;
     }
     return false;
 }
 
-// A paste of megabytes takes the text document a few seconds to take in: the
-// pointer says so meanwhile.
+// A paste of many megabytes takes a moment to lay out: the pointer says so meanwhile.
 class BusyCursor {
 public:
     explicit BusyCursor(bool busy) : m_busy(busy)
@@ -44,52 +58,125 @@ private:
     bool m_busy;
 };
 
-constexpr qsizetype kBigPaste = 1024 * 1024;
-
 }  // namespace
 
-JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent)
+JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer(new QsciLexerJSON(this))
 {
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int added) { followLongLines(from, added); });
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_lexer->setDefaultFont(fixed);
+    m_lexer->setFont(fixed);
+    setLexer(m_lexer);
+    showLineNumbers();
+
+    const QColor fault = faultColour(palette());
+    setMarginWidth(1, 14);
+    setMarginMarkerMask(1, 1 << kFaultMarker);
+    markerDefine(QsciScintilla::RightArrow, kFaultMarker);
+    setMarkerBackgroundColor(fault, kFaultMarker);
+    setMarkerForegroundColor(fault, kFaultMarker);
+    indicatorDefine(QsciScintilla::SquiggleIndicator, kFaultIndicator);
+    setIndicatorForegroundColor(fault, kFaultIndicator);
+
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int modificationType, const char*, int length) { textModified(modificationType, length); });
 }
 
-void JsonSourceEdit::followLongLines(int from, int added)
+QColor JsonSourceEdit::faultColour(const QPalette& palette)
 {
-    if (document()->characterCount() <= kLongRun) {
-        if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
-            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return;
-    }
-    if (wordWrapMode() == QTextOption::WrapAnywhere)
-        return;
-    // Only the lines the change touched can have become long.
-    for (QTextBlock line = document()->findBlock(from); line.isValid() && line.position() <= from + added;
-         line = line.next()) {
-        if (line.length() > kLongRun) {
-            setWordWrapMode(QTextOption::WrapAnywhere);
-            return;
-        }
-    }
+    return palette.color(QPalette::Window).lightness() < 128 ? QColor(0xef, 0x53, 0x50) : QColor(0xc6, 0x28, 0x28);
 }
 
-void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
+void JsonSourceEdit::keyPressEvent(QKeyEvent* event)
 {
-    QString text = source->hasText() ? source->text() : QString();
-    const BusyCursor busy(text.size() > kBigPaste);
-    // The text document takes U+2029 for a paragraph break, which would read back
-    // as a line feed: a valid string holding it would be rejected, and text
-    // outside strings would change. Its escape keeps a string's value as it is,
-    // and anywhere else it stays as invalid as the raw character.
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\\u2029"));
+    // Scintilla's own key for a paste would insert the clipboard as it is.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        paste();
+        event->accept();
+        return;
+    }
+    ExactTextEdit::keyPressEvent(event);
+}
+
+// Inserted as bytes: Scintilla's paste would copy the text once more to turn its line ends.
+void JsonSourceEdit::paste()
+{
+    std::string text = ToStdString(QApplication::clipboard()->text());
+    const bool big = text.size() > static_cast<std::size_t>(kBigChange);
+    const BusyCursor busy(big);
+    bool reformatted = false;
     if (HasLongLine(text)) {
-        if (const std::optional<std::string> laidOut = ReformatJson(ToStdString(text))) {
-            insertPlainText(ToQString(*laidOut));
-            emit pasted(true);
-            return;
+        if (std::optional<std::string> laidOut = ReformatJson(text, ReformatFaults::KeepRest); laidOut != text) {
+            text = std::move(*laidOut);
+            reformatted = true;
         }
     }
-    insertPlainText(text);
-    emit pasted(false);
+    if (big && wrapMode() != WrapNone) {
+        setWrapMode(WrapNone);
+        emit wrapTurnedOff();
+    }
+    // Nothing of a big paste is kept for undo: not the text replaced, nor a copy of this one.
+    if (big)
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    replaceSelection(text);
+    if (big) {
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+    }
+    emit pasted(reformatted);
+}
+
+void JsonSourceEdit::textModified(int modificationType, int length)
+{
+    if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
+        return;
+    clearFault();
+    // Emptied once the user's action is over: Scintilla is still recording it now.
+    if (length > kBigChange && (modificationType & SC_PERFORMED_USER) && !m_forgetQueued) {
+        m_forgetQueued = true;
+        QMetaObject::invokeMethod(this, &JsonSourceEdit::forgetHistory, Qt::QueuedConnection);
+    }
+}
+
+void JsonSourceEdit::forgetHistory()
+{
+    m_forgetQueued = false;
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
+{
+    clearFault();
+    const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
+    const long faultLine = std::min(static_cast<long>(line) - 1, lastLine);
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, faultLine);
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, faultLine);
+    long at = lineEnd;
+    if (column > 1) {
+        // Zero when the line ends before; counts characters whatever their bytes.
+        const long moved = SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
+                                         static_cast<long>(column) - 1);
+        if (moved > 0 && moved < lineEnd)
+            at = moved;
+    } else {
+        at = lineStart;
+    }
+    SendScintilla(SCI_GOTOPOS, at);
+    markerAdd(static_cast<int>(faultLine), kFaultMarker);
+    if (at < lineEnd) {
+        SendScintilla(SCI_SETINDICATORCURRENT, kFaultIndicator);
+        SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(at),
+                      SendScintilla(SCI_POSITIONAFTER, at) - at);
+    }
+    m_faultMarked = true;
+}
+
+void JsonSourceEdit::clearFault()
+{
+    if (!m_faultMarked)
+        return;
+    m_faultMarked = false;
+    markerDeleteAll(kFaultMarker);
+    SendScintilla(SCI_SETINDICATORCURRENT, kFaultIndicator);
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+    emit faultCleared();
 }

@@ -2,31 +2,61 @@
 
 #include "exacttextedit.h"
 
-// The source editor. A text editor stays usable with short lines only: a paste
-// that brings a line longer than kLongLine and is JSON goes in reformatted over
-// many lines, with only the white space between its tokens changed.
+#include <cstddef>
+
+class QsciLexerJSON;
+
+// The source editor. A paste that brings a line longer than kLongLine goes in
+// laid out over short lines (only the white space between tokens changed), up to
+// the first fault when the text is not JSON: Scintilla lays out a whole line to
+// show any of it, and a line of megabytes makes every keystroke slow.
 //
-// It wraps lines at word boundaries, or anywhere in a run too long for the
-// width. Qt searches a long run without a break opportunity anew for every line
-// it makes, so a text holding a line longer than kLongRun (a base64 string of
-// a megabyte took 47 s) wraps anywhere until the text is small again.
+// A change of more than kBigChange characters (a paste, a select-all delete)
+// empties the undo history: it would otherwise keep every such text for an undo
+// nobody asks of a text that size. A paste that big also turns word wrap off:
+// to wrap, Scintilla lays out every line of the text, not only those shown (a
+// 10 MB text took over a minute).
 class JsonSourceEdit : public ExactTextEdit {
     Q_OBJECT
 
 public:
     static constexpr qsizetype kLongLine = 64 * 1024;
-    static constexpr int kLongRun = 16 * 1024;
+    static constexpr int kBigChange = 1024 * 1024;
+    // The marker and the indicator that show where the parser stopped.
+    static constexpr int kFaultMarker = 1;
+    static constexpr int kFaultIndicator = 8;
 
     explicit JsonSourceEdit(QWidget* parent = nullptr);
 
+    // The colour a fault is shown in, readable on the window's background.
+    static QColor faultColour(const QPalette& palette);
+
+    // Puts the caret on the character at this line and column (counted in
+    // characters from 1; past the end, the end of the line or of the text) and
+    // marks that line and character until the text changes.
+    void markFault(std::size_t line, std::size_t column);
+    bool faultMarked() const { return m_faultMarked; }
+
+public slots:
+    void paste() override;
+
 signals:
-    // After every paste: whether the pasted text was reformatted.
+    // After every paste: whether the pasted text was laid out anew.
     void pasted(bool reformatted);
+    // The text changed under a marked fault, and the marks are gone.
+    void faultCleared();
+    // A big paste turned word wrap off.
+    void wrapTurnedOff();
 
 protected:
-    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Chooses the wrapping after a change of the characters from `from` on.
-    void followLongLines(int from, int added);
+    void textModified(int modificationType, int length);
+    void forgetHistory();
+    void clearFault();
+
+    QsciLexerJSON* m_lexer;
+    bool m_forgetQueued = false;
+    bool m_faultMarked = false;
 };

@@ -2,18 +2,27 @@
 
 #include <QFrame>
 
+#include <cstddef>
+
 class JsonSourceEdit;
 class QCheckBox;
 class QLabel;
 
 // The controls of the step "原始JSON串": the source editor, its word-wrap
-// switch, and the line that tells when a paste was reformatted.
+// switch, the line that tells when a paste was reformatted, and the bar that
+// says why the text was rejected.
 class SourcePanel : public QFrame {
 public:
     explicit SourcePanel(QWidget* parent);
 
+    // The reason shown over the editor and the place marked in it, both until the text changes.
+    void ShowParseFault(const QString& reason, std::size_t line, std::size_t column);
+
     QLabel* lblJSONSource;
     QLabel* lblJSONSourceReformatted;
     QCheckBox* chkMemoJSONSourceWordWrap;
+    QFrame* pnlJSONSourceError;
+    QLabel* imgJSONSourceError;
+    QLabel* lblJSONSourceError;
     JsonSourceEdit* mmoJSONSource;
 };

@@ -1,6 +1,7 @@
 #include "stepscreenshots.h"
 
 #include "UfrmMain.h"
+#include "jsonsourceedit.h"
 #include "qtstring.h"
 
 #include "model/samplejson.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace {
 
@@ -74,21 +74,22 @@ bool SaveStepScreenshots(const QString& directory, QString& why)
     TfrmMain window;
     window.show();
     Camera camera(window, directory);
-    auto* memo = Find<QPlainTextEdit>(window, "mmoJSONSource");
+    auto* memo = Find<JsonSourceEdit>(window, "mmoJSONSource");
     const QString sample = ToQString(kSampleJSON);
     bool saved = camera.shoot(QStringLiteral("1-source"), why);
 
     QApplication::clipboard()->setText(LongOneLineDocument());
     memo->selectAll();
     memo->paste();
-    memo->moveCursor(QTextCursor::Start);
+    memo->setCursorPosition(0, 0);
     saved = saved && camera.shoot(QStringLiteral("1-source-reformatted-paste"), why);
 
-    memo->setPlainText(sample.left(120));
+    memo->setText(sample.left(120));
     Click(window, "btnNext");
     saved = saved && camera.shoot(QStringLiteral("2-structure-rejected-text"), why);
     Click(window, "btnPrevious");
-    memo->setPlainText(sample);
+    saved = saved && camera.shoot(QStringLiteral("1-source-rejected-text"), why);
+    memo->setText(sample);
 
     Click(window, "btnNext");
     Click(window, "btnStructureExpand");

@@ -1,7 +1,9 @@
 // libFuzzer target for the layout a long pasted line gets: any bytes either are
 // refused or come back with only the white space between tokens changed, laid
 // out the same way when laid out again; every object the parser accepts is laid
-// out, and the parser accepts the layout too.
+// out, and the parser accepts the layout too. Laid out up to the first fault,
+// any bytes keep every character but white space, and a valid text is laid out
+// as it is without that mode.
 #include "model/jsonvelmora.h"
 #include "tests/jsontokens.h"
 #include "model/jsonreformat.h"
@@ -11,6 +13,12 @@
 #include <string>
 
 namespace {
+
+std::string WithoutSpace(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
+    return text;
+}
 
 bool ParsesAsObject(std::string text)
 {
@@ -27,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::optional<std::string> laidOut = ReformatJson(input);
     const bool parsed = ParsesAsObject(input);
+    const std::optional<std::string> upToFault = ReformatJson(input, ReformatFaults::KeepRest);
+    if (!upToFault || WithoutSpace(*upToFault) != WithoutSpace(input) || (laidOut && upToFault != laidOut))
+        std::abort();
     if (!laidOut) {
         if (parsed)
             std::abort();

@@ -1,5 +1,6 @@
 // Pastes into the source editor: a long one-line JSON text is laid out over
-// lines, anything else goes in as it is.
+// lines (up to its first fault when it is not JSON), anything else goes in as
+// it is; a big paste or delete leaves nothing to undo.
 #include "wizardharness.h"
 
 #include "ui/jsonsourceedit.h"
@@ -7,14 +8,17 @@
 #include "model/samplejson.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,10 +51,9 @@ TEST_F(SourcePaste, LongOneLineJsonIsLaidOutAndParsesToTheSameTree)
 {
     const std::string json = LongOneLineObject();
     paste(QString::fromStdString(json));
-    const QString pasted = wizard.source()->toPlainText();
-    EXPECT_GT(wizard.source()->document()->blockCount(), 1000);
-    for (QTextBlock line = wizard.source()->document()->begin(); line.isValid(); line = line.next())
-        ASSERT_LT(line.length(), 200) << "line " << line.blockNumber();
+    EXPECT_GT(wizard.source()->lines(), 1000);
+    for (int line = 0; line < wizard.source()->lines(); ++line)
+        ASSERT_LT(wizard.source()->lineLength(line), 200) << "line " << line;
     EXPECT_TRUE(noteShown());
     EXPECT_EQ(wizard.find<QLabel>("lblJSONSourceReformatted")->text(),
               "Pasted text reformatted for editing: only white space between tokens changed");
@@ -71,7 +74,7 @@ TEST_F(SourcePaste, KeystrokesStillEditTheLaidOutText)
     paste(QString::fromStdString(LongOneLineObject()));
     QTest::keyClick(wizard.source(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(wizard.source(), " ");
-    EXPECT_TRUE(wizard.source()->toPlainText().endsWith("} "));
+    EXPECT_TRUE(wizard.source()->text().endsWith("} "));
 }
 
 TEST_F(SourcePaste, OtherTextsGoInAsTheyAre)
@@ -79,7 +82,7 @@ TEST_F(SourcePaste, OtherTextsGoInAsTheyAre)
     const std::string longBroken = LongOneLineObject().substr(1);
     for (const std::string& text : {std::string(kSampleJSON), longBroken, std::string("plain words")}) {
         paste(QString::fromStdString(text));
-        EXPECT_EQ(wizard.source()->toPlainText().toStdString(), text);
+        EXPECT_EQ(wizard.source()->utf8Text(), text);
         EXPECT_FALSE(noteShown());
     }
 }
@@ -97,27 +100,29 @@ TEST_F(SourcePaste, NoteGoesWithTheNextPlainPasteOrAnEmptiedMemo)
     EXPECT_FALSE(noteShown());
 }
 
-// Qt's word-boundary wrapping is quadratic in a run without a break opportunity.
-TEST_F(SourcePaste, ATextWithAVeryLongLineWrapsAnywhereUntilItIsSmallAgain)
+std::string WithoutSpace(std::string text)
 {
-    QPlainTextEdit* memo = wizard.source();
-    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const std::string image(JsonSourceEdit::kLongRun + 1, 'Q');
-    paste(QString::fromStdString(R"({"id":1,)" + std::string("\n") + R"("image":")" + image + R"("})"));
-    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(memo, " ");
-    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAnywhere);
-    paste(QString::fromStdString(std::string(kSampleJSON)));
-    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
 
-    // Typing a short line into a big text that has no long line changes nothing.
-    std::string lines;
-    while (lines.size() <= static_cast<std::size_t>(JsonSourceEdit::kLongRun))
-        lines += std::string(kSampleJSON) + "\n";
-    paste(QString::fromStdString(lines));
-    QTest::keyClicks(memo, "x");
-    EXPECT_EQ(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+// A response cut short: laid out up to where it ends, and the parser's report
+// leads to that end.
+TEST_F(SourcePaste, LongOneLineTextCutShortIsLaidOutUpToItsFault)
+{
+    const std::string json = LongOneLineObject();
+    const std::string cut = json.substr(0, json.size() - 100);
+    paste(QString::fromStdString(cut));
+    EXPECT_TRUE(noteShown());
+    EXPECT_GT(wizard.source()->lines(), 1000);
+    for (int line = 0; line < wizard.source()->lines(); ++line)
+        ASSERT_LT(wizard.source()->lineLength(line), 200) << "line " << line;
+    EXPECT_EQ(WithoutSpace(wizard.source()->utf8Text()), WithoutSpace(cut));
+
+    wizard.next();
+    ASSERT_TRUE(wizard.model().parseError);
+    wizard.previous();
+    EXPECT_EQ(wizard.caret().line, wizard.source()->lines());
 }
 
 TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
@@ -130,7 +135,7 @@ TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
         json += "{}]}";
         std::vector<Qt::CursorShape> duringInsert;
         const QMetaObject::Connection watch =
-            QObject::connect(wizard.source()->document(), &QTextDocument::contentsChange, [&duringInsert] {
+            QObject::connect(wizard.source(), &QsciScintilla::textChanged, [&duringInsert] {
                 const QCursor* pointer = QGuiApplication::overrideCursor();
                 duringInsert.push_back(pointer ? pointer->shape() : Qt::ArrowCursor);
             });
@@ -140,6 +145,68 @@ TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
         ASSERT_FALSE(duringInsert.empty());
         EXPECT_EQ(duringInsert.back(), Qt::WaitCursor) << "reformatted: " << reformatted;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "reformatted: " << reformatted;
+    }
+}
+
+// A big text replaced or deleted is not kept for an undo; small changes still are.
+TEST_F(SourcePaste, BigPastesAndDeletesLeaveNothingToUndo)
+{
+    JsonSourceEdit* memo = wizard.source();
+    std::string big;
+    while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + "\n";
+    struct Step {
+        const char* name;
+        std::function<void()> action;
+        bool undoable;
+    };
+    const std::vector<Step> steps = {
+        {"small paste over the sample", [&] { paste("{}"); }, true},
+        {"big paste", [&] { paste(QString::fromStdString(big)); }, false},
+        {"typing", [&] { QTest::keyClicks(memo, "x"); }, true},
+        {"select-all delete of the big text",
+         [&] {
+             QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_Delete);
+         },
+         false},
+        {"select-all delete of a small text",
+         [&] {
+             QTest::keyClicks(memo, "abc");
+             QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_Delete);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(memo->isUndoAvailable(), step.undoable) << step.name;
+    }
+    // The small paste is one step to undo, as the user made it.
+    paste(QString::fromStdString(std::string(kSampleJSON)));
+    paste("{}");
+    memo->undo();
+    EXPECT_EQ(memo->utf8Text(), kSampleJSON);
+}
+
+// Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
+TEST_F(SourcePaste, BigPasteTurnsWordWrapOffAndTheBoxFollows)
+{
+    auto* box = wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap");
+    std::string big;
+    while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + "\n";
+    const struct {
+        std::string text;
+        bool wraps;
+    } cases[] = {{std::string(kSampleJSON), true}, {big, false}};
+    for (const auto& c : cases) {
+        if (!box->isChecked())
+            wizard.click("chkMemoJSONSourceWordWrap");
+        paste(QString::fromStdString(c.text));
+        EXPECT_EQ(box->isChecked(), c.wraps) << c.text.size();
+        EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << c.text.size();
     }
 }
 

@@ -4,14 +4,18 @@
 
 #include "golden.h"
 
+#include "ui/jsonsourceedit.h"
+
 #include "cli/clioptions.h"
 #include "cli/converter.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTest>
+
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qsciscintilla.h>
 
 #include <gtest/gtest.h>
 
@@ -81,10 +85,9 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
     }
 }
 
-// The text document takes U+2029 for a paragraph break; pasted, it is kept as
-// its escape, and every key literal the window shows is the converter's. The
-// names made from those keys hold U+2029 too: no identifier can, and the code
-// memo shows the character as the line break it stands for.
+// U+2029 is kept as it is from the paste to the copied code, and every key
+// literal the window shows is the converter's (an escape). The names made from
+// those keys hold U+2029 too, as the converter writes them.
 TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesThem)
 {
     const std::string json = "{\"p\u2029q\":\"x\u2029y\",\"r\":{\"s\u2029\":1}}";
@@ -93,8 +96,7 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     wizard.source()->setFocus();
     QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(wizard.source(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(wizard.lines("mmoJSONSource"),
-              std::vector<std::string>{R"({"p\u2029q":"x\u2029y","r":{"s\u2029":1}})"});
+    EXPECT_EQ(wizard.lines("mmoJSONSource"), std::vector<std::string>{json});
     wizard.next();
     ASSERT_TRUE(wizard.model().jsonObject) << wizard.model().parseError->message();
     EXPECT_EQ(wizard.model().jsonObject.First().CurrentKey(), "p\u2029q");
@@ -113,10 +115,7 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     std::string copied;
     for (const std::string& line : code)
         copied += line + "\n";
-    std::string written = out.str();
-    for (std::size_t at = written.find("\u2029"); at != std::string::npos; at = written.find("\u2029", at))
-        written.replace(at, 3, "\n");
-    EXPECT_EQ(copied, written);
+    EXPECT_EQ(copied, out.str());
     EXPECT_NE(copied.find(R"(objectForKey:@"p\u2029q"])"), std::string::npos);
 }
 
@@ -207,15 +206,17 @@ TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)
     wizard.toNamingWithSampleRoot();
     wizard.next();
     for (const char* name : {"mmoGeneratedHeaderFile", "mmoGeneratedSourceFile"}) {
-        auto* memo = wizard.find<QPlainTextEdit>(name);
-        const QString before = memo->toPlainText();
+        auto* memo = wizard.find<QsciScintilla>(name);
+        const QString before = memo->text();
         memo->setFocus();
         QTest::keyClicks(memo, "stray");
-        EXPECT_EQ(memo->toPlainText(), before) << name;
-        EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard) << name;
-        const QFontMetrics metrics(memo->font());
+        EXPECT_EQ(memo->text(), before) << name;
+        EXPECT_TRUE(memo->isReadOnly()) << name;
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(memo->selectedText(), before) << name << ": selectable by keyboard";
+        const QFontMetrics metrics(memo->lexer()->font(QsciLexerCPP::Default));
         EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW")) << name << ": fixed width";
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap) << name;
+        EXPECT_EQ(memo->wrapMode(), QsciScintilla::WrapNone) << name;
     }
 }
 

@@ -1,6 +1,7 @@
 // The step machine and the two structure views of the real window.
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
 #include "ui/structureview.h"
 
 #include "model/valuekind.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -46,10 +46,10 @@ TEST(WizardStart, ShowsTheSampleOnTheSourceStep)
     WizardHarness wizard;
     EXPECT_EQ(wizard.window().windowTitle(), "JSONVelmora by Tarnek");
     EXPECT_EQ(wizard.window().size(), QSize(924, 662));
-    EXPECT_EQ(wizard.source()->toPlainText(), kSample);
-    EXPECT_EQ(wizard.source()->toPlainText().size(), 288);
-    EXPECT_EQ(wizard.source()->document()->blockCount(), 1);
-    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(wizard.source()->text(), kSample);
+    EXPECT_EQ(wizard.source()->text().size(), 288);
+    EXPECT_EQ(wizard.source()->lines(), 1);
+    EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapWord);
     EXPECT_TRUE(wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap")->isChecked());
     EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
     EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
@@ -80,9 +80,9 @@ TEST(WizardStart, WordWrapFollowsTheBox)
 {
     WizardHarness wizard;
     wizard.click("chkMemoJSONSourceWordWrap");
-    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
     wizard.click("chkMemoJSONSourceWordWrap");
-    EXPECT_EQ(wizard.source()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapWord);
 }
 
 // One row of the step table: how to get to the step before, the button, and
@@ -201,7 +201,7 @@ TEST(StepWork, PreviousFromTheStructureEmptiesTheTreeAndReleasesTheDocument)
     wizard.previous();
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
     EXPECT_FALSE(wizard.model().jsonObject);
-    EXPECT_EQ(wizard.source()->toPlainText(), kSample);
+    EXPECT_EQ(wizard.source()->text(), kSample);
 }
 
 TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoice)
@@ -234,24 +234,47 @@ TEST(StepWork, PreviousFromTheCodeEmptiesBothMemosAndKeepsTheEditor)
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.next();
-    EXPECT_FALSE(wizard.find<QPlainTextEdit>("mmoGeneratedHeaderFile")->toPlainText().isEmpty());
-    EXPECT_FALSE(wizard.find<QPlainTextEdit>("mmoGeneratedSourceFile")->toPlainText().isEmpty());
+    EXPECT_FALSE(wizard.find<QsciScintilla>("mmoGeneratedHeaderFile")->text().isEmpty());
+    EXPECT_FALSE(wizard.find<QsciScintilla>("mmoGeneratedSourceFile")->text().isEmpty());
     wizard.previous();
-    EXPECT_TRUE(wizard.find<QPlainTextEdit>("mmoGeneratedHeaderFile")->toPlainText().isEmpty());
-    EXPECT_TRUE(wizard.find<QPlainTextEdit>("mmoGeneratedSourceFile")->toPlainText().isEmpty());
+    EXPECT_TRUE(wizard.find<QsciScintilla>("mmoGeneratedHeaderFile")->text().isEmpty());
+    EXPECT_TRUE(wizard.find<QsciScintilla>("mmoGeneratedSourceFile")->text().isEmpty());
     EXPECT_EQ(wizard.rows(), 7);
 }
 
 // Texts that are not one JSON object: the reason in one line above an empty
 // tree, Next disabled, and Previous back to the unchanged text with the cursor
-// where the parser stopped.
+// where the parser stopped, the reason above it and that place marked until the
+// text changes.
 struct BadText {
     const char* name;
     const char* text;
     const char* reason;
     int line;
     int column;
+    // No character to mark at the end of the text.
+    bool marksCharacter = true;
 };
+
+// The line that holds the fault marker (-1 for none), and whether the character
+// at the caret carries the fault indicator.
+struct Marks {
+    int line;
+    bool character;
+    bool operator==(const Marks&) const = default;
+};
+
+void PrintTo(const Marks& m, std::ostream* os)
+{
+    *os << "line " << m.line << (m.character ? ", character marked" : ", no character marked");
+}
+
+Marks FaultMarks(const JsonSourceEdit& memo)
+{
+    const int line = memo.markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker);
+    const long at = memo.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    return {line, memo.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, JsonSourceEdit::kFaultIndicator, at) != 0};
+}
 
 void PrintTo(const BadText& c, std::ostream* os)
 {
@@ -274,11 +297,18 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
     EXPECT_EQ(reason->text(), "Not a JSON object — " + QString::fromStdString(wizard.model().parseError->message()));
 
     wizard.previous();
-    EXPECT_EQ(wizard.source()->toPlainText(), QString::fromUtf8(c.text));
-    const QTextCursor cursor = wizard.source()->textCursor();
-    EXPECT_EQ(cursor.blockNumber() + 1, c.line);
-    EXPECT_EQ(cursor.positionInBlock() + 1, c.column);
+    EXPECT_EQ(wizard.source()->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(wizard.caret().line, c.line);
+    EXPECT_EQ(wizard.caret().column, c.column);
     EXPECT_TRUE(wizard.source()->hasFocus());
+    EXPECT_TRUE(wizard.find<QWidget>("pnlJSONSourceError")->isVisible());
+    EXPECT_EQ(wizard.find<QLabel>("lblJSONSourceError")->text(), reason->text());
+    EXPECT_FALSE(wizard.find<QLabel>("imgJSONSourceError")->pixmap().isNull());
+    EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{c.line - 1, c.marksCharacter}));
+
+    QTest::keyClick(wizard.source(), Qt::Key_Space);
+    EXPECT_FALSE(wizard.find<QWidget>("pnlJSONSourceError")->isVisible());
+    EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{-1, false}));
 
     wizard.setSource(kSample);
     wizard.next();
@@ -288,7 +318,8 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTexts,
     ::testing::Values(
-        BadText{"Empty", "", "Not a JSON object — line 1, column 1: the text is empty; a JSON object is expected", 1, 1},
+        BadText{"Empty", "", "Not a JSON object — line 1, column 1: the text is empty; a JSON object is expected", 1, 1,
+                false},
         BadText{"Malformed", "{\n  \"a\": 1\n  \"b\": 2\n}",
                 "Not a JSON object — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
         BadText{"Array", "  [1, 2]", "Not a JSON object — line 1, column 3: expected a JSON object, found an array", 1,

@@ -1,5 +1,6 @@
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
 #include "ui/qtstring.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -50,9 +50,9 @@ QTableView* WizardHarness::grid() const
     return find<QTableView>("grdNameTypes");
 }
 
-QPlainTextEdit* WizardHarness::source() const
+JsonSourceEdit* WizardHarness::source() const
 {
-    return find<QPlainTextEdit>("mmoJSONSource");
+    return find<JsonSourceEdit>("mmoJSONSource");
 }
 
 void WizardHarness::click(const char* button)
@@ -64,7 +64,7 @@ void WizardHarness::click(const char* button)
 
 void WizardHarness::setSource(const QString& text)
 {
-    source()->setPlainText(text);
+    source()->setText(text);
 }
 
 bool WizardHarness::choose(QTreeView* tree, const QString& text)
@@ -180,7 +180,7 @@ void WizardHarness::typeItemClassName(const QString& text)
 std::vector<std::string> WizardHarness::lines(const char* memo) const
 {
     // Read as the user takes it: everything selected and copied.
-    QPlainTextEdit* control = find<QPlainTextEdit>(memo);
+    QsciScintilla* control = find<QsciScintilla>(memo);
     control->selectAll();
     control->copy();
     std::vector<std::string> result;
@@ -188,4 +188,14 @@ std::vector<std::string> WizardHarness::lines(const char* memo) const
     for (const QString& line : split)
         result.push_back(ToStdString(line));
     return result;
+}
+
+WizardHarness::Place WizardHarness::caret() const
+{
+    const JsonSourceEdit* memo = source();
+    const long at = memo->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long line = memo->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at));
+    const long lineStart = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+    const long column = memo->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), at);
+    return {static_cast<int>(line) + 1, static_cast<int>(column) + 1};
 }

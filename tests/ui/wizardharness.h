@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+class JsonSourceEdit;
 class QAbstractButton;
 class QAbstractItemModelTester;
-class QPlainTextEdit;
 class QTableView;
 class QTreeView;
 
@@ -35,7 +35,7 @@ public:
     QTreeView* structure() const;
     QTreeView* selectedStructure() const;
     QTableView* grid() const;
-    QPlainTextEdit* source() const;
+    JsonSourceEdit* source() const;
 
     void click(const char* button);
     void next() { click("btnNext"); }
@@ -65,6 +65,12 @@ public:
 
     // A memo's text as copied from it, one entry per line.
     std::vector<std::string> lines(const char* memo) const;
+    // Where the source editor's caret is: line and column count characters from 1.
+    struct Place {
+        int line;
+        int column;
+    };
+    Place caret() const;
 
 private:
     void clickCell(int row, int column);
