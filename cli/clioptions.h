@@ -17,6 +17,7 @@ struct CliOptions {
     bool tree = false;
     bool autosynthesize = false;
     bool declareIvars = false;
+    bool imports = false;  // each text starts with its import lines, as a file of its own
     std::string root;      // JSON Pointer of the chosen root object
     std::string file = "-";
     std::string headerFile;  // empty: standard output

@@ -4,6 +4,7 @@
 #include "outputfiles.h"
 #include "printablename.h"
 
+#include "../emitter/codefiles.h"
 #include "../model/jsonvelmora.h"
 #include "../model/samplejson.h"
 #include "../model/structurepointer.h"
@@ -115,6 +116,8 @@ public:
             return 0;
         }
         m_model.GenerateCode(m_selected.Item(0), {m_options.autosynthesize, m_options.declareIvars});
+        if (m_options.imports && !addImports())
+            return 1;
         return writeCode(out) ? 0 : 1;
     }
 
@@ -213,6 +216,19 @@ private:
             }
             *EditedField(*target->tag, edit.field) = edit.text;
         }
+        return true;
+    }
+
+    // The texts become files of their own; the outputs point at them.
+    bool addImports()
+    {
+        const std::string& rootClass = m_selected.Item(0)->tag->GeneratedType;
+        if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
+            m_err << "--imports: " << *problem << "\n";
+            return false;
+        }
+        m_model.header = HeaderFileLines(m_model.header);
+        m_model.source = SourceFileLines(m_model.source, rootClass);
         return true;
     }
 

@@ -3,8 +3,10 @@
 #include "exacttextedit.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
+#include "messageline.h"
 #include "named.h"
 #include "nametypedelegate.h"
+#include "nametypegrid.h"
 #include "objectnametypepanel.h"
 #include "qtstring.h"
 #include "sourcepanel.h"
@@ -15,15 +17,22 @@
 #include "model/structurewalk.h"
 #include "model/valuekind.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -38,6 +47,10 @@ namespace {
 
 constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
 
+// Small enough for a 1024 x 768 screen; at this size every control is whole and
+// the grid's four default columns fit beside the tree.
+constexpr QSize kMinimumSize(920, 560);
+
 // The step list only shows where the user is: it takes no pointer input and no focus.
 void SetUpStepList(QListWidget* list)
 {
@@ -47,6 +60,7 @@ void SetUpStepList(QListWidget* list)
     list->setFixedWidth(108);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     list->setFocusPolicy(Qt::NoFocus);
+    list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
 }
 
 QModelIndex SelectedIndex(const QTreeView* view)
@@ -95,9 +109,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       pnlJSONStructure(new StructurePanel(pnlSteps)),
       pnlObjectNameType(new ObjectNameTypePanel(pnlSteps)),
       pnlGeneratedCode(new GeneratedCodePanel(pnlSteps)),
-      lblStepError(Named(new QLabel(this), "lblStepError")),
-      btnPrevious(Named(new QPushButton(QStringLiteral("Previous"), this), "btnPrevious")),
-      btnNext(Named(new QPushButton(QStringLiteral("Next"), this), "btnNext")),
+      lblStepError(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), "lblStepError")),
+      btnPrevious(Named(new QPushButton(QStringLiteral("&Previous"), this), "btnPrevious")),
+      btnNext(Named(new QPushButton(QStringLiteral("&Next"), this), "btnNext")),
       nameTypeCells(new NameTypeDelegate(this))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -110,11 +124,15 @@ TfrmMain::TfrmMain(QWidget* parent)
         pnlSteps->addWidget(panel);
     btnPrevious->setFixedSize(80, 26);
     btnNext->setFixedSize(80, 26);
+    btnPrevious->setToolTip(QStringLiteral("Back to the step before"));
+    btnNext->setToolTip(QStringLiteral("On to the next step (Ctrl+Return)"));
+    // Return presses the push button that has the focus, as in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 6, 0);
     buttons->setSpacing(6);
-    lblStepError->setTextFormat(Qt::PlainText);
     lblStepError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblStepError->hide();
     buttons->addWidget(lblStepError, 1);
@@ -130,10 +148,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    SetUpMenu(grid);
 
     QTreeView* tvJSONStructure = pnlJSONStructure->tvJSONStructure;
     QTreeView* tvSelectedJSONStructure = pnlObjectNameType->tvSelectedJSONStructure;
-    QTableView* grdNameTypes = pnlObjectNameType->grdNameTypes;
+    NameTypeGrid* grdNameTypes = pnlObjectNameType->grdNameTypes;
     tvJSONStructure->setModel(&structureModel);
     tvSelectedJSONStructure->setModel(&selectedStructureModel);
     grdNameTypes->setModel(&nameTypeModel);
@@ -158,6 +177,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(pnlJSONStructure->btnStructureExpand, &QPushButton::clicked, this, &TfrmMain::btnStructureExpandClick);
     connect(pnlJSONStructure->btnStructureCollapse, &QPushButton::clicked, this,
             &TfrmMain::btnStructureCollapseClick);
+    // Expand and Collapse have nothing to act on while the tree is empty.
+    connect(&structureModel, &QAbstractItemModel::modelReset, this, [this] {
+        const bool filled = structureModel.rowCount() > 0;
+        pnlJSONStructure->btnStructureExpand->setEnabled(filled);
+        pnlJSONStructure->btnStructureCollapse->setEnabled(filled);
+    });
     connect(pnlObjectNameType->edtArrayItemClassName, &QLineEdit::editingFinished, this,
             &TfrmMain::edtArrayItemClassNameChange);
     connect(grdNameTypes->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMain::headerNameTypeResize);
@@ -168,7 +193,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     });
     connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
+    connect(pnlGeneratedCode->btnCopyHeader, &QPushButton::clicked, this, &TfrmMain::btnCopyHeaderClick);
+    connect(pnlGeneratedCode->btnCopySource, &QPushButton::clicked, this, &TfrmMain::btnCopySourceClick);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TfrmMain::PressNext);
+    setAcceptDrops(true);
+    pnlJSONSource->mmoJSONSource->viewport()->installEventFilter(this);
 
+    setMinimumSize(kMinimumSize);
     resize(924, 662);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -183,9 +215,29 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     velmora = std::make_unique<TJSONVelmora>();
+    // The item class field names nothing until an array of objects is chosen.
+    pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
     pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->lineWrapMode() !=
                                                          QPlainTextEdit::NoWrap);
     EnterStep(TJSONVelmora::asSourceJSON);
+}
+
+void TfrmMain::SetUpMenu(QGridLayout* grid)
+{
+    auto* menus = Named(new QMenuBar(this), "mnuMain");
+    QMenu* file = Named(menus->addMenu(QStringLiteral("&File")), "mnuFile");
+    file->setToolTipsVisible(true);
+    actOpen = Named(file->addAction(QStringLiteral("&Open\u2026"), this, &TfrmMain::actOpenClick), "actOpen");
+    actOpen->setShortcut(QKeySequence::Open);
+    actOpen->setToolTip(QStringLiteral("Put the text of a JSON file into the source memo"));
+    actSave = Named(file->addAction(QStringLiteral("&Save Code Files\u2026"), this, &TfrmMain::actSaveClick), "actSave");
+    actSave->setShortcut(QKeySequence::Save);
+    actSave->setToolTip(QStringLiteral("Write the header and the implementation as files named after the root class"));
+    file->addSeparator();
+    QAction* quit = Named(file->addAction(QStringLiteral("&Quit"), this, &QWidget::close), "actQuit");
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setToolTip(QStringLiteral("Close the window"));
+    grid->setMenuBar(menus);
 }
 
 // The views let go of the tags before the model frees them.
@@ -204,6 +256,8 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
     // The panels were added in the order of the steps.
     pnlSteps->setCurrentIndex(step);
     lblStepError->hide();
+    actOpen->setEnabled(step == TJSONVelmora::asSourceJSON);
+    actSave->setEnabled(step == TJSONVelmora::asGeneratedCodePreview);
     btnPrevious->setEnabled(step != TJSONVelmora::asSourceJSON);
     switch (step) {
     case TJSONVelmora::asSourceJSON:
@@ -214,9 +268,60 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
         break;
     case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
     }
+    FocusStep(step);
 }
 
-template <typename Work> void TfrmMain::Guarded(Work&& work)
+void TfrmMain::FocusStep(TJSONVelmora::TJSONVelmoraStep step)
+{
+    switch (step) {
+    case TJSONVelmora::asSourceJSON: pnlJSONSource->mmoJSONSource->setFocus(); break;
+    case TJSONVelmora::asStructurePreview: pnlJSONStructure->tvJSONStructure->setFocus(); break;
+    case TJSONVelmora::asObjectNameType: pnlObjectNameType->tvSelectedJSONStructure->setFocus(); break;
+    case TJSONVelmora::asGeneratedCodePreview: pnlGeneratedCode->mmoGeneratedHeaderFile->setFocus(); break;
+    }
+}
+
+bool TfrmMain::TextEditorHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    const QWidget* editors[] = {pnlJSONSource->mmoJSONSource, pnlGeneratedCode->mmoGeneratedHeaderFile,
+                                pnlGeneratedCode->mmoGeneratedSourceFile, pnlObjectNameType->edtArrayItemClassName};
+    for (const QWidget* editor : editors) {
+        if (editor == focus || editor->isAncestorOf(focus))
+            return true;
+    }
+    // The grid itself passes Return on; a cell's open editor takes it.
+    return pnlObjectNameType->grdNameTypes->viewport()->isAncestorOf(focus);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !TextEditorHasFocus()) {
+        PressNext();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmMain::PressNext()
+{
+    if (btnNext->isEnabled())
+        btnNext->click();
+}
+
+// A cell's editor commits when the focus leaves it. A click on Next takes the
+// focus; Next pressed from the keyboard would leave the edit behind.
+void TfrmMain::CommitOpenCell()
+{
+    QWidget* grid = pnlObjectNameType->grdNameTypes;
+    if (grid->isAncestorOf(QApplication::focusWidget()))
+        grid->setFocus();
+}
+
+void TfrmMain::Guarded(const std::function<void()>& work)
 {
     try {
         work();
@@ -235,6 +340,7 @@ void TfrmMain::ShowFailure(const QString& reason)
 
 void TfrmMain::btnNextClick()
 {
+    CommitOpenCell();
     Guarded([this] {
         switch (velmora->processStep) {
         case TJSONVelmora::asSourceJSON: ParseAndShowStructure(); break;
@@ -298,6 +404,7 @@ void TfrmMain::btnPreviousClick()
             edtArrayItemClassNameTag = nullptr;
             pnlObjectNameType->edtArrayItemClassName->clear();
             pnlObjectNameType->pnlObjectNameTypeTopBar->show();
+            pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
             nameTypeModel.SetRows({});
             velmora->editingTags.clear();
             EnterStep(TJSONVelmora::asStructurePreview);
@@ -390,12 +497,14 @@ void TfrmMain::BuildNameTypeEditor()
     edtArrayItemClassNameTag = nullptr;
     edtArrayItemClassName->clear();
     pnlObjectNameType->pnlObjectNameTypeTopBar->hide();
+    pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
     QHeaderView* hedNameTypes = pnlObjectNameType->grdNameTypes->horizontalHeader();
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         hedNameTypes->resizeSection(column, nameTypeWidths[static_cast<std::size_t>(column)]);
     const std::vector<TJSONTreeTag*>& tags = velmora->editingTags;
     if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
         pnlObjectNameType->pnlObjectNameTypeTopBar->show();
+        pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(true);
         edtArrayItemClassNameTag = tags.front();
         edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
     }

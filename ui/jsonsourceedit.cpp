@@ -74,6 +74,13 @@ void JsonSourceEdit::followLongLines(int from, int added)
     }
 }
 
+void JsonSourceEdit::pasteText(const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    insertFromMimeData(&data);
+}
+
 void JsonSourceEdit::insertFromMimeData(const QMimeData* source)
 {
     QString text = source->hasText() ? source->text() : QString();

@@ -19,6 +19,9 @@ public:
 
     explicit JsonSourceEdit(QWidget* parent = nullptr);
 
+    // Puts text in at the cursor as a paste of it would, without the clipboard.
+    void pasteText(const QString& text);
+
 signals:
     // After every paste: whether the pasted text was reformatted.
     void pasted(bool reformatted);

@@ -16,7 +16,7 @@ SourcePanel::SourcePanel(QWidget* parent)
       lblJSONSourceReformatted(Named(
           new QLabel(QStringLiteral("Pasted text reformatted for editing: only white space between tokens changed"), this),
           "lblJSONSourceReformatted")),
-      chkMemoJSONSourceWordWrap(Named(new QCheckBox(QStringLiteral("Word wrap"), this), "chkMemoJSONSourceWordWrap")),
+      chkMemoJSONSourceWordWrap(Named(new QCheckBox(QStringLiteral("&Word wrap"), this), "chkMemoJSONSourceWordWrap")),
       mmoJSONSource(Named(new JsonSourceEdit(this), "mmoJSONSource"))
 {
     setObjectName(QStringLiteral("pnlJSONSource"));
@@ -25,6 +25,8 @@ SourcePanel::SourcePanel(QWidget* parent)
     lblJSONSourceReformatted->hide();
     mmoJSONSource->setPlainText(ToQString(kSampleJSON));
     mmoJSONSource->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmoJSONSource->setToolTip(QStringLiteral("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
+    chkMemoJSONSourceWordWrap->setToolTip(QStringLiteral("Wrap long lines at the memo's width"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);
