@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +60,15 @@ void SetUpStepList(QListWidget* list)
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     list->setFocusPolicy(Qt::NoFocus);
     list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
+}
+
+// The item class field is offered only for an array of objects; otherwise its
+// bar stays in place, empty, so that the grid below does not move.
+void OfferItemClassField(const ObjectNameTypePanel& panel, bool offered)
+{
+    panel.pnlObjectNameTypeTopBar->setEnabled(offered);
+    panel.lblArrayItemClassName->setVisible(offered);
+    panel.edtArrayItemClassName->setVisible(offered);
 }
 
 QModelIndex SelectedIndex(const QTreeView* view)
@@ -215,8 +223,7 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     velmora = std::make_unique<TJSONVelmora>();
-    // The item class field names nothing until an array of objects is chosen.
-    pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
+    OfferItemClassField(*pnlObjectNameType, false);
     pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->lineWrapMode() !=
                                                          QPlainTextEdit::NoWrap);
     EnterStep(TJSONVelmora::asSourceJSON);
@@ -269,56 +276,6 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
     case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
     }
     FocusStep(step);
-}
-
-void TfrmMain::FocusStep(TJSONVelmora::TJSONVelmoraStep step)
-{
-    switch (step) {
-    case TJSONVelmora::asSourceJSON: pnlJSONSource->mmoJSONSource->setFocus(); break;
-    case TJSONVelmora::asStructurePreview: pnlJSONStructure->tvJSONStructure->setFocus(); break;
-    case TJSONVelmora::asObjectNameType: pnlObjectNameType->tvSelectedJSONStructure->setFocus(); break;
-    case TJSONVelmora::asGeneratedCodePreview: pnlGeneratedCode->mmoGeneratedHeaderFile->setFocus(); break;
-    }
-}
-
-bool TfrmMain::TextEditorHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr)
-        return false;
-    const QWidget* editors[] = {pnlJSONSource->mmoJSONSource, pnlGeneratedCode->mmoGeneratedHeaderFile,
-                                pnlGeneratedCode->mmoGeneratedSourceFile, pnlObjectNameType->edtArrayItemClassName};
-    for (const QWidget* editor : editors) {
-        if (editor == focus || editor->isAncestorOf(focus))
-            return true;
-    }
-    // The grid itself passes Return on; a cell's open editor takes it.
-    return pnlObjectNameType->grdNameTypes->viewport()->isAncestorOf(focus);
-}
-
-void TfrmMain::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !TextEditorHasFocus()) {
-        PressNext();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TfrmMain::PressNext()
-{
-    if (btnNext->isEnabled())
-        btnNext->click();
-}
-
-// A cell's editor commits when the focus leaves it. A click on Next takes the
-// focus; Next pressed from the keyboard would leave the edit behind.
-void TfrmMain::CommitOpenCell()
-{
-    QWidget* grid = pnlObjectNameType->grdNameTypes;
-    if (grid->isAncestorOf(QApplication::focusWidget()))
-        grid->setFocus();
 }
 
 void TfrmMain::Guarded(const std::function<void()>& work)
@@ -404,7 +361,7 @@ void TfrmMain::btnPreviousClick()
             edtArrayItemClassNameTag = nullptr;
             pnlObjectNameType->edtArrayItemClassName->clear();
             pnlObjectNameType->pnlObjectNameTypeTopBar->show();
-            pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
+            OfferItemClassField(*pnlObjectNameType, false);
             nameTypeModel.SetRows({});
             velmora->editingTags.clear();
             EnterStep(TJSONVelmora::asStructurePreview);
@@ -497,14 +454,14 @@ void TfrmMain::BuildNameTypeEditor()
     edtArrayItemClassNameTag = nullptr;
     edtArrayItemClassName->clear();
     pnlObjectNameType->pnlObjectNameTypeTopBar->hide();
-    pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(false);
+    OfferItemClassField(*pnlObjectNameType, false);
     QHeaderView* hedNameTypes = pnlObjectNameType->grdNameTypes->horizontalHeader();
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         hedNameTypes->resizeSection(column, nameTypeWidths[static_cast<std::size_t>(column)]);
     const std::vector<TJSONTreeTag*>& tags = velmora->editingTags;
     if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
         pnlObjectNameType->pnlObjectNameTypeTopBar->show();
-        pnlObjectNameType->pnlObjectNameTypeTopBar->setEnabled(true);
+        OfferItemClassField(*pnlObjectNameType, true);
         edtArrayItemClassNameTag = tags.front();
         edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
     }

@@ -112,7 +112,7 @@ TEST(Looks, AnEmptyGridSaysHowToFillIt)
     ASSERT_NE(placeholder, nullptr);
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_EQ(placeholder->text(), "Choose a node in the tree to edit its members");
-    EXPECT_FALSE(wizard.find<QLineEdit>("edtArrayItemClassName")->isEnabled()) << "it names no array yet";
+    EXPECT_FALSE(wizard.find<QLineEdit>("edtArrayItemClassName")->isVisible()) << "it names no array yet";
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     EXPECT_FALSE(placeholder->isVisible());
 }
