@@ -18,9 +18,7 @@
 #include "model/valuekind.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -85,17 +83,6 @@ void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<Struct
         if (node.expanded)
             view->expand(model.IndexOf(&node));
     }
-}
-
-QString JoinLines(const LineList& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return ToQString(text);
 }
 
 // The offset, in UTF-16 units, of the column-th character (counted from 1) of a line.
@@ -490,6 +477,6 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    pnlGeneratedCode->mmoGeneratedHeaderFile->setPlainText(JoinLines(velmora->header));
-    pnlGeneratedCode->mmoGeneratedSourceFile->setPlainText(JoinLines(velmora->source));
+    pnlGeneratedCode->mmoGeneratedHeaderFile->setPlainText(JoinedLines(velmora->header));
+    pnlGeneratedCode->mmoGeneratedSourceFile->setPlainText(JoinedLines(velmora->source));
 }

@@ -30,17 +30,6 @@ QString DraggedFile(const QMimeData* data)
     return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
-QString CodeText(const LineList& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return ToQString(text);
-}
-
 }  // namespace
 
 void TfrmMain::OpenJsonFile(const QString& path)
@@ -95,12 +84,12 @@ void TfrmMain::actSaveClick()
 
 void TfrmMain::btnCopyHeaderClick()
 {
-    QApplication::clipboard()->setText(CodeText(velmora->header));
+    QApplication::clipboard()->setText(JoinedLines(velmora->header));
 }
 
 void TfrmMain::btnCopySourceClick()
 {
-    QApplication::clipboard()->setText(CodeText(velmora->source));
+    QApplication::clipboard()->setText(JoinedLines(velmora->source));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.

@@ -7,6 +7,17 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString JoinedLines(const LineList& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += lines[i];
+    }
+    return ToQString(text);
+}
+
 std::string ToStdString(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
