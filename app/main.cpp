@@ -2,6 +2,7 @@
 #include "ui/stepscreenshots.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstring>
 #include <iostream>
@@ -9,11 +10,12 @@
 int main(int argc, char** argv)
 {
     const bool screenshots = argc == 3 && std::strcmp(argv[1], "--screenshots") == 0;
-    if (argc > 1 && !screenshots) {
-        std::cerr << "usage: jsonvelmora [--screenshots DIR]\n"
-                     "  Opens the wizard window with the sample JSON text. With --screenshots it\n"
-                     "  instead drives the window through its steps off screen and saves a PNG of\n"
-                     "  each step into DIR.\n";
+    const bool file = argc == 2 && argv[1][0] != '-';
+    if (argc > 1 && !screenshots && !file) {
+        std::cerr << "usage: jsonvelmora [FILE | --screenshots DIR]\n"
+                     "  Opens the wizard window with the sample JSON text, or with the text of\n"
+                     "  FILE. With --screenshots it instead drives the window through its steps off\n"
+                     "  screen and saves a PNG of each step, at each of its sizes, into DIR.\n";
         return 2;
     }
     if (screenshots)
@@ -28,5 +30,7 @@ int main(int argc, char** argv)
     }
     TfrmMain frmMain;
     frmMain.show();
+    if (file)
+        frmMain.OpenJsonFile(QFile::decodeName(argv[1]));
     return application.exec();
 }

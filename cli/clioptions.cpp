@@ -4,7 +4,7 @@
 #include <map>
 
 const char* const kCliUsage =
-    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars]\n"
+    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars] [--imports]\n"
     "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
     "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
     "                       [--sample | [--] FILE]\n"
@@ -22,6 +22,9 @@ const char* const kCliUsage =
     "                          the top object (default: the top object); step into an array with 0\n"
     "  --autosynthesize        add @synthesize lines to each implementation\n"
     "  --declare-ivars         declare instance variables in each interface\n"
+    "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
+    "                          implementation with #import \"ROOT.h\" (ROOT: the root class), each\n"
+    "                          followed by a blank line, as the window saves them\n"
     "  --name POINTER TEXT     set the generated name of a node of the root's tree\n"
     "  --type POINTER TEXT     set its generated type\n"
     "  --storage POINTER TEXT  set its storage attribute\n"
@@ -54,7 +57,7 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}};
+        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}, {"--imports", &CliOptions::imports}};
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.

@@ -6,6 +6,7 @@
 #include "printablename.h"
 
 #include "../emitter/classemitter.h"
+#include "../emitter/codefiles.h"
 #include "../model/applyfixes.h"
 #include "../model/jsonparser.h"
 #include "../model/jsonvelmora.h"
@@ -251,7 +252,20 @@ private:
     {
         const StructureNode& root = *m_chosen->Item(0);
         const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars};
+        // With --imports each text begins as a file of its own.
+        std::string headerStart;
+        std::string sourceStart;
+        if (m_options.imports) {
+            const std::string& rootClass = root.tag->GeneratedType;
+            if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
+                m_err << "--imports: " << *problem << "\n";
+                return false;
+            }
+            headerStart = FileText(HeaderFileLines({}));
+            sourceStart = FileText(SourceFileLines({}, rootClass));
+        }
         const auto generate = [&](CodePart part, std::string& text) {
+            text = part == CodePart::Header ? headerStart : sourceStart;
             WriteClassText(root, formats, part, [&text](std::string_view piece) { text += piece; });
         };
         if (!m_options.headerFile.empty())
@@ -261,10 +275,14 @@ private:
         if (!WriteOutputFiles(m_outputs, m_err))
             return false;
         const auto print = [&out](std::string_view piece) { out << piece; };
-        if (m_options.headerFile.empty())
+        if (m_options.headerFile.empty()) {
+            out << headerStart;
             WriteClassText(root, formats, CodePart::Header, print);
-        if (m_options.sourceFile.empty())
+        }
+        if (m_options.sourceFile.empty()) {
+            out << sourceStart;
             WriteClassText(root, formats, CodePart::Source, print);
+        }
         return true;
     }
 

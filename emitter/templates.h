@@ -47,6 +47,11 @@ inline constexpr Template<1> kMemberStatement{"        %s"};
 inline constexpr Template<2> kMutableArrayCopy{
     R"(        self.%s = [NSMutableArray arrayWithArray:[dict objectForKey:@"%s"]];)"};
 
+// The first line of each text written as a file of its own: the header imports
+// Foundation, the implementation its header, named after the root class.
+inline constexpr Template<0> kFoundationImport{"#import <Foundation/Foundation.h>"};
+inline constexpr Template<1> kHeaderImport{R"(#import "%s.h")"};
+
 // The block that fills an array of objects, with a blank line before and after
 // it. Holes by line: Key, Key as literal contents | Key, Key | Key, Key |
 // ArrayItemType, ArrayItemType, Key | Key | GeneratedName, Key.

@@ -249,6 +249,56 @@ TEST(ConverterCode, WritesHeaderThenImplementationToStdout)
     EXPECT_EQ(Lines(run.out), Concatenated(ReadGolden("code/sample_both.h"), ReadGolden("code/sample_both.m")));
 }
 
+// With --imports each text is a file of its own: its import line and a blank
+// line, then the text as without the option. Each row: the arguments, the golden
+// texts (under code/) with imports and those without.
+struct ImportCase {
+    std::vector<std::string> arguments;
+    const char* imported;
+    const char* plain;
+};
+
+class ConverterImports : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(ConverterImports, StartEachTextWithItsImportsThenTheTextWithout)
+{
+    const ImportCase& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--imports");
+    const Outcome run = Convert(arguments, std::string(kSampleJSON));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string imported = c.imported;
+    const std::vector<std::string> header = ReadGolden("code/" + imported + ".h");
+    const std::vector<std::string> source = ReadGolden("code/" + imported + ".m");
+    EXPECT_EQ(Lines(run.out), Concatenated(header, source));
+    const std::string plain = c.plain;
+    EXPECT_EQ(std::vector<std::string>(header.begin() + 2, header.end()), ReadGolden("code/" + plain + ".h"));
+    EXPECT_EQ(std::vector<std::string>(source.begin() + 2, source.end()), ReadGolden("code/" + plain + ".m"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterImports,
+    ::testing::Values(ImportCase{{}, "sample_imports", "sample"},
+                      ImportCase{{"--autosynthesize", "--declare-ivars"}, "sample_both_imports", "sample_both"}));
+
+TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
+{
+    const Outcome run = Convert({"--type", "", "School", "--imports", "--header", "/dev/null"}, std::string(kSampleJSON));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("@implementation")), "#import \"School.h\"\n\n");
+}
+
+// The implementation imports its header by the root class's name, which must be able to name a file.
+TEST(ConverterImportsRefused, ARootClassThatCannotNameAFile)
+{
+    for (const char* name : {"", "a/b", "a\"b", "..", "a\nb"}) {
+        const Outcome run = Convert({"--type", "", name, "--imports"}, std::string(kSampleJSON));
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_EQ(run.err.rfind("--imports: ", 0), 0u) << name << ": " << run.err;
+    }
+}
+
 class ConverterFiles : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(mkdtemp(m_dir.data()), nullptr); }
@@ -295,6 +345,17 @@ TEST_F(ConverterFiles, OneTextToAFileTheOtherToStdout)
     text << header.rdbuf();
     EXPECT_EQ(Lines(text.str()), ReadGolden("code/sample.h"));
     EXPECT_EQ(entries(), std::vector<std::string>{"model.h"});
+}
+
+TEST_F(ConverterFiles, ImportsGoIntoTheFilesAsIntoStandardOutput)
+{
+    const Outcome run = Convert({"--imports", "--header", path("TRoot.h"), "--source", path("TRoot.m")},
+                                std::string(kSampleJSON));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(text("TRoot.h")), ReadGolden("code/sample_imports.h"));
+    EXPECT_EQ(Lines(text("TRoot.m")), ReadGolden("code/sample_imports.m"));
+    EXPECT_EQ(text("TRoot.m").back(), '\n');
 }
 
 TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)

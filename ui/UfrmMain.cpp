@@ -3,8 +3,10 @@
 #include "exacttextedit.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
+#include "messageline.h"
 #include "named.h"
 #include "nametypedelegate.h"
+#include "nametypegrid.h"
 #include "objectnametypepanel.h"
 #include "qtstring.h"
 #include "sourcepanel.h"
@@ -15,6 +17,7 @@
 #include "model/structurewalk.h"
 #include "model/valuekind.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,8 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -37,6 +43,10 @@ namespace {
 
 constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
 
+// Small enough for a 1024 x 768 screen; at this size every control is whole and
+// the grid's four default columns fit beside the tree.
+constexpr QSize kMinimumSize(920, 560);
+
 // The step list only shows where the user is: it takes no pointer input and no focus.
 void SetUpStepList(QListWidget* list)
 {
@@ -46,6 +56,16 @@ void SetUpStepList(QListWidget* list)
     list->setFixedWidth(108);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     list->setFocusPolicy(Qt::NoFocus);
+    list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
+}
+
+// The item class field is offered only for an array of objects; otherwise its
+// bar stays in place, empty, so that the grid below does not move.
+void OfferItemClassField(const ObjectNameTypePanel& panel, bool offered)
+{
+    panel.pnlObjectNameTypeTopBar->setEnabled(offered);
+    panel.lblArrayItemClassName->setVisible(offered);
+    panel.edtArrayItemClassName->setVisible(offered);
 }
 
 QModelIndex SelectedIndex(const QTreeView* view)
@@ -64,17 +84,6 @@ void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<Struct
     }
 }
 
-std::string JoinLines(const LineList& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
 QString ParseFaultText(const ParseError& fault)
 {
     return QStringLiteral("Not a JSON object — ") + ToQString(fault.message());
@@ -90,9 +99,9 @@ TfrmMain::TfrmMain(QWidget* parent)
       pnlJSONStructure(new StructurePanel(pnlSteps)),
       pnlObjectNameType(new ObjectNameTypePanel(pnlSteps)),
       pnlGeneratedCode(new GeneratedCodePanel(pnlSteps)),
-      lblStepError(Named(new QLabel(this), "lblStepError")),
-      btnPrevious(Named(new QPushButton(QStringLiteral("Previous"), this), "btnPrevious")),
-      btnNext(Named(new QPushButton(QStringLiteral("Next"), this), "btnNext")),
+      lblStepError(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), "lblStepError")),
+      btnPrevious(Named(new QPushButton(QStringLiteral("&Previous"), this), "btnPrevious")),
+      btnNext(Named(new QPushButton(QStringLiteral("&Next"), this), "btnNext")),
       nameTypeCells(new NameTypeDelegate(this))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -105,11 +114,15 @@ TfrmMain::TfrmMain(QWidget* parent)
         pnlSteps->addWidget(panel);
     btnPrevious->setFixedSize(80, 26);
     btnNext->setFixedSize(80, 26);
+    btnPrevious->setToolTip(QStringLiteral("Back to the step before"));
+    btnNext->setToolTip(QStringLiteral("On to the next step (Ctrl+Return)"));
+    // Return presses the push button that has the focus, as in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 6, 0);
     buttons->setSpacing(6);
-    lblStepError->setTextFormat(Qt::PlainText);
     lblStepError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblStepError->hide();
     buttons->addWidget(lblStepError, 1);
@@ -125,10 +138,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    SetUpMenu(grid);
 
     QTreeView* tvJSONStructure = pnlJSONStructure->tvJSONStructure;
     QTreeView* tvSelectedJSONStructure = pnlObjectNameType->tvSelectedJSONStructure;
-    QTableView* grdNameTypes = pnlObjectNameType->grdNameTypes;
+    NameTypeGrid* grdNameTypes = pnlObjectNameType->grdNameTypes;
     tvJSONStructure->setModel(&structureModel);
     tvSelectedJSONStructure->setModel(&selectedStructureModel);
     grdNameTypes->setModel(&nameTypeModel);
@@ -153,6 +167,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(pnlJSONStructure->btnStructureExpand, &QPushButton::clicked, this, &TfrmMain::btnStructureExpandClick);
     connect(pnlJSONStructure->btnStructureCollapse, &QPushButton::clicked, this,
             &TfrmMain::btnStructureCollapseClick);
+    // Expand and Collapse have nothing to act on while the tree is empty.
+    connect(&structureModel, &QAbstractItemModel::modelReset, this, [this] {
+        const bool filled = structureModel.rowCount() > 0;
+        pnlJSONStructure->btnStructureExpand->setEnabled(filled);
+        pnlJSONStructure->btnStructureCollapse->setEnabled(filled);
+    });
     connect(pnlObjectNameType->edtArrayItemClassName, &QLineEdit::editingFinished, this,
             &TfrmMain::edtArrayItemClassNameChange);
     connect(grdNameTypes->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMain::headerNameTypeResize);
@@ -163,7 +183,14 @@ TfrmMain::TfrmMain(QWidget* parent)
     });
     connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
+    connect(pnlGeneratedCode->btnCopyHeader, &QPushButton::clicked, this, &TfrmMain::btnCopyHeaderClick);
+    connect(pnlGeneratedCode->btnCopySource, &QPushButton::clicked, this, &TfrmMain::btnCopySourceClick);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TfrmMain::PressNext);
+    setAcceptDrops(true);
+    pnlJSONSource->mmoJSONSource->viewport()->installEventFilter(this);
 
+    setMinimumSize(kMinimumSize);
     resize(924, 662);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -178,9 +205,28 @@ TfrmMain::~TfrmMain()
 void TfrmMain::FormCreate()
 {
     velmora = std::make_unique<TJSONVelmora>();
+    OfferItemClassField(*pnlObjectNameType, false);
     pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->wrapMode() !=
                                                          QsciScintilla::WrapNone);
     EnterStep(TJSONVelmora::asSourceJSON);
+}
+
+void TfrmMain::SetUpMenu(QGridLayout* grid)
+{
+    auto* menus = Named(new QMenuBar(this), "mnuMain");
+    QMenu* file = Named(menus->addMenu(QStringLiteral("&File")), "mnuFile");
+    file->setToolTipsVisible(true);
+    actOpen = Named(file->addAction(QStringLiteral("&Open\u2026"), this, &TfrmMain::actOpenClick), "actOpen");
+    actOpen->setShortcut(QKeySequence::Open);
+    actOpen->setToolTip(QStringLiteral("Put the text of a JSON file into the source memo"));
+    actSave = Named(file->addAction(QStringLiteral("&Save Code Files\u2026"), this, &TfrmMain::actSaveClick), "actSave");
+    actSave->setShortcut(QKeySequence::Save);
+    actSave->setToolTip(QStringLiteral("Write the header and the implementation as files named after the root class"));
+    file->addSeparator();
+    QAction* quit = Named(file->addAction(QStringLiteral("&Quit"), this, &QWidget::close), "actQuit");
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setToolTip(QStringLiteral("Close the window"));
+    grid->setMenuBar(menus);
 }
 
 // The views let go of the tags before the model frees them.
@@ -199,6 +245,8 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
     // The panels were added in the order of the steps.
     pnlSteps->setCurrentIndex(step);
     lblStepError->hide();
+    actOpen->setEnabled(step == TJSONVelmora::asSourceJSON);
+    actSave->setEnabled(step == TJSONVelmora::asGeneratedCodePreview);
     btnPrevious->setEnabled(step != TJSONVelmora::asSourceJSON);
     switch (step) {
     case TJSONVelmora::asSourceJSON:
@@ -209,9 +257,10 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
         break;
     case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
     }
+    FocusStep(step);
 }
 
-template <typename Work> void TfrmMain::Guarded(Work&& work)
+void TfrmMain::Guarded(const std::function<void()>& work)
 {
     try {
         work();
@@ -230,6 +279,7 @@ void TfrmMain::ShowFailure(const QString& reason)
 
 void TfrmMain::btnNextClick()
 {
+    CommitOpenCell();
     Guarded([this] {
         switch (velmora->processStep) {
         case TJSONVelmora::asSourceJSON: ParseAndShowStructure(); break;
@@ -293,6 +343,7 @@ void TfrmMain::btnPreviousClick()
             edtArrayItemClassNameTag = nullptr;
             pnlObjectNameType->edtArrayItemClassName->clear();
             pnlObjectNameType->pnlObjectNameTypeTopBar->show();
+            OfferItemClassField(*pnlObjectNameType, false);
             nameTypeModel.SetRows({});
             velmora->editingTags.clear();
             EnterStep(TJSONVelmora::asStructurePreview);
@@ -381,12 +432,14 @@ void TfrmMain::BuildNameTypeEditor()
     edtArrayItemClassNameTag = nullptr;
     edtArrayItemClassName->clear();
     pnlObjectNameType->pnlObjectNameTypeTopBar->hide();
+    OfferItemClassField(*pnlObjectNameType, false);
     QHeaderView* hedNameTypes = pnlObjectNameType->grdNameTypes->horizontalHeader();
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         hedNameTypes->resizeSection(column, nameTypeWidths[static_cast<std::size_t>(column)]);
     const std::vector<TJSONTreeTag*>& tags = velmora->editingTags;
     if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
         pnlObjectNameType->pnlObjectNameTypeTopBar->show();
+        OfferItemClassField(*pnlObjectNameType, true);
         edtArrayItemClassNameTag = tags.front();
         edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
     }
@@ -415,6 +468,6 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinLines(velmora->header));
-    pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinLines(velmora->source));
+    pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinedUtf8(velmora->header));
+    pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinedUtf8(velmora->source));
 }

@@ -2,18 +2,22 @@
 
 #include "nametypemodel.h"
 #include "structuretreemodel.h"
+#include "windowdialogs.h"
 
 #include "model/jsonvelmora.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class GeneratedCodePanel;
+class MessageLine;
 class NameTypeDelegate;
 class ObjectNameTypePanel;
-class QLabel;
+class QAction;
+class QGridLayout;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -21,8 +25,14 @@ class QTreeView;
 class SourcePanel;
 class StructurePanel;
 
-// The wizard window: the step list, the four step panels and Previous / Next.
-// It owns the wizard model and the two structure trees its views show.
+// The wizard window: the File menu, the step list, the four step panels and
+// Previous / Next. It owns the wizard model and the two structure trees its
+// views show.
+//
+// Keys: Ctrl+Return presses Next wherever it is enabled, Return where no text
+// editor (a memo, a cell's editor, the item class field) takes it; Alt with the
+// underlined letter presses a button or ticks a box. Each step puts the focus on
+// its first control.
 class TfrmMain : public QWidget {
     Q_OBJECT
 
@@ -33,7 +43,23 @@ public:
     // The wizard model, for those who look at the window from outside.
     const TJSONVelmora& Model() const { return *velmora; }
 
+    // Puts the text of a JSON file into the source memo in place of its text, as
+    // a paste would; a file that cannot be opened is named in a message with the
+    // reason. Only the source step takes a file.
+    void OpenJsonFile(const QString& path);
+
+    // The dialogs the window asks through; the native ones unless replaced.
+    WindowDialogs dialogs = NativeDialogs();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void SetUpMenu(QGridLayout* grid);
     void FormCreate();
     void FormDestroy();
     // Sets everything that belongs to a step: processStep, the list row, the
@@ -41,8 +67,16 @@ private:
     void EnterStep(TJSONVelmora::TJSONVelmoraStep step);
     // Runs a handler's work; a failure (such as running out of memory) is
     // caught here and shown below the steps, and the window stays usable.
-    template <typename Work> void Guarded(Work&& work);
+    void Guarded(const std::function<void()>& work);
     void ShowFailure(const QString& reason);
+    // The focus on the step's first control, where the keyboard starts.
+    void FocusStep(TJSONVelmora::TJSONVelmoraStep step);
+    // Whether Return belongs to the control with the focus rather than to Next.
+    bool TextEditorHasFocus() const;
+    void PressNext();
+    void CommitOpenCell();
+    // Takes a drag that brings one file while the source step is shown.
+    bool TakeFileDrag(QEvent* event);
 
     void ParseAndShowStructure();
     void ShowSelectedStructure();
@@ -66,16 +100,23 @@ private:
 
     void GenerateCode();
 
+    void actOpenClick();
+    void actSaveClick();
+    void btnCopyHeaderClick();
+    void btnCopySourceClick();
+
     QListWidget* lstProcess;
     QStackedWidget* pnlSteps;
     SourcePanel* pnlJSONSource;
     StructurePanel* pnlJSONStructure;
     ObjectNameTypePanel* pnlObjectNameType;
     GeneratedCodePanel* pnlGeneratedCode;
-    QLabel* lblStepError;
+    MessageLine* lblStepError;
     QPushButton* btnPrevious;
     QPushButton* btnNext;
     NameTypeDelegate* nameTypeCells;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
 
     std::unique_ptr<TJSONVelmora> velmora;
     // The tag edtArrayItemClassName names the item class of; not owned.

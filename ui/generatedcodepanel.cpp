@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 
 namespace {
@@ -33,24 +35,48 @@ ExactTextEdit* NewCodeMemo(const char* name, QFrame* panel)
     return memo;
 }
 
+// A caption and a Copy button over a memo, in the memo's own column.
+QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name, const QString& button,
+                        const QString& tip)
+{
+    auto* copy = Named(new QPushButton(button, panel), name);
+    copy->setToolTip(tip);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(new QLabel(caption, panel));
+    bar->addStretch(1);
+    bar->addWidget(copy);
+    static_cast<QBoxLayout*>(panel->layout())->insertLayout(0, bar);
+    return copy;
+}
+
 }  // namespace
 
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
       pnlGeneratedCodeTop(Named(new QFrame(this), "pnlGeneratedCodeTop")),
-      chkSynthesizeProperties(Named(new QCheckBox(QStringLiteral("Auto-synthesize properties"), pnlGeneratedCodeTop),
+      chkSynthesizeProperties(Named(new QCheckBox(QStringLiteral("Auto-&synthesize properties"), pnlGeneratedCodeTop),
                                     "chkSynthesizeProperties")),
-      chkDeclareProperties(Named(new QCheckBox(QStringLiteral("Declare property instances"), pnlGeneratedCodeTop),
+      chkDeclareProperties(Named(new QCheckBox(QStringLiteral("&Declare property instances"), pnlGeneratedCodeTop),
                                  "chkDeclareProperties")),
       splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
       pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
       mmoGeneratedHeaderFile(NewCodeMemo("mmoGeneratedHeaderFile", pnlGeneratedCodeLeft)),
+      btnCopyHeader(AddCopyBar(pnlGeneratedCodeLeft, QStringLiteral("Header"), "btnCopyHeader",
+                               QStringLiteral("Copy &header"), QStringLiteral("Copy the whole header text"))),
       pnlGeneratedCodeRight(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeRight")),
-      mmoGeneratedSourceFile(NewCodeMemo("mmoGeneratedSourceFile", pnlGeneratedCodeRight))
+      mmoGeneratedSourceFile(NewCodeMemo("mmoGeneratedSourceFile", pnlGeneratedCodeRight)),
+      btnCopySource(AddCopyBar(pnlGeneratedCodeRight, QStringLiteral("Implementation"), "btnCopySource",
+                               QStringLiteral("Copy i&mplementation"),
+                               QStringLiteral("Copy the whole implementation text")))
 {
     setObjectName(QStringLiteral("pnlGeneratedCode"));
     pnlGeneratedCodeTop->setFixedHeight(27);
     chkSynthesizeProperties->setMinimumWidth(169);
+    mmoGeneratedHeaderFile->setToolTip(QStringLiteral("The header text: Save (Ctrl+S) writes it as ROOT.h"));
+    mmoGeneratedSourceFile->setToolTip(QStringLiteral("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
+    chkSynthesizeProperties->setToolTip(QStringLiteral("Write an @synthesize line for every property"));
+    chkDeclareProperties->setToolTip(QStringLiteral("Declare an instance variable for every property"));
     auto* top = new QHBoxLayout(pnlGeneratedCodeTop);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
@@ -58,13 +84,15 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     top->addWidget(chkDeclareProperties);
     top->addStretch(1);
 
-    // Neither memo's side of the splitter gets narrower than 20.
+    // Neither memo's side of the splitter gets narrower than 20; the two share
+    // the width, and a growing window keeps the proportion the user gave them.
     splGeneratedCode->setHandleWidth(5);
     splGeneratedCode->setChildrenCollapsible(false);
     pnlGeneratedCodeLeft->setMinimumWidth(20);
     pnlGeneratedCodeRight->setMinimumWidth(20);
+    splGeneratedCode->setStretchFactor(0, 1);
     splGeneratedCode->setStretchFactor(1, 1);
-    splGeneratedCode->setSizes({377, 418});
+    splGeneratedCode->setSizes({1, 1});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

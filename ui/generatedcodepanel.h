@@ -4,10 +4,12 @@
 
 class ExactTextEdit;
 class QCheckBox;
+class QPushButton;
 class QSplitter;
 
 // The controls of the step "代码预览": the two code options over the header
-// text (left) and the implementation text (right), with a splitter between.
+// text (left) and the implementation text (right), with a splitter between;
+// above each text, a button that copies it.
 class GeneratedCodePanel : public QFrame {
 public:
     explicit GeneratedCodePanel(QWidget* parent);
@@ -18,6 +20,8 @@ public:
     QSplitter* splGeneratedCode;
     QFrame* pnlGeneratedCodeLeft;
     ExactTextEdit* mmoGeneratedHeaderFile;
+    QPushButton* btnCopyHeader;
     QFrame* pnlGeneratedCodeRight;
     ExactTextEdit* mmoGeneratedSourceFile;
+    QPushButton* btnCopySource;
 };

@@ -97,10 +97,15 @@ void JsonSourceEdit::keyPressEvent(QKeyEvent* event)
     ExactTextEdit::keyPressEvent(event);
 }
 
-// Inserted as bytes: Scintilla's paste would copy the text once more to turn its line ends.
 void JsonSourceEdit::paste()
 {
-    std::string text = ToStdString(QApplication::clipboard()->text());
+    pasteText(QApplication::clipboard()->text());
+}
+
+// Inserted as bytes: Scintilla's paste would copy the text once more to turn its line ends.
+void JsonSourceEdit::pasteText(const QString& pasted)
+{
+    std::string text = ToStdString(pasted);
     const bool big = text.size() > static_cast<std::size_t>(kBigChange);
     const BusyCursor busy(big);
     bool reformatted = false;

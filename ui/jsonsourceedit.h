@@ -37,6 +37,9 @@ public:
     void markFault(std::size_t line, std::size_t column);
     bool faultMarked() const { return m_faultMarked; }
 
+    // Puts text in at the cursor as a paste of it would, without the clipboard.
+    void pasteText(const QString& text);
+
 public slots:
     void paste() override;
 

@@ -3,12 +3,17 @@
 #include "nametypemodel.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +60,40 @@ void PaintAsComboBox(QPainter* painter, const QStyleOptionViewItem& option, cons
     DrawCellText(painter, option, textRect, text);
 }
 
+// A type cell's editor: its value changes only when an entry is picked from its
+// list or typed. Closed, it leaves the wheel to the grid, which scrolls, and the
+// arrows, which move to another cell; Alt+Down and F4 still open the list.
+class TypeCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        static constexpr Qt::Key kSteps[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
+        const bool step = std::find(std::begin(kSteps), std::end(kSteps), event->key()) != std::end(kSteps);
+        if (step && !(event->modifiers() & Qt::AltModifier) && !view()->isVisible()) {
+            event->ignore();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
+// The current cell is framed in the highlight colour, so that the keyboard's
+// place shows in a grid that shows no selection.
+void PaintCurrentFrame(QPainter* painter, const QStyleOptionViewItem& option)
+{
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
 QString EditorText(const QWidget* editor)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(editor))
@@ -68,7 +107,7 @@ QWidget* NameTypeDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     if (index.column() == NameTypeModel::GeneratedName)
         return new QLineEdit(parent);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new TypeCombo(parent);
     combo->setEditable(true);
     // What is typed is what is kept: no completion, no inserting typed texts into the list.
     combo->setCompleter(nullptr);
@@ -93,6 +132,8 @@ void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
                                ? combo->findText(text, Qt::MatchFixedString)
                                : -1);
     combo->setEditText(text);
+    // Typing replaces the value, as in the line edit a key opens.
+    combo->lineEdit()->selectAll();
 }
 
 // Only a text that differs from what the cell shows is an edit.
@@ -116,8 +157,15 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     case NameTypeModel::GeneratedName: PaintAsLineEdit(painter, option, text); break;
     case NameTypeModel::GeneratedType:
     case NameTypeModel::StorageType: PaintAsComboBox(painter, option, text); break;
-    default: QStyledItemDelegate::paint(painter, option, index); break;
+    default: {
+        // The style's own focus mark would differ from the other columns' frame.
+        QStyleOptionViewItem unframed(option);
+        unframed.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, unframed, index);
+        break;
     }
+    }
+    PaintCurrentFrame(painter, option);
 }
 
 void NameTypeDelegate::commitPicked()

@@ -1,6 +1,7 @@
 #include "objectnametypepanel.h"
 
 #include "named.h"
+#include "nametypegrid.h"
 #include "structureview.h"
 
 #include <QBoxLayout>
@@ -21,17 +22,21 @@ void SetUpGrid(QTableView* grid)
     grid->setObjectName(QStringLiteral("grdNameTypes"));
     grid->horizontalHeader()->setObjectName(QStringLiteral("hedNameTypes"));
     grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
-    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setMinimumSectionSize(kRowPitch);
     grid->verticalHeader()->setDefaultSectionSize(kRowPitch);
-    // One click on a cell opens its editor; nothing is ever shown as selected.
-    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing, F2 or a double click opens a cell's editor (the window adds a single
+    // click); moving to a cell does not. Nothing is ever shown as selected.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(false);
+    grid->setToolTip(QStringLiteral("The names and types of the chosen node and its members: type, or press F2, "
+                                    "to edit a cell; Enter keeps the edit, Escape gives back the value"));
 }
 
 }  // namespace
@@ -42,12 +47,13 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
       pnlObjectNameLeft(Named(new QFrame(splObjectName), "pnlObjectNameLeft")),
       tvSelectedJSONStructure(new StructureView("tvSelectedJSONStructure", pnlObjectNameLeft)),
       pnlObjectNameRight(Named(new QFrame(splObjectName), "pnlObjectNameRight")),
-      pnlObjectNameTypeTopBar(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeTopBar")),
-      lblArrayItemClassName(Named(new QLabel(QStringLiteral("Class name for items of array"), pnlObjectNameTypeTopBar),
+      pnlObjectNameTypeTopBarPlace(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeTopBarPlace")),
+      pnlObjectNameTypeTopBar(Named(new QFrame(pnlObjectNameTypeTopBarPlace), "pnlObjectNameTypeTopBar")),
+      lblArrayItemClassName(Named(new QLabel(QStringLiteral("Class name for &items of array"), pnlObjectNameTypeTopBar),
                                   "lblArrayItemClassName")),
       edtArrayItemClassName(Named(new QLineEdit(pnlObjectNameTypeTopBar), "edtArrayItemClassName")),
       pnlObjectNameTypeClient(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeClient")),
-      grdNameTypes(new QTableView(pnlObjectNameTypeClient))
+      grdNameTypes(new NameTypeGrid(pnlObjectNameTypeClient))
 {
     setObjectName(QStringLiteral("pnlObjectNameType"));
     SetUpGrid(grdNameTypes);
@@ -56,8 +62,15 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
     left->setContentsMargins(7, 7, 7, 7);
     left->addWidget(tvSelectedJSONStructure);
 
-    pnlObjectNameTypeTopBar->setFixedHeight(31);
+    tvSelectedJSONStructure->setToolTip(
+        QStringLiteral("The chosen root and its members: choose a node to edit its name and type and those of its members"));
+    pnlObjectNameTypeTopBarPlace->setFixedHeight(31);
+    auto* place = new QVBoxLayout(pnlObjectNameTypeTopBarPlace);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(pnlObjectNameTypeTopBar);
+    lblArrayItemClassName->setBuddy(edtArrayItemClassName);
     edtArrayItemClassName->setFixedSize(133, 22);
+    edtArrayItemClassName->setToolTip(QStringLiteral("The name of the class generated for the objects of this array"));
     auto* bar = new QHBoxLayout(pnlObjectNameTypeTopBar);
     bar->setContentsMargins(8, 4, 8, 4);
     bar->setSpacing(8);
@@ -72,7 +85,7 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
     auto* right = new QVBoxLayout(pnlObjectNameRight);
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(0);
-    right->addWidget(pnlObjectNameTypeTopBar);
+    right->addWidget(pnlObjectNameTypeTopBarPlace);
     right->addWidget(pnlObjectNameTypeClient, 1);
 
     // Neither side of the splitter gets narrower than 20.

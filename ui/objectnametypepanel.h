@@ -5,7 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QSplitter;
-class QTableView;
+class NameTypeGrid;
 class StructureView;
 
 // The controls of the step "对象命名与类型": the tree of the chosen root at the
@@ -19,9 +19,11 @@ public:
     QFrame* pnlObjectNameLeft;
     StructureView* tvSelectedJSONStructure;
     QFrame* pnlObjectNameRight;
+    // Holds the bar's place, so that the grid stays put when the bar is hidden.
+    QFrame* pnlObjectNameTypeTopBarPlace;
     QFrame* pnlObjectNameTypeTopBar;
     QLabel* lblArrayItemClassName;
     QLineEdit* edtArrayItemClassName;
     QFrame* pnlObjectNameTypeClient;
-    QTableView* grdNameTypes;
+    NameTypeGrid* grdNameTypes;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/linelist.h"
+
 #include <QString>
 
 #include <string>
@@ -8,3 +10,7 @@
 // The one place where the core's UTF-8 std::string meets Qt's QString.
 QString ToQString(std::string_view text);
 std::string ToStdString(const QString& text);
+// The lines joined by line feeds, none after the last: a code text as a memo shows it.
+QString JoinedLines(const LineList& lines);
+// The same, as the UTF-8 bytes a memo takes.
+std::string JoinedUtf8(const LineList& lines);

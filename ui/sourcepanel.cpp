@@ -39,7 +39,7 @@ SourcePanel::SourcePanel(QWidget* parent)
       lblJSONSourceReformatted(Named(
           new QLabel(QStringLiteral("Pasted text reformatted for editing: only white space between tokens changed"), this),
           "lblJSONSourceReformatted")),
-      chkMemoJSONSourceWordWrap(Named(new QCheckBox(QStringLiteral("Word wrap"), this), "chkMemoJSONSourceWordWrap")),
+      chkMemoJSONSourceWordWrap(Named(new QCheckBox(QStringLiteral("&Word wrap"), this), "chkMemoJSONSourceWordWrap")),
       pnlJSONSourceError(Named(new QFrame(this), "pnlJSONSourceError")),
       imgJSONSourceError(Named(new QLabel(pnlJSONSourceError), "imgJSONSourceError")),
       lblJSONSourceError(Named(new QLabel(pnlJSONSourceError), "lblJSONSourceError")),
@@ -56,6 +56,8 @@ SourcePanel::SourcePanel(QWidget* parent)
     connect(mmoJSONSource, &JsonSourceEdit::faultCleared, pnlJSONSourceError, &QWidget::hide);
     connect(mmoJSONSource, &JsonSourceEdit::wrapTurnedOff, chkMemoJSONSourceWordWrap,
             [this] { chkMemoJSONSourceWordWrap->setChecked(false); });
+    mmoJSONSource->setToolTip(QStringLiteral("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
+    chkMemoJSONSourceWordWrap->setToolTip(QStringLiteral("Wrap long lines at the memo's width"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QPixmap>
 
+#include <utility>
+
 namespace {
 
 class Camera {
@@ -63,15 +65,15 @@ QString LongOneLineDocument()
     return ToQString(text + "]}");
 }
 
-}  // namespace
-
-bool SaveStepScreenshots(const QString& directory, QString& why)
+// One pass through the steps at one window size, into directory.
+bool ShootSteps(const QString& directory, const QSize& size, QString& why)
 {
     if (!QDir().mkpath(directory)) {
         why = QStringLiteral("cannot make ") + directory;
         return false;
     }
     TfrmMain window;
+    window.resize(size.isValid() ? size : window.minimumSize());
     window.show();
     Camera camera(window, directory);
     auto* memo = Find<JsonSourceEdit>(window, "mmoJSONSource");
@@ -97,7 +99,11 @@ bool SaveStepScreenshots(const QString& directory, QString& why)
     saved = saved && camera.shoot(QStringLiteral("2-structure"), why);
 
     Click(window, "btnNext");
+    saved = saved && camera.shoot(QStringLiteral("3-names-and-types-empty"), why);
     Choose(window, "tvSelectedJSONStructure", "Root");
+    auto* grid = Find<QAbstractItemView>(window, "grdNameTypes");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 2));
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types"), why);
     Choose(window, "tvSelectedJSONStructure", "students[]");
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-array"), why);
@@ -107,4 +113,18 @@ bool SaveStepScreenshots(const QString& directory, QString& why)
     Click(window, "chkSynthesizeProperties");
     Click(window, "chkDeclareProperties");
     return saved && camera.shoot(QStringLiteral("4-code-both-options"), why);
+}
+
+}  // namespace
+
+bool SaveStepScreenshots(const QString& directory, QString& why)
+{
+    // The default size, a large one, and the smallest the window allows (an invalid size).
+    const std::pair<const char*, QSize> sizes[] = {
+        {"924x662", QSize(924, 662)}, {"1280x900", QSize(1280, 900)}, {"minimum", QSize()}};
+    for (const auto& [name, size] : sizes) {
+        if (!ShootSteps(QDir(directory).filePath(QString::fromLatin1(name)), size, why))
+            return false;
+    }
+    return true;
 }

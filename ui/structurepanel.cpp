@@ -1,5 +1,6 @@
 #include "structurepanel.h"
 
+#include "messageline.h"
 #include "named.h"
 #include "structureview.h"
 
@@ -12,18 +13,24 @@ StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
       lblJSONStructure(
           Named(new QLabel(QStringLiteral("Select a node as root for generating code"), this), "lblJSONStructure")),
-      btnStructureExpand(Named(new QPushButton(QStringLiteral("Expand"), this), "btnStructureExpand")),
-      btnStructureCollapse(Named(new QPushButton(QStringLiteral("Collapse"), this), "btnStructureCollapse")),
-      lblJSONStructureError(Named(new QLabel(this), "lblJSONStructureError")),
+      btnStructureExpand(Named(new QPushButton(QStringLiteral("E&xpand"), this), "btnStructureExpand")),
+      btnStructureCollapse(Named(new QPushButton(QStringLiteral("&Collapse"), this), "btnStructureCollapse")),
+      lblJSONStructureError(
+          Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), "lblJSONStructureError")),
       tvJSONStructure(new StructureView("tvJSONStructure", this))
 {
     setObjectName(QStringLiteral("pnlJSONStructure"));
-    btnStructureExpand->setFixedSize(78, 21);
-    btnStructureCollapse->setFixedSize(78, 21);
+    for (QPushButton* button : {btnStructureExpand, btnStructureCollapse}) {
+        button->setFixedHeight(21);
+        button->setMinimumWidth(78);
+    }
     // One line whatever the reason's length; it must not widen the window.
     lblJSONStructureError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblJSONStructureError->setTextFormat(Qt::PlainText);
     lblJSONStructureError->hide();
+    btnStructureExpand->setToolTip(QStringLiteral("Open every node of the tree"));
+    btnStructureCollapse->setToolTip(QStringLiteral("Close every node of the tree"));
+    tvJSONStructure->setToolTip(QStringLiteral("The structure of the whole text: choose the object that becomes the "
+                                               "root class (* opens a node's subtree)"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class MessageLine;
 class QLabel;
 class QPushButton;
 class StructureView;
@@ -16,6 +17,6 @@ public:
     QLabel* lblJSONStructure;
     QPushButton* btnStructureExpand;
     QPushButton* btnStructureCollapse;
-    QLabel* lblJSONStructureError;
+    MessageLine* lblJSONStructureError;
     StructureView* tvJSONStructure;
 };

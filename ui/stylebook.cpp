@@ -3,7 +3,7 @@
 QString StyleBook2()
 {
     return QStringLiteral(
-        "QFrame#pnlGeneratedCodeTop, QFrame#pnlObjectNameTypeTopBar {"
+        "QFrame#pnlGeneratedCodeTop, QFrame#pnlObjectNameTypeTopBarPlace, QFrame#pnlObjectNameTypeTopBar {"
         " background-color: #F4F4F4; border-style: solid; border-color: #979797;"
         " border-width: 1px 1px 0px 1px; }"
         "QFrame#pnlObjectNameTypeClient {"

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         NodeRows{"words[]", {"words"}, false}, NodeRows{"empties[]", {"empties"}, false},
         NodeRows{"nested", {"nested", "k"}, false}));
 
+// The last column takes the rest of the width, and at least its own.
 TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
 {
     show("Root");
@@ -83,7 +84,8 @@ TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
     int left = 0;
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
-        EXPECT_EQ(grid->columnWidth(column), widths[column]);
+        const int width = column < 3 ? widths[column] : std::max(widths[column], grid->viewport()->width() - left);
+        EXPECT_EQ(grid->columnWidth(column), width);
         EXPECT_EQ(grid->columnViewportPosition(column), left);
         left += widths[column];
     }

@@ -177,6 +177,34 @@ void WizardHarness::typeItemClassName(const QString& text)
     QTest::keyClick(field, Qt::Key_Return);
 }
 
+void WizardHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = focus();
+    ASSERT_NE(target, nullptr) << "no widget has the focus";
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Each key to the widget that has the focus then: the first may open an editor.
+void WizardHarness::type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* target = focus();
+        ASSERT_NE(target, nullptr) << "no widget has the focus";
+        QTest::keyClicks(target, QString(c));
+    }
+}
+
+QWidget* WizardHarness::focus() const
+{
+    return QApplication::focusWidget();
+}
+
+std::pair<int, int> WizardHarness::currentCell() const
+{
+    const QModelIndex current = grid()->currentIndex();
+    return current.isValid() ? std::pair(current.row(), current.column()) : std::pair(-1, -1);
+}
+
 std::vector<std::string> WizardHarness::lines(const char* memo) const
 {
     // Read as the user takes it: everything selected and copied.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class JsonSourceEdit;
@@ -62,6 +63,14 @@ public:
     int rows() const;
     // Types into the bar's class name field and presses Enter.
     void typeItemClassName(const QString& text);
+
+    // A key pressed and released on the widget that has the focus, as the
+    // platform delivers it (shortcuts and mnemonics first).
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString& text);  // each character a press()
+    QWidget* focus() const;
+    // The grid's current cell as (row, column); (-1, -1) when there is none.
+    std::pair<int, int> currentCell() const;
 
     // A memo's text as copied from it, one entry per line.
     std::vector<std::string> lines(const char* memo) const;

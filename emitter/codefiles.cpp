@@ -1,0 +1,52 @@
+#include "codefiles.h"
+
+#include "templates.h"
+
+namespace {
+
+LineList WithImport(std::string import, const LineList& lines)
+{
+    LineList file;
+    file.reserve(lines.size() + 2);
+    file.push_back(std::move(import));
+    file.emplace_back();
+    file.insert(file.end(), lines.begin(), lines.end());
+    return file;
+}
+
+}  // namespace
+
+LineList HeaderFileLines(const LineList& header)
+{
+    return WithImport(FillTemplate(templates::kFoundationImport), header);
+}
+
+LineList SourceFileLines(const LineList& source, std::string_view rootClass)
+{
+    return WithImport(FillTemplate(templates::kHeaderImport, rootClass), source);
+}
+
+std::string FileText(const LineList& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::string> CodeFileNameProblem(std::string_view rootClass)
+{
+    if (rootClass.empty())
+        return "the root class has no name";
+    if (rootClass == "." || rootClass == "..")
+        return "the root class name \"" + std::string(rootClass) + "\" names a folder";
+    // A slash would reach into another folder, and #import "..." ends at a
+    // quote or a line break; a NUL ends every file name.
+    for (const char c : rootClass) {
+        if (c == '/' || c == '"' || c == '\n' || c == '\r' || c == '\0')
+            return "the root class name may not hold a slash, a quote, a line break or a NUL";
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,102 @@
+// The whole road by keyboard alone, from a paste to the two saved code files.
+// Every key goes to the widget that has the focus, as the platform sends it;
+// only the folder dialog is answered in advance. objc.saved_by_window compiles
+// the files this test leaves in JV_WINDOW_SAVED_CODE.
+#include "wizardharness.h"
+
+#include "emitter/codefiles.h"
+#include "model/samplejson.h"
+#include "ui/qtstring.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string FileContents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll().toStdString();
+}
+
+TEST(KeyboardRoad, FromAPasteToSavedFiles)
+{
+    const QString folder = QStringLiteral(JV_WINDOW_SAVED_CODE);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WizardHarness wizard;
+    int asked = 0;
+    wizard.window().dialogs.askForFolder = [&](QWidget*) {
+        ++asked;
+        return folder;
+    };
+
+    ASSERT_EQ(wizard.focus(), wizard.source());
+    QApplication::clipboard()->setText(ToQString(kSampleJSON));
+    wizard.press(Qt::Key_A, Qt::ControlModifier);
+    wizard.press(Qt::Key_V, Qt::ControlModifier);
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    ASSERT_EQ(wizard.focus(), wizard.structure());
+
+    // Down selects the first node, Root; once more, "term", which is no object.
+    wizard.press(Qt::Key_Down);
+    EXPECT_TRUE(wizard.nextEnabled());
+    wizard.press(Qt::Key_Down);
+    EXPECT_FALSE(wizard.nextEnabled());
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    wizard.press(Qt::Key_Up);
+    wizard.press(Qt::Key_Return);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asObjectNameType);
+    ASSERT_EQ(wizard.focus(), wizard.selectedStructure());
+
+    wizard.press(Qt::Key_Down);
+    ASSERT_EQ(wizard.rows(), 7);
+    wizard.press(Qt::Key_Tab);
+    ASSERT_EQ(wizard.focus(), wizard.grid());
+    EXPECT_EQ(wizard.currentCell(), std::pair(0, 0));
+    // To "term", its generated name: typed over, kept with Enter.
+    wizard.press(Qt::Key_Down);
+    wizard.press(Qt::Key_Right);
+    wizard.type("semester");
+    wizard.press(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.cell(1, 1), "semester");
+    // Tab walks the remaining cells, then leaves the grid for Previous.
+    for (int cells = 7 * 4 - (1 * 4 + 1) - 1; cells > 0; --cells)
+        wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.focus(), wizard.grid());
+    EXPECT_EQ(wizard.currentCell(), std::pair(6, 3));
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+
+    // Both options ticked from the keyboard: the code then builds under GNUstep's runtime.
+    ASSERT_EQ(wizard.focus(), wizard.find<QWidget>("mmoGeneratedHeaderFile"));
+    for (const char* option : {"chkDeclareProperties", "chkSynthesizeProperties"}) {
+        wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
+        wizard.press(Qt::Key_Space);
+        EXPECT_TRUE(wizard.find<QCheckBox>(option)->isChecked()) << option;
+    }
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    const TJSONVelmora& model = wizard.model();
+    EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(model.header)));
+    EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(model.source, "TRoot")));
+    EXPECT_NE(FileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
+}
+
+}  // namespace

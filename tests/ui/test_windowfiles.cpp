@@ -1,0 +1,270 @@
+// The window's files: a JSON file opened through the dialog, named on the
+// command line or dropped; the code saved as ROOT.h and ROOT.m, or copied. The
+// dialogs are answered in advance through the window's dialog functions.
+#include "wizardharness.h"
+
+#include "emitter/codefiles.h"
+#include "model/jsontreetag.h"
+#include "ui/jsonfile.h"
+#include "ui/qtstring.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A window whose dialogs are answered from here and whose messages are kept.
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        WindowDialogs& dialogs = wizard.window().dialogs;
+        dialogs.askForJsonFile = [this](QWidget*) { return fileAnswer; };
+        dialogs.askForFolder = [this](QWidget*) {
+            ++foldersAsked;
+            return folderAnswer;
+        };
+        dialogs.confirmOverwrite = [this](QWidget*, const QStringList& files) {
+            overwriteAsked = files;
+            return overwriteAnswer;
+        };
+        dialogs.showError = [this](QWidget*, const QString&, const QString& text) { errors.append(text); };
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    QString memo() const { return wizard.source()->toPlainText(); }
+    void toCode()
+    {
+        wizard.toNamingWithSampleRoot();
+        wizard.next();
+        ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    }
+
+    QTemporaryDir folder;
+    WizardHarness wizard;
+    QString fileAnswer;
+    QString folderAnswer;
+    int foldersAsked = 0;
+    QStringList overwriteAsked;
+    bool overwriteAnswer = false;
+    QStringList errors;
+};
+
+TEST_F(Files, OpenPutsTheFileInPlaceOfTheTextAndItParses)
+{
+    fileAnswer = write("doc.json", "\xEF\xBB\xBF{\"caf\xC3\xA9\":[1,2]}");
+    wizard.press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(memo(), QString::fromUtf8("{\"caf\xC3\xA9\":[1,2]}")) << "the byte order mark is left out";
+    wizard.next();
+    EXPECT_TRUE(wizard.model().jsonObject);
+}
+
+TEST_F(Files, AnOpenedFileGoesInAsAPasteDoesLaidOutWhenItHasALongLine)
+{
+    std::string json = "{\"items\":[";
+    for (int i = 0; i < 12000; ++i)
+        json += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    json += "]}";
+    fileAnswer = write("long.json", QByteArray::fromStdString(json));
+    wizard.press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_GT(wizard.source()->document()->blockCount(), 1000);
+    EXPECT_TRUE(wizard.find<QLabel>("lblJSONSourceReformatted")->isVisible());
+    // The paste's undo step: the text of before comes back whole.
+    wizard.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(wizard.source()->document()->blockCount(), 1);
+}
+
+TEST_F(Files, TheCommandLinesFileGoesInAsTheDialogsDoes)
+{
+    wizard.window().OpenJsonFile(write("given.json", "{\"given\":true}"));
+    EXPECT_EQ(memo(), "{\"given\":true}");
+    EXPECT_EQ(wizard.focus(), wizard.source());
+}
+
+// Each row: a file's bytes and the reason the message gives.
+struct Refusal {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;
+};
+
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Refusals : public Files, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refusals, NameTheFileAndTheReasonAndLeaveTheTextAsItWas)
+{
+    const Refusal& c = GetParam();
+    const QString before = memo();
+    const QString path = write("bad.json", c.bytes);
+    wizard.window().OpenJsonFile(path);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(), "Cannot open \u201C" + QDir::toNativeSeparators(path) + "\u201D: " + c.reason + ".");
+    EXPECT_EQ(memo(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refusals,
+    ::testing::Values(
+        Refusal{"Utf16WithMark", QByteArray("\xFF\xFE{\0}\0", 6), "the text is UTF-16LE; JSON must be UTF-8"},
+        Refusal{"Utf16WithoutMark", QByteArray("\0{\0}", 4), "the text is UTF-16BE; JSON must be UTF-8"},
+        Refusal{"Utf32", QByteArray("{\0\0\0}\0\0\0", 8), "the text is UTF-32LE; JSON must be UTF-8"},
+        Refusal{"Latin1", "{\"caf\xE9\":1}", "the text is not valid UTF-8"},
+        Refusal{"Overlong", "{\"\xC0\xAF\":1}", "the text is not valid UTF-8"},
+        Refusal{"Surrogate", "{\"\xED\xA0\x80\":1}", "the text is not valid UTF-8"},
+        Refusal{"BeyondUnicode", "{\"\xF4\x90\x80\x80\":1}", "the text is not valid UTF-8"},
+        Refusal{"CutShort", "{\"a\":\"\xE4\xBD", "the text is not valid UTF-8"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(Files, AMissingFileAFolderAndAFileOverTheLimitAreRefused)
+{
+    const QString missing = folder.filePath("missing.json");
+    wizard.window().OpenJsonFile(missing);
+    wizard.window().OpenJsonFile(folder.path());
+    const QString huge = write("huge.json", "{}");
+    ASSERT_TRUE(QFile::resize(huge, kLargestJsonFile + 1));
+    wizard.window().OpenJsonFile(huge);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[0].startsWith("Cannot open \u201C" + missing + "\u201D: ")) << errors[0].toStdString();
+    EXPECT_EQ(errors[1], "Cannot open \u201C" + folder.path() + "\u201D: it is a folder.");
+    EXPECT_EQ(errors[2], "Cannot open \u201C" + huge + "\u201D: it is larger than 1 GiB.");
+}
+
+// Sends a drag of the file's URL, entering then dropping, to a widget; whether the drop was taken.
+bool DropFile(QWidget* target, const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(path);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(Files, AFileDroppedOnTheMemoOrTheWindowIsOpened)
+{
+    EXPECT_TRUE(DropFile(wizard.source()->viewport(), write("on-memo.json", "{\"memo\":1}")));
+    EXPECT_EQ(memo(), "{\"memo\":1}") << "the file's text, not its name";
+    EXPECT_TRUE(DropFile(&wizard.window(), write("on-window.json", "{\"window\":1}")));
+    EXPECT_EQ(memo(), "{\"window\":1}");
+    wizard.next();
+    EXPECT_FALSE(DropFile(&wizard.window(), write("later.json", "{}"))) << "only the source step takes a file";
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
+{
+    toCode();
+    folderAnswer = folder.path();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(foldersAsked, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(overwriteAsked.isEmpty());
+    const TJSONVelmora& model = wizard.model();
+    EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(HeaderFileLines(model.header)));
+    EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(model.source, "TRoot")));
+    EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
+    EXPECT_TRUE(read(folder.filePath("TRoot.m")).startsWith("#import \"TRoot.h\"\n\n@implementation"));
+}
+
+TEST_F(Files, SaveAsksBeforeReplacingAndKeepsTheFilesWhenRefused)
+{
+    toCode();
+    folderAnswer = folder.path();
+    const QString header = write("TRoot.h", "mine");
+    for (const bool answer : {false, true}) {
+        overwriteAnswer = answer;
+        wizard.press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(overwriteAsked, QStringList{header}) << answer;
+        EXPECT_EQ(read(header) == "mine", !answer) << answer;
+        EXPECT_EQ(QFile::exists(folder.filePath("TRoot.m")), answer) << answer;
+    }
+}
+
+TEST_F(Files, SaveOnlyOnTheCodeStepAndNothingWhenTheFolderIsCancelled)
+{
+    folderAnswer = folder.path();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(foldersAsked, 0);
+    toCode();
+    folderAnswer.clear();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(foldersAsked, 1);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Files, SaveRefusesARootClassThatCannotNameAFileAndAFolderItCannotWrite)
+{
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.editCell(0, 2, "T/Root", WizardHarness::Commit::Enter);
+    wizard.next();
+    folderAnswer = folder.path();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(foldersAsked, 0);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "Cannot save the code files: the root class name may not hold a slash, a quote, a line "
+                         "break or a NUL.");
+
+    wizard.previous();
+    wizard.editCell(0, 2, "TRoot", WizardHarness::Commit::Enter);
+    wizard.next();
+    folderAnswer = folder.filePath("no/such/folder");
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith("Cannot write \u201C" + folderAnswer + "/TRoot.h\u201D: "))
+        << errors[1].toStdString();
+}
+
+TEST_F(Files, CopyButtonsPutTheModelsExactTextsOnTheClipboard)
+{
+    toCode();
+    const std::pair<const char*, const LineList*> buttons[] = {{"btnCopyHeader", &wizard.model().header},
+                                                               {"btnCopySource", &wizard.model().source}};
+    for (const auto& [button, lines] : buttons) {
+        QApplication::clipboard()->clear();
+        wizard.click(button);
+        std::string text = FileText(*lines);
+        text.pop_back();
+        EXPECT_EQ(ToStdString(QApplication::clipboard()->text()), text) << button;
+    }
+}
+
+}  // namespace

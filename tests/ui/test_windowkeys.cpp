@@ -1,0 +1,292 @@
+// The window from the keyboard: where the focus starts and goes, Next from the
+// keys, the mnemonics, and the name and type grid's keys.
+#include "wizardharness.h"
+
+#include "model/jsontreetag.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Step = TJSONVelmora::TJSONVelmoraStep;
+
+TEST(WindowKeys, TheSourceMemoHasTheFocusAtStartSoThatAPasteGoesIn)
+{
+    WizardHarness wizard;
+    EXPECT_EQ(wizard.focus(), wizard.source());
+}
+
+// Each row: how the window is brought to the step, where the focus is put, the
+// key, and the step the window is on afterwards.
+struct NextKey {
+    const char* name;
+    std::function<void(WizardHarness&)> prepare;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Step after;
+};
+
+void PrintTo(const NextKey& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NextKeys : public ::testing::TestWithParam<NextKey> {};
+
+TEST_P(NextKeys, PressNextOnlyWhereNoTextEditorTakesTheKey)
+{
+    const NextKey& c = GetParam();
+    WizardHarness wizard;
+    c.prepare(wizard);
+    const Step before = static_cast<Step>(wizard.step());
+    const QString source = wizard.source()->toPlainText();
+    wizard.press(c.key, c.modifiers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wizard.step(), c.after);
+    if (c.after == before && before == TJSONVelmora::asSourceJSON) {
+        EXPECT_NE(wizard.source()->toPlainText(), source) << "the memo took the key";
+    }
+}
+
+void OnStructureRoot(WizardHarness& wizard)
+{
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.structure()->setFocus();
+}
+
+void OnNamingGrid(WizardHarness& wizard)
+{
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.grid()->setFocus();
+}
+
+void InItemClassField(WizardHarness& wizard)
+{
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+    wizard.find<QLineEdit>("edtArrayItemClassName")->setFocus();
+}
+
+void InOpenCellEditor(WizardHarness& wizard)
+{
+    OnNamingGrid(wizard);
+    wizard.grid()->setCurrentIndex(wizard.grid()->model()->index(1, 1));
+    wizard.press(Qt::Key_F2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NextKeys,
+    ::testing::Values(
+        NextKey{"CtrlReturnInTheMemo", [](WizardHarness&) {}, Qt::Key_Return, Qt::ControlModifier,
+                TJSONVelmora::asStructurePreview},
+        NextKey{"CtrlEnterInTheMemo", [](WizardHarness&) {}, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
+                TJSONVelmora::asStructurePreview},
+        NextKey{"ReturnInTheMemoBreaksALine", [](WizardHarness&) {}, Qt::Key_Return, Qt::NoModifier,
+                TJSONVelmora::asSourceJSON},
+        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, TJSONVelmora::asObjectNameType},
+        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, TJSONVelmora::asGeneratedCodePreview},
+        NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier,
+                TJSONVelmora::asObjectNameType},
+        NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier,
+                TJSONVelmora::asObjectNameType},
+        NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier,
+                TJSONVelmora::asGeneratedCodePreview},
+        NextKey{"CtrlReturnOnADisabledNext", [](WizardHarness& wizard) { wizard.next(); }, Qt::Key_Return,
+                Qt::ControlModifier, TJSONVelmora::asStructurePreview}),
+    [](const ::testing::TestParamInfo<NextKey>& info) { return std::string(info.param.name); });
+
+TEST(WindowKeys, EachStepPutsTheFocusOnItsFirstControl)
+{
+    WizardHarness wizard;
+    wizard.next();
+    EXPECT_EQ(wizard.focus(), wizard.structure());
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    EXPECT_EQ(wizard.focus(), wizard.selectedStructure());
+    wizard.next();
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("mmoGeneratedHeaderFile"));
+}
+
+// A mnemonic presses its button as a click would, once the button's press shows.
+TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
+{
+    WizardHarness wizard;
+    wizard.press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(wizard.step(), TJSONVelmora::asStructurePreview);
+    wizard.press(Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(wizard.step(), TJSONVelmora::asSourceJSON);
+    wizard.press(Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(wizard.source()->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)
+{
+    WizardHarness wizard;
+    InOpenCellEditor(wizard);
+    wizard.type("semester");
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    EXPECT_EQ(wizard.model().editingTags.at(1)->GeneratedName, "semester");
+}
+
+// The grid of the sample's Root, the focus on one of its cells.
+class GridKeys : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OnNamingGrid(wizard)); }
+    void at(int row, int column) { wizard.grid()->setCurrentIndex(wizard.grid()->model()->index(row, column)); }
+    // isAncestorOf counts the grid itself.
+    bool editing() const { return wizard.focus() != wizard.grid() && wizard.grid()->isAncestorOf(wizard.focus()); }
+    QStringList cells() const
+    {
+        QStringList all;
+        for (int row = 0; row < wizard.rows(); ++row) {
+            for (int column = 0; column < 4; ++column)
+                all.append(wizard.cell(row, column));
+        }
+        return all;
+    }
+
+    WizardHarness wizard;
+};
+
+struct ArrowCase {
+    const char* name;
+    std::pair<int, int> from;
+    std::vector<Qt::Key> keys;
+    std::pair<int, int> to;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GridArrows : public GridKeys, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(GridArrows, MoveBetweenCellsWithoutEditing)
+{
+    const ArrowCase& c = GetParam();
+    const QStringList before = cells();
+    at(c.from.first, c.from.second);
+    for (const Qt::Key key : c.keys)
+        wizard.press(key);
+    EXPECT_EQ(wizard.currentCell(), c.to);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(cells(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GridArrows,
+    ::testing::Values(ArrowCase{"DownTwiceOnTheRootsType", {0, 2}, {Qt::Key_Down, Qt::Key_Down}, {2, 2}},
+                      ArrowCase{"UpOnAStorage", {3, 3}, {Qt::Key_Up}, {2, 3}},
+                      ArrowCase{"RightIntoAType", {1, 1}, {Qt::Key_Right}, {1, 2}},
+                      ArrowCase{"LeftToTheJsonName", {1, 1}, {Qt::Key_Left}, {1, 0}}),
+    [](const ::testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GridKeys, TypingOpensTheEditorOverTheValueAndEnterKeepsIt)
+{
+    for (const int column : {1, 2, 3}) {
+        at(3, column);
+        wizard.type("typed");
+        ASSERT_TRUE(editing()) << column;
+        wizard.press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editing()) << column;
+        EXPECT_EQ(wizard.cell(3, column), "typed") << column;
+    }
+}
+
+TEST_F(GridKeys, F2OpensTheEditorWithTheValue)
+{
+    at(1, 1);
+    wizard.press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(wizard.focus());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "term");
+}
+
+// Also a text that is an entry of the list: the combo must not take it for a pick.
+TEST_F(GridKeys, EscapeGivesBackTheValueOfBeforeTheEdit)
+{
+    const QStringList before = cells();
+    const std::pair<int, const char*> edits[] = {{1, "zzz"}, {2, "NSNumber"}, {3, "weak"}};
+    for (const auto& [column, text] : edits) {
+        at(2, column);
+        wizard.type(text);
+        ASSERT_TRUE(editing()) << column;
+        wizard.press(Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(editing()) << column;
+        EXPECT_EQ(wizard.focus(), wizard.grid()) << column;
+    }
+    EXPECT_EQ(cells(), before);
+}
+
+TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
+{
+    at(0, 2);
+    wizard.press(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(wizard.focus());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GT(combo->count(), 1);
+    const QPoint middle = combo->rect().center();
+    for (const int turn : {-120, 120, -120}) {
+        QWheelEvent wheel(middle, combo->mapToGlobal(middle), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        EXPECT_EQ(combo->currentText(), "TRoot");
+    }
+    wizard.press(Qt::Key_Down);
+    EXPECT_EQ(wizard.currentCell(), std::pair(1, 2));
+    EXPECT_EQ(wizard.model().editingTags.at(0)->GeneratedType, "TRoot");
+}
+
+TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
+{
+    at(wizard.rows() - 1, 2);
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.currentCell(), std::pair(wizard.rows() - 1, 3));
+    EXPECT_EQ(wizard.focus(), wizard.grid());
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+
+    wizard.grid()->setFocus();
+    at(0, 1);
+    wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(wizard.currentCell(), std::pair(0, 0));
+    wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(wizard.focus(), wizard.selectedStructure()) << "the item class field of no array is skipped";
+}
+
+TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
+{
+    at(1, 1);
+    wizard.type("semester");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.cell(1, 1), "semester");
+    EXPECT_EQ(wizard.currentCell(), std::pair(1, 2));
+    EXPECT_FALSE(editing());
+
+    at(wizard.rows() - 1, 3);
+    wizard.press(Qt::Key_F2);
+    wizard.type("copy");
+    wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(wizard.cell(wizard.rows() - 1, 3), "copy");
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// How the window shows itself: failures that stand out, controls that have
+// nothing to act on, the layout at every size, and a tooltip on every control.
+#include "wizardharness.h"
+
+#include "ui/messageline.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the line shows the style's icon at its left, clear of its text, and its text in the error colour.
+void ExpectStandsOut(const MessageLine* line, const QWidget& window)
+{
+    ASSERT_NE(line, nullptr);
+    const QLabel* icon = line->Icon();
+    EXPECT_TRUE(icon->isVisibleTo(line)) << line->objectName().toStdString();
+    EXPECT_FALSE(icon->pixmap().isNull()) << line->objectName().toStdString();
+    EXPECT_LE(icon->geometry().right(), line->contentsRect().left()) << line->objectName().toStdString();
+    const QColor text = line->palette().color(QPalette::WindowText);
+    EXPECT_EQ(text, MessageLine::ErrorColor(line->palette())) << line->objectName().toStdString();
+    EXPECT_NE(text, window.palette().color(QPalette::WindowText)) << line->objectName().toStdString();
+}
+
+TEST(Looks, TheParseErrorAndTheStepFailureStandOut)
+{
+    WizardHarness wizard;
+    wizard.setSource("{\"a\":}");
+    wizard.next();
+    auto* reason = wizard.find<MessageLine>("lblJSONStructureError");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_TRUE(reason->isVisible());
+    ExpectStandsOut(reason, wizard.window());
+    EXPECT_TRUE(reason->Icon()->isVisible());
+    ExpectStandsOut(wizard.find<MessageLine>("lblStepError"), wizard.window());
+}
+
+TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
+{
+    WizardHarness wizard;
+    const QString sample = wizard.source()->toPlainText();
+    const auto enabled = [&wizard] {
+        return std::pair(wizard.find<QAbstractButton>("btnStructureExpand")->isEnabled(),
+                         wizard.find<QAbstractButton>("btnStructureCollapse")->isEnabled());
+    };
+    wizard.setSource("[]");
+    wizard.next();
+    EXPECT_EQ(enabled(), std::pair(false, false));
+    wizard.previous();
+    wizard.setSource(sample);
+    wizard.next();
+    EXPECT_EQ(enabled(), std::pair(true, true));
+}
+
+TEST(Looks, TheCodeMemosShareTheWidthAndKeepTheUsersProportionAsTheWindowGrows)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    auto* splitter = wizard.find<QSplitter>("splGeneratedCode");
+    const QList<int> even = splitter->sizes();
+    EXPECT_LE(std::abs(even[0] - even[1]), 1);
+    splitter->setSizes({even[0] / 2, even[1] + even[0] - even[0] / 2});
+    const QList<int> given = splitter->sizes();
+    wizard.window().resize(1280, 900);
+    QCoreApplication::processEvents();
+    const QList<int> grown = splitter->sizes();
+    EXPECT_GT(grown[0], given[0]);
+    EXPECT_NEAR(double(grown[0]) / grown[1], double(given[0]) / given[1], 0.02);
+}
+
+TEST(Looks, TheGridsLastColumnFillsItsWidth)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    for (const QSize size : {QSize(924, 662), QSize(1280, 900)}) {
+        wizard.window().resize(size);
+        QCoreApplication::processEvents();
+        QTableView* grid = wizard.grid();
+        EXPECT_EQ(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width()) << size.width();
+    }
+}
+
+TEST(Looks, TheItemClassBarDoesNotMoveTheGrid)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    const int top = wizard.grid()->mapTo(&wizard.window(), QPoint()).y();
+    for (const char* node : {"Root", "students[]", "term"}) {
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(wizard.grid()->mapTo(&wizard.window(), QPoint()).y(), top) << node;
+    }
+}
+
+TEST(Looks, AnEmptyGridSaysHowToFillIt)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    auto* placeholder = wizard.grid()->findChild<QLabel*>("lblNameTypesEmpty");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->text(), "Choose a node in the tree to edit its members");
+    EXPECT_FALSE(wizard.find<QLineEdit>("edtArrayItemClassName")->isVisible()) << "it names no array yet";
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    EXPECT_FALSE(placeholder->isVisible());
+}
+
+// At the smallest size every button and box shows its whole text, and the
+// grid's four columns are all in view.
+TEST(Looks, AtTheMinimumSizeNothingIsCut)
+{
+    WizardHarness wizard;
+    wizard.window().resize(wizard.window().minimumSize());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wizard.window().size(), wizard.window().minimumSize());
+    const auto expectWhole = [&wizard](const char* step) {
+        QCoreApplication::processEvents();
+        for (const QAbstractButton* button : wizard.window().findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << step << " " << button->objectName().toStdString();
+            EXPECT_TRUE(wizard.window().rect().contains(QRect(button->mapTo(&wizard.window(), QPoint()), button->size())))
+                << step << " " << button->objectName().toStdString();
+        }
+    };
+    expectWhole("source");
+    wizard.next();
+    expectWhole("structure");
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    expectWhole("naming");
+    QTableView* grid = wizard.grid();
+    EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
+    EXPECT_GE(grid->columnWidth(3), 100);
+    wizard.next();
+    expectWhole("code");
+}
+
+TEST(Looks, EveryControlAndMenuCommandHasATooltip)
+{
+    WizardHarness wizard;
+    for (const QWidget* control : wizard.window().findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                               qobject_cast<const QPlainTextEdit*>(control) ||
+                               (qobject_cast<const QAbstractItemView*>(control) && !qobject_cast<const QHeaderView*>(control));
+        // Every control of the window is named; Qt's own parts (the menu bar's overflow
+        // button, named qt_..., the grid's unnamed corner button) are not the window's.
+        if (isControl && !control->objectName().isEmpty() && !control->objectName().startsWith("qt_")) {
+            EXPECT_FALSE(control->toolTip().isEmpty())
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
+    }
+    for (const QMenu* menu : wizard.window().findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            // Without a tooltip of its own, an action shows its text.
+            if (!action->isSeparator()) {
+                EXPECT_NE(action->toolTip(), QString(action->text()).remove(u'&')) << action->objectName().toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace

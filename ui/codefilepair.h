@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/linelist.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string_view>
+
+// The header and implementation files of generated code in one folder, named
+// after the root class: ROOT.h and ROOT.m.
+class CodeFilePair {
+public:
+    CodeFilePair(const QString& folder, std::string_view rootClass);
+
+    QString HeaderPath() const { return m_header; }
+    QString SourcePath() const { return m_source; }
+    // Those of the two files that exist already.
+    QStringList Existing() const;
+    // Writes each text as a file of its own (its import lines first). Both are
+    // written in full beside their names before either replaces a file there.
+    bool Write(const LineList& header, const LineList& source, QString& why) const;
+
+private:
+    std::string m_rootClass;
+    QString m_header;
+    QString m_source;
+};
