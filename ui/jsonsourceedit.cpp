@@ -103,9 +103,9 @@ void JsonSourceEdit::paste()
 }
 
 // Inserted as bytes: Scintilla's paste would copy the text once more to turn its line ends.
-void JsonSourceEdit::pasteText(const QString& pasted)
+void JsonSourceEdit::pasteText(const QString& given)
 {
-    std::string text = ToStdString(pasted);
+    std::string text = ToStdString(given);
     const bool big = text.size() > static_cast<std::size_t>(kBigChange);
     const BusyCursor busy(big);
     bool reformatted = false;

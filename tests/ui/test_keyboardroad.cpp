@@ -4,6 +4,8 @@
 // the files this test leaves in JV_WINDOW_SAVED_CODE.
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
+
 #include "emitter/codefiles.h"
 #include "model/samplejson.h"
 #include "ui/qtstring.h"
@@ -13,7 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QTableView>
 #include <QTreeView>
 

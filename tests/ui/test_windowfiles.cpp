@@ -3,6 +3,8 @@
 // dialogs are answered in advance through the window's dialog functions.
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
+
 #include "emitter/codefiles.h"
 #include "model/jsontreetag.h"
 #include "ui/jsonfile.h"
@@ -15,7 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -59,7 +61,7 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
-    QString memo() const { return wizard.source()->toPlainText(); }
+    QString memo() const { return wizard.source()->text(); }
     void toCode()
     {
         wizard.toNamingWithSampleRoot();
@@ -95,11 +97,11 @@ TEST_F(Files, AnOpenedFileGoesInAsAPasteDoesLaidOutWhenItHasALongLine)
     json += "]}";
     fileAnswer = write("long.json", QByteArray::fromStdString(json));
     wizard.press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_GT(wizard.source()->document()->blockCount(), 1000);
+    EXPECT_GT(wizard.source()->lines(), 1000);
     EXPECT_TRUE(wizard.find<QLabel>("lblJSONSourceReformatted")->isVisible());
     // The paste's undo step: the text of before comes back whole.
     wizard.press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(wizard.source()->document()->blockCount(), 1);
+    EXPECT_EQ(wizard.source()->lines(), 1);
 }
 
 TEST_F(Files, TheCommandLinesFileGoesInAsTheDialogsDoes)

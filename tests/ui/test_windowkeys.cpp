@@ -2,13 +2,15 @@
 // keys, the mnemonics, and the name and type grid's keys.
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
+
 #include "model/jsontreetag.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -51,12 +53,12 @@ TEST_P(NextKeys, PressNextOnlyWhereNoTextEditorTakesTheKey)
     WizardHarness wizard;
     c.prepare(wizard);
     const Step before = static_cast<Step>(wizard.step());
-    const QString source = wizard.source()->toPlainText();
+    const QString source = wizard.source()->text();
     wizard.press(c.key, c.modifiers);
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.step(), c.after);
     if (c.after == before && before == TJSONVelmora::asSourceJSON) {
-        EXPECT_NE(wizard.source()->toPlainText(), source) << "the memo took the key";
+        EXPECT_NE(wizard.source()->text(), source) << "the memo took the key";
     }
 }
 
@@ -130,7 +132,7 @@ TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
     wizard.press(Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(wizard.step(), TJSONVelmora::asSourceJSON);
     wizard.press(Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(wizard.source()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QTRY_COMPARE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
 }
 
 TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)

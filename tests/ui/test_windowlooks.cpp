@@ -2,6 +2,8 @@
 // nothing to act on, the layout at every size, and a tooltip on every control.
 #include "wizardharness.h"
 
+#include "ui/jsonsourceedit.h"
+
 #include "ui/messageline.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <Qsci/qsciscintilla.h>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -48,7 +50,7 @@ TEST(Looks, TheParseErrorAndTheStepFailureStandOut)
 TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
 {
     WizardHarness wizard;
-    const QString sample = wizard.source()->toPlainText();
+    const QString sample = wizard.source()->text();
     const auto enabled = [&wizard] {
         return std::pair(wizard.find<QAbstractButton>("btnStructureExpand")->isEnabled(),
                          wizard.find<QAbstractButton>("btnStructureCollapse")->isEnabled());
@@ -154,7 +156,7 @@ TEST(Looks, EveryControlAndMenuCommandHasATooltip)
     WizardHarness wizard;
     for (const QWidget* control : wizard.window().findChildren<QWidget*>()) {
         const bool isControl = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-                               qobject_cast<const QPlainTextEdit*>(control) ||
+                               qobject_cast<const QsciScintilla*>(control) ||
                                (qobject_cast<const QAbstractItemView*>(control) && !qobject_cast<const QHeaderView*>(control));
         // Every control of the window is named; Qt's own parts (the menu bar's overflow
         // button, named qt_..., the grid's unnamed corner button) are not the window's.
