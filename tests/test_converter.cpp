@@ -292,7 +292,7 @@ TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
 TEST(ConverterImportsRefused, ARootClassThatCannotNameAFile)
 {
     for (const char* name : {"", "a/b", "a\"b", "..", "a\nb"}) {
-        const Outcome run = Convert({"--type", "", name, "--imports"}, std::string(kSampleJSON));
+        const Outcome run = Convert({"--quiet", "--type", "", name, "--imports"}, std::string(kSampleJSON));
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.out, "") << name;
         EXPECT_EQ(run.err.rfind("--imports: ", 0), 0u) << name << ": " << run.err;

@@ -228,17 +228,21 @@ def check_names(role, cli, work):
     names = [name for name, _ in entries]
     proven = set()
     documents = []
+    # The converter shows a hundred warnings at the most: a document takes a few dozen names.
+    chunks = [range(start, min(start + 40, len(names))) for start in range(0, len(names), 40)]
     if role == "Property":
         # A class that sends every converting selector to a value of unknown class.
         scalars = sorted(objc_check.SCALAR_TYPES)
         uses = '"uses":{"t":true,' + ",".join(f'"u{i}":1' for i in range(len(scalars))) + "}"
         edits = [arg for i, t in enumerate(scalars) for arg in ("--type", f"/uses/u{i}", t)]
         for value in ("1", '"s"'):
-            members = [f'"e{i}":{{"{n}":{value}}}' for i, n in enumerate(names)]
-            documents.append(("{" + ",".join(members + [uses]) + "}", edits))
+            for chunk in chunks:
+                members = [f'"e{i}":{{"{names[i]}":{value}}}' for i in chunk]
+                documents.append(("{" + ",".join(members + [uses]) + "}", edits, len(chunk)))
     else:
-        edits = [arg for i, n in enumerate(names) for arg in ("--item-class", f"/e{i}", n)]
-        documents.append(("{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in range(len(names))) + "}", edits))
+        for chunk in chunks:
+            edits = [arg for i in chunk for arg in ("--item-class", f"/e{i}", names[i])]
+            documents.append(("{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in chunk) + "}", edits, len(chunk)))
 
     def class_owner(name):
         if role == "Property":
@@ -249,14 +253,14 @@ def check_names(role, cli, work):
         block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
         return int(block.group(1)) if block else None
 
-    for index, (document, edits) in enumerate(documents):
+    for index, (document, edits, count) in enumerate(documents):
         input_path = work / f"names{index}.json"
         input_path.write_text(document, encoding="utf-8")
         for options, check in (((True, True), gnustep_diagnostics), ((False, False), None)):
             directory = work / f"names{index}" / f"synth{int(options[0])}-ivars{int(options[1])}"
             warnings = generate(cli, input_path, edits, False, options, directory)
-            if len(warnings) < len(names):
-                raise Failure(f"{len(warnings)} warnings for {len(names)} reserved names")
+            if len(warnings) < count:
+                raise Failure(f"{len(warnings)} warnings for {count} reserved names")
             found = check(directory, options) if check else arc_diagnostics(directory)
             proven |= attribute(found, line_owners(directory, class_owner, line_owner), names)
             if options == (True, True):
