@@ -14,6 +14,8 @@
 #include "structureview.h"
 #include "stylebook.h"
 
+#include "model/applyfixes.h"
+#include "model/hazardcheck.h"
 #include "model/structurewalk.h"
 #include "model/valuekind.h"
 
@@ -66,6 +68,31 @@ void OfferItemClassField(const ObjectNameTypePanel& panel, bool offered)
     panel.pnlObjectNameTypeTopBar->setEnabled(offered);
     panel.lblArrayItemClassName->setVisible(offered);
     panel.edtArrayItemClassName->setVisible(offered);
+}
+
+// "7 names and 2 types need attention", or that nothing does.
+QString HazardSummary(const HazardCounts& counts)
+{
+    const std::pair<std::size_t, const char*> parts[] = {{counts.names, "name"},
+                                                         {counts.types, "type"},
+                                                         {counts.storage, "storage attribute"},
+                                                         {counts.itemClasses, "item class"},
+                                                         {counts.nodes, "member"}};
+    QStringList said;
+    for (const auto& [count, what] : parts) {
+        if (count == 0)
+            continue;
+        QString part = QString::number(count) + QLatin1Char(' ') + QLatin1String(what);
+        if (count > 1)
+            part += QLatin1String(part.endsWith(QLatin1String("class")) ? "es" : "s");
+        said.append(part);
+    }
+    if (said.isEmpty())
+        return QStringLiteral("Nothing needs attention: the code will compile as it stands");
+    QString text = said.takeLast();
+    if (!said.isEmpty())
+        text = said.join(QStringLiteral(", ")) + QStringLiteral(" and ") + text;
+    return text + (counts.total() == 1 ? QStringLiteral(" needs attention") : QStringLiteral(" need attention"));
 }
 
 QModelIndex SelectedIndex(const QTreeView* view)
@@ -175,6 +202,9 @@ TfrmMain::TfrmMain(QWidget* parent)
     });
     connect(pnlObjectNameType->edtArrayItemClassName, &QLineEdit::editingFinished, this,
             &TfrmMain::edtArrayItemClassNameChange);
+    connect(&nameTypeModel, &NameTypeModel::edited, this, [this] { Guarded([this] { CheckNameTypeHazards(); }); });
+    connect(pnlObjectNameType->btnFixAll, &QPushButton::clicked, this,
+            [this] { Guarded([this] { btnFixAllClick(); }); });
     connect(grdNameTypes->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMain::headerNameTypeResize);
     // One click on an editable cell opens its editor, also on the cell that is already current.
     connect(grdNameTypes, &QAbstractItemView::clicked, grdNameTypes, [grdNameTypes](const QModelIndex& cell) {
@@ -324,6 +354,7 @@ void TfrmMain::ShowSelectedStructure()
     }
     EnterStep(TJSONVelmora::asObjectNameType);
     ShowTree(pnlObjectNameType->tvSelectedJSONStructure, selectedStructureModel, std::move(built));
+    CheckNameTypeHazards();
 }
 
 void TfrmMain::btnPreviousClick()
@@ -344,6 +375,7 @@ void TfrmMain::btnPreviousClick()
             pnlObjectNameType->edtArrayItemClassName->clear();
             pnlObjectNameType->pnlObjectNameTypeTopBar->show();
             OfferItemClassField(*pnlObjectNameType, false);
+            ForgetNameTypeHazards();
             nameTypeModel.SetRows({});
             velmora->editingTags.clear();
             EnterStep(TJSONVelmora::asStructurePreview);
@@ -447,8 +479,45 @@ void TfrmMain::BuildNameTypeEditor()
 
 void TfrmMain::edtArrayItemClassNameChange()
 {
+    if (edtArrayItemClassNameTag == nullptr)
+        return;
+    edtArrayItemClassNameTag->ArrayItemType = ToStdString(pnlObjectNameType->edtArrayItemClassName->text());
+    Guarded([this] { CheckNameTypeHazards(); });
+}
+
+void TfrmMain::CheckNameTypeHazards()
+{
+    const StructureTree& tree = selectedStructureModel.Tree();
+    if (tree.Count() == 0) {
+        ForgetNameTypeHazards();
+        return;
+    }
+    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0)));
+    nameTypeModel.SetHazards(report);
+    selectedStructureModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
+    pnlObjectNameType->tvSelectedJSONStructure->viewport()->update();
+    pnlObjectNameType->lblHazards->setText(HazardSummary(report->Counts()));
+    pnlObjectNameType->btnFixAll->setEnabled(!report->Empty());
+}
+
+void TfrmMain::ForgetNameTypeHazards()
+{
+    nameTypeModel.SetHazards(nullptr);
+    selectedStructureModel.SetMarked({});
+    pnlObjectNameType->lblHazards->clear();
+    pnlObjectNameType->btnFixAll->setEnabled(false);
+}
+
+// Every suggested fix in one step; the user can change any of it afterwards.
+void TfrmMain::btnFixAllClick()
+{
+    const StructureTree& tree = selectedStructureModel.Tree();
+    if (tree.Count() == 0)
+        return;
+    ApplyFixes(*tree.Item(0));
     if (edtArrayItemClassNameTag != nullptr)
-        edtArrayItemClassNameTag->ArrayItemType = ToStdString(pnlObjectNameType->edtArrayItemClassName->text());
+        pnlObjectNameType->edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
+    CheckNameTypeHazards();
 }
 
 // QHeaderView keeps section sizes through a model reset only as an undocumented

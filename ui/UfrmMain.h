@@ -95,6 +95,10 @@ private:
     void btnStructureCollapseClick();
 
     void BuildNameTypeEditor();
+    // Checks the chosen root's tree as its tags stand and shows what needs attention.
+    void CheckNameTypeHazards();
+    void ForgetNameTypeHazards();
+    void btnFixAllClick();
     void edtArrayItemClassNameChange();
     void headerNameTypeResize(int column, int oldWidth, int newWidth);
 

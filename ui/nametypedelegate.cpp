@@ -2,9 +2,10 @@
 
 #include "nametypemodel.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -94,6 +95,19 @@ void PaintCurrentFrame(QPainter* painter, const QStyleOptionViewItem& option)
     painter->restore();
 }
 
+// A cell that needs attention gets the model's tint over it and its icon at the
+// right end, where the editor's look leaves room for neither otherwise.
+void PaintHazardMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, int rightMargin)
+{
+    const QVariant tint = index.data(Qt::BackgroundRole);
+    if (!tint.isValid())
+        return;
+    painter->fillRect(option.rect, tint.value<QColor>());
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const int side = std::min(14, option.rect.height() - 4);
+    icon.paint(painter, QRect(option.rect.right() - rightMargin - side, option.rect.center().y() - side / 2, side, side));
+}
+
 QString EditorText(const QWidget* editor)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(editor))
@@ -154,9 +168,16 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     switch (index.column()) {
-    case NameTypeModel::GeneratedName: PaintAsLineEdit(painter, option, text); break;
+    case NameTypeModel::GeneratedName:
+        PaintAsLineEdit(painter, option, text);
+        PaintHazardMark(painter, option, index, 4);
+        break;
     case NameTypeModel::GeneratedType:
-    case NameTypeModel::StorageType: PaintAsComboBox(painter, option, text); break;
+    case NameTypeModel::StorageType:
+        PaintAsComboBox(painter, option, text);
+        // Left of the combo's arrow.
+        PaintHazardMark(painter, option, index, 20);
+        break;
     default: {
         // The style's own focus mark would differ from the other columns' frame.
         QStyleOptionViewItem unframed(option);

@@ -2,7 +2,12 @@
 
 #include "qtstring.h"
 
+#include "model/hazardcheck.h"
 #include "model/jsontreetag.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QStyle>
 
 #include <array>
 #include <utility>
@@ -23,6 +28,27 @@ QStringList ToQStringList(const LineList* lines)
             list.append(ToQString(line));
     }
     return list;
+}
+
+// The field of a tag that a column shows.
+HazardField FieldOf(int column)
+{
+    switch (column) {
+    case NameTypeModel::GeneratedName: return HazardField::Name;
+    case NameTypeModel::GeneratedType: return HazardField::Type;
+    case NameTypeModel::StorageType: return HazardField::Storage;
+    default: return HazardField::Node;
+    }
+}
+
+// "reason (fix: name "firstName")", as the converter words a warning.
+QString HazardTip(const Hazard& hazard)
+{
+    if (hazard.fix.empty())
+        return ToQString(hazard.reason);
+    static constexpr const char* kFieldNames[] = {"name", "type", "storage", "item class", ""};
+    return ToQString(hazard.reason + " (fix: " + kFieldNames[static_cast<int>(hazard.field)] + " \"" + hazard.fix +
+                     "\")");
 }
 
 // The one change handler of the grid's cells: the column's key names the tag field.
@@ -64,6 +90,13 @@ TJSONTreeTag* NameTypeModel::TagAt(const QModelIndex& index) const
     return m_rows[static_cast<std::size_t>(index.row())];
 }
 
+void NameTypeModel::SetHazards(std::shared_ptr<const HazardReport> hazards)
+{
+    m_hazards = std::move(hazards);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     TJSONTreeTag* tag = TagAt(index);
@@ -73,6 +106,7 @@ bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     // A row shows one tag: all of it is shown anew.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    emit edited();
     return true;
 }
 
@@ -93,6 +127,16 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == ChoicesRole)
         return Choices(*tag, index.column());
+    if (role == Qt::ToolTipRole || role == Qt::DecorationRole || role == Qt::BackgroundRole) {
+        const Hazard* hazard = m_hazards ? m_hazards->At(tag, FieldOf(index.column())) : nullptr;
+        if (hazard == nullptr)
+            return {};
+        if (role == Qt::ToolTipRole)
+            return HazardTip(*hazard);
+        if (role == Qt::DecorationRole)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return QColor(255, 193, 7, 70);  // an amber tint over the cell
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {

@@ -3,10 +3,12 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class HazardReport;
 class TJSONTreeTag;
 
 // The name and type grid: one row per tag, four columns read from the tag
@@ -30,6 +32,10 @@ public:
     // they must outlive their rows (set no rows before freeing them).
     void SetRows(std::vector<TJSONTreeTag*> rows);
     TJSONTreeTag* TagAt(const QModelIndex& index) const;
+    // Marks the cells that these hazards concern (a tint, an icon, the reason and
+    // the fix as tooltip); null marks none. Every row is shown anew, as after an
+    // edit of its tag from outside the grid.
+    void SetHazards(std::shared_ptr<const HazardReport> hazards);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -39,8 +45,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // A cell was edited through setData.
+    void edited();
+
 private:
     QStringList Choices(const TJSONTreeTag& tag, int column) const;
 
     std::vector<TJSONTreeTag*> m_rows;
+    std::shared_ptr<const HazardReport> m_hazards;
 };

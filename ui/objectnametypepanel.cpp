@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeView>
@@ -53,6 +54,8 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
                                   "lblArrayItemClassName")),
       edtArrayItemClassName(Named(new QLineEdit(pnlObjectNameTypeTopBar), "edtArrayItemClassName")),
       pnlObjectNameTypeClient(Named(new QFrame(pnlObjectNameRight), "pnlObjectNameTypeClient")),
+      lblHazards(Named(new QLabel(pnlObjectNameTypeClient), "lblHazards")),
+      btnFixAll(Named(new QPushButton(QStringLiteral("Fix &all"), pnlObjectNameTypeClient), "btnFixAll")),
       grdNameTypes(new NameTypeGrid(pnlObjectNameTypeClient))
 {
     setObjectName(QStringLiteral("pnlObjectNameType"));
@@ -78,8 +81,21 @@ ObjectNameTypePanel::ObjectNameTypePanel(QWidget* parent)
     bar->addWidget(edtArrayItemClassName);
     bar->addStretch(1);
 
+    // What needs attention in the whole tree, and the one step that fixes it all.
+    lblHazards->setTextFormat(Qt::PlainText);
+    lblHazards->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblHazards->setToolTip(QStringLiteral("Names, types and storage attributes that will not compile or lose data"));
+    btnFixAll->setToolTip(QStringLiteral("Apply every suggested fix; each can still be changed afterwards (Alt+A)"));
+    // Reached by its mnemonic: Tab goes from the tree into the grid and on to the buttons.
+    btnFixAll->setFocusPolicy(Qt::ClickFocus);
+    auto* hazards = new QHBoxLayout;
+    hazards->setContentsMargins(0, 0, 0, 0);
+    hazards->addWidget(lblHazards, 1);
+    hazards->addWidget(btnFixAll);
+
     auto* client = new QVBoxLayout(pnlObjectNameTypeClient);
     client->setContentsMargins(7, 7, 7, 7);
+    client->addLayout(hazards);
     client->addWidget(grdNameTypes);
 
     auto* right = new QVBoxLayout(pnlObjectNameRight);

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSplitter;
 class NameTypeGrid;
 class StructureView;
@@ -25,5 +26,7 @@ public:
     QLabel* lblArrayItemClassName;
     QLineEdit* edtArrayItemClassName;
     QFrame* pnlObjectNameTypeClient;
+    QLabel* lblHazards;
+    QPushButton* btnFixAll;
     NameTypeGrid* grdNameTypes;
 };

@@ -2,6 +2,11 @@
 
 #include "qtstring.h"
 
+#include <QApplication>
+#include <QStyle>
+
+#include <utility>
+
 StructureTreeModel::StructureTreeModel(QObject* parent)
     : QAbstractItemModel(parent), m_tree(std::make_unique<StructureTree>())
 {
@@ -62,12 +67,24 @@ bool StructureTreeModel::hasChildren(const QModelIndex& parent) const
     return rowCount(parent) > 0;
 }
 
+void StructureTreeModel::SetMarked(std::function<bool(const StructureNode*)> marked)
+{
+    m_marked = std::move(marked);
+}
+
 QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
 {
     const StructureNode* node = NodeAt(index);
-    if (node == nullptr || role != Qt::DisplayRole)
+    if (node == nullptr)
         return {};
-    return ToQString(node->text);
+    if (role == Qt::DisplayRole)
+        return ToQString(node->text);
+    if ((role == Qt::DecorationRole || role == Qt::ToolTipRole) && m_marked && m_marked(node)) {
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("Something here or below needs attention");
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    return {};
 }
 
 Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 
+#include <functional>
 #include <memory>
 
 // Shows a structure tree to a QTreeView: every index points at the tree's own
@@ -20,6 +21,9 @@ public:
     void SetTree(std::unique_ptr<StructureTree> built);
     // Shows an empty tree.
     void Clear();
+    // Marks the nodes for which `marked` holds with a warning icon (their tooltip
+    // says why); an empty function marks none. Views repaint to show it.
+    void SetMarked(std::function<bool(const StructureNode*)> marked);
 
     StructureNode* NodeAt(const QModelIndex& index) const;
     QModelIndex IndexOf(const StructureNode* node) const;
@@ -34,4 +38,5 @@ public:
 
 private:
     std::unique_ptr<StructureTree> m_tree;
+    std::function<bool(const StructureNode*)> m_marked;
 };

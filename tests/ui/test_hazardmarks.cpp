@@ -1,0 +1,106 @@
+// What needs attention in the naming step: marked cells, the count above the
+// grid, Fix all, and the tree's marks.
+#include "wizardharness.h"
+
+#include "ui/nametypemodel.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QTableView>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHostile = QStringLiteral(R"({"for":1,"first-name":"x","id":505874924095815681,"o":{"class":true},"ok":2})");
+
+class HazardMarks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wizard.setSource(kHostile);
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    }
+
+    QVariant role(int row, int column, int role) const { return wizard.grid()->model()->index(row, column).data(role); }
+    QString summary() const { return wizard.find<QLabel>("lblHazards")->text(); }
+    bool treeMarked(const QString& node) const
+    {
+        const QAbstractItemModel* model = wizard.selectedStructure()->model();
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, node, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        return !found.isEmpty() && found.first().data(Qt::DecorationRole).isValid();
+    }
+
+    WizardHarness wizard;
+};
+
+TEST_F(HazardMarks, MarkTheCellsTheyConcernWithReasonAndFix)
+{
+    // Rows: Root, for, first-name, id, o.
+    struct Mark {
+        int row;
+        int column;
+        QString tip;  // empty: no mark
+    };
+    for (const Mark& m : {Mark{1, NameTypeModel::GeneratedName, R"(name "for" is a C keyword (fix: name "for_"))"},
+                          Mark{2, NameTypeModel::GeneratedName,
+                               R"(name "first-name" is no identifier (fix: name "firstName"))"},
+                          Mark{3, NameTypeModel::GeneratedType,
+                               R"(505874924095815681 does not fit int (fix: type "long long"))"},
+                          Mark{1, NameTypeModel::GeneratedType, ""}, Mark{3, NameTypeModel::GeneratedName, ""},
+                          Mark{4, NameTypeModel::GeneratedName, ""}}) {
+        EXPECT_EQ(role(m.row, m.column, Qt::ToolTipRole).toString(), m.tip) << m.row << "," << m.column;
+        EXPECT_EQ(role(m.row, m.column, Qt::DecorationRole).isValid(), !m.tip.isEmpty());
+        EXPECT_EQ(role(m.row, m.column, Qt::BackgroundRole).value<QColor>().isValid(), !m.tip.isEmpty());
+    }
+}
+
+TEST_F(HazardMarks, CountTheWholeTreeAndMarkTheNodesAbove)
+{
+    EXPECT_EQ(summary(), "3 names and 1 type need attention") << "o/class counts, though the grid shows Root's members";
+    EXPECT_TRUE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+    EXPECT_TRUE(treeMarked("Root"));
+    EXPECT_TRUE(treeMarked("o")) << "its member class needs a new name";
+    EXPECT_TRUE(treeMarked("id"));
+    EXPECT_FALSE(treeMarked("ok"));
+}
+
+TEST_F(HazardMarks, FixAllFixesEverythingAndEditsStillWorkAfterwards)
+{
+    wizard.click("btnFixAll");
+    EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
+    EXPECT_FALSE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "for_");
+    EXPECT_EQ(wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
+    EXPECT_EQ(wizard.cell(3, NameTypeModel::GeneratedType), "long long");
+    EXPECT_EQ(wizard.cell(1, NameTypeModel::JsonName), "for") << "the key never changes";
+    EXPECT_FALSE(treeMarked("Root"));
+
+    wizard.editCell(1, NameTypeModel::GeneratedName, "default", WizardHarness::Commit::Enter);
+    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "default");
+    EXPECT_EQ(summary(), "1 name needs attention");
+    EXPECT_EQ(role(1, NameTypeModel::GeneratedName, Qt::ToolTipRole).toString(),
+              R"(name "default" is a C keyword (fix: name "default_"))");
+    wizard.editCell(1, NameTypeModel::GeneratedName, "loop", WizardHarness::Commit::Enter);
+    EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
+
+    wizard.next();
+    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
+    EXPECT_NE(std::find(source.begin(), source.end(), R"(        self.loop = [[dict objectForKey:@"for"] intValue];)"),
+              source.end());
+}
+
+TEST_F(HazardMarks, GoneWhenTheUserGoesBack)
+{
+    wizard.previous();
+    EXPECT_EQ(summary(), "");
+    EXPECT_FALSE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+}
+
+}  // namespace
