@@ -203,6 +203,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     connect(pnlObjectNameType->edtArrayItemClassName, &QLineEdit::editingFinished, this,
             &TfrmMain::edtArrayItemClassNameChange);
     connect(&nameTypeModel, &NameTypeModel::edited, this, [this] { Guarded([this] { CheckNameTypeHazards(); }); });
+    grdNameTypes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grdNameTypes, &QWidget::customContextMenuRequested, this, &TfrmMain::grdNameTypesContextMenu);
     connect(pnlObjectNameType->btnFixAll, &QPushButton::clicked, this,
             [this] { Guarded([this] { btnFixAllClick(); }); });
     connect(grdNameTypes->horizontalHeader(), &QHeaderView::sectionResized, this, &TfrmMain::headerNameTypeResize);
@@ -508,6 +510,25 @@ void TfrmMain::ForgetNameTypeHazards()
     pnlObjectNameType->btnFixAll->setEnabled(false);
 }
 
+// A cell that needs attention offers its own fix.
+void TfrmMain::grdNameTypesContextMenu(const QPoint& position)
+{
+    QTableView* grid = pnlObjectNameType->grdNameTypes;
+    const QModelIndex cell = grid->indexAt(position);
+    const Hazard* hazard = nameTypeModel.HazardAt(cell);
+    if (hazard == nullptr || hazard->fix.empty() || !(cell.flags() & Qt::ItemIsEditable))
+        return;
+    QMenu menu(grid);
+    menu.setObjectName(QStringLiteral("mnuNameTypeFix"));
+    QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
+    fix->setToolTip(ToQString(hazard->reason));
+    connect(fix, &QAction::triggered, this,
+            [this, cell = QPersistentModelIndex(cell), text = ToQString(hazard->fix)] {
+                Guarded([this, &cell, &text] { nameTypeModel.setData(cell, text, Qt::EditRole); });
+            });
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
 // Every suggested fix in one step; the user can change any of it afterwards.
 void TfrmMain::btnFixAllClick()
 {
@@ -537,6 +558,11 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
+    const HazardReport hazards = CheckHazards(*tree.Item(0));
+    MessageLine* bar = pnlGeneratedCode->lblCodeHazards;
+    bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
+                 HazardSummary(hazards.Counts()));
+    bar->setVisible(!hazards.Empty());
     pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinedUtf8(velmora->header));
     pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinedUtf8(velmora->source));
 }

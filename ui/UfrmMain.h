@@ -99,6 +99,7 @@ private:
     void CheckNameTypeHazards();
     void ForgetNameTypeHazards();
     void btnFixAllClick();
+    void grdNameTypesContextMenu(const QPoint& position);
     void edtArrayItemClassNameChange();
     void headerNameTypeResize(int column, int oldWidth, int newWidth);
 

@@ -1,6 +1,7 @@
 #include "generatedcodepanel.h"
 
 #include "exacttextedit.h"
+#include "messageline.h"
 #include "named.h"
 
 #include <Qsci/qscilexercpp.h>
@@ -59,6 +60,7 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                                     "chkSynthesizeProperties")),
       chkDeclareProperties(Named(new QCheckBox(QStringLiteral("&Declare property instances"), pnlGeneratedCodeTop),
                                  "chkDeclareProperties")),
+      lblCodeHazards(Named(new MessageLine(QStyle::SP_MessageBoxWarning, pnlGeneratedCodeTop), "lblCodeHazards")),
       splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
       pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
       mmoGeneratedHeaderFile(NewCodeMemo("mmoGeneratedHeaderFile", pnlGeneratedCodeLeft)),
@@ -82,7 +84,13 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     top->setSpacing(0);
     top->addWidget(chkSynthesizeProperties);
     top->addWidget(chkDeclareProperties);
-    top->addStretch(1);
+    top->addSpacing(12);
+    // Says when the code will not compile or will lose data as it stands.
+    lblCodeHazards->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));
+    // It takes what the check boxes leave and never squeezes them.
+    lblCodeHazards->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblCodeHazards->hide();
+    top->addWidget(lblCodeHazards, 1);
 
     // Neither memo's side of the splitter gets narrower than 20; the two share
     // the width, and a growing window keeps the proportion the user gave them.

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class ExactTextEdit;
+class MessageLine;
 class QCheckBox;
 class QPushButton;
 class QSplitter;
@@ -17,6 +18,7 @@ public:
     QFrame* pnlGeneratedCodeTop;
     QCheckBox* chkSynthesizeProperties;
     QCheckBox* chkDeclareProperties;
+    MessageLine* lblCodeHazards;
     QSplitter* splGeneratedCode;
     QFrame* pnlGeneratedCodeLeft;
     ExactTextEdit* mmoGeneratedHeaderFile;

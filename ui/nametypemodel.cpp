@@ -97,6 +97,12 @@ void NameTypeModel::SetHazards(std::shared_ptr<const HazardReport> hazards)
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+const Hazard* NameTypeModel::HazardAt(const QModelIndex& index) const
+{
+    const TJSONTreeTag* tag = TagAt(index);
+    return tag != nullptr && m_hazards ? m_hazards->At(tag, FieldOf(index.column())) : nullptr;
+}
+
 bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     TJSONTreeTag* tag = TagAt(index);
@@ -128,7 +134,7 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     if (role == ChoicesRole)
         return Choices(*tag, index.column());
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole || role == Qt::BackgroundRole) {
-        const Hazard* hazard = m_hazards ? m_hazards->At(tag, FieldOf(index.column())) : nullptr;
+        const Hazard* hazard = HazardAt(index);
         if (hazard == nullptr)
             return {};
         if (role == Qt::ToolTipRole)

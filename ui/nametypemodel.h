@@ -9,6 +9,7 @@
 #include <vector>
 
 class HazardReport;
+struct Hazard;
 class TJSONTreeTag;
 
 // The name and type grid: one row per tag, four columns read from the tag
@@ -36,6 +37,8 @@ public:
     // the fix as tooltip); null marks none. Every row is shown anew, as after an
     // edit of its tag from outside the grid.
     void SetHazards(std::shared_ptr<const HazardReport> hazards);
+    // The hazard of this cell, or null.
+    const Hazard* HazardAt(const QModelIndex& index) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -5,6 +5,9 @@
 #include "ui/nametypemodel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QColor>
 #include <QLabel>
 #include <QTableView>
@@ -94,6 +97,48 @@ TEST_F(HazardMarks, FixAllFixesEverythingAndEditsStillWorkAfterwards)
     const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
     EXPECT_NE(std::find(source.begin(), source.end(), R"(        self.loop = [[dict objectForKey:@"for"] intValue];)"),
               source.end());
+}
+
+TEST_F(HazardMarks, ACellOffersItsOwnFixFromItsMenu)
+{
+    QTableView* grid = wizard.grid();
+    const auto menuAt = [grid](int row, int column) {
+        bool shown = false;
+        // The menu runs its own loop: its first entry is picked from inside it,
+        // once the menu is up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&shown, &poll] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                poll.stop();
+                shown = true;
+                menu->actions().first()->activate(QAction::Trigger);
+                menu->close();
+            }
+        });
+        poll.start(10);
+        emit grid->customContextMenuRequested(grid->visualRect(grid->model()->index(row, column)).center());
+        poll.stop();
+        return shown;
+    };
+    EXPECT_TRUE(menuAt(2, NameTypeModel::GeneratedName));
+    EXPECT_EQ(wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
+    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "for") << "only that cell";
+    EXPECT_EQ(summary(), "2 names and 1 type need attention");
+    EXPECT_FALSE(menuAt(5, NameTypeModel::GeneratedName)) << "a cell that needs nothing offers nothing";
+    EXPECT_FALSE(menuAt(2, NameTypeModel::GeneratedName)) << "nor once it is fixed";
+}
+
+TEST_F(HazardMarks, TheCodeStepSaysWhenTheCodeWillNotCompile)
+{
+    const auto bar = [this] { return wizard.find<QLabel>("lblCodeHazards"); };
+    wizard.next();
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_EQ(bar()->text(),
+              "As it stands this code will not compile or will lose data: 3 names and 1 type need attention");
+    wizard.previous();
+    wizard.click("btnFixAll");
+    wizard.next();
+    EXPECT_FALSE(bar()->isVisible());
 }
 
 TEST_F(HazardMarks, GoneWhenTheUserGoesBack)

@@ -34,6 +34,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The library's own nothrow form must come from the same heap as the rest.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept
 {
     std::free(memory);
