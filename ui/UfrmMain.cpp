@@ -558,11 +558,13 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    const HazardReport hazards = CheckHazards(*tree.Item(0));
+    // The naming step checked the tree after its last edit; the options change no hazard.
+    const HazardReport* hazards = nameTypeModel.Hazards();
     MessageLine* bar = pnlGeneratedCode->lblCodeHazards;
-    bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
-                 HazardSummary(hazards.Counts()));
-    bar->setVisible(!hazards.Empty());
+    bar->setVisible(hazards != nullptr && !hazards->Empty());
+    if (hazards != nullptr)
+        bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
+                     HazardSummary(hazards->Counts()));
     pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinedUtf8(velmora->header));
     pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinedUtf8(velmora->source));
 }

@@ -37,6 +37,8 @@ public:
     // the fix as tooltip); null marks none. Every row is shown anew, as after an
     // edit of its tag from outside the grid.
     void SetHazards(std::shared_ptr<const HazardReport> hazards);
+    // The hazards the cells are marked with, or null.
+    const HazardReport* Hazards() const { return m_hazards.get(); }
     // The hazard of this cell, or null.
     const Hazard* HazardAt(const QModelIndex& index) const;
 
