@@ -11,10 +11,12 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,17 @@ int main(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     const HazardReport hazards = CheckHazards(*chosen.Item(0));
     std::cout << "hazard check     " << Seconds(start) << " s, " << hazards.Size() << " hazards\n";
+    {
+        // The window checks again after every edit: the median of repeated checks.
+        std::vector<double> times;
+        for (int run = 0; run < 9; ++run) {
+            start = std::chrono::steady_clock::now();
+            CheckHazards(*chosen.Item(0));
+            times.push_back(Seconds(start));
+        }
+        std::nth_element(times.begin(), times.begin() + 4, times.end());
+        std::cout << "hazard recheck   " << times[4] << " s (median of 9)\n";
+    }
 
     for (const bool options : {false, true}) {
         start = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include "jsontreetag.h"
 #include "memberfit.h"
 #include "namefix.h"
+#include "nameset.h"
 #include "numberfit.h"
 #include "objcnames.h"
 
@@ -16,67 +17,8 @@
 
 namespace {
 
-// Names as setters see them: "url" and "Url" both give setUrl:, which clang refuses.
-struct SetterHash {
-    std::size_t operator()(std::string_view name) const noexcept
-    {
-        if (name.empty())
-            return 0;
-        const auto first = static_cast<std::size_t>(Folded(name.front()));
-        return std::hash<std::string_view>()(name.substr(1)) ^ (first * 0x9E3779B97F4A7C15ULL);
-    }
-    static char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-};
-
-struct SetterEqual {
-    bool operator()(std::string_view a, std::string_view b) const noexcept
-    {
-        return a.size() == b.size() && (a.empty() || (SetterHash::Folded(a.front()) == SetterHash::Folded(b.front()) &&
-                                                      a.substr(1) == b.substr(1)));
-    }
-};
-
-// A set of names that stays a short vector for the few members most classes
-// have: one set serves every class in turn, and clearing it costs nothing.
-template <typename Hash, typename Equal>
-class NameSet {
-public:
-    void clear()
-    {
-        m_small.clear();
-        m_large.reset();
-    }
-    bool contains(std::string_view name) const
-    {
-        if (m_large)
-            return m_large->contains(name);
-        return std::any_of(m_small.begin(), m_small.end(), [&](std::string_view s) { return Equal()(s, name); });
-    }
-    void insert(std::string_view name)
-    {
-        if (m_large) {
-            m_large->insert(name);
-            return;
-        }
-        m_small.push_back(name);
-        if (m_small.size() > kSmall) {
-            // Filled one by one: the range constructor sizes its table badly and is several times slower.
-            m_large = std::make_unique<std::unordered_set<std::string_view, Hash, Equal>>();
-            m_large->reserve(4 * kSmall);
-            for (const std::string_view name : m_small)
-                m_large->insert(name);
-            m_small.clear();
-        }
-    }
-
-private:
-    static constexpr std::size_t kSmall = 16;
-    std::vector<std::string_view> m_small;
-    std::unique_ptr<std::unordered_set<std::string_view, Hash, Equal>> m_large;
-};
-
-using PropertyNames = NameSet<SetterHash, SetterEqual>;
-using ExactNames = NameSet<std::hash<std::string_view>, std::equal_to<std::string_view>>;
+using PropertyNames = NameSet<SetterNameRule>;
+using ExactNames = NameSet<ExactNameRule>;
 
 bool IsDictionaryType(std::string_view type)
 {
@@ -161,14 +103,19 @@ class Checker {
 public:
     explicit Checker(const StructureNode& root) : m_root(root) {}
 
+    // Checks the classes in the order the emitter writes them, each class's name
+    // before its members; the members' classes come next, in member order.
     void run()
     {
-        collectClasses();
-        for (const StructureNode* node : m_classes)
-            m_classNames.insert(ClassNameOf(*node));
-        for (const StructureNode* node : m_classes) {
+        std::vector<const StructureNode*> pending{&m_root};
+        std::vector<const StructureNode*> below;
+        while (!pending.empty()) {
+            const StructureNode* node = pending.back();
+            pending.pop_back();
             checkClassName(*node);
-            checkMembers(*node);
+            below.clear();
+            checkMembers(*node, below);
+            pending.insert(pending.end(), below.rbegin(), below.rend());
         }
     }
 
@@ -180,24 +127,43 @@ private:
         return ValueKindOf(node.tag->Value) == vkArray ? node.tag->ArrayItemType : node.tag->GeneratedType;
     }
 
-    // The nodes that generate classes, as the emitter finds them; objects whose
-    // keys are data are left out, as the fix types them as dictionaries.
-    void collectClasses()
+    // Starts loading a tag the check reads soon: a big class's tags lie far
+    // apart in memory, and waiting for each in turn costs more than the check.
+    static void PrefetchTag(const TJSONTreeTag& tag)
     {
+        const char* bytes = reinterpret_cast<const char*>(&tag);
+        for (std::size_t offset = 0; offset < sizeof(TJSONTreeTag); offset += 64)
+            __builtin_prefetch(bytes + offset);
+    }
+
+    // Whether a member is an object whose keys are data: the fix types it as a
+    // dictionary, so it and what lies below it generate no class.
+    static bool IsDataKeyed(const StructureNode& member)
+    {
+        const TJSONTreeTag& tag = *member.tag;
+        return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType) && KeysAreData(member);
+    }
+
+    // Every class name as it stands; only a class name's fix needs them, so
+    // they are gathered when the first one does.
+    const ExactNames& classNames()
+    {
+        if (m_classNamesKnown)
+            return m_classNames;
+        m_classNamesKnown = true;
         std::vector<const StructureNode*> pending{&m_root};
         while (!pending.empty()) {
             const StructureNode* node = pending.back();
             pending.pop_back();
-            m_classes.push_back(node);
-            for (auto member = node->children.rbegin(); member != node->children.rend(); ++member) {
-                const TJSONTreeTag& tag = *(*member)->tag;
+            m_classNames.insert(ClassNameOf(*node));
+            for (const StructureNode* member : node->children) {
+                const TJSONTreeTag& tag = *member->tag;
                 const bool object = ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
-                if (object && KeysAreData(**member))
-                    m_dataKeyed.insert(*member);
-                else if (object || IsArrayOfObjects(tag))
-                    pending.push_back(*member);
+                if ((object || IsArrayOfObjects(tag)) && !IsDataKeyed(*member))
+                    pending.push_back(member);
             }
         }
+        return m_classNames;
     }
 
     void add(const StructureNode& node, HazardKind kind, HazardField field, std::string reason, std::string fix)
@@ -227,38 +193,91 @@ private:
         }
         const std::string base = ClassNameFrom(name);
         const std::string& fix = m_fixNames.emplace_back(FirstFree(
-            base, [this](std::string_view n) { return m_classNames.contains(n) || m_classesSeen.contains(n); },
+            base, [this](std::string_view n) { return classNames().contains(n) || m_classesSeen.contains(n); },
             m_nextClassNumber.try_emplace(base, 2).first->second));
         m_classesSeen.insert(fix);
         add(node, *kind, field, std::move(reason), fix);
     }
 
-    void checkMembers(const StructureNode& node)
+    // Checks the members of node's class; adds to below the members that generate classes.
+    void checkMembers(const StructureNode& node, std::vector<const StructureNode*>& below)
     {
-        m_current.clear();
+        m_currentOf = nullptr;
         m_resolved.clear();
-        m_identifierStems.clear();
+        m_resolved.reserve(node.children.size());
         m_stems.clear();
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
-        for (const StructureNode* member : node.children) {
-            m_current.insert(member->tag->GeneratedName);
-            if (IsArrayOfObjects(*member->tag) && IsIdentifier(member->tag->Key))
-                m_identifierStems.insert(member->tag->Key);
-        }
-        for (const StructureNode* member : node.children) {
-            const std::string type = checkType(*member);
+        const std::vector<StructureNode*>& members = node.children;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i + 2 * kLookAhead < members.size())
+                PrefetchTag(*members[i + 2 * kLookAhead]->tag);
+            if (i + kLookAhead < members.size()) {
+                const TJSONTreeTag& ahead = *members[i + kLookAhead]->tag;
+                m_resolved.prefetch(ahead.GeneratedName);
+                __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
+            }
+            const StructureNode* member = members[i];
+            const bool dataKeyed = IsDataKeyed(*member);
+            const std::string type = checkType(*member, dataKeyed);
+            const TJSONTreeTag& tag = *member->tag;
+            if (!dataKeyed && ((ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType)) ||
+                               IsArrayOfObjects(tag)))
+                below.push_back(member);
             checkName(node, *member, type);
             checkStorage(*member, type);
         }
     }
 
+    // Learns the names and the array stems of owner's members as they stand. Only
+    // a fix or a stem taken from a name needs them, so a class without hazards
+    // costs no second pass.
+    void learnCurrent(const StructureNode& owner)
+    {
+        if (m_currentOf == &owner)
+            return;
+        m_currentOf = &owner;
+        m_current.clear();
+        m_current.reserve(owner.children.size());
+        m_identifierStems.clear();
+        for (const StructureNode* member : owner.children) {
+            m_current.insert(member->tag->GeneratedName);
+            if (IsArrayOfObjects(*member->tag) && IsIdentifier(member->tag->Key))
+                m_identifierStems.insert(member->tag->Key);
+        }
+    }
+
+    // What the check learns of a type text for one kind of member (arrays of
+    // objects count as a kind of their own): whether the text can name a type,
+    // and whether that kind of value fits it. Most members share a few types.
+    struct TypeVerdict {
+        std::string_view type;  // a view into a tag's type
+        std::uint8_t kind;
+        bool typeText;
+        bool kindFits;
+    };
+
+    const TypeVerdict& typeVerdict(const TJSONTreeTag& tag)
+    {
+        const std::uint8_t kind = IsArrayOfObjects(tag) ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
+        for (const TypeVerdict& known : m_typeVerdicts) {
+            if (known.kind == kind && known.type == tag.GeneratedType)
+                return known;
+        }
+        m_spareVerdict = {tag.GeneratedType, kind, IsTypeText(tag.GeneratedType), TypeKindProblem(tag).empty()};
+        if (m_typeVerdicts.size() < kTypeVerdictsKept) {
+            m_typeVerdicts.push_back(m_spareVerdict);
+            return m_typeVerdicts.back();
+        }
+        return m_spareVerdict;
+    }
+
     // Checks the member's type; gives the type it will have once fixed.
-    std::string checkType(const StructureNode& member)
+    std::string checkType(const StructureNode& member, bool dataKeyed)
     {
         const TJSONTreeTag& tag = *member.tag;
         const std::string& type = tag.GeneratedType;
-        if (m_dataKeyed.contains(&member)) {
+        if (dataKeyed) {
             add(member, HazardKind::KeysAreData, HazardField::Type,
                 "keys such as " + Quoted(member.children.front()->tag->Key) + " are data (ids or names), not fields",
                 "NSDictionary");
@@ -267,13 +286,15 @@ private:
         // An object's type is its class name, checked with the classes.
         if (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type))
             return type;
-        if (!IsTypeText(type)) {
+        const TypeVerdict& verdict = typeVerdict(tag);
+        if (!verdict.typeText) {
             std::string fix = KindDefaultType(tag);
             add(member, HazardKind::BadTypeText, HazardField::Type,
                 type.empty() ? "the type is empty" : "type " + Quoted(type) + " is no type name", fix);
             return fix;
         }
-        if (std::string problem = TypeKindProblem(tag); !problem.empty()) {
+        if (!verdict.kindFits) {
+            std::string problem = TypeKindProblem(tag);
             std::string fix = KindDefaultType(tag);
             add(member, HazardKind::TypeKindMismatch, HazardField::Type, std::move(problem), fix);
             return fix;
@@ -286,9 +307,12 @@ private:
     std::string checkNumber(const StructureNode& member, const std::string& type)
     {
         const std::string_view literal = member.tag->Value.text();
+        const NumberFit fit = FitOfNumber(literal, type);
+        if (fit == NumberFit::Fits)
+            return type;
         const std::string fix(FittingNumberType(literal));
-        switch (FitOfNumber(literal, type)) {
-        case NumberFit::Fits: return type;
+        switch (fit) {
+        case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
             add(member, HazardKind::NumberOutOfRange, HazardField::Type,
                 std::string(literal) + " does not fit " + type, fix);
@@ -312,6 +336,8 @@ private:
         const bool objectTyped = IsObjectMember(tag, type);
         // The array block names its locals after the key, or after the name when the key is no identifier.
         const bool stemIsName = IsArrayOfObjects(tag) && !IsIdentifier(tag.Key);
+        if (stemIsName)
+            learnCurrent(owner);
         std::optional<HazardKind> kind;
         std::string reason;
         if (!IsIdentifier(name)) {
@@ -333,6 +359,7 @@ private:
         }
         std::string_view final = name;
         if (kind) {
+            learnCurrent(owner);
             const std::string base = PropertyNameFrom(name, objectTyped);
             final = m_fixNames.emplace_back(FirstFree(
                 base,
@@ -372,12 +399,18 @@ private:
         }
     }
 
+    static constexpr std::uint8_t kKindCount = 6;
+    static constexpr std::size_t kTypeVerdictsKept = 32;
+    static constexpr std::size_t kLookAhead = 8;  // members ahead whose name lookups are prefetched
+
     const StructureNode& m_root;
-    std::vector<const StructureNode*> m_classes;
-    std::unordered_set<const StructureNode*> m_dataKeyed;
+    std::vector<TypeVerdict> m_typeVerdicts;
+    TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
     std::deque<std::string> m_fixNames;  // the fixed names the sets refer to
-    ExactNames m_classNames;             // every class name as it stands
+    bool m_classNamesKnown = false;
+    ExactNames m_classNames;             // every class name as it stands, once a fix needs them
     ExactNames m_classesSeen;            // the class names checked so far, as fixed
+    const StructureNode* m_currentOf = nullptr;  // the class m_current and m_identifierStems are of
     PropertyNames m_current;             // the names of the members of the class at hand, as they stand
     PropertyNames m_resolved;            // its names checked so far, as fixed
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change

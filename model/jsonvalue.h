@@ -41,3 +41,9 @@ private:
     const JsonDocument* m_document = nullptr;
     std::uint32_t m_index = 0;
 };
+
+// The kind of a value of a parsed document.
+inline TJSONValueKind ValueKindOf(const JsonValue& value)
+{
+    return value.kind();
+}

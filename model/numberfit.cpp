@@ -130,10 +130,42 @@ bool HoldsExactly(const Decimal& value)
     return rounded < static_cast<Floating>(UINT64_MAX) && static_cast<std::uint64_t>(rounded) == *magnitude;
 }
 
+// The common literal, a whole number without fraction or exponent that fits
+// long long, read without building its digits; none for any other.
+std::optional<long long> PlainWhole(std::string_view literal)
+{
+    if (literal.find_first_of(".eE") != std::string_view::npos)
+        return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    if (error != std::errc() || end != literal.data() + literal.size())
+        return std::nullopt;
+    return value;
+}
+
+// The fit of a plain whole number, where it is plain to see; none where only
+// the exact reading can tell (a floating type and a value beyond its exact integers).
+std::optional<NumberFit> PlainFit(long long value, std::string_view type)
+{
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    if (const IntegerRange* range = RangeOf(type))
+        return magnitude <= (value < 0 ? range->negative : range->positive) ? NumberFit::Fits : NumberFit::OutOfRange;
+    if (type == "float")
+        return magnitude <= (std::uint64_t{1} << 24) ? std::optional(NumberFit::Fits) : std::nullopt;
+    if (type == "double")
+        return magnitude <= (std::uint64_t{1} << 53) ? std::optional(NumberFit::Fits) : std::nullopt;
+    return NumberFit::Fits;
+}
+
 }  // namespace
 
 NumberFit FitOfNumber(std::string_view literal, std::string_view type)
 {
+    if (const std::optional<long long> whole = PlainWhole(literal)) {
+        if (const std::optional<NumberFit> fit = PlainFit(*whole, type))
+            return *fit;
+    }
     const Decimal value = ReadDecimal(literal);
     if (const IntegerRange* range = RangeOf(type)) {
         if (!IsWhole(value))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 // The names the generated code must not use, each with its reason. Every entry
@@ -262,22 +263,35 @@ constexpr ReservedName kReservedNames[] = {
     {"super", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
 };
 
-using NameIndex = std::unordered_map<std::string_view, const ReservedName*>;
+// The reserved names of one role, and for each first character the lengths
+// they come in: most names checked pass that filter without a hash lookup.
+struct NameIndex {
+    std::unordered_map<std::string_view, const ReservedName*> byName;
+    std::array<std::uint64_t, 128> lengthsByFirst{};
+};
 
 NameIndex IndexFor(NameRole role)
 {
     NameIndex index;
     for (const ReservedName& entry : kReservedNames) {
-        if (entry.role == role || entry.role == NameRole::Both)
-            index.emplace(entry.name, &entry);
+        if (entry.role == role || entry.role == NameRole::Both) {
+            index.byName.emplace(entry.name, &entry);
+            const auto first = static_cast<unsigned char>(entry.name.front());
+            index.lengthsByFirst[first & 127] |= std::uint64_t{1} << std::min<std::size_t>(entry.name.size(), 63);
+        }
     }
     return index;
 }
 
 const ReservedName* Find(const NameIndex& index, std::string_view name)
 {
-    const auto found = index.find(name);
-    return found == index.end() ? nullptr : found->second;
+    if (name.empty())
+        return nullptr;
+    const auto first = static_cast<unsigned char>(name.front());
+    if ((index.lengthsByFirst[first & 127] & (std::uint64_t{1} << std::min<std::size_t>(name.size(), 63))) == 0)
+        return nullptr;
+    const auto found = index.byName.find(name);
+    return found == index.byName.end() ? nullptr : found->second;
 }
 
 bool IsAsciiLetter(char c)
@@ -320,6 +334,8 @@ bool InOwnershipFamily(std::string_view name)
 {
     // clang skips leading underscores before it looks for the family's word.
     name.remove_prefix(std::min(name.find_first_not_of('_'), name.size()));
+    if (name.empty() || std::string_view("acimn").find(name.front()) == std::string_view::npos)
+        return false;
     static constexpr std::array<std::string_view, 5> kFamilies = {"alloc", "copy", "init", "mutableCopy", "new"};
     for (const std::string_view family : kFamilies) {
         if (name.starts_with(family) && (name.size() == family.size() || (name[family.size()] >= 'A' &&

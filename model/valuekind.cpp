@@ -1,8 +1,0 @@
-#include "valuekind.h"
-
-#include "jsonvalue.h"
-
-TJSONValueKind ValueKindOf(const JsonValue& value)
-{
-    return value.kind();
-}
