@@ -4,8 +4,8 @@
 #include <map>
 
 const char* const kCliUsage =
-    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars] [--imports]\n"
-    "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
+    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
+    "                       [--imports] [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
     "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
     "                       [--sample | [--] FILE]\n"
     "\n"
@@ -20,6 +20,9 @@ const char* const kCliUsage =
     "                          or carriage return in a field is written \\\\, \\t, \\n, \\r\n"
     "  --root POINTER          the object that becomes the root class, as a JSON Pointer from\n"
     "                          the top object (default: the top object); step into an array with 0\n"
+    "  --all-items             read every item of each array, not only the first: an item class\n"
+    "                          gets the members of all object items, in order of first\n"
+    "                          appearance, each typed after its first value that is not null\n"
     "  --autosynthesize        add @synthesize lines to each implementation\n"
     "  --declare-ivars         declare instance variables in each interface\n"
     "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
@@ -57,7 +60,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}, {"--imports", &CliOptions::imports}};
+        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}, {"--imports", &CliOptions::imports},
+        {"--all-items", &CliOptions::allItems}};
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.

@@ -20,6 +20,7 @@ struct CliOptions {
     bool fix = false;    // apply every suggested fix before the edits
     bool quiet = false;  // no hazard warnings
     bool imports = false;  // each text starts with its import lines, as a file of its own
+    bool allItems = false;  // item classes from every item of each array
     std::string root;      // JSON Pointer of the chosen root object
     std::string file = "-";
     std::string headerFile;  // empty: standard output

@@ -99,6 +99,7 @@ public:
         }
         if (m_options.sample) {
             m_model.sourceJSONText = kSampleJSON;
+            m_model.parseOptions.allItems = m_options.allItems;
             m_model.BuildJSONStructure();
         } else if (!parseInput(in)) {
             return 1;
@@ -170,7 +171,7 @@ private:
         InputText input(m_options.file, in);
         if (!input.Open(m_err) || !checkEncoding(input))
             return false;
-        ParseOutcome outcome = ParseJsonObject(input);
+        ParseOutcome outcome = ParseJsonObject(input, ParseOptions{m_options.allItems});
         if (!input.ReadWell(m_err))
             return false;
         m_model.BuildJSONStructure(std::move(outcome));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bigbuffer.h"
+#include "placefacts.h"
 #include "valuekind.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct JsonNode {
     std::uint32_t firstChild = None;
     std::uint32_t nextSibling = None;
     std::uint32_t count = 0;       // members or elements of a container
+    std::uint32_t place = PlaceFacts::None;  // its place in the structure's facts
     TJSONValueKind kind = vkNull;
     bool truth = false;            // the value of a boolean
 };
@@ -31,6 +33,23 @@ class JsonDocument {
 public:
     std::vector<JsonNode, BigBufferAllocator<JsonNode>> nodes;
     std::basic_string<char, std::char_traits<char>, BigBufferAllocator<char>> pool;
+
+    // Facts from every value of the text, by place; place 0 is the top object.
+    std::vector<PlaceFacts> places;
+    std::string placePool;        // the places' keys and first texts
+    bool placesComplete = true;   // false when the text had more places than kPlaceLimit
+    bool allItems = false;        // the nodes merge every item of each array, not only the first
+
+    // The facts of the place a node stands at, or null when it has none.
+    const PlaceFacts* facts(std::uint32_t index) const
+    {
+        const std::uint32_t place = nodes[index].place;
+        return place == PlaceFacts::None ? nullptr : &places[place];
+    }
+    std::string_view placeKey(const PlaceFacts& facts) const
+    {
+        return {placePool.data() + facts.keyOffset, facts.keyLength};
+    }
 
     const JsonNode& node(std::uint32_t index) const { return nodes[index]; }
     std::string_view key(std::uint32_t index) const

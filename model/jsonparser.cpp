@@ -1,6 +1,8 @@
 #include "jsonparser.h"
 
 #include "chunkedtext.h"
+#include "mergeddocument.h"
+#include "placerecorder.h"
 
 #include <rapidjson/reader.h>
 
@@ -126,13 +128,15 @@ bool ExceedsDouble(std::string_view literal)
 // Builds the flat document from the reader's events, keeping only what the
 // structure walk reads: every object member, and of each array its first
 // element in full. Later elements are validated as strictly as the rest, and
-// counted by the reader, but get no nodes and no pool text. Source is the
-// reader's input stream, which keeps the text of the token being read.
+// counted by the reader, but get no nodes and no pool text; every value, kept
+// or not, adds to the facts of its place. When every item counts, no node is
+// kept: the document is made from the places once the text is read. Source is
+// the reader's input stream, which keeps the text of the token being read.
 template <typename Source>
 class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder<Source>> {
 public:
-    DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document)
-        : m_source(source), m_topStart(topStart), m_document(document)
+    DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document, bool allItems)
+        : m_source(source), m_topStart(topStart), m_document(document), m_places(document, allItems), m_allItems(allItems)
     {
     }
 
@@ -141,7 +145,7 @@ public:
     bool Null() { return add(vkNull, {}); }
     bool Bool(bool b)
     {
-        if (!add(vkBoolean, {}))
+        if (!add(vkBoolean, {}, b))
             return false;
         if (m_added != JsonNode::None)
             m_document.nodes[m_added].truth = b;
@@ -164,7 +168,11 @@ public:
     {
         if (!checkSurrogates(s, length))
             return false;
-        if (m_open.back().node != JsonNode::None) {
+        Open& object = m_open.back();
+        m_keyPlace = m_places.Member(object.place, object.lastMember, {s, length});
+        if (m_keyPlace != PlaceFacts::None)
+            object.lastMember = m_keyPlace;
+        if (object.node != JsonNode::None) {
             m_keyOffset = appendToPool({s, length});
             m_keyLength = length;
         }
@@ -181,6 +189,10 @@ private:
         std::uint32_t node;
         std::uint32_t lastChild;
         bool array;
+        std::uint32_t place;
+        std::uint32_t serial;  // an object's, for its members' facts
+        std::uint32_t lastMember = PlaceFacts::None;  // an object's: the place of its member read last
+        std::uint32_t items = PlaceFacts::None;       // an array's: its items' place, from its first item on
     };
 
     std::uint32_t appendToPool(std::string_view text)
@@ -194,6 +206,8 @@ private:
     // has none, nor after the first element of an array.
     bool keeps() const
     {
+        if (m_allItems)
+            return false;
         if (m_open.empty())
             return true;
         const Open& parent = m_open.back();
@@ -203,15 +217,28 @@ private:
     // Every value passes here, kept or not, in text order, with its container on
     // top of m_open: m_added is its node, or None when it is not kept. The top
     // value must be an object.
-    bool add(TJSONValueKind kind, std::string_view text)
+    bool add(TJSONValueKind kind, std::string_view text, bool truth = false)
     {
-        if (m_document.nodes.empty() && kind != vkObject) {
+        if (m_open.empty() && kind != vkObject) {
             error = m_source.ErrorAt(m_topStart, std::string("expected a JSON object, found ") + KindName(kind));
             return false;
         }
         markEventEnd();
+        m_addedPlace = m_open.empty() ? m_places.Top() : m_open.back().array ? itemsPlace() : m_keyPlace;
+        const std::uint32_t owner = m_open.empty() || m_open.back().array ? 0 : m_open.back().serial;
+        m_places.Record(m_addedPlace, owner, kind, text, truth);
         m_added = keeps() ? addNode(kind, text) : JsonNode::None;
+        if (m_added != JsonNode::None)
+            m_document.nodes[m_added].place = m_addedPlace;
         return true;
+    }
+
+    std::uint32_t itemsPlace()
+    {
+        Open& array = m_open.back();
+        if (array.items == PlaceFacts::None)
+            array.items = m_places.Items(array.place);
+        return array.items;
     }
 
     std::uint32_t addNode(TJSONValueKind kind, std::string_view text)
@@ -243,7 +270,8 @@ private:
     {
         if (!add(kind, {}))
             return false;
-        m_open.push_back({m_added, JsonNode::None, kind == vkArray});
+        m_open.push_back(
+            {m_added, JsonNode::None, kind == vkArray, m_addedPlace, kind == vkObject ? m_places.NewObject() : 0});
         return true;
     }
 
@@ -277,8 +305,12 @@ private:
     Source& m_source;
     std::size_t m_topStart;  // where the top value starts
     JsonDocument& m_document;
+    PlaceRecorder m_places;
+    bool m_allItems;
     std::vector<Open> m_open;
     std::uint32_t m_added = JsonNode::None;
+    std::uint32_t m_addedPlace = PlaceFacts::None;
+    std::uint32_t m_keyPlace = PlaceFacts::None;  // the place of the member whose key was read last
     std::uint32_t m_keyOffset = 0;
     std::uint32_t m_keyLength = 0;
     std::size_t m_eventEnd = 0;  // where the text after the last event starts
@@ -381,7 +413,7 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
 }
 
 template <typename Source>
-ParseOutcome Parse(Source& source)
+ParseOutcome Parse(Source& source, const ParseOptions& options)
 {
     // The top value starts after the white space: the reader would skip it too.
     for (char c = source.Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = source.Peek())
@@ -390,7 +422,7 @@ ParseOutcome Parse(Source& source)
     source.KeepFrom(topStart);
 
     auto document = std::make_shared<JsonDocument>();
-    DocumentBuilder<Source> builder(source, topStart, *document);
+    DocumentBuilder<Source> builder(source, topStart, *document, options.allItems);
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator> reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(source, builder);
     ParseOutcome outcome;
@@ -404,6 +436,11 @@ ParseOutcome Parse(Source& source)
     } else if (const std::optional<char> after = source.ByteAt(source.Tell())) {
         // The reader takes a NUL byte for the end of the text.
         outcome.error = source.ErrorAt(source.Tell(), ReasonFor(rapidjson::kParseErrorNone, source.Tell(), after));
+    } else if (options.allItems) {
+        if (!document->placesComplete)
+            outcome.error = ParseErrorAt({}, 0, kTooManyPlaces);
+        else
+            outcome.document = std::make_shared<JsonDocument>(MergedDocument(std::move(*document)));
     } else {
         outcome.document = std::move(document);
     }
@@ -412,7 +449,7 @@ ParseOutcome Parse(Source& source)
 
 }  // namespace
 
-ParseOutcome ParseJsonObject(std::string_view text)
+ParseOutcome ParseJsonObject(std::string_view text, const ParseOptions& options)
 {
     if (text.size() >= kJsonTextSizeLimit) {
         ParseOutcome outcome;
@@ -420,11 +457,11 @@ ParseOutcome ParseJsonObject(std::string_view text)
         return outcome;
     }
     WholeText source(text);
-    return Parse(source);
+    return Parse(source, options);
 }
 
-ParseOutcome ParseJsonObject(TextSource& text)
+ParseOutcome ParseJsonObject(TextSource& text, const ParseOptions& options)
 {
     ChunkedText source(text);
-    return Parse(source);
+    return Parse(source, options);
 }

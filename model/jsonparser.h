@@ -23,12 +23,26 @@ inline constexpr std::size_t kJsonTextSizeLimit = std::numeric_limits<std::uint3
 // Why such a text is refused.
 inline constexpr const char* kJsonTextTooLarge = "the text is too large: at most 4 GiB can be read";
 
+// How a text is read.
+struct ParseOptions {
+    // The document merges every item of each array into its one element: an
+    // object of the members of all object items, in order of first appearance,
+    // each with its first value that is not null; see MergedDocument.
+    bool allItems = false;
+};
+
+// Why a text whose items hold more distinct members than the facts follow is
+// refused when every item counts.
+inline constexpr const char* kTooManyPlaces =
+    "the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead";
+
 // Parses text that must be exactly one JSON object with only space, tab, CR and
 // LF around it. Strict UTF-8; numbers beyond the range of a double are rejected.
 // The document keeps what the structure is made of: every member of every kept
 // object in text order, duplicates too, and of each array its first element
 // (later elements are checked and counted in the array's count, but not kept).
-ParseOutcome ParseJsonObject(std::string_view text);
+// Every value adds to the document's facts about its place.
+ParseOutcome ParseJsonObject(std::string_view text, const ParseOptions& options = {});
 // The same for a text read from source a chunk at a time: it is never held
 // whole, and errors get the same line and column.
-ParseOutcome ParseJsonObject(TextSource& source);
+ParseOutcome ParseJsonObject(TextSource& source, const ParseOptions& options = {});

@@ -42,7 +42,7 @@ void TJSONVelmora::BuildJSONStructure()
 {
     clearStructure();
     try {
-        adoptParse(ParseJsonObject(sourceJSONText));
+        adoptParse(ParseJsonObject(sourceJSONText, parseOptions));
     } catch (const std::bad_alloc&) {
         parseError = ParseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
     }

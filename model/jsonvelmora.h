@@ -46,6 +46,7 @@ public:
 
     TJSONVelmoraStep processStep = asSourceJSON;
     std::string sourceJSONText;
+    ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
     JsonObject jsonObject;
     TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
     TJSONTreeTag* selectRootTag = nullptr;   // not owned

@@ -204,3 +204,19 @@ bool IsScalarNumberType(std::string_view type)
 {
     return RangeOf(type) != nullptr || type == "float" || type == "double";
 }
+
+NumberShape ShapeOfNumber(std::string_view literal)
+{
+    if (const std::optional<long long> whole = PlainWhole(literal)) {
+        const bool negative = *whole < 0;
+        return {NumberShape::Whole, negative,
+                negative ? std::uint64_t{0} - static_cast<std::uint64_t>(*whole) : static_cast<std::uint64_t>(*whole)};
+    }
+    const Decimal value = ReadDecimal(literal);
+    if (!IsWhole(value))
+        return {NumberShape::Fraction, value.negative, 0};
+    const std::optional<std::uint64_t> magnitude = Magnitude(value);
+    if (!magnitude)
+        return {NumberShape::Beyond64, value.negative, 0};
+    return {NumberShape::Whole, value.negative && *magnitude != 0, *magnitude};
+}

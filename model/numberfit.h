@@ -23,3 +23,12 @@ std::string_view FittingNumberType(std::string_view literal);
 
 // The scalar number types the emitter converts to with an NSNumber selector.
 bool IsScalarNumberType(std::string_view type);
+
+// What a number literal's value is: whole within 64 bits (with its sign and
+// magnitude), whole beyond them, or not whole.
+struct NumberShape {
+    enum Kind : std::uint8_t { Whole, Beyond64, Fraction } kind = Whole;
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+};
+NumberShape ShapeOfNumber(std::string_view literal);
