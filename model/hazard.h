@@ -25,6 +25,13 @@ enum class HazardKind : std::uint8_t {
     UnknownStorage,     // a storage attribute the compiler does not know
     BadTypeText,        // a type text that cannot be a type
     TypeKindMismatch,   // a type that cannot hold the member's kind of value
+    NullInItems,        // null in some items where the type cannot hold it, or null in the sample only
+    MissingInItems,     // absent from some items where the type reads that as 0
+    LaterFraction,      // a fraction in a later item, typed as an integer
+    LaterOutOfRange,    // a whole number in a later item beyond the type's range
+    MixedKinds,         // values of another kind in some items
+    LaterMembers,       // members that only later items have, missing from the item class
+    LaterObjects,       // objects among the items of an array whose first item is none
 };
 
 // The cell of the name and type grid a hazard is about.

@@ -1,5 +1,6 @@
 #include "hazardcheck.h"
 
+#include "facthazards.h"
 #include "jsontreetag.h"
 #include "memberfit.h"
 #include "namefix.h"
@@ -226,6 +227,8 @@ private:
                 below.push_back(member);
             checkName(node, *member, type);
             checkStorage(*member, type);
+            if (std::optional<Hazard> items = ItemsFactHazard(*member))
+                add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
     }
 
@@ -285,7 +288,7 @@ private:
         }
         // An object's type is its class name, checked with the classes.
         if (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type))
-            return type;
+            return checkFacts(member, type);
         const TypeVerdict& verdict = typeVerdict(tag);
         if (!verdict.typeText) {
             std::string fix = KindDefaultType(tag);
@@ -299,9 +302,23 @@ private:
             add(member, HazardKind::TypeKindMismatch, HazardField::Type, std::move(problem), fix);
             return fix;
         }
-        if (ValueKindOf(tag.Value) == vkNumber)
-            return checkNumber(member, type);
-        return type;
+        if (ValueKindOf(tag.Value) == vkNumber) {
+            std::string fixed = checkNumber(member, type);
+            if (fixed != type)
+                return fixed;
+        }
+        return checkFacts(member, type);
+    }
+
+    // What every item's value shows, once the sample's value fits.
+    std::string checkFacts(const StructureNode& member, const std::string& type)
+    {
+        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type);
+        if (!hazard)
+            return type;
+        std::string fixed = hazard->field == HazardField::Type ? hazard->fix : type;
+        add(member, hazard->kind, hazard->field, std::move(hazard->reason), std::move(hazard->fix));
+        return fixed;
     }
 
     std::string checkNumber(const StructureNode& member, const std::string& type)

@@ -437,8 +437,11 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
         // The reader takes a NUL byte for the end of the text.
         outcome.error = source.ErrorAt(source.Tell(), ReasonFor(rapidjson::kParseErrorNone, source.Tell(), after));
     } else if (options.allItems) {
-        if (!document->placesComplete)
-            outcome.error = ParseErrorAt({}, 0, kTooManyPlaces);
+        if (!document->placesComplete) {
+            outcome.error = ParseError();
+            outcome.error->located = false;  // the reason concerns the whole text
+            outcome.error->reason = kTooManyPlaces;
+        }
         else
             outcome.document = std::make_shared<JsonDocument>(MergedDocument(std::move(*document)));
     } else {

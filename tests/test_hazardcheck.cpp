@@ -35,6 +35,13 @@ const char* KindName(HazardKind kind)
     case HazardKind::UnknownStorage: return "unknown-storage";
     case HazardKind::BadTypeText: return "bad-type";
     case HazardKind::TypeKindMismatch: return "type-kind";
+    case HazardKind::NullInItems: return "null";
+    case HazardKind::MissingInItems: return "missing";
+    case HazardKind::LaterFraction: return "later-fraction";
+    case HazardKind::LaterOutOfRange: return "later-range";
+    case HazardKind::MixedKinds: return "mixed";
+    case HazardKind::LaterMembers: return "later-members";
+    case HazardKind::LaterObjects: return "later-objects";
     }
     return "?";
 }
@@ -137,6 +144,32 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NSNumber and unknown types are left alone", R"({"n":1e300,"t":5000000000})",
                   {{"/n", kType, "NSNumber"}, {"/n", kStorage, "strong"}, {"/t", kType, "MyInt"}}, {}}));
 
+// Facts from every item of an array, not only the first.
+INSTANTIATE_TEST_SUITE_P(
+    Items, HazardCheckCases,
+    ::testing::Values(
+        CheckCase{"null in the sample, numbers later", R"({"a":[{"n":null},{"n":3},{"n":4}]})", {},
+                  {"/a/0/n type null NSNumber"}},
+        CheckCase{"null later where a scalar cannot hold it", R"({"a":[{"n":1,"b":true},{"n":null,"b":null}]})", {},
+                  {"/a/0/n type null NSNumber", "/a/0/n storage storage-mismatch strong", "/a/0/b node null "}},
+        CheckCase{"a fraction in a later item", R"({"a":[{"r":0},{"r":0.041667}]})", {},
+                  {"/a/0/r type later-fraction double"}},
+        CheckCase{"wider numbers in later items", R"({"a":[{"i":1,"j":1,"k":-1},{"i":5000000000,"j":18446744073709551615,"k":1e30}]})", {},
+                  {"/a/0/i type later-range long long", "/a/0/j type later-range unsigned long long",
+                   "/a/0/k type later-range double"}},
+        CheckCase{"other kinds in later items", R"({"a":[{"s":"x","o":{"p":1},"n":1},{"s":5,"o":"no","n":"7"}]})", {},
+                  {"/a/0/s type mixed id", "/a/0/o node mixed ", "/a/0/n type mixed id"}},
+        CheckCase{"missing where a scalar reads 0, not where nil tells", R"({"a":[{"n":1,"s":"x"},{}]})", {},
+                  {"/a/0/n type missing NSNumber", "/a/0/n storage storage-mismatch strong"}},
+        CheckCase{"members only later items have", R"({"a":[{"x":1},{"x":2,"y":3,"z":4,"w":5,"v":6}]})", {},
+                  {"/a node later-members "}},
+        CheckCase{"objects after an empty or null first item", R"({"a":[{"t":[]},{"t":[{"u":1}]}],"b":[null,{"t":1}]})",
+                  {}, {"/a/0/t node later-objects ", "/b node later-objects "}},
+        CheckCase{"the edit that fits every item clears it", R"({"a":[{"i":1},{"i":5000000000}]})",
+                  {{"/a/0/i", kType, "long long"}}, {}},
+        CheckCase{"one item, one value: nothing to learn", R"({"o":{"n":null},"a":[{"n":1}]})", {},
+                  {}}));
+
 INSTANTIATE_TEST_SUITE_P(
     Names, HazardCheckCases,
     ::testing::Values(
@@ -190,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"/foo", kName, "bar"}, {"/x-y", kName, "foo"}, {"/x-y", kItemClass, "XY"}},
                   {"/x-y name same-locals foo2"}},
         CheckCase{"a repeated key of arrays", R"({"a":[{"x":1}],"a":[{"y":1}]})", {},
-                  {"/a name same-property a2", "/a item-class same-class a_Item2", "/a node same-locals "}}));
+                  {"/a name same-property a2", "/a item-class same-class a_Item2", "/a node same-locals ",
+                   "/a node later-members "}}));
 
 INSTANTIATE_TEST_SUITE_P(
     TypesAndStorage, HazardCheckCases,
@@ -298,7 +332,8 @@ TEST(ApplyFixes, SaysWhenAHazardWithoutFixRemains)
 {
     const Walked walked(R"({"a":[{"x":1}],"a":[{"y":1}]})");
     EXPECT_FALSE(ApplyFixes(*walked.root()));
-    EXPECT_EQ(walked.Hazards(), std::vector<std::string>{"/a node same-locals "});
+    // The repeated key's items share one place: the class made from the first lacks "y".
+    EXPECT_EQ(walked.Hazards(), (std::vector<std::string>{"/a node same-locals ", "/a node later-members "}));
 }
 
 }  // namespace
