@@ -213,6 +213,13 @@ TfrmMain::TfrmMain(QWidget* parent)
         if (cell.flags() & Qt::ItemIsEditable)
             grdNameTypes->edit(cell);
     });
+    // The document changes with the box: read again, as leaving the source step does.
+    connect(pnlJSONStructure->chkAllItems, &QCheckBox::toggled, this, [this](bool checked) {
+        Guarded([this, checked] {
+            velmora->parseOptions.allItems = checked;
+            ParseAndShowStructure();
+        });
+    });
     connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->btnCopyHeader, &QPushButton::clicked, this, &TfrmMain::btnCopyHeaderClick);

@@ -5,6 +5,7 @@
 #include "structureview.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -15,6 +16,7 @@ StructurePanel::StructurePanel(QWidget* parent)
           Named(new QLabel(QStringLiteral("Select a node as root for generating code"), this), "lblJSONStructure")),
       btnStructureExpand(Named(new QPushButton(QStringLiteral("E&xpand"), this), "btnStructureExpand")),
       btnStructureCollapse(Named(new QPushButton(QStringLiteral("&Collapse"), this), "btnStructureCollapse")),
+      chkAllItems(Named(new QCheckBox(QStringLiteral("Read all &items"), this), "chkAllItems")),
       lblJSONStructureError(
           Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), "lblJSONStructureError")),
       tvJSONStructure(new StructureView("tvJSONStructure", this))
@@ -29,6 +31,8 @@ StructurePanel::StructurePanel(QWidget* parent)
     lblJSONStructureError->hide();
     btnStructureExpand->setToolTip(QStringLiteral("Open every node of the tree"));
     btnStructureCollapse->setToolTip(QStringLiteral("Close every node of the tree"));
+    chkAllItems->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
+                                           "after its first value that is not null; off, the first item decides"));
     tvJSONStructure->setToolTip(QStringLiteral("The structure of the whole text: choose the object that becomes the "
                                                "root class (* opens a node's subtree)"));
 
@@ -37,6 +41,8 @@ StructurePanel::StructurePanel(QWidget* parent)
     top->setSpacing(2);
     top->addWidget(lblJSONStructure);
     top->addStretch(1);
+    top->addWidget(chkAllItems);
+    top->addSpacing(8);
     top->addWidget(btnStructureExpand);
     top->addWidget(btnStructureCollapse);
     auto* column = new QVBoxLayout(this);

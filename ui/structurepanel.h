@@ -3,13 +3,15 @@
 #include <QFrame>
 
 class MessageLine;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class StructureView;
 
 // The controls of the step "JSON结构预览": the tree of the whole document, in
 // which the root of generation is chosen, with Expand and Collapse, and the
-// line that says why a text gave no tree.
+// line that says why a text gave no tree, and whether every item of an array
+// or only its first makes the structure.
 class StructurePanel : public QFrame {
 public:
     explicit StructurePanel(QWidget* parent);
@@ -17,6 +19,7 @@ public:
     QLabel* lblJSONStructure;
     QPushButton* btnStructureExpand;
     QPushButton* btnStructureCollapse;
+    QCheckBox* chkAllItems;  // item classes from every item of each array
     MessageLine* lblJSONStructureError;
     StructureView* tvJSONStructure;
 };

@@ -177,6 +177,35 @@ TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
     EXPECT_FALSE(wizard.find<QLabel>("lblJSONStructureError")->isVisible());
 }
 
+TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
+{
+    WizardHarness wizard;
+    wizard.setSource(QStringLiteral(R"({"a":[{"x":1},{"x":2,"y":"later"}]})"));
+    wizard.next();
+    const auto itemMembers = [&] {
+        QStringList names;
+        const QAbstractItemModel& model = *wizard.structure()->model();
+        const QModelIndex array = model.index(0, 0, model.index(0, 0));
+        for (int row = 0; row < model.rowCount(array); ++row)
+            names << model.index(row, 0, array).data().toString();
+        return names;
+    };
+    EXPECT_EQ(itemMembers(), QStringList{"x"});
+    auto* box = wizard.find<QCheckBox>("chkAllItems");
+    ASSERT_NE(box, nullptr);
+    wizard.press(Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(box->isChecked());
+    EXPECT_TRUE(wizard.model().parseOptions.allItems);
+    EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
+    // The choice holds for the window's life: the next parse reads all items too.
+    wizard.previous();
+    wizard.next();
+    EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
+    box->click();
+    EXPECT_EQ(itemMembers(), QStringList{"x"});
+}
+
 TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndAnEmptyEditor)
 {
     WizardHarness wizard;
