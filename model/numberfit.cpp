@@ -134,8 +134,11 @@ bool HoldsExactly(const Decimal& value)
 // long long, read without building its digits; none for any other.
 std::optional<long long> PlainWhole(std::string_view literal)
 {
-    if (literal.find_first_of(".eE") != std::string_view::npos)
-        return std::nullopt;
+    // A loop, not find_first_of: that looks up each character in the set with a call.
+    for (const char c : literal) {
+        if (c == '.' || c == 'e' || c == 'E')
+            return std::nullopt;
+    }
     long long value = 0;
     const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (error != std::errc() || end != literal.data() + literal.size())
@@ -212,6 +215,11 @@ NumberShape ShapeOfNumber(std::string_view literal)
         return {NumberShape::Whole, negative,
                 negative ? std::uint64_t{0} - static_cast<std::uint64_t>(*whole) : static_cast<std::uint64_t>(*whole)};
     }
+    // The common fraction, a point and no exponent, is told by a digit after the point that is not 0.
+    if (const std::size_t point = literal.find('.');
+        point != std::string_view::npos && literal.find_first_of("eE", point) == std::string_view::npos &&
+        literal.find_first_not_of('0', point + 1) != std::string_view::npos)
+        return {NumberShape::Fraction, literal.front() == '-', 0};
     const Decimal value = ReadDecimal(literal);
     if (!IsWhole(value))
         return {NumberShape::Fraction, value.negative, 0};

@@ -26,7 +26,7 @@ struct PlaceFacts {
     std::uint32_t present = 0;          // objects of the parent place that hold this member at least once
     std::uint32_t lastParent = 0;       // serial of the last such object, to count each once
 
-    bool fractional = false;           // some number is not whole
+    bool fractional = false;           // some number is not whole; numbers after it are not read
     bool beyond64 = false;             // some whole number is beyond 64 bits
     bool firstTruth = false;
     // The first value that is not null: its kind, and its text (a string's

@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceFactCases,
     ::testing::Values(
         FactCase{R"({"a":[{"n":null},{"n":1},{},{"n":2,"n":3}]})", "a.[].n", "1 0 0 3 0 0 present 3 +3 -0"},
-        FactCase{R"({"a":[{"r":0},{"r":0.041667},{"r":-5000000000}]})", "a.[].r",
-                 "0 0 0 3 0 0 present 3 fractional +0 -5000000000"},
+        // Once a fraction is seen, double is the type: later numbers are not read.
+        FactCase{R"({"a":[{"r":0},{"r":-5000000000},{"r":0.041667},{"r":7e40}]})", "a.[].r",
+                 "0 0 0 4 0 0 present 4 fractional +0 -5000000000"},
         FactCase{R"({"a":[{"x":1e30},{"x":"1"},{"x":true}]})", "a.[].x", "0 0 0 1 1 1 present 3 beyond64"},
         FactCase{R"({"a":[null,[],{"b":[{"c":1}]},{"b":[{"c":2},{"c":3}]}]})", "a.[].b.[].c",
                  "0 0 0 3 0 0 present 3 +3 -0"},
