@@ -418,7 +418,31 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"a":1,"b":1e-5,"c":2})",
                     "-: warning: /a: name \"for\" is a C keyword (fix: name \"for_\")\n"
                     "-: warning: /b: 1e-5 is not whole: int drops the fraction (fix: type \"double\")\n"},
-        WarningCase{"an edit may fix what --fix would", {"--name", "/for", "loop"}, R"({"for":1})", ""}));
+        WarningCase{"an edit may fix what --fix would", {"--name", "/for", "loop"}, R"({"for":1})", ""},
+        WarningCase{"what later items hold", {"--tree"}, R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})",
+                    "-: warning: /s: later items have members that the class lacks: more (read all items) (fix: none "
+                    "by an edit)\n"
+                    "-: warning: /s/0/id: int cannot hold 5000000000 of a later item (fix: type \"long long\")\n"
+                    "-: warning: /s/0/at: null in the sample, a string in 1 of 2 items (fix: type \"NSString\")\n"},
+        WarningCase{"all items read, the rest fixed", {"--tree", "--all-items", "--fix"},
+                    R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})", ""}));
+
+TEST(ConverterAllItems, TheItemClassHasEveryItemsMembers)
+{
+    const std::string json = R"({"s":[null,{"id":1,"at":null},{"id":2.5,"at":"x","more":true}]})";
+    const Outcome first = Convert({"--tree", "--quiet"}, json);
+    const Outcome all = Convert({"--tree", "--quiet", "--all-items"}, json);
+    ASSERT_EQ(all.status, 0) << all.err;
+    const auto heads = [](const std::string& out) {
+        std::vector<std::string> fields;
+        for (const std::string& line : Lines(out))
+            fields.push_back(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1)));
+        return fields;
+    };
+    EXPECT_EQ(heads(first.out), (std::vector<std::string>{"Root\tRoot\tTRoot", "  s[]\ts\tNSArray"}));
+    EXPECT_EQ(heads(all.out), (std::vector<std::string>{"Root\tRoot\tTRoot", "  s[]\ts\tNSArray", "    id\tid\tint",
+                                                        "    at\tat\tNSString", "    more\tmore\tBOOL"}));
+}
 
 TEST(ConverterWarnings, AHundredLinesThenACount)
 {
