@@ -65,10 +65,11 @@ public:
         return m_window.findChild<Control*>(QString::fromLatin1(name));
     }
     QWidget* source() { return find<QWidget>("mmoJSONSource"); }
-    // Ctrl+A, Ctrl+V, as the user pastes.
-    void paste(const std::string& text)
+    // The text on the clipboard, as another program leaves it there.
+    static void copy(const std::string& text) { QApplication::clipboard()->setText(ToQString(text)); }
+    // Ctrl+A, Ctrl+V, as the user pastes what is on the clipboard.
+    void paste()
     {
-        QApplication::clipboard()->setText(ToQString(text));
         QTest::keyClick(source(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(source(), Qt::Key_V, Qt::ControlModifier);
     }
@@ -89,7 +90,8 @@ void Road(const std::string& name, const std::string& text)
 {
     std::cout << name << " (" << text.size() << " bytes)\n";
     Window w;
-    Time("paste", [&] { w.paste(text); });
+    Window::copy(text);
+    Time("paste", [&] { w.paste(); });
     Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
     Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
     Time("Word wrap off", [&] { w.click("chkMemoJSONSourceWordWrap"); });
@@ -139,7 +141,8 @@ double ResidentMiB()
 int PasteOnce(const std::string& text)
 {
     Window w;
-    Time("paste", [&] { w.paste(text); });
+    Window::copy(text);
+    Time("paste", [&] { w.paste(); });
     return 0;
 }
 
@@ -147,11 +150,12 @@ int PasteOnce(const std::string& text)
 int SixPastes(const std::string& text)
 {
     Window w;
-    w.paste(text);
+    Window::copy(text);
+    w.paste();
     QApplication::processEvents();
     std::cout << "  after one paste                         " << ResidentMiB() << " MiB\n";
     for (int i = 1; i < 6; ++i) {
-        w.paste(text);
+        w.paste();
         QApplication::processEvents();
     }
     QTest::keyClick(w.source(), Qt::Key_A, Qt::ControlModifier);
