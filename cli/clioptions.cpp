@@ -4,8 +4,8 @@
 #include <map>
 
 const char* const kCliUsage =
-    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars] [--imports]\n"
-    "                       [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
+    "usage: jsonvelmora-cli [--tree] [--root POINTER] [--autosynthesize] [--declare-ivars] [--null-safe]\n"
+    "                       [--imports] [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
     "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
     "                       [--sample | [--] FILE]\n"
     "\n"
@@ -22,6 +22,8 @@ const char* const kCliUsage =
     "                          the top object (default: the top object); step into an array with 0\n"
     "  --autosynthesize        add @synthesize lines to each implementation\n"
     "  --declare-ivars         declare instance variables in each interface\n"
+    "  --null-safe             write initializers that never raise: a member that is NSNull,\n"
+    "                          missing or of another class than its type reads nil, 0 or NO\n"
     "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
     "                          implementation with #import \"ROOT.h\" (ROOT: the root class), each\n"
     "                          followed by a blank line, as the window saves them\n"
@@ -57,7 +59,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}, {"--imports", &CliOptions::imports}};
+        {"--null-safe", &CliOptions::nullSafe}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
+        {"--imports", &CliOptions::imports}};
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.
