@@ -5,9 +5,9 @@
 
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
-    "                       [--imports] [--name POINTER TEXT] [--type POINTER TEXT] [--storage POINTER TEXT]\n"
-    "                       [--item-class POINTER TEXT] [--fix] [--quiet] [--header FILE] [--source FILE]\n"
-    "                       [--sample | [--] FILE]\n"
+    "                       [--null-safe] [--imports] [--name POINTER TEXT] [--type POINTER TEXT]\n"
+    "                       [--storage POINTER TEXT] [--item-class POINTER TEXT] [--fix] [--quiet]\n"
+    "                       [--header FILE] [--source FILE] [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object from FILE (standard input when FILE is - or absent) and writes\n"
     "Objective-C model classes for it: the header text, then the implementation text.\n"
@@ -25,6 +25,8 @@ const char* const kCliUsage =
     "                          appearance, each typed after its first value that is not null\n"
     "  --autosynthesize        add @synthesize lines to each implementation\n"
     "  --declare-ivars         declare instance variables in each interface\n"
+    "  --null-safe             write initializers that never raise: a member that is NSNull,\n"
+    "                          missing or of another class than its type reads nil, 0 or NO\n"
     "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
     "                          implementation with #import \"ROOT.h\" (ROOT: the root class), each\n"
     "                          followed by a blank line, as the window saves them\n"
@@ -60,8 +62,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet}, {"--imports", &CliOptions::imports},
-        {"--all-items", &CliOptions::allItems}};
+        {"--null-safe", &CliOptions::nullSafe}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
+        {"--imports", &CliOptions::imports}, {"--all-items", &CliOptions::allItems}};
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.

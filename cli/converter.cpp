@@ -252,7 +252,7 @@ private:
     bool writeCode(std::ostream& out)
     {
         const StructureNode& root = *m_chosen->Item(0);
-        const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars};
+        const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
         // With --imports each text begins as a file of its own.
         std::string headerStart;
         std::string sourceStart;

@@ -55,13 +55,18 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineTe
 // The lines that fill an array of objects; local names are made from the key,
 // or from the member's name when the key is no identifier (no rename could
 // make "rawArray_user-list" compile).
-void AppendArrayOfObjects(const TJSONTreeTag& tag, LineText& out)
+void AppendArrayOfObjects(const TJSONTreeTag& tag, bool nullSafe, LineText& out)
 {
     // Local names come from the key, or from the property's name where the key is no identifier.
     const std::string& local = IsIdentifier(tag.Key) ? tag.Key : tag.GeneratedName;
     const std::string& item = tag.ArrayItemType;
-    AppendTemplate(out, templates::kArrayOfObjects, local, LiteralContents(tag.Key), local, local, local, local, item,
-                   item, local, local, tag.GeneratedName, local);
+    const std::string key = LiteralContents(tag.Key);
+    if (nullSafe)
+        AppendTemplate(out, templates::kSafeArrayOfObjects, local, key, local, local, local, local, local, item, item,
+                       local, local, tag.GeneratedName, local, local);
+    else
+        AppendTemplate(out, templates::kArrayOfObjects, local, key, local, local, local, local, item, item, local,
+                       local, tag.GeneratedName, local);
 }
 
 // Whether the member gets a class of its own: an array of objects, or an object
@@ -73,16 +78,16 @@ bool NeedsClass(const TJSONTreeTag& tag)
                                      tag.GeneratedType != "NSMutableDictionary");
 }
 
-void AppendMemberBlock(const StructureNode& member, LineText& out)
+void AppendMemberBlock(const StructureNode& member, bool nullSafe, LineText& out)
 {
     const TJSONTreeTag& tag = *member.tag;
     if (IsArrayOfObjects(tag)) {
-        AppendArrayOfObjects(tag, out);
-    } else if (ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
+        AppendArrayOfObjects(tag, nullSafe, out);
+    } else if (!nullSafe && ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
         AppendTemplate(out, templates::kMutableArrayCopy, tag.GeneratedName, LiteralContents(tag.Key));
     } else {
         bool needsClass = false;
-        AppendTemplate(out, templates::kMemberStatement, MemberInitializer(tag, needsClass));
+        AppendTemplate(out, templates::kMemberStatement, MemberInitializer(tag, needsClass, nullSafe));
     }
 }
 
@@ -100,7 +105,7 @@ void AppendSource(const StructureNode& node, const TCodeFormats& formats, LineTe
     AppendTemplate(out, templates::kIfSuperInit);
     AppendTemplate(out, templates::kOpenIfBody);
     for (const StructureNode* member : node.children)
-        AppendMemberBlock(*member, out);
+        AppendMemberBlock(*member, formats.NullSafe, out);
     AppendTemplate(out, templates::kCloseIfBody);
     AppendTemplate(out, templates::kReturnSelf);
     AppendTemplate(out, templates::kCloseBrace);
@@ -155,6 +160,15 @@ std::vector<const StructureNode*> ListedClasses(const StructureNode& root)
     return order;
 }
 
+// The null-safe statements' function opens the implementation. Only a tree
+// without any member has no statement to call it, and an unused static
+// function would not pass -Wall -Werror.
+void AppendSourceStart(const StructureNode& root, const TCodeFormats& formats, LineText& out)
+{
+    if (formats.NullSafe && !root.children.empty())
+        AppendTemplate(out, templates::kNullSafeHelper);
+}
+
 }  // namespace
 
 void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source)
@@ -163,6 +177,7 @@ void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, Line
     header.ends.clear();
     source.text.clear();
     source.ends.clear();
+    AppendSourceStart(root, formats, source);
     for (const StructureNode* node : ListedClasses(root)) {
         AppendHeader(*node, formats, header);
         AppendSource(*node, formats, source);
@@ -174,6 +189,8 @@ void WriteClassText(const StructureNode& root, const TCodeFormats& formats, Code
 {
     LineText piece{{}, {}, false, &write};
     piece.text.reserve(2 * LineText::kPieceSize);
+    if (part == CodePart::Source)
+        AppendSourceStart(root, formats, piece);
     for (const StructureNode* node : ListedClasses(root)) {
         if (part == CodePart::Header)
             AppendHeader(*node, formats, piece);

@@ -26,7 +26,8 @@ ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats);
 
 // Every class of the tree below root, in the order the texts list them: each
 // class put in front of those generated before it, generation running depth
-// first from the root. header and source are replaced.
+// first from the root. header and source are replaced. With formats.NullSafe
+// the implementation starts with the function its statements call.
 void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source);
 
 // The texts EmitClasses gives, written into two buffers (replaced).

@@ -32,13 +32,44 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSelecto
     {"NSUInteger", "unsignedIntegerValue"},
 }};
 
-std::string_view SelectorFor(const std::string& type)
+// The Foundation classes a null-safe read checks a member against, by declared
+// type: a mutable class is checked as its immutable one, since the JSON reader
+// gives immutable values. Any other type (id, a class of the user's) is checked
+// only against NSNull: there is no class to name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCheckedClasses = {{
+    {"NSString", "NSString"},
+    {"NSMutableString", "NSString"},
+    {"NSNumber", "NSNumber"},
+    {"NSArray", "NSArray"},
+    {"NSMutableArray", "NSArray"},
+    {"NSDictionary", "NSDictionary"},
+    {"NSMutableDictionary", "NSDictionary"},
+    {"NSNull", "NSNull"},
+}};
+
+// The entry of table for type, or an empty text when it has none.
+template <std::size_t N>
+std::string_view Lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                        const std::string& type)
 {
-    for (const auto& [name, selector] : kSelectors) {
+    for (const auto& [name, entry] : table) {
         if (type == name)
-            return selector;
+            return entry;
     }
     return {};
+}
+
+std::string_view SelectorFor(const std::string& type)
+{
+    return Lookup(kSelectors, type);
+}
+
+// A null-safe statement that assigns the member as it is read.
+std::string SafeRead(const std::string& name, const std::string& key, const std::string& type)
+{
+    const std::string_view checked = Lookup(kCheckedClasses, type);
+    return checked.empty() ? FillTemplate(templates::kSafeUnchecked, name, key)
+                           : FillTemplate(templates::kSafeChecked, name, key, checked);
 }
 
 }  // namespace
@@ -63,7 +94,7 @@ std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node)
     return {};
 }
 
-std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass)
+std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass, bool nullSafe)
 {
     NeedsClass = false;
     const std::string& name = tag.GeneratedName;
@@ -74,22 +105,29 @@ std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass)
         if (type == "NSDictionary")
             break;
         if (type == "NSMutableDictionary")
-            return FillTemplate(templates::kMutableDictionary, name, key);
+            return nullSafe ? FillTemplate(templates::kSafeMutableDictionary, name, key, key)
+                            : FillTemplate(templates::kMutableDictionary, name, key);
         NeedsClass = true;
-        return FillTemplate(templates::kNestedClass, name, type, key);
+        return nullSafe ? FillTemplate(templates::kSafeNestedClass, name, key, type, key)
+                        : FillTemplate(templates::kNestedClass, name, type, key);
     case vkNumber:
         if (const std::string_view selector = SelectorFor(type); !selector.empty())
-            return FillTemplate(templates::kConverting, name, key, selector);
+            return FillTemplate(nullSafe ? templates::kSafeConverting : templates::kConverting, name, key, selector);
         break;
     case vkString:
         if (type == "NSMutableString")
-            return FillTemplate(templates::kMutableString, name, key);
+            return nullSafe ? FillTemplate(templates::kSafeMutableString, name, key, key)
+                            : FillTemplate(templates::kMutableString, name, key);
         break;
     case vkBoolean:
-        return FillTemplate(templates::kBoolean, name, key);
-    case vkNull:
+        return FillTemplate(nullSafe ? templates::kSafeBoolean : templates::kBoolean, name, key);
     case vkArray:
+        // Without the option the class emitter writes the copy of a mutable array.
+        if (nullSafe && type == "NSMutableArray")
+            return FillTemplate(templates::kSafeMutableArray, name, key, key);
+        break;
+    case vkNull:
         break;
     }
-    return FillTemplate(templates::kPlain, name, key);
+    return nullSafe ? SafeRead(name, key, type) : FillTemplate(templates::kPlain, name, key);
 }

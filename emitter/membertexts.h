@@ -14,5 +14,7 @@ std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node)
 
 // The statement of initWithDictionary: that fills the member's property.
 // NeedsClass becomes true only for an object member not typed as a dictionary,
-// which gets a class of its own.
-std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass);
+// which gets a class of its own. With nullSafe the statement reads the member
+// through JVObjectForKey (templates::kNullSafeHelper) and never raises; it is
+// then also the statement of an array copied into a mutable one.
+std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass, bool nullSafe = false);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The two code options.
+// The three code options.
 struct TCodeFormats {
     bool Autosynthesize = false;           // one "@synthesize" line per member
     bool DeclarePropertyInstance = false;  // an instance-variable block in each interface
+    bool NullSafe = false;                 // initializers that never raise on NSNull, a missing member or another class
 };

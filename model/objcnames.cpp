@@ -43,6 +43,7 @@ constexpr std::string_view kFoundationType = "is a type of the Foundation header
 constexpr std::string_view kCLibraryType = "is a type of the C library headers Foundation includes";
 constexpr std::string_view kLibraryFunction = "is a function the Foundation headers declare";
 constexpr std::string_view kMethodLocal = "is a name initWithDictionary: uses itself";
+constexpr std::string_view kNullSafeFunction = "is the function null-safe initializers read their members with";
 
 // One entry a line, so that the Objective-C checks can read the table.
 constexpr ReservedName kReservedNames[] = {
@@ -261,6 +262,7 @@ constexpr ReservedName kReservedNames[] = {
     {"item", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
     {"self", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
     {"super", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
+    {"JVObjectForKey", NameClash::MethodLocal, NameRole::Class, kNullSafeFunction},
 };
 
 // The reserved names of one role, and for each first character the lengths

@@ -1,6 +1,6 @@
-#include "cli/clioptions.h"
-#include "cli/converter.h"
+#include "converterrun.h"
 #include "emitter/classemitter.h"
+#include "emitter/templates.h"
 #include "golden.h"
 #include "model/jsonvelmora.h"
 #include "model/samplejson.h"
@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -42,14 +41,7 @@ Generated Generate(const std::string& json, std::vector<std::string> arguments)
     const std::string header = std::string(dir) + "/out.h";
     const std::string source = std::string(dir) + "/out.m";
     arguments.insert(arguments.end(), {"--header", header, "--source", source});
-    CliOptions options;
-    std::string why;
-    EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
-    std::istringstream in(json);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunConverter(options, in, out, err), 0) << err.str();
-    EXPECT_EQ(out.str(), "") << "both texts went to files";
+    EXPECT_EQ(ConverterOutput(json, arguments), "") << "both texts went to files";
     Generated generated{ReadLines(header), ReadLines(source)};
     std::remove(header.c_str());
     std::remove(source.c_str());
@@ -133,7 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--name", "/user-list", "users", "--item-class", "/user-list", "TUser", "--name", "/plain", "p"}},
         CodeCase{"fixed", R"({"first-name":"a","firstName":"b","for":{"2fa":true},"ids":{"1":{"n":1},"2":{"n":2}},)"
                           R"("id":505874924095815681,"r":1e-5,"user-list":[{"class":"c"}],"o":{"for":{"x":1}}})",
-                 {"--fix", "--quiet", "--declare-ivars", "--autosynthesize"}}));
+                 {"--fix", "--quiet", "--declare-ivars", "--autosynthesize"}},
+        // Null-safe: the function once at the top of the implementation, then
+        // every kind of member statement, the array blocks' locals after the
+        // key or the name, and a key read twice escaped twice.
+        CodeCase{"sample_nullsafe", kSample, {"--null-safe"}},
+        CodeCase{"sample_all", kSample, {"--autosynthesize", "--declare-ivars", "--null-safe"}},
+        CodeCase{"nullsafe_kinds",
+                 R"({"n":1,"f":1.5,"num":2,"t":true,"s":"x","ms":"y","z":null,"zs":null,"zo":null,"o":{"a":1},)"
+                 R"("e":{},"d":{"b":2},"md":{"c":3},"arr":[1],"marr":["m"],"set":[2],"objs":[{"q":1}],)"
+                 R"("user-list":[{"r":2}],"mobjs":[{"w":3}],"q\"k":{"in":"v"}})",
+                 {"--null-safe", "--quiet", "--type", "/f", "float", "--type", "/num", "NSNumber", "--type", "/ms",
+                  "NSMutableString", "--type", "/zs", "NSString", "--type", "/zo", "NSObject", "--type", "/d",
+                  "NSDictionary", "--type", "/md", "NSMutableDictionary", "--type", "/marr", "NSMutableArray",
+                  "--type", "/set", "NSSet", "--type", "/mobjs", "NSMutableArray", "--name", "/user-list", "users"}}));
+
+// No member, no statement to call the function: it is left out, as an unused
+// static function would not compile under -Wall -Werror.
+TEST(GeneratedCode, NullSafeAddsNothingWhereNoClassHasAMember)
+{
+    const Generated plain = Generate("{}", {});
+    const Generated safe = Generate("{}", {"--null-safe"});
+    EXPECT_EQ(safe.header, plain.header);
+    EXPECT_EQ(safe.source, plain.source);
+    const std::string_view helper = templates::kNullSafeHelper.Text();
+    EXPECT_EQ(Generate(R"({"e":{}})", {"--null-safe"}).source.front(), helper.substr(0, helper.find('\n')));
+}
 
 TEST(GeneratedCode, SampleHasTheLineCountsOfItsThreeClasses)
 {
@@ -187,18 +204,19 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     model.BuildEditableGrids(tree.Item(0));
-    const TCodeFormats formats{true, true};
-    model.GenerateCode(tree.Item(0), formats);
-    for (const auto& [part, lines] :
-         {std::pair{CodePart::Header, &model.header}, std::pair{CodePart::Source, &model.source}}) {
-        std::string text;
-        int pieces = 0;
-        WriteClassText(*tree.Item(0), formats, part, [&](std::string_view piece) {
-            text += piece;
-            ++pieces;
-        });
-        EXPECT_EQ(text, Joined(*lines));
-        EXPECT_GT(pieces, 2);
+    for (const TCodeFormats formats : {TCodeFormats{true, true, false}, TCodeFormats{true, true, true}}) {
+        model.GenerateCode(tree.Item(0), formats);
+        for (const auto& [part, lines] :
+             {std::pair{CodePart::Header, &model.header}, std::pair{CodePart::Source, &model.source}}) {
+            std::string text;
+            int pieces = 0;
+            WriteClassText(*tree.Item(0), formats, part, [&](std::string_view piece) {
+                text += piece;
+                ++pieces;
+            });
+            EXPECT_EQ(text, Joined(*lines)) << "null-safe " << formats.NullSafe;
+            EXPECT_GT(pieces, 2);
+        }
     }
 }
 

@@ -213,6 +213,7 @@ TEST(ConverterOptions, ValuesThatAreOptionsAndTheEndOfOptions)
     const OptionCase cases[] = {
         {{"--header", "--tree"}, "--header needs a value, not the option --tree", ""},
         {{"--root", "--sample"}, "--root needs a value, not the option --sample", ""},
+        {{"--source", "--null-safe"}, "--source needs a value, not the option --null-safe", ""},
         {{"--name", "/a", "--tree"}, "--name needs a pointer and a text, not the option --tree", ""},
         {{"--type", "--", "x"}, "--type needs a pointer and a text, not the option --", ""},
         {{"--item-class", "/a"}, "--item-class needs a pointer and a text", ""},
@@ -279,7 +280,9 @@ TEST_P(ConverterImports, StartEachTextWithItsImportsThenTheTextWithout)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterImports,
     ::testing::Values(ImportCase{{}, "sample_imports", "sample"},
-                      ImportCase{{"--autosynthesize", "--declare-ivars"}, "sample_both_imports", "sample_both"}));
+                      ImportCase{{"--autosynthesize", "--declare-ivars"}, "sample_both_imports", "sample_both"},
+                      // The null-safe function comes after the import line.
+                      ImportCase{{"--null-safe"}, "sample_nullsafe_imports", "sample_nullsafe"}));
 
 TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
 {
@@ -473,6 +476,7 @@ TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopObject)
               std::string::npos);
     EXPECT_NE(std::string(kCliUsage).find("--fix"), std::string::npos);
     EXPECT_NE(std::string(kCliUsage).find("--quiet"), std::string::npos);
+    EXPECT_NE(std::string(kCliUsage).find("--null-safe"), std::string::npos);
 }
 
 std::string SampleHeader()

@@ -198,11 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"one class name twice", R"({"entities":{"a":1},"o":{"entities":{"b":2}},"l":[{"c":1}],"m":[{"d":1}]})",
                   {{"/m", kItemClass, "l_Item"}},
                   {"/o/entities type same-class Tentities2", "/m item-class same-class l_Item2"}},
-        CheckCase{"reserved class names", R"({"a":{"x":1},"b":[{"y":2}],"c":{"z":3},"d":{"w":1},"e":{"v":1}})",
+        CheckCase{"reserved class names",
+                  R"({"a":{"x":1},"b":[{"y":2}],"c":{"z":3},"d":{"w":1},"e":{"v":1},"f":{"u":1}})",
                   {{"", kType, "NSString"}, {"/a", kType, "for"}, {"/b", kItemClass, "item"}, {"/c", kType, "id"},
-                   {"/d", kType, "T d"}},
+                   {"/d", kType, "T d"}, {"/f", kType, "JVObjectForKey"}},
                   {" type foundation TNSString", "/a type keyword Tfor", "/b item-class method-local Titem",
-                   "/c type foundation Tid", "/d type no-identifier TD"}},
+                   "/c type foundation Tid", "/d type no-identifier TD", "/f type method-local TJVObjectForKey"}},
         CheckCase{"keys that are data", R"({"users":{"123":{"n":"a","for":1},"456":{"n":"b","for":2}},)"
                                         R"("byName":{"Ann Lee":{"age":1},"Bo Wu":{"age":2}},"counts":{"1":5,"2":6},)"
                                         R"("fields":{"first-name":"a","last-name":"b"},"mixed":{"1":{"a":1},"2":{"b":1}}})",

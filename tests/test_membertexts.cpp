@@ -1,5 +1,7 @@
 #include "emitter/membertexts.h"
+#include "emitter/templates.h"
 #include "model/jsonvelmora.h"
+#include "model/objcnames.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +25,25 @@ void PrintTo(const MemberCase& c, std::ostream* os)
 
 class MemberTexts : public ::testing::TestWithParam<MemberCase> {};
 
+// The node of member "k" with the JSON value, named "name" and typed type.
+const StructureNode& MemberNode(TJSONVelmora& model, StructureTree& tree, const std::string& value,
+                                const std::string& type)
+{
+    ParseAndWalk(model, "{\"k\":" + value + "}", tree);
+    const StructureNode& member = *tree.Item(0)->Child(0);
+    member.tag->GenerateDefault();
+    member.tag->GeneratedName = "name";
+    member.tag->GeneratedType = type;
+    return member;
+}
+
 TEST_P(MemberTexts, GiveTypeTextAndInitializer)
 {
     const MemberCase& c = GetParam();
     TJSONVelmora model;
     StructureTree tree;
-    ParseAndWalk(model, "{\"k\":" + c.value + "}", tree);
-    const StructureNode& member = *tree.Item(0)->Child(0);
+    const StructureNode& member = MemberNode(model, tree, c.value, c.type);
     TJSONTreeTag& tag = *member.tag;
-    tag.GenerateDefault();
-    tag.GeneratedName = "name";
-    tag.GeneratedType = c.type;
     bool needsClass = !c.needsClass;
     EXPECT_EQ(MemberTypeText(tag), c.typeText);
     EXPECT_EQ(MemberInitializer(tag, needsClass), c.statement);
@@ -118,6 +128,113 @@ TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
     EXPECT_EQ(MemberInitializer(tag, needsClass),
               "self.a\"b\\c\n\r\t\x01\x1f é%s = [[Ta\"b\\c\n\r\t\x01\x1f é%s alloc] initWithDictionary:"
               "[dict objectForKey:@\"a\\\"b\\\\c\\n\\r\\t\\001\\037 é%s\"]];");
+}
+
+// Under the NullSafe option: the class checked follows the declared type (a
+// mutable one as its immutable class), a number or boolean read through its
+// selector is checked as NSNumber, a type the table does not know only against
+// NSNull; whatever is built is built only once the check passes.
+struct NullSafeCase {
+    std::string value;  // the JSON value of member "k"
+    std::string type;   // GeneratedType given to it
+    std::string statement;
+    bool needsClass;
+};
+
+void PrintTo(const NullSafeCase& c, std::ostream* os)
+{
+    *os << c.value << " as " << c.type;
+}
+
+class NullSafeMemberTexts : public ::testing::TestWithParam<NullSafeCase> {};
+
+TEST_P(NullSafeMemberTexts, CheckTheMembersClassBeforeReadingIt)
+{
+    const NullSafeCase& c = GetParam();
+    TJSONVelmora model;
+    StructureTree tree;
+    const StructureNode& member = MemberNode(model, tree, c.value, c.type);
+    bool needsClass = !c.needsClass;
+    EXPECT_EQ(MemberInitializer(*member.tag, needsClass, true), c.statement);
+    EXPECT_EQ(needsClass, c.needsClass);
+}
+
+std::string Checked(const std::string& checkedClass)
+{
+    return R"(self.name = JVObjectForKey(dict, @"k", [)" + checkedClass + " class]);";
+}
+
+const std::string kUnchecked = R"(self.name = JVObjectForKey(dict, @"k", Nil);)";
+
+std::string SafeConverting(const std::string& selector)
+{
+    return R"(self.name = [JVObjectForKey(dict, @"k", [NSNumber class]) )" + selector + "];";
+}
+
+// The statement that builds the member from its dictionary value once it is of checkedClass.
+std::string BuiltOnceChecked(const std::string& checkedClass, const std::string& building)
+{
+    return R"(self.name = JVObjectForKey(dict, @"k", [)" + checkedClass + " class]) ? " + building + " : nil;";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NullSafeMemberTexts,
+    ::testing::Values(
+        NullSafeCase{"1", "int", SafeConverting("intValue"), false},
+        NullSafeCase{"1.5", "double", SafeConverting("doubleValue"), false},
+        NullSafeCase{"1", "NSUInteger", SafeConverting("unsignedIntegerValue"), false},
+        NullSafeCase{"1", "NSNumber", Checked("NSNumber"), false},
+        NullSafeCase{"1", "NSString", Checked("NSString"), false},
+        NullSafeCase{"1", "Int", kUnchecked, false},
+        NullSafeCase{"true", "BOOL", SafeConverting("boolValue"), false},
+        NullSafeCase{"\"s\"", "NSString", Checked("NSString"), false},
+        NullSafeCase{"\"s\"", "NSMutableString",
+                     BuiltOnceChecked("NSString", R"([NSMutableString stringWithString:[dict objectForKey:@"k"]])"),
+                     false},
+        NullSafeCase{"null", "NSNull", Checked("NSNull"), false},
+        NullSafeCase{"null", "NSString", Checked("NSString"), false},
+        NullSafeCase{"null", "NSObject", kUnchecked, false},
+        NullSafeCase{"{}", "NSDictionary", Checked("NSDictionary"), false},
+        NullSafeCase{"{}", "NSMutableDictionary",
+                     BuiltOnceChecked("NSDictionary",
+                                      R"([NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"k"]])"),
+                     false},
+        NullSafeCase{"{}", "Tk",
+                     BuiltOnceChecked("NSDictionary", R"([[Tk alloc] initWithDictionary:[dict objectForKey:@"k"]])"),
+                     true},
+        NullSafeCase{"[1]", "NSArray", Checked("NSArray"), false},
+        NullSafeCase{"[1]", "NSMutableArray",
+                     BuiltOnceChecked("NSArray", R"([NSMutableArray arrayWithArray:[dict objectForKey:@"k"]])"), false},
+        NullSafeCase{"[]", "NSSet", kUnchecked, false}));
+
+TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    // "?\?" is "??" that g++ reads as no trigraph.
+    ParseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
+    TJSONTreeTag& tag = *tree.Item(0)->Child(0)->tag;
+    tag.GenerateDefault();
+    bool needsClass = false;
+    EXPECT_EQ(MemberInitializer(tag, needsClass, true),
+              "self.a\"b?\?= = JVObjectForKey(dict, @\"a\\\"b\\?\\?=\", [NSDictionary class]) ? "
+              "[[Ta\"b?\?= alloc] initWithDictionary:[dict objectForKey:@\"a\\\"b\\?\\?=\"]] : nil;");
+}
+
+// A class named as the function null-safe code calls would clash with it: the
+// hazard check must know the name the template defines.
+TEST(NullSafeMemberTexts, TheFunctionsNameIsAReservedClassName)
+{
+    const std::string_view helper = templates::kNullSafeHelper.Text();
+    const std::string_view opening = "\nstatic id ";
+    const std::size_t at = helper.find(opening);
+    ASSERT_NE(at, std::string_view::npos);
+    const std::size_t start = at + opening.size();
+    const std::string_view name = helper.substr(start, helper.find('(', start) - start);
+    const ReservedName* entry = ClassNameClash(name);
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_EQ(entry->clash, NameClash::MethodLocal);
+    EXPECT_EQ(PropertyNameClash(name), nullptr) << "a property of that name clashes with nothing";
 }
 
 struct KeyCase {

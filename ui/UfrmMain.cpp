@@ -222,6 +222,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     });
     connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
+    connect(pnlGeneratedCode->chkNullSafeInitializers, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->btnCopyHeader, &QPushButton::clicked, this, &TfrmMain::btnCopyHeaderClick);
     connect(pnlGeneratedCode->btnCopySource, &QPushButton::clicked, this, &TfrmMain::btnCopySourceClick);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
@@ -559,7 +560,8 @@ void TfrmMain::headerNameTypeResize(int column, int, int newWidth)
 void TfrmMain::GenerateCode()
 {
     const TCodeFormats formats{pnlGeneratedCode->chkSynthesizeProperties->isChecked(),
-                               pnlGeneratedCode->chkDeclareProperties->isChecked()};
+                               pnlGeneratedCode->chkDeclareProperties->isChecked(),
+                               pnlGeneratedCode->chkNullSafeInitializers->isChecked()};
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
     const StructureTree& tree = selectedStructureModel.Tree();
     if (tree.Count() == 0)

@@ -60,6 +60,8 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                                     "chkSynthesizeProperties")),
       chkDeclareProperties(Named(new QCheckBox(QStringLiteral("&Declare property instances"), pnlGeneratedCodeTop),
                                  "chkDeclareProperties")),
+      chkNullSafeInitializers(Named(new QCheckBox(QStringLiteral("Null-safe &initializers"), pnlGeneratedCodeTop),
+                                    "chkNullSafeInitializers")),
       lblCodeHazards(Named(new MessageLine(QStyle::SP_MessageBoxWarning, pnlGeneratedCodeTop), "lblCodeHazards")),
       splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
       pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
@@ -79,11 +81,14 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     mmoGeneratedSourceFile->setToolTip(QStringLiteral("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
     chkSynthesizeProperties->setToolTip(QStringLiteral("Write an @synthesize line for every property"));
     chkDeclareProperties->setToolTip(QStringLiteral("Declare an instance variable for every property"));
+    chkNullSafeInitializers->setToolTip(
+        QStringLiteral("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
     auto* top = new QHBoxLayout(pnlGeneratedCodeTop);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
     top->addWidget(chkSynthesizeProperties);
     top->addWidget(chkDeclareProperties);
+    top->addWidget(chkNullSafeInitializers);
     top->addSpacing(12);
     // Says when the code will not compile or will lose data as it stands.
     lblCodeHazards->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));

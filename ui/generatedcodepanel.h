@@ -8,7 +8,7 @@ class QCheckBox;
 class QPushButton;
 class QSplitter;
 
-// The controls of the step "代码预览": the two code options over the header
+// The controls of the step "代码预览": the three code options over the header
 // text (left) and the implementation text (right), with a splitter between;
 // above each text, a button that copies it.
 class GeneratedCodePanel : public QFrame {
@@ -18,6 +18,7 @@ public:
     QFrame* pnlGeneratedCodeTop;
     QCheckBox* chkSynthesizeProperties;
     QCheckBox* chkDeclareProperties;
+    QCheckBox* chkNullSafeInitializers;
     MessageLine* lblCodeHazards;
     QSplitter* splGeneratedCode;
     QFrame* pnlGeneratedCodeLeft;

@@ -23,6 +23,9 @@ each entry a class of its own whose one member is named by it, once as a
 number and once as a string (a method of NSObject shows only when the types
 differ); "names-class" makes each entry the item class of an array of
 objects. Every entry must draw a diagnostic inside its own class or block.
+The name of the function null-safe code calls clashes only in null-safe code:
+its entries are proven in a document of their own, built with --null-safe,
+where the errors its every call draws can prove no other entry.
 """
 
 import argparse
@@ -186,13 +189,17 @@ def check_case(entry, cli, work):
             "fixed: no warning, clean under GNUstep, ARC and the number check for all four option sets"]
 
 
+# The reason of the entries that clash only with the function null-safe code calls.
+NULL_SAFE_REASON = "kNullSafeFunction"
+
+
 def reserved_entries(role):
-    """(name, clash) of each entry of the table that applies to role."""
+    """(name, clash, reason constant) of each entry of the table that applies to role."""
     table = (ROOT / "model" / "objcnames.cpp").read_text(encoding="utf-8")
-    entries = re.findall(r'^\s*\{"([^"]+)", NameClash::(\w+), NameRole::(\w+), \w+\},$', table, re.MULTILINE)
+    entries = re.findall(r'^\s*\{"([^"]+)", NameClash::(\w+), NameRole::(\w+), (\w+)\},$', table, re.MULTILINE)
     if len(entries) < 100:
         raise Failure(f"read only {len(entries)} entries from model/objcnames.cpp")
-    return [(name, clash) for name, clash, r in entries if r in (role, "Both")]
+    return [(name, clash, reason) for name, clash, r, reason in entries if r in (role, "Both")]
 
 
 AMBIGUOUS = re.compile(r"multiple methods named '(\w+)' found")
@@ -225,11 +232,13 @@ def line_owners(directory, class_owner, line_owner):
 
 def check_names(role, cli, work):
     entries = reserved_entries(role)
-    names = [name for name, _ in entries]
+    names = [name for name, _, _ in entries]
     proven = set()
     documents = []
     # The converter shows a hundred warnings at the most: a document takes a few dozen names.
-    chunks = [range(start, min(start + 40, len(names))) for start in range(0, len(names), 40)]
+    plain = [i for i, (_, _, reason) in enumerate(entries) if reason != NULL_SAFE_REASON]
+    chunks = [plain[start:start + 40] for start in range(0, len(plain), 40)]
+    null_safe = [i for i, (_, _, reason) in enumerate(entries) if reason == NULL_SAFE_REASON]
     if role == "Property":
         # A class that sends every converting selector to a value of unknown class.
         scalars = sorted(objc_check.SCALAR_TYPES)
@@ -240,8 +249,11 @@ def check_names(role, cli, work):
                 members = [f'"e{i}":{{"{names[i]}":{value}}}' for i in chunk]
                 documents.append(("{" + ",".join(members + [uses]) + "}", edits, len(chunk)))
     else:
-        for chunk in chunks:
-            edits = [arg for i in chunk for arg in ("--item-class", f"/e{i}", names[i])]
+        groups = [(chunk, []) for chunk in chunks]
+        if null_safe:
+            groups.append((null_safe, ["--null-safe"]))
+        for chunk, options in groups:
+            edits = options + [arg for i in chunk for arg in ("--item-class", f"/e{i}", names[i])]
             documents.append(("{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in chunk) + "}", edits, len(chunk)))
 
     def class_owner(name):

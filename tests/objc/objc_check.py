@@ -2,11 +2,20 @@
 """Proves that the generated Objective-C compiles and fills its properties.
 
 For one case of cases.json: generate the texts with jsonvelmora-cli for every
-combination of the two code options. With both on, compile and link them
-against GNUstep Base and run a driver, written here from the case's structure
-tree and its JSON, that checks every property. With either off the code needs
-automatic synthesis and ARC, which GNUstep's runtime lacks, so it is only
-syntax-checked: under ARC against tests/objc/arc, and under GNUstep's runtime.
+combination of the two code options, once without and once with --null-safe.
+With both on, compile and link them against GNUstep Base and run a driver,
+written here from the case's structure tree and its JSON, that checks every
+property. With either off the code needs automatic synthesis and ARC, which
+GNUstep's runtime lacks, so it is only syntax-checked: under ARC against
+tests/objc/arc, and under GNUstep's runtime.
+
+The null-safe driver then runs the same classes on a table of spoiled copies of
+the JSON, in which every member is in turn NSNull, missing, and of another
+class than its type (a numeric string where a number or boolean was, a number
+elsewhere), half the members of one depth at a time; then each array of objects
+has a string in front of its items, and last the root dictionary itself is
+NSNull. Nothing may raise; a spoiled member must read nil, 0 or NO, a string
+item must be skipped, and every other member must read its value.
 
 A case names its input under inputs/, and may choose a root (--root), the
 converter's edits in the order given, the built-in sample as the source
@@ -16,6 +25,7 @@ tells a reader why it is built as it is.
 """
 
 import argparse
+import itertools
 import json
 import re
 import shutil
@@ -35,6 +45,15 @@ SCALAR_TYPES = {
 }
 DICTIONARY_TYPES = {"NSDictionary", "NSMutableDictionary"}
 
+# The class a null-safe initializer checks a member of each Foundation type
+# against; a member of a type outside the table (id, a class of the user's) is
+# checked only against NSNull.
+CHECKED_CLASSES = {
+    "NSString": "NSString", "NSMutableString": "NSString", "NSNumber": "NSNumber",
+    "NSArray": "NSArray", "NSMutableArray": "NSArray", "NSDictionary": "NSDictionary",
+    "NSMutableDictionary": "NSDictionary", "NSNull": "NSNull",
+}
+
 # Options as "Auto-synthesize properties", "Declare property instances".
 OPTION_SETS = [(True, True), (False, False), (True, False), (False, True)]
 
@@ -42,6 +61,11 @@ OPTION_SETS = [(True, True), (False, False), (True, False), (False, True)]
 # value once stored in the property, so no run can tell a swap; the implicit
 # conversion it adds can. Correct generated code converts nothing.
 MODEL_WARNINGS = ["-Wconversion"]
+
+# The driver's @catch of a spoiled run: without -fexceptions clang gives the GNU
+# runtime's unwinder no landing pad in an Objective-C file, and every exception
+# ends the program as uncaught.
+DRIVER_FLAGS = ["-fexceptions"]
 
 # A strict C standard turns trigraphs on, as does -trigraphs: ??/ then reads as
 # a backslash and ??= as '#', even inside a string literal.
@@ -90,6 +114,37 @@ def member(obj, key):
     raise CheckFailure(f"member {key!r} missing from {obj!r}")
 
 
+class Fault:
+    """A member a null-safe run spoils: its value in the run's JSON, or MISSING for no member at all."""
+
+    def __init__(self, value):
+        self.value = value
+
+
+MISSING = object()
+
+
+def with_member(obj, key, value):
+    """A copy of a JSON object with the first member named key given another value."""
+    at = next(i for i, (k, _) in enumerate(obj) if k == key)
+    return JSONObject(obj[:at] + [(key, value)] + obj[at + 1:])
+
+
+def run_json(value):
+    """The JSON text of a run's value: a fault stands for its value, a MISSING member is left out."""
+    if isinstance(value, Fault):
+        return run_json(value.value)
+    if isinstance(value, Number):
+        return value.text
+    if is_object(value):
+        members = (f"{json.dumps(k, ensure_ascii=False)}:{run_json(v)}" for k, v in value
+                   if not (isinstance(v, Fault) and v.value is MISSING))
+        return "{" + ",".join(members) + "}"
+    if is_array(value):
+        return "[" + ",".join(run_json(v) for v in value) + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
 class Node:
     def __init__(self, key, value, fields):
         self.key = key
@@ -104,6 +159,24 @@ class Node:
         if is_array(self.value) and self.value and is_object(self.value[0]):
             return self.value[0]
         return None
+
+    def is_class(self):
+        """Whether the node has a class of its own: an object not typed as a dictionary."""
+        return is_object(self.value) and self.type not in DICTIONARY_TYPES
+
+    def has_item_class(self):
+        """Whether the node is an array of objects, whose items have a class of their own."""
+        return is_array(self.value) and self.walked_object() is not None
+
+    def checked_class(self):
+        """The class the null-safe initializer checks the member against, or None for NSNull alone."""
+        if self.value is True or self.value is False or self.type in SCALAR_TYPES:
+            return "NSNumber"
+        if self.is_class():
+            return "NSDictionary"
+        if self.has_item_class():
+            return "NSArray"
+        return CHECKED_CLASSES.get(self.type)
 
 
 def tree_field(text):
@@ -193,6 +266,7 @@ def ns_value(value):
 DRIVER_PROLOGUE = r'''#import <Foundation/Foundation.h>
 #import "Model.h"
 #include <stdio.h>
+#include <stdlib.h>
 
 static unsigned checks;
 static unsigned failures;
@@ -226,6 +300,17 @@ HELPER BOOL kind(id actual, Class expected, const char *path)
                    actual ? NSStringFromClass(object_getClass(actual)) : @"nil", NSStringFromClass(expected));
 }
 
+HELPER BOOL none(id actual, const char *path)
+{
+    return verdict(actual == nil, path, actual ? [actual description] : @"nil", @"nil");
+}
+
+HELPER void raised(const char *run, NSException *exception)
+{
+    failures++;
+    fprintf(stderr, "%s: raised %s\n", run, [[exception description] UTF8String]);
+}
+
 HELPER BOOL scalar(BOOL ok, long double actual, long double expected, const char *path)
 {
     // GNUstep's string formatting has no long double; the C library's has.
@@ -235,20 +320,26 @@ HELPER BOOL scalar(BOOL ok, long double actual, long double expected, const char
     return verdict(ok, path, [NSString stringWithUTF8String:got], [NSString stringWithUTF8String:wanted]);
 }
 
+static id load(const char *path)
+{
+    NSError *error = nil;
+    NSData *data = [NSData dataWithContentsOfFile:[NSString stringWithUTF8String:path]];
+    id json = [NSJSONSerialization JSONObjectWithData:data options:0 error:&error];
+    if (json == nil) {
+        fprintf(stderr, "%s: %s\n", path, [[error description] UTF8String]);
+        exit(2);
+    }
+    return json;
+}
+
 int main(int argc, char **argv)
 {
     NSAutoreleasePool *pool = [NSAutoreleasePool new];
-    if (argc != 2) {
-        fprintf(stderr, "usage: driver FILE.json\n");
+    if (argc < 2) {
+        fprintf(stderr, "usage: driver FILE.json [RUNS.json]\n");
         return 2;
     }
-    NSError *error = nil;
-    NSData *data = [NSData dataWithContentsOfFile:[NSString stringWithUTF8String:argv[1]]];
-    id json = [NSJSONSerialization JSONObjectWithData:data options:0 error:&error];
-    if (json == nil) {
-        fprintf(stderr, "%s: %s\n", argv[1], [[error description] UTF8String]);
-        return 2;
-    }
+    id json = load(argv[1]);
 '''
 
 DRIVER_EPILOGUE = r'''    printf("%u checks, %u failed\n", checks, failures);
@@ -259,9 +350,15 @@ DRIVER_EPILOGUE = r'''    printf("%u checks, %u failed\n", checks, failures);
 
 
 class DriverWriter:
-    """Writes main() of the driver: one check per property, recursively."""
+    """Writes main() of the driver: one check per property, recursively.
 
-    def __init__(self):
+    For null-safe code a member that is a Fault, or null where its type is not
+    NSNull, is checked to read nil, 0 or NO, and an array's items that are no
+    objects are expected to be skipped.
+    """
+
+    def __init__(self, null_safe=False):
+        self.null_safe = null_safe
         self.lines = []
         self.checks = 0
         self.variables = 0
@@ -302,7 +399,9 @@ class DriverWriter:
 
     def member(self, depth, node, expr, value, path):
         where, _ = c_string(path)
-        if isinstance(value, Number):
+        if isinstance(value, Fault) or (self.null_safe and value is None and node.type != "NSNull"):
+            self.empty(depth, node, expr, where)
+        elif isinstance(value, Number):
             self.number(depth, node, expr, value, where)
         elif value is True or value is False:
             expected = "YES" if value else "NO"
@@ -315,6 +414,13 @@ class DriverWriter:
             self.object_array(depth, node, expr, value, path, where)
         else:
             self.foundation(depth, "NSArray", node, expr, value, where)
+
+    def empty(self, depth, node, expr, where):
+        """A member null-safe code could not read: nil, or 0 (NO) for a scalar."""
+        if node.type in SCALAR_TYPES or node.value is True or node.value is False:
+            self.check(depth, f"scalar({expr} == 0, {expr}, 0, {where})")
+        else:
+            self.check(depth, f"none({expr}, {where})")
 
     def number(self, depth, node, expr, value, where):
         if node.type == "NSNumber":
@@ -342,19 +448,44 @@ class DriverWriter:
         # NSArray-typed property promises.
         cls = "NSMutableArray" if node.type == "NSMutableArray" else "NSArray"
         var = self.variable()
+        count = len(self.object_items(value, path))
 
         def items(d):
             self.emit(d, f"NSArray *{var} = {expr};")
-            self.check(d, f"scalar([{var} count] == {len(value)}, [{var} count], {len(value)}, {where})",
+            self.check(d, f"scalar([{var} count] == {count}, [{var} count], {count}, {where})",
                        lambda d2: self.items(d2, node, var, value, path))
         self.check(depth, f"kind({expr}, [{cls} class], {where})", items)
 
-    def items(self, depth, node, array, value, path):
+    def object_items(self, value, path):
+        """The elements the generated block makes items of: null-safe code skips those that are no objects."""
+        if self.null_safe:
+            return [element for element in value if is_object(element)]
         for index, element in enumerate(value):
             if not is_object(element):
                 raise CheckFailure(f"{path}[{index}] is not an object; the driver cannot check it")
+        return value
+
+    def items(self, depth, node, array, value, path):
+        for index, element in enumerate(self.object_items(value, path)):
             self.instance(depth, node, node.item_class, f"[{array} objectAtIndex:{index}]", element,
                           f"{path}[{index}]")
+
+    def runs(self, depth, root, runs):
+        """Each spoiled run of null-safe code in a block of its own, where raising counts as a failure."""
+        self.emit(depth, "if (argc != 3) {")
+        self.emit(depth + 1, 'fprintf(stderr, "usage: driver FILE.json RUNS.json\\n");')
+        self.emit(depth + 1, "return 2;")
+        self.emit(depth, "}")
+        self.emit(depth, "NSArray *runs = load(argv[2]);")
+        for index, (label, value) in enumerate(runs):
+            what, _ = c_string(f"run {index} ({label})")
+            self.emit(depth, "@try {")
+            self.instance(depth + 1, root, root.type,
+                          f"[[[{root.type} alloc] initWithDictionary:[runs objectAtIndex:{index}]] autorelease]",
+                          value, f"run {index}: {root.type}")
+            self.emit(depth, "} @catch (NSException *exception) {")
+            self.emit(depth + 1, f"raised({what}, exception);")
+            self.emit(depth, "}")
 
 
 def pointer_tokens(pointer):
@@ -365,8 +496,82 @@ def pointer_tokens(pointer):
     return [t.replace("~1", "/").replace("~0", "~") for t in pointer[1:].split("/")]
 
 
-def write_driver(root, document, root_pointer):
-    writer = DriverWriter()
+def wrong_value(node):
+    """A value of another class than the one node's member is checked against; None where only NSNull is."""
+    checked = node.checked_class()
+    if checked is None:
+        return None
+    # A numeric string, which intValue and boolValue would read as 7 and YES were it not refused.
+    return "7" if checked in ("NSNumber", "NSNull") else Number("1")
+
+
+def fault_of(node, kind):
+    """The Fault of a kind for node's member; None where the kind is no fault for it (NSNull typed NSNull)."""
+    if kind == "missing":
+        return Fault(MISSING)
+    if kind == "NSNull":
+        return None if node.type == "NSNull" else Fault(None)
+    wrong = wrong_value(node)
+    return None if wrong is None else Fault(wrong)
+
+
+def rewrite(node, value, change, depth=0):
+    """A copy of value, the object whose members are node's children, with each member that
+    change(child, member value, depth, index) gives another value for replaced by it. The members
+    of nested classes, and of the first item of each array of objects, are at the next depth."""
+    result = value
+    for index, child in enumerate(node.children):
+        original = member(value, child.key)
+        changed = change(child, original, depth, index)
+        if changed is not None:
+            result = with_member(result, child.key, changed)
+        elif child.is_class():
+            result = with_member(result, child.key, rewrite(child, original, change, depth + 1))
+        elif child.has_item_class():
+            result = with_member(result, child.key, [rewrite(child, original[0], change, depth + 1), *original[1:]])
+    return result
+
+
+def levels(node):
+    """The depths of members below node: 1 for its own, one more for each level of nested classes."""
+    inner = [levels(child) for child in node.children if child.is_class() or child.has_item_class()]
+    return 1 + max(inner, default=0) if node.children else 0
+
+
+def null_safe_runs(root, value):
+    """(label, JSON text, expected value) of every spoiled run. Each fault spoils, at one depth at a
+    time, the members of even index in one run and those of odd index in the next: every member is
+    spoiled once by each fault with its class still built and its neighbours well formed. Then a
+    string goes in front of the items of every array of objects, a string into every null member
+    typed NSString, and last the root dictionary is NSNull."""
+    plain = run_json(value)
+    runs = []
+
+    def add(label, spoilt):
+        text = run_json(spoilt)
+        if text != plain:
+            runs.append((label, text, spoilt))
+
+    for depth, parity, kind in itertools.product(range(levels(root)), (0, 1), ("missing", "NSNull", "another class")):
+        def spoil(child, _, d, index):
+            return fault_of(child, kind) if (d, index % 2) == (depth, parity) else None
+        add(f"depth {depth}, {('even', 'odd')[parity]} members: {kind}", rewrite(root, value, spoil))
+
+    def string_item_first(child, original, depth, _):
+        if not child.has_item_class():
+            return None
+        return ["7", rewrite(child, original[0], string_item_first, depth + 1), *original[1:]]
+    add("a string before the items of every array of objects", rewrite(root, value, string_item_first))
+    add("a string in every null member typed NSString",
+        rewrite(root, value, lambda child, original, *_: "filled later"
+                if original is None and child.type == "NSString" else None))
+    nothing = JSONObject((key, Fault(MISSING)) for key, _ in value)
+    return runs + [("the root dictionary: NSNull", "null", nothing)]
+
+
+def write_driver(root, document, root_pointer, null_safe=False):
+    """The driver's text, its number of checks, and the JSON text of its spoiled runs (null-safe only)."""
+    writer = DriverWriter(null_safe)
     writer.emit(1, "id rootObject = json;")
     value = document
     for token in pointer_tokens(root_pointer):
@@ -378,7 +583,11 @@ def write_driver(root, document, root_pointer):
             value = member(value, token)
     writer.instance(1, root, root.type, f"[[[{root.type} alloc] initWithDictionary:rootObject] autorelease]",
                     value, root.type)
-    return DRIVER_PROLOGUE + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks
+    runs = null_safe_runs(root, value) if null_safe else []
+    if runs:
+        writer.runs(1, root, [(label, expected) for label, _, expected in runs])
+    runs_text = "[" + ",\n".join(text for _, text, _ in runs) + "]\n"
+    return DRIVER_PROLOGUE + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks, runs_text, len(runs)
 
 
 def run(args, what, cwd=None):
@@ -416,11 +625,12 @@ class Case:
             value = value[0] if is_array(value) else member(value, token)
         return TreeReader(text).root(value)
 
-    def generate(self, autosynthesize, declare_ivars):
+    def generate(self, autosynthesize, declare_ivars, null_safe):
         """Writes Model.h and Model.m for one option set into its own directory."""
-        directory = self.work / f"synth{int(autosynthesize)}-ivars{int(declare_ivars)}"
+        directory = self.work / f"synth{int(autosynthesize)}-ivars{int(declare_ivars)}-nullsafe{int(null_safe)}"
         directory.mkdir(parents=True)
         options = (["--autosynthesize"] if autosynthesize else []) + (["--declare-ivars"] if declare_ivars else [])
+        options += ["--null-safe"] if null_safe else []
         run([self.cli, *options, *self.edit_args, "--header", directory / "header.txt",
              "--source", directory / "source.txt", *self.source_args], "jsonvelmora-cli")
         # The texts carry no imports; a user adds them, and so does this.
@@ -442,17 +652,22 @@ def gnustep_flags():
             f"-I{gcc_include}", "-I/usr/include/GNUstep", "-Wall", "-Werror", "-ferror-limit=0"]
 
 
-def compile_and_run(case, root, document, directory, flags):
-    driver, expected_checks = write_driver(root, document, case.entry.get("root", ""))
+def compile_and_run(case, root, document, directory, flags, null_safe):
+    """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
+    driver, expected_checks, runs_text, runs = write_driver(root, document, case.entry.get("root", ""), null_safe)
     (directory / "driver.m").write_text(driver, encoding="utf-8")
+    if runs:
+        (directory / "runs.json").write_text(runs_text, encoding="utf-8")
     run(["clang", *flags, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], f"compiling {directory.name}/Model.m",
         cwd=directory)
-    run(["clang", *flags, "-c", "driver.m", "-o", "driver.o"], f"compiling {directory.name}/driver.m", cwd=directory)
+    run(["clang", *flags, *DRIVER_FLAGS, "-c", "driver.m", "-o", "driver.o"], f"compiling {directory.name}/driver.m",
+        cwd=directory)
     run(["clang", "Model.o", "driver.o", "-o", "driver", "-lgnustep-base", "-lobjc"], "linking", cwd=directory)
-    result = run(["./driver", str(case.input)], "the driver's checks", cwd=directory)
+    result = run(["./driver", str(case.input), *(["runs.json"] if runs else [])], "the driver's checks",
+                 cwd=directory)
     if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
         raise CheckFailure(f"the driver ran other checks than the {expected_checks} written:\n{result.stdout}")
-    return expected_checks
+    return expected_checks, runs
 
 
 def syntax_only(directory, flags, what, expected_errors=None):
@@ -489,15 +704,18 @@ def check_case(entry, cli, work):
     gnustep = gnustep_flags()
     arc = ["-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *MODEL_WARNINGS, "-Werror", f"-I{HERE / 'arc'}"]
     report = []
-    for autosynthesize, declare_ivars in OPTION_SETS:
-        directory = case.generate(autosynthesize, declare_ivars)
-        label = f"autosynthesize={'on' if autosynthesize else 'off'}, declare-ivars={'on' if declare_ivars else 'off'}"
+    for (autosynthesize, declare_ivars), null_safe in itertools.product(OPTION_SETS, (False, True)):
+        directory = case.generate(autosynthesize, declare_ivars, null_safe)
+        label = (f"autosynthesize={'on' if autosynthesize else 'off'}, declare-ivars={'on' if declare_ivars else 'off'}"
+                 f", null-safe={'on' if null_safe else 'off'}")
         if autosynthesize and declare_ivars:
-            checks = compile_and_run(case, root, document, directory, gnustep)
-            report.append(f"{label}: compiled, linked and ran against GNUstep Base, {checks} checks passed")
+            builds = [("", gnustep)]
             if entry.get("trigraphs"):
-                checks = compile_and_run(case, root, document, directory, [*gnustep, *TRIGRAPH_FLAGS])
-                report.append(f"{label}: again with {' '.join(TRIGRAPH_FLAGS)}, {checks} checks passed")
+                builds.append((f" again with {' '.join(TRIGRAPH_FLAGS)},", [*gnustep, *TRIGRAPH_FLAGS]))
+            for again, flags in builds:
+                checks, runs = compile_and_run(case, root, document, directory, flags, null_safe)
+                report.append(f"{label}:{again} compiled, linked and ran against GNUstep Base, {checks} checks passed"
+                              + (f" on the JSON and {runs} spoiled copies of it" if runs else ""))
             continue
         syntax_only(directory, arc, f"{label}: ARC syntax check")
         missing_ivars = synthesized_names(root) if autosynthesize else None

@@ -7,6 +7,7 @@
 #include "ui/jsonsourceedit.h"
 
 #include "emitter/codefiles.h"
+#include "emitter/templates.h"
 #include "model/samplejson.h"
 #include "ui/qtstring.h"
 
@@ -85,9 +86,10 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
 
-    // Both options ticked from the keyboard: the code then builds under GNUstep's runtime.
+    // Every option ticked from the keyboard: the code then builds under GNUstep's
+    // runtime, and the implementation starts with the null-safe function.
     ASSERT_EQ(wizard.focus(), wizard.find<QWidget>("mmoGeneratedHeaderFile"));
-    for (const char* option : {"chkDeclareProperties", "chkSynthesizeProperties"}) {
+    for (const char* option : {"chkNullSafeInitializers", "chkDeclareProperties", "chkSynthesizeProperties"}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
         wizard.press(Qt::Key_Space);
@@ -99,6 +101,9 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(model.header)));
     EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(model.source, "TRoot")));
     EXPECT_NE(FileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
+    EXPECT_EQ(FileContents(folder + "/TRoot.m").find(templates::kNullSafeHelper.Text()),
+              std::string("#import \"TRoot.h\"\n\n").size())
+        << "the null-safe function follows the import line";
 }
 
 }  // namespace

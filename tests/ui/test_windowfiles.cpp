@@ -3,6 +3,8 @@
 // dialogs are answered in advance through the window's dialog functions.
 #include "wizardharness.h"
 
+#include "golden.h"
+
 #include "ui/jsonsourceedit.h"
 
 #include "emitter/codefiles.h"
@@ -203,6 +205,19 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(model.source, "TRoot")));
     EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
     EXPECT_TRUE(read(folder.filePath("TRoot.m")).startsWith("#import \"TRoot.h\"\n\n@implementation"));
+}
+
+// Saved null-safe, the files are the converter's --imports texts: the
+// function the statements call follows the import line.
+TEST_F(Files, SavedNullSafeFilesAreTheConvertersWithImports)
+{
+    toCode();
+    wizard.click("chkNullSafeInitializers");
+    folderAnswer = folder.path();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(ReadGolden("code/sample_nullsafe_imports.h")));
+    EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(ReadGolden("code/sample_nullsafe_imports.m")));
 }
 
 TEST_F(Files, SaveAsksBeforeReplacingAndKeepsTheFilesWhenRefused)

@@ -2,12 +2,12 @@
 // and types edited, and the code preview compared with the emitter's golden texts.
 #include "wizardharness.h"
 
+#include "converterrun.h"
 #include "golden.h"
 
 #include "ui/jsonsourceedit.h"
 
-#include "cli/clioptions.h"
-#include "cli/converter.h"
+#include "model/samplejson.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,16 +20,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Lines as the converter prints them: each ended by a line feed.
+std::string Printed(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
 struct OptionCase {
     const char* golden;
     bool synthesize;
     bool declare;
+    bool nullSafe;
 };
 
 void PrintTo(const OptionCase& c, std::ostream* os)
@@ -51,15 +60,19 @@ TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
         wizard.click("chkSynthesizeProperties");
     if (c.declare)
         wizard.click("chkDeclareProperties");
+    if (c.nullSafe)
+        wizard.click("chkNullSafeInitializers");
     EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), ReadGolden(std::string("code/") + c.golden + ".h"));
     EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden(std::string("code/") + c.golden + ".m"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SampleRoad,
-                         ::testing::Values(OptionCase{"sample", false, false},
-                                           OptionCase{"sample_synthesize", true, false},
-                                           OptionCase{"sample_ivars", false, true},
-                                           OptionCase{"sample_both", true, true}));
+                         ::testing::Values(OptionCase{"sample", false, false, false},
+                                           OptionCase{"sample_synthesize", true, false, false},
+                                           OptionCase{"sample_ivars", false, true, false},
+                                           OptionCase{"sample_both", true, true, false},
+                                           OptionCase{"sample_nullsafe", false, false, true},
+                                           OptionCase{"sample_all", true, true, true}));
 
 // Qt's plain text of a document turns a no-break space into a blank and a line
 // separator (U+2028) into a line feed; both are valid in a JSON key or string.
@@ -86,8 +99,9 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
 }
 
 // U+2029 is kept as it is from the paste to the copied code, and every key
-// literal the window shows is the converter's (an escape). The names made from
-// those keys hold U+2029 too, as the converter writes them.
+// literal the window shows is the converter's (an escape), also where null-safe
+// code writes a key twice. The names made from those keys hold U+2029 too, as
+// the converter writes them.
 TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesThem)
 {
     const std::string json = "{\"p\u2029q\":\"x\u2029y\",\"r\":{\"s\u2029\":1}}";
@@ -104,19 +118,15 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     wizard.next();
     wizard.next();
 
-    CliOptions options;
-    std::istringstream in(json);
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunConverter(options, in, out, err), 0) << err.str();
-    std::vector<std::string> code = wizard.lines("mmoGeneratedHeaderFile");
-    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
-    code.insert(code.end(), source.begin(), source.end());
-    std::string copied;
-    for (const std::string& line : code)
-        copied += line + "\n";
-    EXPECT_EQ(copied, out.str());
-    EXPECT_NE(copied.find(R"(objectForKey:@"p\u2029q"])"), std::string::npos);
+    for (const bool nullSafe : {false, true}) {
+        if (nullSafe)
+            wizard.click("chkNullSafeInitializers");
+        const std::string copied = Printed(wizard.lines("mmoGeneratedHeaderFile")) +
+                                   Printed(wizard.lines("mmoGeneratedSourceFile"));
+        EXPECT_EQ(copied, ConverterOutput(json, nullSafe ? std::vector<std::string>{"--null-safe"}
+                                                       : std::vector<std::string>{}));
+        EXPECT_NE(copied.find(R"(@"p\u2029q")"), std::string::npos) << nullSafe;
+    }
 }
 
 TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
@@ -126,7 +136,7 @@ TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
     wizard.next();
     const auto header = wizard.lines("mmoGeneratedHeaderFile");
     const auto source = wizard.lines("mmoGeneratedSourceFile");
-    for (const char* option : {"chkSynthesizeProperties", "chkDeclareProperties"}) {
+    for (const char* option : {"chkSynthesizeProperties", "chkDeclareProperties", "chkNullSafeInitializers"}) {
         wizard.click(option);
         EXPECT_TRUE(wizard.lines("mmoGeneratedHeaderFile") != header || wizard.lines("mmoGeneratedSourceFile") != source)
             << option;
@@ -197,7 +207,15 @@ TEST(SampleRoad, OptionsKeepTheirStateForTheWindowsLife)
     wizard.next();
     EXPECT_TRUE(wizard.find<QCheckBox>("chkSynthesizeProperties")->isChecked());
     EXPECT_FALSE(wizard.find<QCheckBox>("chkDeclareProperties")->isChecked());
+    EXPECT_FALSE(wizard.find<QCheckBox>("chkNullSafeInitializers")->isChecked());
     EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden("code/sample_synthesize.m"));
+
+    wizard.click("chkNullSafeInitializers");
+    wizard.previous();
+    wizard.next();
+    EXPECT_TRUE(wizard.find<QCheckBox>("chkNullSafeInitializers")->isChecked());
+    EXPECT_EQ(Printed(wizard.lines("mmoGeneratedSourceFile")),
+              ConverterOutput(std::string(kSampleJSON), {"--autosynthesize", "--null-safe", "--header", "/dev/null"}));
 }
 
 TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)

@@ -8,9 +8,15 @@ typedef signed char BOOL;
 typedef long NSInteger;
 typedef unsigned long NSUInteger;
 
+// As Apple's objc.h defines them outside C++.
+#define nil ((void*)0)
+#define Nil ((void*)0)
+
 @interface NSObject
 + (instancetype)alloc;
++ (Class)class;
 - (instancetype)init;
+- (BOOL)isKindOfClass:(Class)aClass;
 @end
 
 @interface NSString : NSObject
@@ -21,6 +27,7 @@ typedef unsigned long NSUInteger;
 @end
 
 @interface NSNull : NSObject
++ (NSNull*)null;
 @end
 
 @interface NSNumber : NSObject
