@@ -230,6 +230,25 @@ class TreeReader:
             self.children(child, depth + 1)
 
 
+def merged(values, items=False):
+    """The value every item read gives a place whose values are `values`, as --all-items reads
+    them: an object holds the members of every object, in order of first appearance; an array
+    one element merged from every item; anything else is the first value that is not null.
+    Items are an object when any of them is one."""
+    present = [v for v in values if v is not None]
+    objects = [v for v in present if is_object(v)]
+    first = objects[0] if items and objects else (present[0] if present else None)
+    if is_object(first):
+        keys = []
+        for obj in objects:
+            keys += [k for k, _ in obj if k not in keys]
+        return JSONObject((k, merged([v for obj in objects for key, v in obj if key == k])) for k in keys)
+    if is_array(first):
+        elements = [e for array in present if is_array(array) for e in array]
+        return [merged(elements, items=True)] if elements else []
+    return first
+
+
 def c_string(text):
     """A C string literal of text's UTF-8 bytes, independent of the emitter's escaping."""
     data = text.encode("utf-8")
@@ -357,8 +376,9 @@ class DriverWriter:
     objects are expected to be skipped.
     """
 
-    def __init__(self, null_safe=False):
+    def __init__(self, null_safe=False, all_items=False):
         self.null_safe = null_safe
+        self.all_items = all_items
         self.lines = []
         self.checks = 0
         self.variables = 0
@@ -395,7 +415,9 @@ class DriverWriter:
 
     def properties(self, depth, node, var, obj, path):
         for child in node.children:
-            self.member(depth, child, f"{var}.{child.name}", member(obj, child.key), f"{path}.{child.name}")
+            absent = self.all_items and not any(k == child.key for k, _ in obj)
+            value = Fault(MISSING) if absent else member(obj, child.key)
+            self.member(depth, child, f"{var}.{child.name}", value, f"{path}.{child.name}")
 
     def member(self, depth, node, expr, value, path):
         where, _ = c_string(path)
@@ -423,7 +445,7 @@ class DriverWriter:
             self.check(depth, f"none({expr}, {where})")
 
     def number(self, depth, node, expr, value, where):
-        if node.type == "NSNumber":
+        if node.type in ("NSNumber", "id"):
             self.foundation(depth, "NSNumber", node, expr, value, where)
         elif node.type in SCALAR_TYPES:
             expected = f"({node.type})({value.text})"
@@ -569,9 +591,9 @@ def null_safe_runs(root, value):
     return runs + [("the root dictionary: NSNull", "null", nothing)]
 
 
-def write_driver(root, document, root_pointer, null_safe=False):
+def write_driver(root, document, root_pointer, null_safe=False, all_items=False):
     """The driver's text, its number of checks, and the JSON text of its spoiled runs (null-safe only)."""
-    writer = DriverWriter(null_safe)
+    writer = DriverWriter(null_safe, all_items)
     writer.emit(1, "id rootObject = json;")
     value = document
     for token in pointer_tokens(root_pointer):
@@ -583,7 +605,8 @@ def write_driver(root, document, root_pointer, null_safe=False):
             value = member(value, token)
     writer.instance(1, root, root.type, f"[[[{root.type} alloc] initWithDictionary:rootObject] autorelease]",
                     value, root.type)
-    runs = null_safe_runs(root, value) if null_safe else []
+    # Spoiled copies change the first items; a case read with every item holds its faults itself.
+    runs = null_safe_runs(root, value) if null_safe and not all_items else []
     if runs:
         writer.runs(1, root, [(label, expected) for label, _, expected in runs])
     runs_text = "[" + ",\n".join(text for _, text, _ in runs) + "]\n"
@@ -612,6 +635,10 @@ class Case:
             self.edit_args += ["--root", entry["root"]]
         for edit in entry.get("edits", []):
             self.edit_args += edit
+        # Options that shape the tree and the fixes (--all-items, --fix), given to every run.
+        self.edit_args += entry.get("options", [])
+        # With every item read, an item may lack a member of its class: it reads nil or 0.
+        self.all_items = "--all-items" in self.edit_args
 
     def tree(self, source_args):
         return run([self.cli, "--tree", *self.edit_args, *source_args], "jsonvelmora-cli --tree").stdout
@@ -620,7 +647,7 @@ class Case:
         text = self.tree(self.source_args)
         if self.entry.get("builtin_sample") and text != self.tree([str(self.input)]):
             raise CheckFailure(f"{self.input.name} no longer matches the converter's built-in sample")
-        value = document
+        value = merged([document]) if self.all_items else document
         for token in pointer_tokens(self.entry.get("root", "")):
             value = value[0] if is_array(value) else member(value, token)
         return TreeReader(text).root(value)
@@ -654,7 +681,8 @@ def gnustep_flags():
 
 def compile_and_run(case, root, document, directory, flags, null_safe):
     """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
-    driver, expected_checks, runs_text, runs = write_driver(root, document, case.entry.get("root", ""), null_safe)
+    driver, expected_checks, runs_text, runs = write_driver(root, document, case.entry.get("root", ""), null_safe,
+                                                             case.all_items)
     (directory / "driver.m").write_text(driver, encoding="utf-8")
     if runs:
         (directory / "runs.json").write_text(runs_text, encoding="utf-8")
@@ -712,6 +740,12 @@ def check_case(entry, cli, work):
             builds = [("", gnustep)]
             if entry.get("trigraphs"):
                 builds.append((f" again with {' '.join(TRIGRAPH_FLAGS)},", [*gnustep, *TRIGRAPH_FLAGS]))
+            if entry.get("loads_only_null_safe") and not null_safe:
+                # Items of another class than the sample's raise in plain code: that is what null-safe mends.
+                for again, flags in builds:
+                    syntax_only(directory, [*flags, *MODEL_WARNINGS], f"{label}:{again} GNUstep syntax check")
+                    report.append(f"{label}:{again} syntax clean under GNUstep's runtime (items it cannot load)")
+                continue
             for again, flags in builds:
                 checks, runs = compile_and_run(case, root, document, directory, flags, null_safe)
                 report.append(f"{label}:{again} compiled, linked and ran against GNUstep Base, {checks} checks passed"
