@@ -1,5 +1,6 @@
 #include "clioptions.h"
 #include "converter.h"
+#include "hugepageheap.h"
 
 #include <exception>
 #include <iostream>
@@ -30,6 +31,7 @@ int Run(int argc, char** argv)
 // Every failure ends as one line on standard error and a nonzero status, never as an escaped exception.
 int main(int argc, char** argv)
 {
+    RestartWithHugePageHeap(argv);
     std::ios::sync_with_stdio(false);
     int status = 1;
     try {

@@ -667,6 +667,24 @@ protected:
     }
 };
 
+// The converter runs with glibc's allocator asking for huge pages, unless the
+// user set glibc's tunables: seen in its environment while it waits on a FIFO.
+TEST_F(ConverterProcess, AsksForHugePagesUnlessTheUserSetTunables)
+{
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    const std::string tunables = "tr '\\0' '\\n' </proc/$pid/environ | grep ^GLIBC_TUNABLES=";
+    const std::string watch = " --tree DIR/fifo & pid=$!; for i in $(seq 100); do " + tunables +
+                              " >/dev/null && break; sleep 0.1; done; " + tunables +
+                              "; printf '{}' >DIR/fifo; wait $pid";
+    const ProgramCase cases[] = {
+        {"unset GLIBC_TUNABLES; " + kCli + watch, 0, "GLIBC_TUNABLES=glibc.malloc.hugetlb=1\nRoot\tRoot\t", ""},
+        {"GLIBC_TUNABLES=glibc.malloc.perturb=0 " + kCli + watch, 0, "GLIBC_TUNABLES=glibc.malloc.perturb=0\nRoot\t",
+         ""},
+    };
+    for (const ProgramCase& c : cases)
+        expect(c);
+}
+
 TEST_F(ConverterProcess, ReadsPipesFifosAndStandardInputByName)
 {
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
