@@ -1,3 +1,4 @@
+#include "cli/hugepageheap.h"
 #include "ui/UfrmMain.h"
 #include "ui/stepscreenshots.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    RestartWithHugePageHeap(argv);
     const bool screenshots = argc == 3 && std::strcmp(argv[1], "--screenshots") == 0;
     const bool file = argc == 2 && argv[1][0] != '-';
     if (argc > 1 && !screenshots && !file) {

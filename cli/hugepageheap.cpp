@@ -5,7 +5,7 @@
 
 // A big structure is hundreds of thousands of small allocations, each page
 // touched once: page faults were a third of the converter's time on wide and
-// deep documents. With huge pages on request (the kernel's usual "madvise"
+// deep documents, and of the window's walk of them. With huge pages on request (the kernel's usual "madvise"
 // setting), glibc's allocator asks for them when its tunable says so, which
 // halves that time for a few MB more. The tunable is read only when a process
 // starts, hence the second start; a user's own tunables are left as they are.

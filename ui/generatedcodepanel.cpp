@@ -62,7 +62,7 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                                  "chkDeclareProperties")),
       chkNullSafeInitializers(Named(new QCheckBox(QStringLiteral("Null-safe &initializers"), pnlGeneratedCodeTop),
                                     "chkNullSafeInitializers")),
-      lblCodeHazards(Named(new MessageLine(QStyle::SP_MessageBoxWarning, pnlGeneratedCodeTop), "lblCodeHazards")),
+      lblCodeHazards(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), "lblCodeHazards")),
       splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
       pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
       mmoGeneratedHeaderFile(NewCodeMemo("mmoGeneratedHeaderFile", pnlGeneratedCodeLeft)),
@@ -89,13 +89,14 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     top->addWidget(chkSynthesizeProperties);
     top->addWidget(chkDeclareProperties);
     top->addWidget(chkNullSafeInitializers);
-    top->addSpacing(12);
-    // Says when the code will not compile or will lose data as it stands.
+    top->addStretch(1);
+    // Says when the code will not compile or will lose data as it stands: a line
+    // of its own under the options' bar, which keeps its height, so that the
+    // three boxes leave the line the width.
     lblCodeHazards->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));
-    // It takes what the check boxes leave and never squeezes them.
     lblCodeHazards->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblCodeHazards->setContentsMargins(6, 2, 6, 2);
     lblCodeHazards->hide();
-    top->addWidget(lblCodeHazards, 1);
 
     // Neither memo's side of the splitter gets narrower than 20; the two share
     // the width, and a growing window keeps the proportion the user gave them.
@@ -111,5 +112,6 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(pnlGeneratedCodeTop);
+    column->addWidget(lblCodeHazards);
     column->addWidget(splGeneratedCode, 1);
 }
