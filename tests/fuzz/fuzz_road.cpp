@@ -1,6 +1,10 @@
-// libFuzzer target: any bytes go the whole road the wizard takes. A rejected
-// text must come with a reason; an accepted one is walked, every object node is
-// tried as the root, and code is generated with both options.
+// libFuzzer target: any bytes go the whole road the wizard takes, once with
+// first items and once with every item read. A rejected text must come with a
+// reason; an accepted one is walked, every object node is tried as the root,
+// checked for hazards, and code is generated with every option, then again
+// with every fix applied.
+#include "model/applyfixes.h"
+#include "model/hazardcheck.h"
 #include "model/jsonvelmora.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
@@ -8,15 +12,18 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+void Road(const std::uint8_t* data, std::size_t size, bool allItems)
 {
     TJSONVelmora model;
+    model.parseOptions.allItems = allItems;
     model.sourceJSONText.assign(reinterpret_cast<const char*>(data), size);
     model.BuildJSONStructure();
     if (!model.jsonObject) {
         if (!model.parseError || model.parseError->reason.empty() || model.parseError->offset > size)
             std::abort();
-        return 0;
+        return;
     }
     StructureTree preview;
     FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
@@ -28,9 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FillStructureTree(model.jsonTags, node.tag->SelfObject, node.tag->Key, node.tag->SelfObject, chosen, nullptr);
         model.BuildEditableGrids(chosen.Item(0));
         model.BuildCurrentSelectedEditableGrids(chosen.Item(0));
-        model.GenerateCode(chosen.Item(0), {true, true});
+        CheckHazards(*chosen.Item(0));
+        model.GenerateCode(chosen.Item(0), {true, true, true});
+        ApplyFixes(*chosen.Item(0));
+        model.GenerateCode(chosen.Item(0), {true, true, false});
         if (model.header.empty() || model.source.empty())
             std::abort();
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Road(data, size, false);
+    Road(data, size, true);
     return 0;
 }
