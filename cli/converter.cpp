@@ -97,9 +97,9 @@ public:
             if (const int status = findOutputs())
                 return status;
         }
+        m_model.parseOptions.allItems = m_options.allItems;
         if (m_options.sample) {
             m_model.sourceJSONText = kSampleJSON;
-            m_model.parseOptions.allItems = m_options.allItems;
             m_model.BuildJSONStructure();
         } else if (!parseInput(in)) {
             return 1;
@@ -171,7 +171,7 @@ private:
         InputText input(m_options.file, in);
         if (!input.Open(m_err) || !checkEncoding(input))
             return false;
-        ParseOutcome outcome = ParseJsonObject(input, ParseOptions{m_options.allItems});
+        ParseOutcome outcome = ParseJsonObject(input, m_model.parseOptions);
         if (!input.ReadWell(m_err))
             return false;
         m_model.BuildJSONStructure(std::move(outcome));

@@ -9,19 +9,6 @@
 
 namespace {
 
-const char* KindText(TJSONValueKind kind)
-{
-    switch (kind) {
-    case vkNull: return "null";
-    case vkObject: return "an object";
-    case vkArray: return "an array";
-    case vkNumber: return "a number";
-    case vkString: return "a string";
-    case vkBoolean: return "a boolean";
-    }
-    return "a value";
-}
-
 // The type that holds any value of a kind as an object.
 const char* ObjectTypeFor(TJSONValueKind kind)
 {
@@ -114,7 +101,7 @@ std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view
 
     if (kind == vkNull && facts->NonNull() > 0) {
         return Make(HazardKind::NullInItems, HazardField::Type,
-                    "null in the sample, " + std::string(KindText(facts->firstKind)) + " in " +
+                    "null in the sample, " + std::string(ValueKindText(facts->firstKind)) + " in " +
                         OfItems(facts->NonNull(), items),
                     ObjectTypeFor(facts->firstKind));
     }
@@ -142,7 +129,7 @@ std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view
         const bool plain = kind == vkNumber || kind == vkString || kind == vkNull ||
                            (kind == vkArray && !tag.SelfObject);
         return Make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
-                    std::string(KindText(other)) + " in " + OfItems(count, items) +
+                    std::string(ValueKindText(other)) + " in " + OfItems(count, items) +
                         (plain ? "" : ": reading it raises; use null-safe initializers"),
                     plain ? "id" : "");
     }
@@ -175,7 +162,7 @@ std::optional<Hazard> ItemsFactHazard(const StructureNode& array)
             return std::nullopt;
         const JsonValue first = tag.Value.firstChild();
         return Make(HazardKind::LaterObjects, HazardField::Node,
-                    (first.isSet() ? "the first item is " + std::string(KindText(ValueKindOf(first)))
+                    (first.isSet() ? "the first item is " + std::string(ValueKindText(ValueKindOf(first)))
                                    : std::string("the array is empty in the sample")) +
                         ", but " + std::to_string(items.kinds[vkObject]) +
                         (items.kinds[vkObject] == 1 ? " item is an object" : " items are objects") +

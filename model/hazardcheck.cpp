@@ -137,12 +137,23 @@ private:
             __builtin_prefetch(bytes + offset);
     }
 
+    // Whether a member is an object with a class of its own: not typed as a dictionary.
+    static bool IsClassObject(const TJSONTreeTag& tag)
+    {
+        return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
+    }
+
     // Whether a member is an object whose keys are data: the fix types it as a
     // dictionary, so it and what lies below it generate no class.
     static bool IsDataKeyed(const StructureNode& member)
     {
-        const TJSONTreeTag& tag = *member.tag;
-        return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType) && KeysAreData(member);
+        return IsClassObject(*member.tag) && KeysAreData(member);
+    }
+
+    // Whether a member generates a class (of its own, or of its array's items).
+    static bool GeneratesClass(const StructureNode& member)
+    {
+        return (IsClassObject(*member.tag) || IsArrayOfObjects(*member.tag)) && !IsDataKeyed(member);
     }
 
     // Every class name as it stands; only a class name's fix needs them, so
@@ -158,9 +169,7 @@ private:
             pending.pop_back();
             m_classNames.insert(ClassNameOf(*node));
             for (const StructureNode* member : node->children) {
-                const TJSONTreeTag& tag = *member->tag;
-                const bool object = ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
-                if ((object || IsArrayOfObjects(tag)) && !IsDataKeyed(*member))
+                if (GeneratesClass(*member))
                     pending.push_back(member);
             }
         }
@@ -221,9 +230,7 @@ private:
             const StructureNode* member = members[i];
             const bool dataKeyed = IsDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
-            const TJSONTreeTag& tag = *member->tag;
-            if (!dataKeyed && ((ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType)) ||
-                               IsArrayOfObjects(tag)))
+            if (!dataKeyed && (IsClassObject(*member->tag) || IsArrayOfObjects(*member->tag)))
                 below.push_back(member);
             checkName(node, *member, type);
             checkStorage(*member, type);
@@ -287,7 +294,7 @@ private:
             return "NSDictionary";
         }
         // An object's type is its class name, checked with the classes.
-        if (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type))
+        if (IsClassObject(tag))
             return checkFacts(member, type);
         const TypeVerdict& verdict = typeVerdict(tag);
         if (!verdict.typeText) {

@@ -20,19 +20,6 @@ namespace {
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
-const char* KindName(TJSONValueKind kind)
-{
-    switch (kind) {
-    case vkNull: return "null";
-    case vkObject: return "an object";
-    case vkArray: return "an array";
-    case vkNumber: return "a number";
-    case vkString: return "a string";
-    case vkBoolean: return "a boolean";
-    }
-    return "a value";
-}
-
 unsigned HexValue(char c)
 {
     if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
@@ -220,7 +207,7 @@ private:
     bool add(TJSONValueKind kind, std::string_view text, bool truth = false)
     {
         if (m_open.empty() && kind != vkObject) {
-            error = m_source.ErrorAt(m_topStart, std::string("expected a JSON object, found ") + KindName(kind));
+            error = m_source.ErrorAt(m_topStart, std::string("expected a JSON object, found ") + ValueKindText(kind));
             return false;
         }
         markEventEnd();

@@ -131,12 +131,26 @@ bool HoldsExactly(const Decimal& value)
 }
 
 // The common literal, a whole number without fraction or exponent that fits
-// long long, read without building its digits; none for any other.
+// long long, read without building its digits; none for any other. The text
+// is a JSON number literal.
 std::optional<long long> PlainWhole(std::string_view literal)
 {
-    // A loop, not find_first_of: that looks up each character in the set with a call.
-    for (const char c : literal) {
-        if (c == '.' || c == 'e' || c == 'E')
+    const bool negative = !literal.empty() && literal.front() == '-';
+    const std::string_view digits = literal.substr(negative ? 1 : 0);
+    if (digits.empty())
+        return std::nullopt;
+    // Up to 18 digits fit long long as they are read: one pass, no call.
+    if (digits.size() <= 18) {
+        long long value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return negative ? -value : value;
+    }
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
             return std::nullopt;
     }
     long long value = 0;

@@ -129,19 +129,6 @@ void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, TJSONValueK
     }
     if (kind != vkNumber || facts.fractional)
         return;  // once a fraction was seen, double is the type whatever the range
-    // Most literals are plain whole numbers of a few digits: read in one pass.
-    if (text.size() <= 18) {
-        const bool negative = text.front() == '-';
-        std::uint64_t magnitude = 0;
-        std::size_t at = negative ? 1 : 0;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-            magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[at] - '0');
-        if (at == text.size()) {
-            std::uint64_t& largest = negative && magnitude != 0 ? facts.largestNegative : facts.largestPositive;
-            largest = std::max(largest, magnitude);
-            return;
-        }
-    }
     const NumberShape shape = ShapeOfNumber(text);
     switch (shape.kind) {
     case NumberShape::Whole:
