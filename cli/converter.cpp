@@ -30,7 +30,7 @@ namespace {
 
 // A field of a --tree line: backslash, tab, line feed and carriage return
 // escaped, so that a node stays one line whatever its key holds.
-std::string TreeField(const std::string& text)
+std::string TreeField(std::string_view text)
 {
     std::string field;
     field.reserve(text.size());
@@ -76,7 +76,7 @@ void PrintTree(const StructureNode& root, std::ostream& out)
     }
 }
 
-std::string* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
+CompactText* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
 {
     switch (field) {
     case TagEdit::Name: return &tag.GeneratedName;
@@ -257,7 +257,7 @@ private:
         std::string headerStart;
         std::string sourceStart;
         if (m_options.imports) {
-            const std::string& rootClass = root.tag->GeneratedType;
+            const std::string rootClass = root.tag->GeneratedType.str();
             if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
                 m_err << "--imports: " << *problem << "\n";
                 return false;

@@ -18,9 +18,9 @@ bool IsArrayOfObjects(const TJSONTreeTag& tag)
     return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
 }
 
-const std::string& ClassName(const TJSONTreeTag& tag)
+std::string_view ClassName(const TJSONTreeTag& tag)
 {
-    return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType : tag.GeneratedType;
+    return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType.view() : tag.GeneratedType.view();
 }
 
 void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineText& out)
@@ -58,8 +58,8 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineTe
 void AppendArrayOfObjects(const TJSONTreeTag& tag, bool nullSafe, LineText& out)
 {
     // Local names come from the key, or from the property's name where the key is no identifier.
-    const std::string& local = IsIdentifier(tag.Key) ? tag.Key : tag.GeneratedName;
-    const std::string& item = tag.ArrayItemType;
+    const std::string_view local = IsIdentifier(tag.Key) ? tag.Key.view() : tag.GeneratedName.view();
+    const std::string_view item = tag.ArrayItemType;
     const std::string key = LiteralContents(tag.Key);
     if (nullSafe)
         AppendTemplate(out, templates::kSafeArrayOfObjects, local, key, local, local, local, local, local, item, item,

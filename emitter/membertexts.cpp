@@ -50,7 +50,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCheckedC
 // The entry of table for type, or an empty text when it has none.
 template <std::size_t N>
 std::string_view Lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
-                        const std::string& type)
+                        std::string_view type)
 {
     for (const auto& [name, entry] : table) {
         if (type == name)
@@ -59,13 +59,13 @@ std::string_view Lookup(const std::array<std::pair<std::string_view, std::string
     return {};
 }
 
-std::string_view SelectorFor(const std::string& type)
+std::string_view SelectorFor(std::string_view type)
 {
     return Lookup(kSelectors, type);
 }
 
 // A null-safe statement that assigns the member as it is read.
-std::string SafeRead(const std::string& name, const std::string& key, const std::string& type)
+std::string SafeRead(std::string_view name, std::string_view key, std::string_view type)
 {
     const std::string_view checked = Lookup(kCheckedClasses, type);
     return checked.empty() ? FillTemplate(templates::kSafeUnchecked, name, key)
@@ -79,9 +79,9 @@ std::string MemberTypeText(const TJSONTreeTag& tag)
     switch (ValueKindOf(tag.Value)) {
     case vkNumber:
         return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
-                                               : tag.GeneratedType;
+                                               : tag.GeneratedType.str();
     case vkBoolean:
-        return tag.GeneratedType;
+        return tag.GeneratedType.str();
     default:
         return FillTemplate(templates::kPointerType, tag.GeneratedType);
     }
@@ -97,8 +97,8 @@ std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node)
 std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass, bool nullSafe)
 {
     NeedsClass = false;
-    const std::string& name = tag.GeneratedName;
-    const std::string& type = tag.GeneratedType;
+    const std::string_view name = tag.GeneratedName;
+    const std::string_view type = tag.GeneratedType;
     const std::string key = LiteralContents(tag.Key);
     switch (ValueKindOf(tag.Value)) {
     case vkObject:

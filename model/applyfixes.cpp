@@ -10,7 +10,7 @@ namespace {
 // this would mean two fixes undoing each other.
 constexpr int kMaxRounds = 4;
 
-std::string* FieldOf(TJSONTreeTag& tag, HazardField field)
+CompactText* FieldOf(TJSONTreeTag& tag, HazardField field)
 {
     switch (field) {
     case HazardField::Name: return &tag.GeneratedName;
@@ -31,7 +31,7 @@ bool ApplyFixes(const StructureNode& root)
         bool changed = false;
         for (std::size_t i = 0; i < report.Size(); ++i) {
             const Hazard& hazard = report.HazardAt(i);
-            std::string* field = FieldOf(*report.NodeAt(i).tag, hazard.field);
+            CompactText* field = FieldOf(*report.NodeAt(i).tag, hazard.field);
             if (field != nullptr && !hazard.fix.empty() && *field != hazard.fix) {
                 *field = hazard.fix;
                 changed = true;

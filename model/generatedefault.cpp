@@ -57,9 +57,9 @@ void TJSONTreeTag::GenerateDefault()
         StorageTypeList = StorageTypes();
         break;
     case vkObject:
-        GeneratedType = "T" + GeneratedName;
+        GeneratedType = "T" + GeneratedName.str();
         // The only menu of its own: it begins with the tag's class name.
-        GeneratedTypeList = SharedMenu({GeneratedType, "NSDictionary", "NSMutableDictionary"});
+        GeneratedTypeList = SharedMenu({GeneratedType.str(), "NSDictionary", "NSMutableDictionary"});
         StorageType = "strong";
         StorageTypeList = StorageTypes();
         break;
@@ -70,7 +70,7 @@ void TJSONTreeTag::GenerateDefault()
         StorageTypeList = StorageTypes();
         // Only an array whose first element is an object has an item class.
         if (SelfObject)
-            ArrayItemType = GeneratedName + "_Item";
+            ArrayItemType = GeneratedName.str() + "_Item";
         break;
     case vkNumber:
         GeneratedType = DefaultNumberType(Value.text());

@@ -12,9 +12,11 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -62,7 +64,7 @@ bool KeysAreData(const StructureNode& node)
     const TJSONValueKind kind = ValueKindOf(node.children.front()->tag->Value);
     bool digitKeys = true;
     for (const StructureNode* child : node.children) {
-        const std::string& key = child->tag->Key;
+        const std::string_view key = child->tag->Key;
         if (IsIdentifier(key) || ValueKindOf(child->tag->Value) != kind)
             return false;
         digitKeys = digitKeys && !key.empty() && key.front() >= '0' && key.front() <= '9';
@@ -123,9 +125,9 @@ public:
     std::vector<std::pair<const StructureNode*, Hazard>> m_found;
 
 private:
-    static const std::string& ClassNameOf(const StructureNode& node)
+    static std::string_view ClassNameOf(const StructureNode& node)
     {
-        return ValueKindOf(node.tag->Value) == vkArray ? node.tag->ArrayItemType : node.tag->GeneratedType;
+        return ValueKindOf(node.tag->Value) == vkArray ? node.tag->ArrayItemType.view() : node.tag->GeneratedType.view();
     }
 
     // Starts loading a tag the check reads soon: a big class's tags lie far
@@ -183,7 +185,7 @@ private:
 
     void checkClassName(const StructureNode& node)
     {
-        const std::string& name = ClassNameOf(node);
+        const std::string_view name = ClassNameOf(node);
         const HazardField field = ValueKindOf(node.tag->Value) == vkArray ? HazardField::ItemClass : HazardField::Type;
         std::optional<HazardKind> kind;
         std::string reason;
@@ -286,7 +288,7 @@ private:
     std::string checkType(const StructureNode& member, bool dataKeyed)
     {
         const TJSONTreeTag& tag = *member.tag;
-        const std::string& type = tag.GeneratedType;
+        const std::string_view type = tag.GeneratedType;
         if (dataKeyed) {
             add(member, HazardKind::KeysAreData, HazardField::Type,
                 "keys such as " + Quoted(member.children.front()->tag->Key) + " are data (ids or names), not fields",
@@ -318,36 +320,36 @@ private:
     }
 
     // What every item's value shows, once the sample's value fits.
-    std::string checkFacts(const StructureNode& member, const std::string& type)
+    std::string checkFacts(const StructureNode& member, std::string_view type)
     {
         std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type);
         if (!hazard)
-            return type;
-        std::string fixed = hazard->field == HazardField::Type ? hazard->fix : type;
+            return std::string(type);
+        std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);
         add(member, hazard->kind, hazard->field, std::move(hazard->reason), std::move(hazard->fix));
         return fixed;
     }
 
-    std::string checkNumber(const StructureNode& member, const std::string& type)
+    std::string checkNumber(const StructureNode& member, std::string_view type)
     {
         const std::string_view literal = member.tag->Value.text();
         const NumberFit fit = FitOfNumber(literal, type);
         if (fit == NumberFit::Fits)
-            return type;
+            return std::string(type);
         const std::string fix(FittingNumberType(literal));
         switch (fit) {
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
             add(member, HazardKind::NumberOutOfRange, HazardField::Type,
-                std::string(literal) + " does not fit " + type, fix);
+                std::string(literal) + " does not fit " + std::string(type), fix);
             break;
         case NumberFit::Fraction:
             add(member, HazardKind::NumberFraction, HazardField::Type,
-                std::string(literal) + " is not whole: " + type + " drops the fraction", fix);
+                std::string(literal) + " is not whole: " + std::string(type) + " drops the fraction", fix);
             break;
         case NumberFit::LosesDigits:
             add(member, HazardKind::NumberLosesDigits, HazardField::Type,
-                std::string(literal) + " loses digits as " + type, fix);
+                std::string(literal) + " loses digits as " + std::string(type), fix);
             break;
         }
         return fix;
@@ -356,7 +358,7 @@ private:
     void checkName(const StructureNode& owner, const StructureNode& member, const std::string& type)
     {
         const TJSONTreeTag& tag = *member.tag;
-        const std::string& name = tag.GeneratedName;
+        const std::string_view name = tag.GeneratedName;
         const bool objectTyped = IsObjectMember(tag, type);
         // The array block names its locals after the key, or after the name when the key is no identifier.
         const bool stemIsName = IsArrayOfObjects(tag) && !IsIdentifier(tag.Key);
@@ -375,7 +377,7 @@ private:
             reason = "name " + Quoted(name) + " makes ARC read the getter as returning an object the caller owns";
         } else if (m_resolved.contains(name)) {
             kind = HazardKind::DuplicateProperty;
-            reason = "class " + ClassNameOf(owner) + " already has a property named " + Quoted(name) +
+            reason = "class " + std::string(ClassNameOf(owner)) + " already has a property named " + Quoted(name) +
                      " (or one with its setter)";
         } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
             kind = HazardKind::ArrayLocalClash;
@@ -407,7 +409,7 @@ private:
     void checkStorage(const StructureNode& member, const std::string& type)
     {
         const TJSONTreeTag& tag = *member.tag;
-        const std::string& storage = tag.StorageType;
+        const std::string_view storage = tag.StorageType;
         const bool object = IsObjectMember(tag, type);
         const std::string fix = object ? "strong" : "assign";
         if (!IsKnownStorage(storage)) {
@@ -470,26 +472,41 @@ HazardReport CheckHazards(const StructureNode& root)
     if (checker.m_found.empty())
         return report;
 
-    // Tree order: one walk numbers the nodes that have hazards.
-    std::unordered_map<const StructureNode*, std::size_t> order;
-    for (const auto& [node, hazard] : checker.m_found)
-        order.emplace(node, 0);
-    std::size_t next = 0;
-    std::vector<const StructureNode*> pending{&root};
-    while (!pending.empty()) {
-        const StructureNode* node = pending.back();
-        pending.pop_back();
-        if (const auto found = order.find(node); found != order.end())
-            found->second = next++;
-        pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
+    // Tree order: one walk numbers the nodes that have hazards, and the hazards
+    // are sorted by their node's number, then field, then the order found. An
+    // index is sorted rather than the hazards themselves, so that a report of
+    // 100,000 hazards needs no second copy of them while it is made.
+    std::vector<std::uint32_t> rank(checker.m_found.size());
+    {
+        std::unordered_map<const StructureNode*, std::uint32_t> order;
+        order.reserve(checker.m_found.size());
+        for (const auto& [node, hazard] : checker.m_found)
+            order.emplace(node, 0);
+        std::uint32_t next = 0;
+        std::vector<const StructureNode*> pending{&root};
+        while (!pending.empty()) {
+            const StructureNode* node = pending.back();
+            pending.pop_back();
+            if (const auto found = order.find(node); found != order.end())
+                found->second = next++;
+            pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
+        }
+        for (std::size_t i = 0; i < rank.size(); ++i)
+            rank[i] = order.at(checker.m_found[i].first);
     }
-    std::stable_sort(checker.m_found.begin(), checker.m_found.end(), [&](const auto& a, const auto& b) {
-        const std::size_t left = order.at(a.first);
-        const std::size_t right = order.at(b.first);
-        return left != right ? left < right : a.second.field < b.second.field;
+    std::vector<std::uint32_t> sorted(checker.m_found.size());
+    std::iota(sorted.begin(), sorted.end(), 0u);
+    std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const HazardField left = checker.m_found[a].second.field;
+        const HazardField right = checker.m_found[b].second.field;
+        return std::tie(rank[a], left, a) < std::tie(rank[b], right, b);
     });
 
-    for (auto& [node, hazard] : checker.m_found) {
+    report.m_nodes.reserve(sorted.size());
+    report.m_hazards.reserve(sorted.size());
+    report.m_byTag.reserve(sorted.size());
+    for (const std::uint32_t index : sorted) {
+        auto& [node, hazard] = checker.m_found[index];
         auto& range = report.m_byTag[node->tag];
         if (range.second == 0)
             range.first = static_cast<std::uint32_t>(report.m_hazards.size());

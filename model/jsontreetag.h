@@ -1,16 +1,17 @@
 #pragma once
 
+#include "blocklist.h"
+#include "compacttext.h"
 #include "jsonobject.h"
 #include "linelist.h"
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
 class TJSONTreeTag;
 
 // The list that owns every tag; new tags add themselves to it.
-using TagList = std::vector<std::unique_ptr<TJSONTreeTag>>;
+using TagList = BlockList<TJSONTreeTag>;
 
 // A menu the editor offers for a type or storage cell. The fixed menus are one
 // list shared by every tag that offers them.
@@ -20,10 +21,8 @@ using Menu = std::shared_ptr<const LineList>;
 class TJSONTreeTag {
 public:
     // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
-    static TJSONTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string Key,
+    static TJSONTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
                                 JsonValue Value);
-    virtual ~TJSONTreeTag() = default;
-
     TJSONTreeTag(const TJSONTreeTag&) = delete;
     TJSONTreeTag& operator=(const TJSONTreeTag&) = delete;
 
@@ -33,15 +32,19 @@ public:
 
     JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
     JsonObject SelfObject;    // the object whose members are this node's children, if any
-    std::string Key;
+    CompactText Key;
     JsonValue Value;          // plain reference into the document
-    std::string GeneratedName;
-    std::string GeneratedType;
+    CompactText GeneratedName;
+    CompactText GeneratedType;
     Menu GeneratedTypeList;  // absent when the editor offers no choices
-    std::string StorageType;
+    CompactText StorageType;
     Menu StorageTypeList;
-    std::string ArrayItemType;
+    CompactText ArrayItemType;
 
-private:
-    TJSONTreeTag(JsonObject parentObject, JsonObject selfObject, std::string key, JsonValue value);
+    // Only Create can make one of these, and so a tag.
+    class Registration {
+        friend TJSONTreeTag;
+        Registration() = default;
+    };
+    TJSONTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value);
 };

@@ -62,20 +62,20 @@ std::string KindDefaultType(const TJSONTreeTag& tag)
 
 std::string TypeKindProblem(const TJSONTreeTag& tag)
 {
-    const std::string& type = tag.GeneratedType;
+    const std::string_view type = tag.GeneratedType;
     switch (ValueKindOf(tag.Value)) {
     case vkNumber:
         // Any other type gets the plain object from the dictionary.
         if (IsScalarNumberType(type) || type == "NSNumber" || type == "id")
             return {};
         if (IsScalarType(type) || IsFoundationClass(type) || IsOtherFoundationType(type))
-            return "a number cannot be read into " + type;
+            return "a number cannot be read into " + std::string(type);
         return {};
     case vkBoolean:
         if (IsScalarType(type) && !IsMultiWordCType(type))
             return {};
         if (IsFoundationClass(type) || IsOtherFoundationType(type) || IsMultiWordCType(type))
-            return "a boolean is read as BOOL, which " + type + " cannot hold";
+            return "a boolean is read as BOOL, which " + std::string(type) + " cannot hold";
         return {};
     case vkObject:
         // An object is a class of its own unless typed as a dictionary; class names are checked as such.
@@ -83,12 +83,12 @@ std::string TypeKindProblem(const TJSONTreeTag& tag)
     case vkArray:
         if (tag.SelfObject && IsFoundationClass(type) && type != "NSArray" && type != "NSMutableArray" &&
             type != "NSObject")
-            return "an array of objects is built as an NSMutableArray, which " + type + " cannot hold";
+            return "an array of objects is built as an NSMutableArray, which " + std::string(type) + " cannot hold";
         [[fallthrough]];
     case vkString:
     case vkNull:
         if (IsScalarType(type) || IsOtherFoundationType(type))
-            return "the member is declared as " + type + "*, which cannot hold the object the dictionary gives";
+            return "the member is declared as " + std::string(type) + "*, which cannot hold the object the dictionary gives";
         return {};
     }
     return {};

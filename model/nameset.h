@@ -35,10 +35,10 @@ public:
     // Makes room for count names at once, so that a big class's table is sized once.
     void reserve(std::size_t count)
     {
-        if (count <= kSmall || 2 * count <= m_slots.size())
+        if (count <= kSmall || Fits(count, m_slots.size()))
             return;
         std::size_t size = 4 * kSmall;
-        while (size < 2 * count)
+        while (!Fits(count, size))
             size *= 2;
         resize(size);
     }
@@ -77,7 +77,7 @@ public:
                 resize(4 * kSmall);
             return;
         }
-        if (2 * (m_size + 1) > m_slots.size())
+        if (!Fits(m_size + 1, m_slots.size()))
             resize(2 * m_slots.size());
         place(name, Hash(name));
     }
@@ -92,6 +92,10 @@ private:
     };
 
     static constexpr std::size_t kSmall = 16;
+
+    // A table at most four fifths full: with a hash that spreads well, linear
+    // probing stays short, and a class of 100,000 names takes 2 MB, not 4.
+    static bool Fits(std::size_t count, std::size_t slots) { return 5 * count <= 4 * slots; }
 
     static bool Same(std::string_view a, std::string_view b)
     {
@@ -148,7 +152,7 @@ private:
     }
 
     std::vector<std::string_view> m_small;
-    std::vector<Slot> m_slots;  // a power of two in size, at most half full
+    std::vector<Slot> m_slots;  // a power of two in size, at most four fifths full
     std::size_t m_mask = 0;     // its size less one; 0 while there is none
     std::size_t m_size = 0;
 };

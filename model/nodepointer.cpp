@@ -6,7 +6,7 @@
 
 namespace {
 
-void AppendEscaped(std::string& pointer, const std::string& key)
+void AppendEscaped(std::string& pointer, std::string_view key)
 {
     for (const char c : key) {
         if (c == '~')

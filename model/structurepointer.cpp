@@ -60,19 +60,19 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
         const TJSONValueKind kind = ValueKindOf(node->tag->Value);
         if (kind == vkArray && !inFirstElement) {
             if (token != "0") {
-                why = "the tree shows an array by its first element: the step after \"" + node->tag->Key +
+                why = "the tree shows an array by its first element: the step after \"" + node->tag->Key.str() +
                       "\" must be 0";
                 return nullptr;
             }
             if (!node->tag->SelfObject) {
-                why = "the first element of \"" + node->tag->Key + "\" is not an object";
+                why = "the first element of \"" + node->tag->Key.str() + "\" is not an object";
                 return nullptr;
             }
             inFirstElement = true;
             continue;
         }
         if (kind != vkObject && kind != vkArray) {
-            why = "\"" + node->tag->Key + "\" has no members";
+            why = "\"" + node->tag->Key.str() + "\" has no members";
             return nullptr;
         }
         StructureNode* child = ChildWithKey(*node, token);
@@ -84,7 +84,7 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
         inFirstElement = false;
     }
     if (inFirstElement) {
-        why = "an array element has no node of its own; the array is \"" + node->tag->Key + "\"";
+        why = "an array element has no node of its own; the array is \"" + node->tag->Key.str() + "\"";
         return nullptr;
     }
     return node;

@@ -154,12 +154,12 @@ std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit
     return NodeCounter(current, limit).count();
 }
 
-void FillStructureTree(TagList& tags, const JsonObject& root, const std::string& rootKey, const JsonObject& current,
+void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
                        StructureTree& tree, StructureNode* parent)
 {
     if (current.sameAs(root)) {
         TJSONTreeTag* tag = TJSONTreeTag::Create(tags, JsonObject(), current, rootKey, current.value());
-        parent = tree.AddNode(parent, rootKey, tag);
+        parent = tree.AddNode(parent, std::string(rootKey), tag);
         parent->expanded = true;
     }
     if (parent != nullptr)
@@ -183,7 +183,7 @@ void FillStructureTree(TagList& tags, const JsonObject& root, const std::string&
         if (array)
             text.append("[]");
         TJSONTreeTag* tag =
-            TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), std::string(key), value);
+            TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
         StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
         const JsonValue children = ChildrenSource(frame, key, value);
         if (children.isSet()) {

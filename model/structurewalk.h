@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Walks the object `current` into structure nodes below `parent` (at the top of
 // `tree` when parent is null), one new tag per node, owned by `tags`. When `current` is `root`
@@ -19,5 +20,5 @@
 // repeated keys can make a structure far larger than its text.
 std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit);
 
-void FillStructureTree(TagList& tags, const JsonObject& root, const std::string& rootKey, const JsonObject& current,
+void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
                        StructureTree& tree, StructureNode* parent);

@@ -30,8 +30,8 @@ std::vector<std::string> Defaults(const std::string& json)
     std::vector<std::string> lines;
     for (const StructureNode& node : tree.Nodes()) {
         const TJSONTreeTag& t = *node.tag;
-        lines.push_back(node.text + " " + t.GeneratedName + " " + t.GeneratedType + " " + t.StorageType + " [" +
-                        t.ArrayItemType + "] " + Joined(t.GeneratedTypeList.get()) + " " +
+        lines.push_back(node.text + " " + t.GeneratedName.str() + " " + t.GeneratedType.str() + " " +
+                        t.StorageType.str() + " [" + t.ArrayItemType.str() + "] " + Joined(t.GeneratedTypeList.get()) + " " +
                         Joined(t.StorageTypeList.get()));
     }
     return lines;

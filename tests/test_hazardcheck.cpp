@@ -54,7 +54,7 @@ const char* FieldName(HazardField field)
 
 struct Edit {
     std::string pointer;
-    std::string TJSONTreeTag::*field;
+    CompactText TJSONTreeTag::*field;
     std::string text;
 };
 
@@ -303,8 +303,8 @@ std::vector<std::string> NamesAndKeys(const StructureTree& tree)
     std::vector<std::string> lines;
     for (const StructureNode& node : tree.Nodes()) {
         const TJSONTreeTag& tag = *node.tag;
-        lines.push_back(tag.Key + "|" + tag.GeneratedName + "|" + tag.GeneratedType + "|" + tag.StorageType + "|" +
-                        tag.ArrayItemType);
+        lines.push_back(tag.Key.str() + "|" + tag.GeneratedName.str() + "|" + tag.GeneratedType.str() + "|" +
+                        tag.StorageType.str() + "|" + tag.ArrayItemType.str());
     }
     return lines;
 }
@@ -315,7 +315,7 @@ TEST(ApplyFixes, LeavesNoHazardKeepsKeysAndIsStable)
         const Walked first(json);
         std::vector<std::string> keys;
         for (const StructureNode& node : first.tree().Nodes())
-            keys.push_back(node.tag->Key);
+            keys.push_back(node.tag->Key.str());
         EXPECT_FALSE(CheckHazards(*first.root()).Empty()) << json;
         EXPECT_TRUE(ApplyFixes(*first.root())) << json;
         EXPECT_EQ(first.Hazards(), std::vector<std::string>{}) << json;

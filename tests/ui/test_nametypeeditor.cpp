@@ -61,7 +61,7 @@ TEST_P(EditorRows, ShowTheNodeThenItsChildrenAndTheBarOnlyForAnArrayOfObjects)
         keys.append(wizard.cell(row, 0));
     EXPECT_EQ(keys, c.keys);
     EXPECT_EQ(barShown(), c.bar);
-    EXPECT_EQ(itemClassField()->text(), c.bar ? QString::fromStdString(tag(0).ArrayItemType) : QString());
+    EXPECT_EQ(itemClassField()->text(), c.bar ? QString::fromStdString(tag(0).ArrayItemType.str()) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,8 +139,8 @@ class CellEdits : public Editor, public ::testing::WithParamInterface<CellEdit> 
 // Whether the header declares the tag's property with its storage, type and name.
 bool DeclaresProperty(const std::vector<std::string>& header, const TJSONTreeTag& tag)
 {
-    const std::string start = "@property (nonatomic, " + tag.StorageType + ") " + tag.GeneratedType;
-    const std::string end = tag.GeneratedName + ";";
+    const std::string start = "@property (nonatomic, " + tag.StorageType.str() + ") " + tag.GeneratedType.str();
+    const std::string end = tag.GeneratedName.str() + ";";
     for (const std::string& line : header) {
         if (line.rfind(start, 0) == 0 && line.size() > start.size() + end.size() &&
             line.compare(line.size() - end.size(), end.size(), end) == 0) {
@@ -154,7 +154,7 @@ bool DeclaresProperty(const std::vector<std::string>& header, const TJSONTreeTag
 
 std::string FieldOf(const TJSONTreeTag& tag, int column)
 {
-    return column == 1 ? tag.GeneratedName : column == 2 ? tag.GeneratedType : tag.StorageType;
+    return (column == 1 ? tag.GeneratedName : column == 2 ? tag.GeneratedType : tag.StorageType).str();
 }
 
 TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)

@@ -90,7 +90,7 @@ TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
     struct Edit {
         int column;
         QString text;
-        const std::string* field;
+        const CompactText* field;
     };
     for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", &b.GeneratedName},
                           Edit{NameTypeModel::GeneratedType, "long long", &b.GeneratedType},

@@ -3,6 +3,7 @@
 #include "wizardharness.h"
 
 #include "model/jsontreetag.h"
+#include "model/samplejson.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -14,20 +15,22 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 
-// Counts down the tags still allowed to be made; at zero, making the next one
-// fails as an exhausted heap would. Negative: no failure. Tags are the only
-// objects of their size that these steps make in numbers, which is what lets
-// the failure land inside the walk.
-std::atomic<int> tagsUntilFailure{-1};
+// Counts down the blocks of tags still allowed to be made; at zero, making the
+// next one fails as an exhausted heap would. Negative: no failure. Tags are made
+// in blocks, nothing else these steps make has a block's size, and a document
+// of several blocks lets the failure land in the middle of a walk.
+std::atomic<int> blocksUntilFailure{-1};
+constexpr std::size_t kTagBlockBytes = TagList::kElementsPerBlock * sizeof(TJSONTreeTag);
 
 }  // namespace
 
 void* operator new(std::size_t size)
 {
-    if (size == sizeof(TJSONTreeTag) && tagsUntilFailure.load() >= 0 && tagsUntilFailure.fetch_sub(1) == 0)
+    if (size == kTagBlockBytes && blocksUntilFailure.load() >= 0 && blocksUntilFailure.fetch_sub(1) == 0)
         throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;
@@ -54,11 +57,11 @@ namespace {
 
 // Presses Next with the heap failing at the given tag; the click runs only
 // the window's own handler, so the failure lands in the step's work.
-void NextFailingAt(WizardHarness& wizard, int allowedTags)
+void NextFailingAt(WizardHarness& wizard, int allowedBlocks)
 {
-    tagsUntilFailure = allowedTags;
+    blocksUntilFailure = allowedBlocks;
     wizard.find<QAbstractButton>("btnNext")->click();
-    tagsUntilFailure = -1;
+    blocksUntilFailure = -1;
 }
 
 QString Shown(const WizardHarness& wizard, const char* label)
@@ -87,10 +90,23 @@ TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
               "builds; repeated keys repeat the members of their first occurrence");
 }
 
+// The sample with 900 more members in its first student: the tree then takes
+// three blocks of tags, and a failing block can land in the middle of a walk.
+QString SampleOfSeveralBlocks()
+{
+    std::string json(kSampleJSON);
+    std::string members;
+    for (int i = 0; i < 900; ++i)
+        members += "\"f" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    json.insert(json.find(R"({"name":"张三")") + 1, members);
+    return QString::fromStdString(json);
+}
+
 TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
 {
     WizardHarness wizard;
-    for (int allowed : {0, 5, 13}) {
+    wizard.setSource(SampleOfSeveralBlocks());
+    for (int allowed : {0, 1, 2}) {
         NextFailingAt(wizard, allowed);
         EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.") << allowed;
         EXPECT_EQ(wizard.structure()->model()->rowCount(), 0) << "a half-built tree is never shown";
@@ -99,8 +115,9 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
         EXPECT_EQ(Shown(wizard, "lblStepError"), "");
     }
     wizard.next();
+    ASSERT_GT(wizard.model().jsonTags.size(), 2 * TagList::kElementsPerBlock);
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-    for (int allowed : {0, 7}) {
+    for (int allowed : {0, 1}) {
         NextFailingAt(wizard, allowed);
         EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.");
         EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview) << "the user stays where they were";

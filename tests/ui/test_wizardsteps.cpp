@@ -239,7 +239,7 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
     const TJSONTreeTag* arrayTag = wizard.model().editingTags.front();
-    const std::string itemClass = arrayTag->ArrayItemType;
+    const std::string itemClass = arrayTag->ArrayItemType.str();
     wizard.previous();
     EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
     EXPECT_EQ(wizard.rows(), 0);
