@@ -574,6 +574,9 @@ void TfrmMain::GenerateCode()
     if (hazards != nullptr)
         bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
                      HazardSummary(hazards->Counts()));
-    pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(JoinedUtf8(velmora->header));
-    pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(JoinedUtf8(velmora->source));
+    // One buffer for both texts: a memo copies what it is given.
+    std::string text = JoinedUtf8(velmora->header);
+    pnlGeneratedCode->mmoGeneratedHeaderFile->setUtf8Text(text);
+    JoinUtf8(velmora->source, text);
+    pnlGeneratedCode->mmoGeneratedSourceFile->setUtf8Text(text);
 }

@@ -10,12 +10,24 @@ QString ToQString(std::string_view text)
 std::string JoinedUtf8(const LineList& lines)
 {
     std::string text;
+    JoinUtf8(lines, text);
+    return text;
+}
+
+void JoinUtf8(const LineList& lines, std::string& text)
+{
+    // Sized once: a text of 20 MB grown by doubling copies itself into fresh
+    // memory a dozen times, which costs more than joining it.
+    std::size_t size = lines.empty() ? 0 : lines.size() - 1;
+    for (const std::string& line : lines)
+        size += line.size();
+    text.clear();
+    text.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += '\n';
         text += lines[i];
     }
-    return text;
 }
 
 QString JoinedLines(const LineList& lines)

@@ -14,3 +14,5 @@ std::string ToStdString(const QString& text);
 QString JoinedLines(const LineList& lines);
 // The same, as the UTF-8 bytes a memo takes.
 std::string JoinedUtf8(const LineList& lines);
+// The same into text, whose memory it reuses.
+void JoinUtf8(const LineList& lines, std::string& text);
