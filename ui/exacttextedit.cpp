@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 ExactTextEdit::ExactTextEdit(QWidget* parent) : QsciScintilla(parent)
 {
     setUtf8(true);
@@ -19,8 +21,10 @@ void ExactTextEdit::setUtf8Text(std::string_view text)
     const long readOnly = SendScintilla(SCI_GETREADONLY);
     SendScintilla(SCI_SETREADONLY, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    changeText(std::max(text.size(), static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH))), [&] {
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    });
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_SETREADONLY, readOnly);
@@ -59,7 +63,28 @@ void ExactTextEdit::replaceSelection(std::string_view text)
 {
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_TARGETFROMSELECTION);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+    const auto selected = static_cast<std::size_t>(SendScintilla(SCI_GETTARGETEND) - SendScintilla(SCI_GETTARGETSTART));
+    changeText(std::max(text.size(), selected), [&] {
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+    });
     SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
     SendScintilla(SCI_ENDUNDOACTION);
+}
+
+void ExactTextEdit::changeText(std::size_t bytes, const std::function<void()>& change)
+{
+    constexpr std::size_t kQuietChange = 1024 * 1024;
+    if (bytes <= kQuietChange) {
+        change();
+        return;
+    }
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    // None at all: a notice passes the mask by any of its flags, the action's too.
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    change();
+    SendScintilla(SCI_SETMODEVENTMASK, mask);
+    emit textChanged();
+    if (SendScintilla(SCI_GETLINECOUNT) != lines)
+        emit linesChanged();
 }

@@ -14,17 +14,18 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // Counts characters, not bytes, only of the lines long enough in bytes.
-bool HasLongLine(const std::string& text)
+bool HasLongLine(std::string_view text)
 {
     constexpr auto kLongLine = static_cast<std::size_t>(JsonSourceEdit::kLongLine);
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         std::size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string::npos)
+        if (lineEnd == std::string_view::npos)
             lineEnd = text.size();
         if (lineEnd - lineStart > kLongLine) {
             std::size_t characters = 0;
@@ -77,6 +78,8 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     indicatorDefine(QsciScintilla::SquiggleIndicator, kFaultIndicator);
     setIndicatorForegroundColor(fault, kFaultIndicator);
 
+    // Every change of the text, also one made without Scintilla's notices, ends a fault's mark.
+    connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::clearFault);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int modificationType, const char*, int length) { textModified(modificationType, length); });
 }
@@ -105,13 +108,19 @@ void JsonSourceEdit::paste()
 // Inserted as bytes: Scintilla's paste would copy the text once more to turn its line ends.
 void JsonSourceEdit::pasteText(const QString& given)
 {
-    std::string text = ToStdString(given);
+    // The UTF-8 bytes are read where Qt put them, and let go of once laid out:
+    // of a 100 MB paste, a copy costs 100 MB and the time to fill it.
+    QByteArray utf8 = ToUtf8Bytes(given);
+    std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const bool big = text.size() > static_cast<std::size_t>(kBigChange);
     const BusyCursor busy(big);
     bool reformatted = false;
+    std::string laidOutText;
     if (HasLongLine(text)) {
         if (std::optional<std::string> laidOut = ReformatJson(text, ReformatFaults::KeepRest); laidOut != text) {
-            text = std::move(*laidOut);
+            laidOutText = std::move(*laidOut);
+            text = laidOutText;
+            utf8.clear();
             reformatted = true;
         }
     }
@@ -134,7 +143,6 @@ void JsonSourceEdit::textModified(int modificationType, int length)
 {
     if (!(modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)))
         return;
-    clearFault();
     // Emptied once the user's action is over: Scintilla is still recording it now.
     if (length > kBigChange && (modificationType & SC_PERFORMED_USER) && !m_forgetQueued) {
         m_forgetQueued = true;

@@ -35,8 +35,13 @@ QString JoinedLines(const LineList& lines)
     return ToQString(JoinedUtf8(lines));
 }
 
+QByteArray ToUtf8Bytes(const QString& text)
+{
+    return text.toUtf8();
+}
+
 std::string ToStdString(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = ToUtf8Bytes(text);
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }

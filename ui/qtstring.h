@@ -2,6 +2,7 @@
 
 #include "model/linelist.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -10,6 +11,8 @@
 // The one place where the core's UTF-8 std::string meets Qt's QString.
 QString ToQString(std::string_view text);
 std::string ToStdString(const QString& text);
+// The UTF-8 bytes of text as Qt holds them, for a big text that need not be copied again.
+QByteArray ToUtf8Bytes(const QString& text);
 // The lines joined by line feeds, none after the last: a code text as a memo shows it.
 QString JoinedLines(const LineList& lines);
 // The same, as the UTF-8 bytes a memo takes.

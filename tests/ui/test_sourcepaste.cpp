@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,33 @@ TEST_F(SourcePaste, BigPastesAndDeletesLeaveNothingToUndo)
     paste("{}");
     memo->undo();
     EXPECT_EQ(memo->utf8Text(), kSampleJSON);
+}
+
+// A paste of megabytes goes in without Scintilla's notices of each change; it
+// still tells what any paste tells: the text and its lines changed, so the
+// fault's mark goes and the line numbers get the room they need.
+TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
+{
+    std::string big;
+    while (big.size() <= static_cast<std::size_t>(4 * JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + "\n";
+    for (const std::string& text : {std::string("{\n\"a\": 1\n}"), big}) {
+        SCOPED_TRACE(text.size());
+        JsonSourceEdit* memo = wizard.source();
+        wizard.setSource("{\"a\":}");
+        wizard.next();
+        wizard.previous();
+        ASSERT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), 0) << "the fault is marked";
+        const int narrow = memo->marginWidth(0);
+        QSignalSpy texts(memo, &QsciScintilla::textChanged);
+        QSignalSpy lines(memo, &QsciScintilla::linesChanged);
+        paste(QString::fromStdString(text));
+        EXPECT_EQ(memo->utf8Text(), text);
+        EXPECT_GE(texts.count(), 1);
+        EXPECT_GE(lines.count(), 1);
+        EXPECT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), -1);
+        EXPECT_EQ(memo->marginWidth(0) > narrow, memo->lines() >= 10000) << memo->lines() << " lines";
+    }
 }
 
 // Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
