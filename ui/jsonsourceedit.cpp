@@ -67,6 +67,11 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     m_lexer->setDefaultFont(fixed);
     m_lexer->setFont(fixed);
     setLexer(m_lexer);
+    // The lexer colours from the text's start: after a paste of megabytes, with
+    // the caret at its end, colouring the screen means colouring every byte
+    // before it (two thirds of a 10 MB paste). The screen shows the text at
+    // once, and the colours before it come in small steps while the window idles.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     showLineNumbers();
 
     const QColor fault = faultColour(palette());

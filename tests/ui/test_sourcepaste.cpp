@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -216,6 +217,26 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
         EXPECT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), -1);
         EXPECT_EQ(memo->marginWidth(0) > narrow, memo->lines() >= 10000) << memo->lines() << " lines";
     }
+}
+
+// After a paste of megabytes the screen at its end is coloured at once; the
+// text before it is coloured while the window idles, until none is left.
+TEST_F(SourcePaste, ABigPasteIsColouredToItsEndWhileTheWindowIdles)
+{
+    std::string big = "[";
+    while (big.size() <= static_cast<std::size_t>(2 * JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + ",\n";
+    big += "{}]";
+    JsonSourceEdit* memo = wizard.source();
+    paste(QString::fromStdString(big));
+    const long length = memo->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    QElapsedTimer clock;
+    clock.start();
+    while (memo->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) < length && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(memo->SendScintilla(QsciScintilla::SCI_GETENDSTYLED), length);
+    const long middle = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, memo->lines() / 2);
+    EXPECT_NE(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, middle), 0) << "the middle has a JSON style";
 }
 
 // Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
