@@ -62,18 +62,23 @@ for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
   measure "converter --tree: $doc" build-bench/jsonvelmora-cli --tree "$f"
 done
 
+# The converter and the window start themselves once more with glibc's heap on
+# huge pages; the benches below run the core and the window in their own
+# process, so they are started with the same setting.
+hugepages=(env GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
+
 # Inside one process: parse, walks, defaults, generation.
 for doc in classes_10k deep_100k wide_100k hostile_100k api_100mb; do
   echo "== stages: $doc"
-  build-bench/bench/stage_times "$docs/$doc.json"
+  "${hugepages[@]}" build-bench/bench/stage_times "$docs/$doc.json"
 done
 
 # The window's steps, off screen, beside a plain text editor taking the one-line text.
 echo "== window"
-build-bench/bench/window_times --reference "$docs" 2>/dev/null
+"${hugepages[@]}" build-bench/bench/window_times --reference "$docs" 2>/dev/null
 # Whole processes: the window shown and one paste.
 for doc in api_10mb api_10mb_pretty api_100mb; do
-  measure "window, one paste: $doc" build-bench/bench/window_times --paste "$docs/$doc.json"
+  measure "window, one paste: $doc" "${hugepages[@]}" build-bench/bench/window_times --paste "$docs/$doc.json"
 done
 echo "== window, undo history: six pastes of api_10mb, then select all and delete"
-build-bench/bench/window_times --six-pastes "$docs/api_10mb.json" 2>/dev/null
+"${hugepages[@]}" build-bench/bench/window_times --six-pastes "$docs/api_10mb.json" 2>/dev/null
