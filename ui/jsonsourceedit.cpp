@@ -69,8 +69,9 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     setLexer(m_lexer);
     // The lexer colours from the text's start: after a paste of megabytes, with
     // the caret at its end, colouring the screen means colouring every byte
-    // before it (two thirds of a 10 MB paste). The screen shows the text at
-    // once, and the colours before it come in small steps while the window idles.
+    // before it (two thirds of a 10 MB paste). The text shows at once, and the
+    // lexer colours it from its start in small steps while the window idles,
+    // the screen's lines when it reaches them.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     showLineNumbers();
 

@@ -219,8 +219,8 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
     }
 }
 
-// After a paste of megabytes the screen at its end is coloured at once; the
-// text before it is coloured while the window idles, until none is left.
+// After a paste of megabytes the text shows at once; the lexer colours it
+// while the window idles, until none is left.
 TEST_F(SourcePaste, ABigPasteIsColouredToItsEndWhileTheWindowIdles)
 {
     std::string big = "[";
