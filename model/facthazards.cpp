@@ -41,7 +41,7 @@ std::string WiderType(const PlaceFacts& facts)
     std::string widest = "int";
     for (const std::string& literal : {std::to_string(facts.largestPositive),
                                        facts.largestNegative == 0 ? std::string("0")
-                                                                  : "-" + std::to_string(facts.largestNegative)}) {
+                                                                  : std::string("-").append(std::to_string(facts.largestNegative))}) {
         const std::string_view fitting = FittingNumberType(literal);
         if (fitting == "double" || (fitting == "unsigned long long" && facts.largestNegative != 0))
             return "double";
@@ -59,7 +59,7 @@ std::string OutOfRange(const PlaceFacts& facts, std::string_view type)
     const std::string positive = std::to_string(facts.largestPositive);
     if (FitOfNumber(positive, type) == NumberFit::OutOfRange)
         return positive;
-    const std::string negative = "-" + std::to_string(facts.largestNegative);
+    const std::string negative = std::string("-").append(std::to_string(facts.largestNegative));
     if (facts.largestNegative != 0 && FitOfNumber(negative, type) == NumberFit::OutOfRange)
         return negative;
     return {};

@@ -57,7 +57,7 @@ void TJSONTreeTag::GenerateDefault()
         StorageTypeList = StorageTypes();
         break;
     case vkObject:
-        GeneratedType = "T" + GeneratedName.str();
+        GeneratedType = std::string("T").append(GeneratedName.view());
         // The only menu of its own: it begins with the tag's class name.
         GeneratedTypeList = SharedMenu({GeneratedType.str(), "NSDictionary", "NSMutableDictionary"});
         StorageType = "strong";

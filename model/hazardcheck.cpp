@@ -50,7 +50,8 @@ HazardKind KindOf(NameClash clash)
 
 std::string Quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string.
+    return std::string("\"").append(text).append("\"");
 }
 
 // Whether an object's members are entries of a map (ids or names as keys)

@@ -72,7 +72,7 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
             continue;
         }
         if (kind != vkObject && kind != vkArray) {
-            why = "\"" + node->tag->Key.str() + "\" has no members";
+            why = std::string("\"").append(node->tag->Key.view()).append("\" has no members");
             return nullptr;
         }
         StructureNode* child = ChildWithKey(*node, token);
