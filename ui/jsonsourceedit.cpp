@@ -67,12 +67,6 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     m_lexer->setDefaultFont(fixed);
     m_lexer->setFont(fixed);
     setLexer(m_lexer);
-    // The lexer colours from the text's start: after a paste of megabytes, with
-    // the caret at its end, colouring the screen means colouring every byte
-    // before it (two thirds of a 10 MB paste). The text shows at once, and the
-    // lexer colours it from its start in small steps while the window idles,
-    // the screen's lines when it reaches them.
-    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
     showLineNumbers();
 
     const QColor fault = faultColour(palette());

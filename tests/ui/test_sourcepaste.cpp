@@ -219,9 +219,8 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
     }
 }
 
-// After a paste of megabytes the text shows at once; the lexer colours it
-// while the window idles, until none is left.
-TEST_F(SourcePaste, ABigPasteIsColouredToItsEndWhileTheWindowIdles)
+// A paste of megabytes is coloured to its end, its middle too.
+TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
 {
     std::string big = "[";
     while (big.size() <= static_cast<std::size_t>(2 * JsonSourceEdit::kBigChange))
