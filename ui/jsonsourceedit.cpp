@@ -1,9 +1,8 @@
 #include "jsonsourceedit.h"
 
+#include "jsonlexer.h"
 #include "model/jsonreformat.h"
 #include "qtstring.h"
-
-#include <Qsci/qscilexerjson.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,7 +60,7 @@ private:
 
 }  // namespace
 
-JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer(new QsciLexerJSON(this))
+JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer(new JsonLexer(this))
 {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_lexer->setDefaultFont(fixed);

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-class QsciLexerJSON;
+class JsonLexer;
 
 // The source editor. A paste that brings a line longer than kLongLine goes in
 // laid out over short lines (only the white space between tokens changed), up to
@@ -59,7 +59,7 @@ private:
     void forgetHistory();
     void clearFault();
 
-    QsciLexerJSON* m_lexer;
+    JsonLexer* m_lexer;
     bool m_forgetQueued = false;
     bool m_faultMarked = false;
 };

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <Qsci/qscilexerjson.h>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -216,6 +217,29 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
         EXPECT_GE(lines.count(), 1);
         EXPECT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), -1);
         EXPECT_EQ(memo->marginWidth(0) > narrow, memo->lines() >= 10000) << memo->lines() << " lines";
+    }
+}
+
+// The memo colours with the JSON lexer's styles: each token as what it is.
+TEST_F(SourcePaste, TokensTakeTheJsonStyles)
+{
+    JsonSourceEdit* memo = wizard.source();
+    const std::string text = "{\"key\": -1.5,\n \"s\": \"a\\tb\", \"t\": [true, nope]}";
+    paste(QString::fromStdString(text));
+    QCoreApplication::processEvents();
+    const struct {
+        const char* token;
+        int style;
+    } cases[] = {{"{", QsciLexerJSON::Operator},          {"\"key\"", QsciLexerJSON::Property},
+                 {" -", QsciLexerJSON::Default},          {"-1.5", QsciLexerJSON::Number},
+                 {"\"a", QsciLexerJSON::String},          {"\\t", QsciLexerJSON::EscapeSequence},
+                 {"true", QsciLexerJSON::Keyword},        {"nope", QsciLexerJSON::Error}};
+    for (const auto& c : cases) {
+        const std::size_t at = text.find(c.token);
+        ASSERT_NE(at, std::string::npos) << c.token;
+        // The first byte of each token; " -" checks the blank before the number.
+        EXPECT_EQ(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(at)), c.style)
+            << c.token;
     }
 }
 

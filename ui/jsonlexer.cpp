@@ -1,0 +1,75 @@
+#include "jsonlexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The style of QScintilla's JSON lexer for each kind of token.
+constexpr std::array<char, 9> kStyles = {
+    QsciLexerJSON::Default,         QsciLexerJSON::Number,         QsciLexerJSON::String,
+    QsciLexerJSON::UnclosedString,  QsciLexerJSON::Property,       QsciLexerJSON::EscapeSequence,
+    QsciLexerJSON::Operator,        QsciLexerJSON::Keyword,        QsciLexerJSON::Error,
+};
+
+}  // namespace
+
+JsonLexer::JsonLexer(QObject* parent) : QsciLexerCustom(parent) {}
+
+const char* JsonLexer::language() const
+{
+    return m_json.language();
+}
+
+QString JsonLexer::description(int style) const
+{
+    return m_json.description(style);
+}
+
+QColor JsonLexer::defaultColor(int style) const
+{
+    return m_json.defaultColor(style);
+}
+
+QColor JsonLexer::defaultPaper(int style) const
+{
+    return m_json.defaultPaper(style);
+}
+
+QFont JsonLexer::defaultFont(int style) const
+{
+    return m_json.defaultFont(style);
+}
+
+bool JsonLexer::defaultEolFill(int style) const
+{
+    return m_json.defaultEolFill(style);
+}
+
+void JsonLexer::styleText(int start, int end)
+{
+    QsciScintilla* memo = editor();
+    if (memo == nullptr || end <= start)
+        return;
+    // Whole lines, line ends included, from the start of the first: a line is read on its own.
+    const long firstLine = memo->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+    const long lastLine = memo->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, end - 1);
+    const long from = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine);
+    long to = memo->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1);
+    if (to < 0)
+        to = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto length = static_cast<std::size_t>(to - from);
+    const auto* bytes = reinterpret_cast<const char*>(
+        memo->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(length)));
+    if (bytes == nullptr)
+        return;
+    m_kinds.resize(length);
+    m_styles.resize(length);
+    ClassifyJsonText(std::string_view(bytes, length), m_kinds);
+    for (std::size_t i = 0; i < length; ++i)
+        m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
+    startStyling(static_cast<int>(from));
+    memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), m_styles.data());
+}
