@@ -65,11 +65,24 @@ void JsonLexer::styleText(int start, int end)
         memo->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(length)));
     if (bytes == nullptr)
         return;
-    m_kinds.resize(length);
-    m_styles.resize(length);
-    ClassifyJsonText(std::string_view(bytes, length), m_kinds);
-    for (std::size_t i = 0; i < length; ++i)
-        m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
+    // In pieces of whole lines, so that colouring 100 MB takes no 200 MB beside
+    // it; pieces of megabytes, since each sends Scintilla's notice of new styles.
+    constexpr std::size_t kPiece = 4 * 1024 * 1024;
+    const std::string_view text(bytes, length);
     startStyling(static_cast<int>(from));
-    memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), m_styles.data());
+    for (std::size_t piece = 0; piece < length;) {
+        std::size_t pieceEnd = length;
+        if (length - piece > kPiece) {
+            const std::size_t lineEnd = text.find('\n', piece + kPiece);
+            pieceEnd = lineEnd == std::string_view::npos ? length : lineEnd + 1;
+        }
+        const std::size_t size = pieceEnd - piece;
+        m_kinds.resize(size);
+        m_styles.resize(size);
+        ClassifyJsonText(text.substr(piece, size), m_kinds);
+        for (std::size_t i = 0; i < size; ++i)
+            m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
+        memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size), m_styles.data());
+        piece = pieceEnd;
+    }
 }
