@@ -2,15 +2,18 @@
 // first items and once with every item read. A rejected text must come with a
 // reason; an accepted one is walked, every object node is tried as the root,
 // checked for hazards, and code is generated with every option, then again
-// with every fix applied.
+// with every fix applied. The bytes are also classified for colouring.
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
+#include "model/jsontokenkinds.h"
 #include "model/jsonvelmora.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,5 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Road(data, size, false);
     Road(data, size, true);
+    std::vector<JsonTokenKind> kinds(size);
+    ClassifyJsonText(std::string_view(reinterpret_cast<const char*>(data), size), kinds);
     return 0;
 }
