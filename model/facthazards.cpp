@@ -39,9 +39,9 @@ std::string WiderType(const PlaceFacts& facts)
     if (facts.beyond64)
         return "double";
     std::string widest = "int";
-    for (const std::string& literal : {std::to_string(facts.largestPositive),
-                                       facts.largestNegative == 0 ? std::string("0")
-                                                                  : std::string("-").append(std::to_string(facts.largestNegative))}) {
+    const std::string negative =
+        facts.largestNegative == 0 ? std::string("0") : std::string("-").append(std::to_string(facts.largestNegative));
+    for (const std::string& literal : {std::to_string(facts.largestPositive), negative}) {
         const std::string_view fitting = FittingNumberType(literal);
         if (fitting == "double" || (fitting == "unsigned long long" && facts.largestNegative != 0))
             return "double";

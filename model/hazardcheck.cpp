@@ -128,7 +128,8 @@ public:
 private:
     static std::string_view ClassNameOf(const StructureNode& node)
     {
-        return ValueKindOf(node.tag->Value) == vkArray ? node.tag->ArrayItemType.view() : node.tag->GeneratedType.view();
+        const TJSONTreeTag& tag = *node.tag;
+        return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType.view() : tag.GeneratedType.view();
     }
 
     // Starts loading a tag the check reads soon: a big class's tags lie far
@@ -153,11 +154,11 @@ private:
         return IsClassObject(*member.tag) && KeysAreData(member);
     }
 
+    // Whether the member's type gives it a class of its own or of its array's items (its keys aside).
+    static bool HasClass(const TJSONTreeTag& tag) { return IsClassObject(tag) || IsArrayOfObjects(tag); }
+
     // Whether a member generates a class (of its own, or of its array's items).
-    static bool GeneratesClass(const StructureNode& member)
-    {
-        return (IsClassObject(*member.tag) || IsArrayOfObjects(*member.tag)) && !IsDataKeyed(member);
-    }
+    static bool GeneratesClass(const StructureNode& member) { return HasClass(*member.tag) && !IsDataKeyed(member); }
 
     // Every class name as it stands; only a class name's fix needs them, so
     // they are gathered when the first one does.
@@ -233,7 +234,7 @@ private:
             const StructureNode* member = members[i];
             const bool dataKeyed = IsDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
-            if (!dataKeyed && (IsClassObject(*member->tag) || IsArrayOfObjects(*member->tag)))
+            if (!dataKeyed && HasClass(*member->tag))
                 below.push_back(member);
             checkName(node, *member, type);
             checkStorage(*member, type);

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-TJSONTreeTag::TJSONTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value)
+TJSONTreeTag::TJSONTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key,
+                           JsonValue value)
     : ParentObject(std::move(parentObject)), SelfObject(std::move(selfObject)), Key(key), Value(value)
 {
 }
 
-TJSONTreeTag* TJSONTreeTag::Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
-                                   JsonValue Value)
+TJSONTreeTag* TJSONTreeTag::Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject,
+                                   std::string_view Key, JsonValue Value)
 {
     return registry.emplace_back(Registration(), std::move(ParentObject), std::move(SelfObject), Key, Value);
 }

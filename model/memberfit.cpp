@@ -88,7 +88,8 @@ std::string TypeKindProblem(const TJSONTreeTag& tag)
     case vkString:
     case vkNull:
         if (IsScalarType(type) || IsOtherFoundationType(type))
-            return "the member is declared as " + std::string(type) + "*, which cannot hold the object the dictionary gives";
+            return "the member is declared as " + std::string(type) +
+                   "*, which cannot hold the object the dictionary gives";
         return {};
     }
     return {};

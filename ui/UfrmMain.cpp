@@ -220,9 +220,9 @@ TfrmMain::TfrmMain(QWidget* parent)
             ParseAndShowStructure();
         });
     });
-    connect(pnlGeneratedCode->chkSynthesizeProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
-    connect(pnlGeneratedCode->chkDeclareProperties, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
-    connect(pnlGeneratedCode->chkNullSafeInitializers, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
+    for (QCheckBox* option : {pnlGeneratedCode->chkSynthesizeProperties, pnlGeneratedCode->chkDeclareProperties,
+                              pnlGeneratedCode->chkNullSafeInitializers})
+        connect(option, &QCheckBox::toggled, this, [this] { Guarded([this] { GenerateCode(); }); });
     connect(pnlGeneratedCode->btnCopyHeader, &QPushButton::clicked, this, &TfrmMain::btnCopyHeaderClick);
     connect(pnlGeneratedCode->btnCopySource, &QPushButton::clicked, this, &TfrmMain::btnCopySourceClick);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})

@@ -34,7 +34,8 @@ protected:
 private:
     void fitLineNumbers();
     // Makes a change of this many bytes (inserted or removed, the larger). A big
-    // one is made without Scintilla's notices of modification, for which QScintilla turns the whole text into a QString for the accessibility
+    // one is made without Scintilla's notices of modification, for which
+    // QScintilla turns the whole text into a QString for the accessibility
     // interface (a third of the time a 10 MB paste takes, and 20 MB more); the
     // signals the notices give are sent after it.
     void changeText(std::size_t bytes, const std::function<void()>& change);

@@ -61,8 +61,8 @@ void JsonLexer::styleText(int start, int end)
     if (to < 0)
         to = memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const auto length = static_cast<std::size_t>(to - from);
-    const auto* bytes = reinterpret_cast<const char*>(
-        memo->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(length)));
+    const auto* bytes = reinterpret_cast<const char*>(memo->SendScintilla(
+        QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), static_cast<long>(length)));
     if (bytes == nullptr)
         return;
     // In pieces of whole lines, so that colouring 100 MB takes no 200 MB beside
