@@ -4,10 +4,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,20 +21,59 @@ QString Refusal(const QString& path, const QString& reason)
     return QStringLiteral("Cannot open \u201C%1\u201D: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// Why a file of this mode is not opened; empty for a regular file. Only
+// regular files are read: opening a FIFO waits for a writer and reading a
+// pipe or device waits for its data, and the window must never wait on a file.
+QString NotARegularFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a pipe (FIFO), not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// A descriptor of the regular file at path, or -1 with why set. O_NONBLOCK
+// keeps the open of a FIFO from waiting for a writer; the descriptor's own
+// mode is then checked, so a file swapped after a look at its name is still seen.
+int OpenRegularFile(const QString& path, QString& why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = Refusal(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    struct stat status {};
+    QString reason = ::fstat(fd, &status) != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                                : NotARegularFile(status.st_mode);
+    if (!reason.isEmpty()) {
+        ::close(fd);
+        why = Refusal(path, reason);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 std::optional<QString> ReadJsonFile(const QString& path, QString& why)
 {
-    if (QFileInfo(path).isDir()) {
-        why = Refusal(path, QStringLiteral("it is a folder"));
+    const int fd = OpenRegularFile(path, why);
+    if (fd < 0)
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         why = Refusal(path, file.errorString());
         return std::nullopt;
     }
-    // A pipe or device has no size: it is read to its end, and refused once past the limit.
+    // The size is checked again on what is read: the file may grow meanwhile.
     if (file.size() > kLargestJsonFile) {
         why = Refusal(path, QStringLiteral("it is larger than 1 GiB"));
         return std::nullopt;

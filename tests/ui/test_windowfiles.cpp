@@ -29,6 +29,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A window whose dialogs are answered from here and whose messages are kept.
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CutShort", "{\"a\":\"\xE4\xBD", "the text is not valid UTF-8"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
-TEST_F(Files, AMissingFileAFolderAndAFileOverTheLimitAreRefused)
+TEST_F(Files, AMissingFileAFolderAFileOverTheLimitAndWhatIsNoRegularFileAreRefused)
 {
     const QString missing = folder.filePath("missing.json");
     wizard.window().OpenJsonFile(missing);
@@ -159,10 +161,18 @@ TEST_F(Files, AMissingFileAFolderAndAFileOverTheLimitAreRefused)
     const QString huge = write("huge.json", "{}");
     ASSERT_TRUE(QFile::resize(huge, kLargestJsonFile + 1));
     wizard.window().OpenJsonFile(huge);
-    ASSERT_EQ(errors.size(), 3);
+    // A FIFO nobody writes to: opening it as a file would wait for a writer for ever.
+    const QString fifo = folder.filePath("fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    wizard.window().OpenJsonFile(fifo);
+    // A device that never ends: reading it would take a gigabyte before the refusal.
+    wizard.window().OpenJsonFile("/dev/zero");
+    ASSERT_EQ(errors.size(), 5);
     EXPECT_TRUE(errors[0].startsWith("Cannot open \u201C" + missing + "\u201D: ")) << errors[0].toStdString();
     EXPECT_EQ(errors[1], "Cannot open \u201C" + folder.path() + "\u201D: it is a folder.");
     EXPECT_EQ(errors[2], "Cannot open \u201C" + huge + "\u201D: it is larger than 1 GiB.");
+    EXPECT_EQ(errors[3], "Cannot open \u201C" + fifo + "\u201D: it is a pipe (FIFO), not a regular file.");
+    EXPECT_EQ(errors[4], "Cannot open \u201C/dev/zero\u201D: it is a device, not a regular file.");
 }
 
 // Sends a drag of the file's URL, entering then dropping, to a widget; whether the drop was taken.
