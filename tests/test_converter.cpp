@@ -616,15 +616,22 @@ TEST_F(ConverterFiles, ADirectoryIsNoInput)
     EXPECT_EQ(run.err, m_dir + ": cannot read: Is a directory\n");
 }
 
-// A sparse file of the parser's limit costs no disk; its size alone says it is too large.
-TEST_F(ConverterFiles, AFileOfTheParsersLimitIsRefused)
+// Sparse files about the parser's limit cost no disk. One of 4 GiB or more is
+// refused from its size alone; a byte less is read, up to the NUL bytes after
+// its object.
+TEST_F(ConverterFiles, AFileOfFourGibOrMoreIsRefusedUnread)
 {
     std::ofstream(path("huge.json")) << "{}";
-    for (const off_t size : {off_t{0xFFFFFFFF}, off_t{5} << 30}) {
+    const std::pair<off_t, std::string> cases[] = {
+        {off_t{0xFFFFFFFF}, ":1:3: a NUL character is not allowed in JSON text\n"},
+        {off_t{1} << 32, ":1:1: the text is too large: it must be under 4 GiB\n"},
+        {off_t{5} << 30, ":1:1: the text is too large: it must be under 4 GiB\n"},
+    };
+    for (const auto& [size, err] : cases) {
         ASSERT_EQ(truncate(path("huge.json").c_str(), size), 0);
         const Outcome run = Convert({"--tree", path("huge.json")}, "");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, path("huge.json") + ":1:1: the text is too large: at most 4 GiB can be read\n");
+        EXPECT_EQ(run.status, 1) << size;
+        EXPECT_EQ(run.err, path("huge.json") + err) << size;
     }
 }
 
@@ -712,7 +719,7 @@ TEST_F(ConverterProcess, MemoryRunningOutIsOneLine)
     ASSERT_EQ(truncate(path("huge.json").c_str(), off_t{5} << 30), 0);
     const ProgramCase cases[] = {
         {"ulimit -v 300000; " + kCli + " --tree DIR/huge.json", 1, "",
-         m_dir + "/huge.json:1:1: the text is too large: at most 4 GiB can be read\n"},
+         m_dir + "/huge.json:1:1: the text is too large: it must be under 4 GiB\n"},
         {"ulimit -v 300000; { printf '{\"a\":'; head -c 10000000 /dev/zero | tr '\\0' '['; } | " + kCli + " --tree -",
          1, "", "jsonvelmora-cli: not enough memory\n"},
     };
