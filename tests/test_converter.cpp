@@ -520,7 +520,7 @@ TEST_F(ConverterFiles, AReplacedFileKeepsItsModeAndOwner)
     }
 }
 
-// Root may write anything, so the converter asks for a write bit as `test -w` does.
+// The system lets root write anything; the converter asks root too for a write bit.
 TEST_F(ConverterFiles, AFileOrFolderWithoutWritePermissionIsRefused)
 {
     std::filesystem::create_directory(path("locked"));
