@@ -47,10 +47,11 @@ const char* const kCliUsage =
     "An edit's POINTER is taken from the top object, as --root's is, also when --root is given.\n"
     "Each hazard of the generated code (a name, type or storage that will not compile or will\n"
     "lose data) is one warning on standard error: FILE: warning: POINTER: reason (fix: ...).\n"
-    "An option's value may not be another option. A regular output file (or one a symbolic link names) is\n"
-    "replaced whole, keeping its mode, and only once every text is written; a FIFO or a\n"
-    "device is written into. A file the user may not write, and one file named for both\n"
-    "texts, for a text and the input, or for a text and the printed one, are refused.\n";
+    "An option's value may not be another option, nor an output file's name empty. A\n"
+    "regular output file (or one a symbolic link names) is replaced whole, keeping its\n"
+    "mode, and only once every text is written; a FIFO or a device is written into. A\n"
+    "file the user may not write, and one file named for both texts, for a text and the\n"
+    "input (standard input's file too), or for a text and the printed one, are refused.\n";
 
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
@@ -104,6 +105,11 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         } else if (const auto value = valueOptions.find(argument); value != valueOptions.end()) {
             if (!takeValues(i, 1, "a value"))
                 return false;
+            // An empty file name would print the text instead of writing a file.
+            if (argument != "--root" && arguments[i + 1].empty()) {
+                why = argument + " needs a file name, not an empty one";
+                return false;
+            }
             options.*(value->second) = arguments[++i];
         } else if (const auto edit = editFields.find(argument); edit != editFields.end()) {
             if (!takeValues(i, 2, "a pointer and a text"))

@@ -106,10 +106,10 @@ public:
         }
         if (!m_model.jsonObject) {
             const ParseError& error = *m_model.parseError;
-            m_err << PrintableName(m_options.file);
+            std::string place = m_options.file;
             if (error.located)
-                m_err << ':' << error.line << ':' << error.column;
-            m_err << ": " << error.reason << "\n";
+                place += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
+            SayLine(m_err, place + ": " + error.reason);
             return 1;
         }
         FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
@@ -129,14 +129,27 @@ public:
     }
 
 private:
+    // The file the text is read from, where an output could name it: FILE, or the
+    // regular file standard input comes from (`< i.json`).
+    bool findInput(struct stat& input) const
+    {
+        if (m_options.sample)
+            return false;
+        if (m_options.file != "-")
+            return stat(m_options.file.c_str(), &input) == 0;
+        return fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
+    }
+
     // Finds the files the texts go to before anything is read or written: 1 when
     // one cannot be written, 2 when two of them, or one and the input, are one file.
     int findOutputs()
     {
-        const std::tuple<const char*, const std::string&, const std::string*> given[] = {
+        const std::tuple<std::string, const std::string&, const std::string*> given[] = {
             {"--header", m_options.headerFile, &m_header}, {"--source", m_options.sourceFile, &m_source}};
         struct stat input {};
-        const bool named = !m_options.sample && m_options.file != "-" && stat(m_options.file.c_str(), &input) == 0;
+        const bool named = findInput(input);
+        const char* const inputIs = m_options.file == "-" ? " names the file standard input comes from: "
+                                                           : " names the input file: ";
         // A regular file that standard output goes to would be replaced under the
         // text still printed to it, or written over from its start.
         struct stat printed {};
@@ -149,15 +162,15 @@ private:
             if (!target)
                 return 1;
             if (named && target->isFile(input)) {
-                m_err << option << " names the input file: " << PrintableName(path) << "\n";
+                SayLine(m_err, option + inputIs + path);
                 return 2;
             }
             if (printsToFile && target->isFile(printed)) {
-                m_err << option << " names the file standard output goes to: " << PrintableName(path) << "\n";
+                SayLine(m_err, option + " names the file standard output goes to: " + path);
                 return 2;
             }
             if (!m_outputs.empty() && SameOutputFile(m_outputs.front().first, *target)) {
-                m_err << "--header and --source name one file: " << PrintableName(path) << "\n";
+                SayLine(m_err, "--header and --source name one file: " + path);
                 return 2;
             }
             m_outputs.emplace_back(std::move(*target), lines);
@@ -184,8 +197,8 @@ private:
         // The longest byte order mark, and the bytes the guess looks at, are four.
         const EncodingGuess guess = GuessTextEncoding(input.Start(4));
         if (guess.encoding != TextEncoding::Utf8) {
-            m_err << PrintableName(m_options.file) << ":1:1: the text is " << TextEncodingName(guess.encoding)
-                  << "; JSON must be UTF-8\n";
+            SayLine(m_err, m_options.file + ":1:1: the text is " + TextEncodingName(guess.encoding) +
+                               "; JSON must be UTF-8");
             return false;
         }
         input.Skip(guess.byteOrderMark);
@@ -197,7 +210,7 @@ private:
         std::string why;
         StructureNode* node = FindByPointer(m_preview, pointer, why);
         if (node == nullptr)
-            m_err << option << " \"" << pointer << "\": " << why << "\n";
+            SayLine(m_err, option + " \"" + pointer + "\": " + why);
         return node;
     }
 
@@ -208,7 +221,7 @@ private:
         if (m_rootNode == nullptr)
             return false;
         if (ValueKindOf(m_rootNode->tag->Value) != vkObject) {
-            m_err << "--root \"" << m_options.root << "\": names no object node\n";
+            SayLine(m_err, "--root \"" + m_options.root + "\": names no object node");
             return false;
         }
         m_model.selectRootTag = m_rootNode->tag;
@@ -234,12 +247,12 @@ private:
                 return false;
             StructureNode* target = SamePlace(*m_rootNode, *node, *m_chosen->Item(0));
             if (target == nullptr) {
-                m_err << names[edit.field] << " \"" << edit.pointer << "\": not in the tree of the chosen root\n";
+                SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not in the tree of the chosen root"));
                 return false;
             }
             const TJSONTreeTag& tag = *target->tag;
             if (edit.field == TagEdit::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
-                m_err << names[edit.field] << " \"" << edit.pointer << "\": not an array of objects\n";
+                SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not an array of objects"));
                 return false;
             }
             *EditedField(*target->tag, edit.field) = edit.text;
@@ -259,7 +272,7 @@ private:
         if (m_options.imports) {
             const std::string rootClass = root.tag->GeneratedType.str();
             if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
-                m_err << "--imports: " << *problem << "\n";
+                SayLine(m_err, "--imports: " + *problem);
                 return false;
             }
             headerStart = FileText(HeaderFileLines({}));

@@ -1,8 +1,10 @@
 #include "hazardwarnings.h"
 
+#include "printablename.h"
+
 #include "../model/nodepointer.h"
 
-#include <ostream>
+#include <string>
 
 namespace {
 
@@ -28,14 +30,16 @@ constexpr std::size_t kMaxWarnings = 100;
 void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
                    std::ostream& err)
 {
+    // Keys, names and the file name may hold any character: each line is escaped whole.
     for (std::size_t i = 0; i < report.Size() && i < kMaxWarnings; ++i) {
         const Hazard& hazard = report.HazardAt(i);
-        err << file << ": warning: " << rootPointer << NodePointer(report.NodeAt(i)) << ": " << hazard.reason;
+        std::string line = file + ": warning: " + rootPointer + NodePointer(report.NodeAt(i)) + ": " + hazard.reason;
         if (hazard.fix.empty())
-            err << " (fix: none by an edit)\n";
+            line += " (fix: none by an edit)";
         else
-            err << " (fix: " << FieldName(hazard.field) << " \"" << hazard.fix << "\")\n";
+            line += std::string(" (fix: ") + FieldName(hazard.field) + " \"" + hazard.fix + "\")";
+        SayLine(err, line);
     }
     if (report.Size() > kMaxWarnings)
-        err << file << ": warning: " << report.Size() - kMaxWarnings << " more hazards not shown\n";
+        SayLine(err, file + ": warning: " + std::to_string(report.Size() - kMaxWarnings) + " more hazards not shown");
 }

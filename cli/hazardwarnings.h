@@ -9,6 +9,7 @@
 // "FILE: warning: POINTER: reason (fix: field "text")", where POINTER is the
 // node's JSON Pointer from the top object (rootPointer, the chosen root's, then
 // the steps within the checked tree): the pointer an edit of that node takes.
-// After the first hundred, one line says how many more there are.
+// After the first hundred, one line says how many more there are. Control
+// characters in a line are escaped as PrintableName shows them.
 void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
                    std::ostream& err);

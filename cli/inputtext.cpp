@@ -17,7 +17,7 @@ namespace {
 
 void SayCannotRead(const std::string& file, int error, std::ostream& err)
 {
-    err << PrintableName(file) << ": cannot read: " << std::strerror(error) << "\n";
+    SayLine(err, file + ": cannot read: " + std::strerror(error));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool InputText::Open(std::ostream& err)
     }
     if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) >= kJsonTextSizeLimit) {
         // Said as the parser says it of a text that grows that large.
-        err << PrintableName(m_file) << ":1:1: " << kJsonTextTooLarge << "\n";
+        SayLine(err, m_file + ":1:1: " + kJsonTextTooLarge);
         return false;
     }
     return true;

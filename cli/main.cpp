@@ -1,6 +1,7 @@
 #include "clioptions.h"
 #include "converter.h"
 #include "hugepageheap.h"
+#include "printablename.h"
 
 #include <exception>
 #include <iostream>
@@ -16,7 +17,8 @@ int Run(int argc, char** argv)
     CliOptions options;
     std::string why;
     if (!ParseCliOptions(arguments, options, why)) {
-        std::cerr << "jsonvelmora-cli: " << why << "\n" << kCliUsage;
+        SayLine(std::cerr, "jsonvelmora-cli: " + why);
+        std::cerr << kCliUsage;
         return 2;
     }
     if (options.help) {
@@ -40,7 +42,7 @@ int main(int argc, char** argv)
         std::cerr << "jsonvelmora-cli: not enough memory\n";
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "jsonvelmora-cli: " << error.what() << "\n";
+        SayLine(std::cerr, std::string("jsonvelmora-cli: ") + error.what());
         return 1;
     }
     std::cout.flush();

@@ -1,7 +1,9 @@
 #include "outputfiles.h"
 
 #include "filedescriptor.h"
+#include "folderlocks.h"
 #include "printablename.h"
+#include "temporaryfiles.h"
 
 #include <cerrno>
 #include <climits>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <ostream>
 #include <string_view>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ constexpr int kMostLinks = 40;  // as the kernel's own limit before ELOOP
 
 bool SayCannotWrite(const std::string& path, int error, std::ostream& err)
 {
-    err << PrintableName(path) << ": cannot write: " << std::strerror(error) << "\n";
+    SayLine(err, path + ": cannot write: " + std::strerror(error));
     return false;
 }
 
@@ -37,8 +38,8 @@ std::string BaseNameOf(const std::string& file)
     return slash == std::string::npos ? file : file.substr(slash + 1);
 }
 
-// access(2) lets root write anything; a careful tool asks root for a write bit,
-// as `test -w` of GNU coreutils does.
+// access(2) lets root write anything (and so does `test -w`); here root too may
+// write only a file or folder with at least one write bit set.
 bool MayWrite(const std::string& file, const struct stat& status)
 {
     if (geteuid() == 0)
@@ -136,12 +137,12 @@ struct PendingFile {
     std::string temporary;
 };
 
-bool WriteTemporary(const OutputTarget& target, const std::string& text, std::vector<PendingFile>& pending,
-                    std::ostream& err)
+bool WriteTemporary(const OutputTarget& target, const std::string& text, TemporaryFiles& temporaries,
+                    std::vector<PendingFile>& pending, std::ostream& err)
 {
     // A short fixed name: the target's own name may already be as long as a name can be.
     std::string temporary = FolderOf(target.file) + "/.jv-XXXXXX";
-    FileDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    FileDescriptor fd(temporaries.Create(temporary));
     if (!fd.valid())
         return SayCannotWrite(target.path, errno, err);
     pending.push_back({&target, temporary});
@@ -149,6 +150,24 @@ bool WriteTemporary(const OutputTarget& target, const std::string& text, std::ve
     if (error == 0)
         error = WriteText(fd, text);
     return error == 0 || SayCannotWrite(target.path, error, err);
+}
+
+// Under the locks of their folders, so that the files concurrent runs write are
+// always one run's set; with the signals held back, so that none but SIGKILL can
+// end the run between two renames.
+bool RenameIntoPlace(const std::vector<PendingFile>& pending, TemporaryFiles& temporaries, std::ostream& err)
+{
+    std::vector<std::string> folders;
+    for (const PendingFile& file : pending)
+        folders.push_back(FolderOf(file.target->file));
+    const FolderLocks locks(folders);
+    const TemporaryFiles::SignalsHeld held;
+    for (const PendingFile& file : pending) {
+        if (std::rename(file.temporary.c_str(), file.target->file.c_str()) != 0)
+            return SayCannotWrite(file.target->path, errno, err);
+        temporaries.Release(file.temporary);
+    }
+    return true;
 }
 
 // Opened as it is, never created or truncated: a FIFO or a device stays what it is.
@@ -201,21 +220,17 @@ bool SameOutputFile(const OutputTarget& a, const OutputTarget& b)
 
 bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err)
 {
+    // Whatever ends the writing, a temporary file not renamed is removed.
+    TemporaryFiles temporaries;
     std::vector<PendingFile> pending;
     bool ok = true;
     for (const auto& [target, text] : outputs) {
         if (ok && target.replaced)
-            ok = WriteTemporary(target, *text, pending, err);
+            ok = WriteTemporary(target, *text, temporaries, pending, err);
     }
     for (const auto& [target, text] : outputs) {
         if (ok && !target.replaced)
             ok = WriteStraight(target, *text, err);
     }
-    for (const PendingFile& file : pending) {
-        if (ok && std::rename(file.temporary.c_str(), file.target->file.c_str()) != 0)
-            ok = SayCannotWrite(file.target->path, errno, err);
-        if (!ok)
-            std::remove(file.temporary.c_str());
-    }
-    return ok;
+    return ok && RenameIntoPlace(pending, temporaries, err);
 }

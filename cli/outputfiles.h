@@ -35,4 +35,6 @@ bool SameOutputFile(const OutputTarget& a, const OutputTarget& b);
 // Writes each text to its target. The replaced files are all written in full to
 // temporary files first and renamed into place only when every text, including
 // those written straight into a target, got out; otherwise none is replaced.
+// The renames hold the locks of the targets' folders (FolderLocks); a temporary
+// file is removed on failure and on a signal that ends the run (TemporaryFiles).
 bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err);

@@ -1,5 +1,7 @@
 #include "printablename.h"
 
+#include <ostream>
+
 namespace {
 
 void AppendHex(unsigned char c, std::string& out)
@@ -36,4 +38,9 @@ std::string PrintableName(std::string_view name)
         }
     }
     return out;
+}
+
+void SayLine(std::ostream& err, std::string_view message)
+{
+    err << PrintableName(message) << '\n';
 }

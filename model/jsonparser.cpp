@@ -71,9 +71,9 @@ bool HoldsEncodedSurrogate(const char* s, std::size_t length)
 constexpr const char* kNumberOutOfRange =
     "number out of range: its magnitude exceeds the largest double (about 1.8e308)";
 
-// Whether a JSON number literal's magnitude is beyond the largest double. The
-// reader checks this only for some literals (it lets 2e308 and 0.5e309 pass when
-// it keeps numbers as text). Numbers too small for a double are fine: they are 0.
+// Whether a JSON number literal's magnitude is beyond the largest double.
+// Numbers too small for a double are fine: they are 0, as is a zero mantissa
+// with any exponent (0e400, -0E+999).
 bool ExceedsDouble(std::string_view literal)
 {
     // Without an exponent part, a literal shorter than 309 characters has fewer
@@ -100,6 +100,8 @@ bool ExceedsDouble(std::string_view literal)
             ++exponent;
         }
     }
+    if (!seenDigit)
+        return false;
     if (i < literal.size()) {
         const bool negative = literal[i + 1] == '-';
         const std::size_t digits = i + 1 + (literal[i + 1] == '-' || literal[i + 1] == '+');
@@ -356,6 +358,70 @@ private:
     }
 };
 
+using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator>;
+
+// Reads a number to the letter of the JSON grammar and hands its literal to the
+// builder, which decides its range; fail takes the reader's error and offset.
+// The reader's own scan refuses a literal whose exponent passes 308 less its
+// fraction digits before the builder sees it: 0e400 too, whose value is 0.
+template <typename Source, typename Fail>
+void ReadNumber(Source& source, DocumentBuilder<Source>& builder, Fail fail)
+{
+    const std::size_t start = source.Tell();
+    std::string literal;
+    const auto atDigit = [&source] { return source.Peek() >= '0' && source.Peek() <= '9'; };
+    const auto takeDigits = [&] {
+        while (atDigit())
+            literal += source.Take();
+    };
+    if (source.Peek() == '-')
+        literal += source.Take();
+    if (!atDigit())
+        return fail(rapidjson::kParseErrorValueInvalid, source.Tell());
+    if (source.Peek() == '0')
+        literal += source.Take();
+    else
+        takeDigits();
+    if (source.Peek() == '.') {
+        literal += source.Take();
+        if (!atDigit())
+            return fail(rapidjson::kParseErrorNumberMissFraction, source.Tell());
+        takeDigits();
+    }
+    if (source.Peek() == 'e' || source.Peek() == 'E') {
+        literal += source.Take();
+        if (source.Peek() == '+' || source.Peek() == '-')
+            literal += source.Take();
+        if (!atDigit())
+            return fail(rapidjson::kParseErrorNumberMissExponent, source.Tell());
+        takeDigits();
+    }
+    // A text is under 4 GiB, and so is every literal in it.
+    if (!builder.RawNumber(literal.data(), static_cast<rapidjson::SizeType>(literal.size()), true))
+        fail(rapidjson::kParseErrorTermination, start);
+}
+
+}  // namespace
+
+// The reader scans numbers with ReadNumber, for both kinds of source.
+template <>
+template <>
+void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(
+    ChunkedText& source, DocumentBuilder<ChunkedText>& builder)
+{
+    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
+}
+
+template <>
+template <>
+void Reader::ParseNumber<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
+                                                                            DocumentBuilder<WholeText>& builder)
+{
+    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
+}
+
+namespace {
+
 std::string ControlCharacterReason(unsigned char c)
 {
     static const char* const hex = "0123456789ABCDEF";
@@ -392,7 +458,6 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
         return "invalid escape sequence in a string";
     case kParseErrorStringMissQuotationMark: return "the text ends inside a string";
     case kParseErrorStringInvalidEncoding: return "invalid UTF-8 byte sequence";
-    case kParseErrorNumberTooBig: return kNumberOutOfRange;
     case kParseErrorNumberMissFraction: return "expected a digit after the decimal point";
     case kParseErrorNumberMissExponent: return "expected a digit in the exponent";
     default: return ends + "syntax error";
@@ -410,7 +475,7 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
 
     auto document = std::make_shared<JsonDocument>();
     DocumentBuilder<Source> builder(source, topStart, *document, options.allItems);
-    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator> reader;
+    Reader reader;
     const rapidjson::ParseResult result = reader.Parse<kParseFlags>(source, builder);
     ParseOutcome outcome;
     if (source.TooLarge()) {

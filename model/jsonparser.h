@@ -18,10 +18,11 @@ struct ParseOutcome {
     std::optional<ParseError> error;
 };
 
-// Texts of this many bytes or more are refused: the document's offsets are 32 bits.
-inline constexpr std::size_t kJsonTextSizeLimit = std::numeric_limits<std::uint32_t>::max();
+// Texts of this many bytes (4 GiB) or more are refused: the document's offsets
+// are 32 bits, and in a shorter text every offset and length fits them.
+inline constexpr std::size_t kJsonTextSizeLimit = std::size_t{std::numeric_limits<std::uint32_t>::max()} + 1;
 // Why such a text is refused.
-inline constexpr const char* kJsonTextTooLarge = "the text is too large: at most 4 GiB can be read";
+inline constexpr const char* kJsonTextTooLarge = "the text is too large: it must be under 4 GiB";
 
 // How a text is read.
 struct ParseOptions {

@@ -1,6 +1,7 @@
 #include "cli/clioptions.h"
 #include "cli/converter.h"
 #include "cli/printablename.h"
+#include "folderfixture.h"
 #include "golden.h"
 #include "model/samplejson.h"
 
@@ -302,27 +303,8 @@ TEST(ConverterImportsRefused, ARootClassThatCannotNameAFile)
     }
 }
 
-class ConverterFiles : public ::testing::Test {
+class ConverterFiles : public FolderFixture {
 protected:
-    void SetUp() override { ASSERT_NE(mkdtemp(m_dir.data()), nullptr); }
-    void TearDown() override { std::system(("rm -rf '" + m_dir + "'").c_str()); }
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::string text(const std::string& name) const
-    {
-        std::ifstream file(path(name), std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
     struct stat status(const std::string& name) const
     {
         struct stat status {};
@@ -334,8 +316,6 @@ protected:
     {
         return mknod(path(name).c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
     }
-
-    std::string m_dir = "/tmp/jv_files_XXXXXX";
 };
 
 TEST_F(ConverterFiles, OneTextToAFileTheOtherToStdout)
@@ -540,7 +520,7 @@ TEST_F(ConverterFiles, AReplacedFileKeepsItsModeAndOwner)
     }
 }
 
-// Root may write anything, so the converter asks for a write bit as `test -w` does.
+// The system lets root write anything; the converter asks root too for a write bit.
 TEST_F(ConverterFiles, AFileOrFolderWithoutWritePermissionIsRefused)
 {
     std::filesystem::create_directory(path("locked"));
@@ -616,15 +596,22 @@ TEST_F(ConverterFiles, ADirectoryIsNoInput)
     EXPECT_EQ(run.err, m_dir + ": cannot read: Is a directory\n");
 }
 
-// A sparse file of the parser's limit costs no disk; its size alone says it is too large.
-TEST_F(ConverterFiles, AFileOfTheParsersLimitIsRefused)
+// Sparse files about the parser's limit cost no disk. One of 4 GiB or more is
+// refused from its size alone; a byte less is read, up to the NUL bytes after
+// its object.
+TEST_F(ConverterFiles, AFileOfFourGibOrMoreIsRefusedUnread)
 {
     std::ofstream(path("huge.json")) << "{}";
-    for (const off_t size : {off_t{0xFFFFFFFF}, off_t{5} << 30}) {
+    const std::pair<off_t, std::string> cases[] = {
+        {off_t{0xFFFFFFFF}, ":1:3: a NUL character is not allowed in JSON text\n"},
+        {off_t{1} << 32, ":1:1: the text is too large: it must be under 4 GiB\n"},
+        {off_t{5} << 30, ":1:1: the text is too large: it must be under 4 GiB\n"},
+    };
+    for (const auto& [size, err] : cases) {
         ASSERT_EQ(truncate(path("huge.json").c_str(), size), 0);
         const Outcome run = Convert({"--tree", path("huge.json")}, "");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, path("huge.json") + ":1:1: the text is too large: at most 4 GiB can be read\n");
+        EXPECT_EQ(run.status, 1) << size;
+        EXPECT_EQ(run.err, path("huge.json") + err) << size;
     }
 }
 
@@ -712,7 +699,7 @@ TEST_F(ConverterProcess, MemoryRunningOutIsOneLine)
     ASSERT_EQ(truncate(path("huge.json").c_str(), off_t{5} << 30), 0);
     const ProgramCase cases[] = {
         {"ulimit -v 300000; " + kCli + " --tree DIR/huge.json", 1, "",
-         m_dir + "/huge.json:1:1: the text is too large: at most 4 GiB can be read\n"},
+         m_dir + "/huge.json:1:1: the text is too large: it must be under 4 GiB\n"},
         {"ulimit -v 300000; { printf '{\"a\":'; head -c 10000000 /dev/zero | tr '\\0' '['; } | " + kCli + " --tree -",
          1, "", "jsonvelmora-cli: not enough memory\n"},
     };
@@ -736,6 +723,76 @@ TEST_F(ConverterProcess, HelpToAFullDeviceFails)
     expect({kCli + " --help >DIR/full", 1, "", "jsonvelmora-cli: cannot write to standard output\n"});
 }
 
+// An output may not be the input, also when the input comes on standard input
+// from a regular file, nor have an empty name (which would print the text):
+// refused with exit 2 and nothing written.
+TEST_F(ConverterProcess, OutputPathsThatAreRefused)
+{
+    const std::string usage = "usage: jsonvelmora-cli";
+    const ProgramCase cases[] = {
+        {kCli + " - --header DIR/i.json --source DIR/q.m <DIR/i.json", 2, "",
+         "--header names the file standard input comes from: DIR/i.json"},
+        {kCli + " --header DIR/i.json --source DIR/q.m <DIR/i.json", 2, "",
+         "--header names the file standard input comes from: DIR/i.json"},
+        {kCli + " --header DIR/q.h --source DIR/link.json <DIR/i.json", 2, "",
+         "--source names the file standard input comes from: DIR/link.json"},
+        {kCli + " --source DIR/i.json /dev/stdin <DIR/i.json", 2, "", "--source names the input file: DIR/i.json"},
+        {kCli + " --header '' DIR/i.json", 2, "", "jsonvelmora-cli: --header needs a file name, not an empty one"},
+        {kCli + " --header DIR/q.h --source '' <DIR/i.json", 2, "",
+         "jsonvelmora-cli: --source needs a file name, not an empty one"},
+    };
+    std::ofstream(path("i.json")) << kSampleJSON;
+    std::filesystem::create_symlink("i.json", path("link.json"));
+    for (ProgramCase c : cases) {
+        for (std::size_t at; (at = c.err.find("DIR")) != std::string::npos;)
+            c.err.replace(at, 3, m_dir);
+        const Outcome run = shell(c.command);
+        EXPECT_EQ(run.status, c.status) << c.command;
+        EXPECT_EQ(run.out, "") << c.command;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << c.command;
+        EXPECT_EQ(entries(), (std::vector<std::string>{"i.json", "link.json"})) << c.command;
+        EXPECT_EQ(text("i.json"), kSampleJSON) << c.command;
+    }
+    // A regular file on standard input that no output names is read as ever.
+    const Outcome read = shell(kCli + " --quiet --header DIR/q.h <DIR/i.json");
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(text("q.h"), SampleHeader());
+}
+
+// What the user gives and what the text holds may hold control characters: each
+// message shows them escaped and stays one line. Each row: the arguments, the
+// input, the lines said, a piece of the first.
+struct MessageCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::size_t lines;
+    std::string escaped;
+};
+
+TEST(ConverterMessages, ControlCharactersAreEscapedAndEachMessageIsOneLine)
+{
+    const MessageCase cases[] = {
+        {{"--tree"}, R"({"t\u001b]0;title\u0007":1,"a\nb\rc":2})", 2, "t\\x1B]0;title\\x07"},
+        {{"--tree", "--fix", "--name", "/a", "x\ny\x1B[2J"}, R"({"a":1})", 1, "x\\ny\\x1B[2J"},
+        {{"--tree", "--type", "", "T\x1B\rU"}, "{}", 1, "T\\x1B\\rU"},
+        {{"--tree", "--root", "/q\x1B[2J\n"}, "{}", 1, "--root \"/q\\x1B[2J\\n\": no member"},
+        {{"--tree", "--name", "/\x07", "x"}, R"({"a":1})", 1, "--name \"/\\x07\": no member"},
+        {{"--tree", "/nonexistent/a\x1B.json"}, "", 1, "/nonexistent/a\\x1B.json: cannot read"},
+    };
+    for (const MessageCase& c : cases) {
+        const Outcome run = Convert(c.arguments, c.input);
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), c.lines) << run.err;
+        EXPECT_EQ(run.err.back(), '\n');
+        EXPECT_NE(lines[0].find(c.escaped), std::string::npos) << lines[0];
+        for (const std::string& line : lines) {
+            EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char b) { return (b >= 0 && b < 0x20) || b == 0x7F; }),
+                      0)
+                << line;
+        }
+    }
+}
+
 TEST_F(ConverterProcess, ExitCodes)
 {
     EXPECT_EQ(shell(kCli + " --help").status, 0);
@@ -746,6 +803,9 @@ TEST_F(ConverterProcess, ExitCodes)
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_EQ(run.out, "") << bad;
     }
+    const Outcome unknown = shell(kCli + " \"$(printf -- '--x\\033]0;t\\007')\"");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "jsonvelmora-cli: unknown option --x\\x1B]0;t\\x07");
     EXPECT_EQ(shell("printf '{\"a\":' | " + kCli + " --tree").status, 1);
     const Outcome ok = shell("printf '{\"a\":1}' | " + kCli + " --tree -");
     EXPECT_EQ(ok.status, 0);

@@ -273,13 +273,33 @@ TEST(JsonParser, ReadInChunksGivesTheSameDocument)
     }
 }
 
-TEST(JsonParser, AcceptsNumbersUpToTheLargestDoubleAndBelowTheSmallest)
+// A number is refused only when its magnitude exceeds the largest double: one
+// too small for a double is 0, and so is a zero mantissa whatever its exponent.
+// An accepted number keeps its literal; a refused one is placed at its start.
+TEST(JsonParser, NumberFormsAcceptedOrOutOfRange)
 {
-    for (const char* literal : {"1.7976931348623157e308", "-1.7976931348623157e308", "179.76931348623157e306",
-                                      "1e-400", "-0.0000001e-400", "1e-99999999999999999999999",
-                                      "4.9e-324"}) {
-        const auto outcome = ParseJsonObject(std::string("{\"n\":") + literal + "}");
-        EXPECT_TRUE(outcome.document) << literal << ": " << outcome.error->message();
+    const std::pair<std::string, bool> cases[] = {
+        {"0e400", true}, {"-0e999", true}, {"0E+400", true}, {"0.0e309", true}, {"-0.000E400", true},
+        {"0e99999999999999999999999", true}, {"0.0e-400", true}, {"0", true}, {"-0.0", true},
+        {"1.7976931348623157e308", true}, {"-1.7976931348623157e308", true}, {"179.76931348623157e306", true},
+        {"0.1e309", true}, {"0.0000001e315", true}, {"1e-400", true}, {"-0.0000001e-400", true},
+        {"1e-99999999999999999999999", true}, {"4.9e-324", true},
+        {"1e400", false}, {"-1e400", false}, {"1.8e308", false}, {"0.1e310", false}, {"0.0000001e316", false},
+        {"10e308", false}, {"0.001e99999999999999999999999", false}, {"-1E+309", false},
+    };
+    for (const auto& [literal, accepted] : cases) {
+        const std::string text = "{\"n\":" + literal + "}";
+        for (const std::size_t piece : kPieceSizes) {
+            const ParseOutcome outcome = ParseInPieces(text, piece);
+            ASSERT_EQ(bool(outcome.document), accepted) << literal << ", " << piece;
+            if (accepted) {
+                EXPECT_EQ(JsonObject(outcome.document, 0).member("n").text(), literal) << piece;
+            } else {
+                EXPECT_EQ(outcome.error->reason, kOutOfRange) << literal << ", " << piece;
+                EXPECT_EQ(outcome.error->column, 6u) << literal << ", " << piece;
+            }
+        }
+        EXPECT_EQ(bool(ParseJsonObject(text).document), accepted) << literal;
     }
 }
 

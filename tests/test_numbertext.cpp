@@ -61,7 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"100000000000000000000", "1E20", "int"},
         NumberCase{"12345678901e5", "1.2345678901E15", "double"},
         NumberCase{"12345678901e-5", "123456.78901", "double"},
-        NumberCase{"1e-400", "0", "int"}));
+        NumberCase{"1e-400", "0", "int"},
+        // A zero mantissa is 0 whatever its exponent.
+        NumberCase{"0e400", "0", "int"}, NumberCase{"-0e999", "0", "int"}, NumberCase{"0E+400", "0", "int"},
+        NumberCase{"0.0e309", "0", "int"}));
 
 // Whole numbers are decided without writing their text; the type must be the
 // one the text gives, at every length around the 15 digits a double holds.
