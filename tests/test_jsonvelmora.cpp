@@ -131,8 +131,10 @@ TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
         std::string reason;
     };
     for (const Case& c : std::vector<Case>{
-             {"20 levels of repeated keys", RepeatedKeysNested(20), "the structure would have 2,097,151" + over + repeat},
-             {"19 levels of repeated keys", RepeatedKeysNested(19), "the structure would have 1,048,575" + over + repeat},
+             {"20 levels of repeated keys", RepeatedKeysNested(20),
+              "the structure would have 2,097,151" + over + repeat},
+             {"19 levels of repeated keys", RepeatedKeysNested(19),
+              "the structure would have 1,048,575" + over + repeat},
              {"400 levels of repeated keys", RepeatedKeysNested(400),
               "the structure would have more than 1,000,000,000,000,000,000" + over + repeat},
              {"repeated keys in a top array", "[" + RepeatedKeysNested(20) + "]",

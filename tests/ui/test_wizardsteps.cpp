@@ -355,8 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Cannot use this text — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
         BadText{"Number", "  -2.5",
                 "Cannot use this text — line 1, column 3: the text is a number: there are no members to model", 1, 3},
-        BadText{"Null", "null", "Cannot use this text — line 1, column 1: the text is null: there are no members to model",
-                1, 1},
+        BadText{"Null", "null",
+                "Cannot use this text — line 1, column 1: the text is null: there are no members to model", 1, 1},
         // Columns count characters, not bytes: two Chinese characters take six bytes.
         BadText{"AfterWideCharacters", R"({"名字":})",
                 "Cannot use this text — line 1, column 7: expected a JSON value", 1, 7}),
