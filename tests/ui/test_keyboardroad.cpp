@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 std::string FileContents(const QString& path)
@@ -149,6 +151,13 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
 
+    // Ivars and @synthesize lines, which GNUstep's runtime needs to build the code.
+    for (const char* option : {"chkNullSafeInitializers", "chkDeclareProperties", "chkSynthesizeProperties"}) {
+        wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
+        if (std::string_view(option) != "chkNullSafeInitializers")
+            wizard.press(Qt::Key_Space);
+    }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     const TJSONVelmora& model = wizard.model();
     EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(model.header)));
