@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     StructureTree chosen;
     start = std::chrono::steady_clock::now();
     const TJSONTreeTag& root = *preview.Item(0)->tag;
-    FillStructureTree(model.jsonTags, root.SelfObject, root.Key, root.SelfObject, chosen, nullptr);
+    FillChosenTree(model.jsonTags, root, chosen);
     model.BuildEditableGrids(chosen.Item(0));
     std::cout << "walk + defaults  " << Seconds(start) << " s\n";
     const std::size_t nodes = preview.NodeCount() + chosen.NodeCount();

@@ -11,6 +11,7 @@
 #include "../model/jsonparser.h"
 #include "../model/jsonvelmora.h"
 #include "../model/nodepointer.h"
+#include "../model/rootchoice.h"
 #include "../model/samplejson.h"
 #include "../model/structurepointer.h"
 #include "../model/structuretree.h"
@@ -220,18 +221,21 @@ private:
         m_rootNode = find("--root", m_options.root);
         if (m_rootNode == nullptr)
             return false;
-        if (ValueKindOf(m_rootNode->tag->Value) != vkObject) {
-            SayLine(m_err, "--root \"" + m_options.root + "\": names no object node");
+        if (const std::optional<std::string> refusal = RootRefusal(*m_rootNode)) {
+            // Without --root the top is the root the user did not choose: the text is to blame.
+            if (m_options.root.empty())
+                SayLine(m_err, m_options.file + ": " + *refusal);
+            else
+                SayLine(m_err, "--root \"" + m_options.root + "\": " + *refusal);
             return false;
         }
         m_model.selectRootTag = m_rootNode->tag;
         if (m_rootNode == m_preview.Item(0)) {
-            // The top object's tree is the preview itself: walking it again would
+            // The top value's tree is the preview itself: walking it again would
             // give the same nodes, at the cost of a second set of tags.
             m_chosen = &m_preview;
         } else {
-            const TJSONTreeTag& root = *m_model.selectRootTag;
-            FillStructureTree(m_model.jsonTags, root.SelfObject, root.Key, root.SelfObject, m_selected, nullptr);
+            FillChosenTree(m_model.jsonTags, *m_model.selectRootTag, m_selected);
             m_chosen = &m_selected;
         }
         m_model.BuildEditableGrids(m_chosen->Item(0));
@@ -270,7 +274,7 @@ private:
         std::string headerStart;
         std::string sourceStart;
         if (m_options.imports) {
-            const std::string rootClass = root.tag->GeneratedType.str();
+            const std::string rootClass(root.tag->ClassName());
             if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
                 SayLine(m_err, "--imports: " + *problem);
                 return false;

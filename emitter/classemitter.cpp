@@ -18,14 +18,9 @@ bool IsArrayOfObjects(const TJSONTreeTag& tag)
     return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
 }
 
-std::string_view ClassName(const TJSONTreeTag& tag)
-{
-    return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType.view() : tag.GeneratedType.view();
-}
-
 void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineText& out)
 {
-    AppendTemplate(out, templates::kInterface, ClassName(*node.tag));
+    AppendTemplate(out, templates::kInterface, node.tag->ClassName());
     if (node.children.empty()) {
         AppendTemplate(out, templates::kBlankLine);
     } else {
@@ -93,7 +88,7 @@ void AppendMemberBlock(const StructureNode& member, bool nullSafe, LineText& out
 
 void AppendSource(const StructureNode& node, const TCodeFormats& formats, LineText& out)
 {
-    AppendTemplate(out, templates::kImplementation, ClassName(*node.tag));
+    AppendTemplate(out, templates::kImplementation, node.tag->ClassName());
     AppendTemplate(out, templates::kBlankLine);
     if (!node.children.empty() && formats.Autosynthesize) {
         for (const StructureNode* member : node.children)

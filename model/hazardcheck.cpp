@@ -111,6 +111,9 @@ public:
     // before its members; the members' classes come next, in member order.
     void run()
     {
+        // A root that is an array of objects is read from its first item as a member's array is.
+        if (std::optional<Hazard> items = ItemsFactHazard(m_root))
+            add(m_root, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         std::vector<const StructureNode*> pending{&m_root};
         std::vector<const StructureNode*> below;
         while (!pending.empty()) {

@@ -34,7 +34,7 @@ public:
     std::vector<JsonNode, BigBufferAllocator<JsonNode>> nodes;
     std::basic_string<char, std::char_traits<char>, BigBufferAllocator<char>> pool;
 
-    // Facts from every value of the text, by place; place 0 is the top object.
+    // Facts from every value of the text, by place; place 0 is the top value.
     std::vector<PlaceFacts> places;
     std::string placePool;        // the places' keys and first texts
     bool placesComplete = true;   // false when the text had more places than kPlaceLimit

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string_view>
 
-// A counted reference to an object of a document: while any JsonObject of a
-// document exists, the document stays alive. Empty when default-made.
+// A counted reference to an object of a document, or to its top value when
+// that is an array: while any JsonObject of a document exists, the document
+// stays alive. Empty when default-made.
 class JsonObject {
 public:
     // Walks the members of the object in text order.

@@ -205,11 +205,12 @@ private:
 
     // Every value passes here, kept or not, in text order, with its container on
     // top of m_open: m_added is its node, or None when it is not kept. The top
-    // value must be an object.
+    // value must be an object or an array: a scalar has no members to model.
     bool add(TJSONValueKind kind, std::string_view text, bool truth = false)
     {
-        if (m_open.empty() && kind != vkObject) {
-            error = m_source.ErrorAt(m_topStart, std::string("expected a JSON object, found ") + ValueKindText(kind));
+        if (m_open.empty() && kind != vkObject && kind != vkArray) {
+            error = m_source.ErrorAt(m_topStart, std::string("the text is ") + ValueKindText(kind) +
+                                                     ": there are no members to model");
             return false;
         }
         markEventEnd();
@@ -441,9 +442,9 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
     const std::string ends = atEnd ? "the text ends early: " : "";
     switch (code) {
     case kParseErrorDocumentEmpty:
-        return offset == 0 ? "the text is empty; a JSON object is expected"
-                            : "the text holds only white space; a JSON object is expected";
-    case kParseErrorDocumentRootNotSingular: return "unexpected text after the JSON object";
+        return offset == 0 ? "the text is empty; a JSON object or array is expected"
+                            : "the text holds only white space; a JSON object or array is expected";
+    case kParseErrorDocumentRootNotSingular: return "unexpected text after the top value";
     case kParseErrorValueInvalid: return ends + "expected a JSON value";
     case kParseErrorObjectMissName: return ends + "expected a member name in double quotes";
     case kParseErrorObjectMissColon: return ends + "expected ':' after a member name";

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-// What parsing a source text gave: a document whose top value is an object, or
-// the reason the text was rejected.
+// What parsing a source text gave: a document whose top value is an object or
+// an array, or the reason the text was rejected.
 struct ParseOutcome {
     std::shared_ptr<const JsonDocument> document;
     std::optional<ParseError> error;
@@ -37,8 +37,8 @@ struct ParseOptions {
 inline constexpr const char* kTooManyPlaces =
     "the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead";
 
-// Parses text that must be exactly one JSON object with only space, tab, CR and
-// LF around it. Strict UTF-8; numbers beyond the range of a double are rejected.
+// Parses text that must be exactly one JSON object or array with only space,
+// tab, CR and LF around it. Strict UTF-8; numbers beyond the range of a double are rejected.
 // The document keeps what the structure is made of: every member of every kept
 // object in text order, duplicates too, and of each array its first element
 // (later elements are checked and counted in the array's count, but not kept).

@@ -13,3 +13,8 @@ TJSONTreeTag* TJSONTreeTag::Create(TagList& registry, JsonObject ParentObject, J
 {
     return registry.emplace_back(Registration(), std::move(ParentObject), std::move(SelfObject), Key, Value);
 }
+
+std::string_view TJSONTreeTag::ClassName() const
+{
+    return ValueKindOf(Value) == vkArray ? ArrayItemType.view() : GeneratedType.view();
+}

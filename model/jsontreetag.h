@@ -29,6 +29,9 @@ public:
     // Fills the generated name, type, storage attribute, their menus and, for an
     // array of objects, the item class name, from the key and the value.
     void GenerateDefault();
+    // The class the code declares for this node when it is a class: an array's
+    // item class, otherwise its type. The root class's name.
+    std::string_view ClassName() const;
 
     JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
     JsonObject SelfObject;    // the object whose members are this node's children, if any

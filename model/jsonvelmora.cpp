@@ -20,15 +20,20 @@ std::string WithThousands(std::uint64_t number)
 std::optional<ParseError> CheckStructureSize(const JsonObject& top)
 {
     constexpr std::uint64_t kCountedUpTo = 1'000'000'000'000'000'000;
-    const std::uint64_t nodes = CountStructureNodes(top, kCountedUpTo);
-    if (nodes <= TJSONVelmora::kStructureNodeBudget)
+    constexpr std::uint64_t kBudget = TJSONVelmora::kStructureNodeBudget;
+    const StructureSize size = MeasureStructure(top, kCountedUpTo);
+    if (size.nodes <= kBudget)
         return std::nullopt;
     ParseError error;
     error.located = false;
-    error.reason = "the structure would have " +
-                   (nodes > kCountedUpTo ? "more than " + WithThousands(kCountedUpTo) : WithThousands(nodes)) +
-                   " nodes, more than the " + WithThousands(TJSONVelmora::kStructureNodeBudget) +
-                   " this tool builds; repeated keys repeat the members of their first occurrence";
+    const std::string count =
+        size.nodes > kCountedUpTo ? "more than " + WithThousands(kCountedUpTo) : WithThousands(size.nodes);
+    error.reason = "the structure would have " + count + " nodes, more than the " + WithThousands(kBudget) +
+                   " this tool builds";
+    // Only repeated keys make a structure larger than its text: said when the
+    // text alone would fit.
+    if (size.withoutRepeats <= kBudget)
+        error.reason += "; repeated keys repeat the members of their first occurrence";
     return error;
 }
 

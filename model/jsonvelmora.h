@@ -32,7 +32,7 @@ public:
 
     // Frees every tag and replaces the document by the parse of sourceJSONText;
     // jsonObject stays empty, and parseError says why, unless the text is one JSON
-    // object whose structure stays within kStructureNodeBudget.
+    // object or array whose structure stays within kStructureNodeBudget.
     void BuildJSONStructure();
     // The same for a parse done elsewhere (the converter's, of a text it reads in
     // chunks); sourceJSONText is left as it is.
@@ -47,13 +47,13 @@ public:
     TJSONVelmoraStep processStep = asSourceJSON;
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
-    JsonObject jsonObject;
+    JsonObject jsonObject;  // the top value: an object or an array
     TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
     TJSONTreeTag* selectRootTag = nullptr;   // not owned
     std::vector<TJSONTreeTag*> editingTags;  // not owned
     LineList header;
     LineList source;
-    // Why the last BuildJSONStructure found no object; empty after a successful parse.
+    // Why the last BuildJSONStructure found no structure; empty after a successful parse.
     std::optional<ParseError> parseError;
 
 private:

@@ -56,7 +56,8 @@ private:
     {
         const PlaceFacts& facts = m_document.places[place];
         const bool items = facts.parent != PlaceFacts::None && m_document.places[facts.parent].items == place;
-        if (place == 0 || (items && facts.kinds[vkObject] > 0))
+        // The top value is never null, so its first kind is its kind: an object or an array.
+        if (items && facts.kinds[vkObject] > 0)
             return vkObject;
         return facts.firstKind;
     }

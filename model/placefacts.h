@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // What every value at one place of a document's structure holds. A place is a
-// path of keys from the top object in which an array's items all count as one
+// path of keys from the top value in which an array's items all count as one
 // place: "statuses[].user.id" is one place, however many statuses there are.
 // Repeated keys of one object share a place too. Facts stay as small as the
 // structure: the items of an array add counts, not memory.

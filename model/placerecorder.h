@@ -15,7 +15,7 @@ class PlaceRecorder {
 public:
     PlaceRecorder(JsonDocument& document, bool everywhere);
 
-    // The top object's place.
+    // The top value's place.
     std::uint32_t Top();
     // The place of the member under key of an object at objectPlace; after is
     // the place of the object's member before it (None for its first).
@@ -27,7 +27,7 @@ public:
     // A new serial for an object that opens, by which each object counts a member once.
     std::uint32_t NewObject() { return ++m_objects; }
     // Records one value at place (nothing for None). owner is the serial of the
-    // object the value is a member of, 0 for an item or the top object.
+    // object the value is a member of, 0 for an item or the top value.
     void Record(std::uint32_t place, std::uint32_t owner, TJSONValueKind kind, std::string_view text, bool truth);
 
 private:

@@ -1,6 +1,7 @@
 #include "structurepointer.h"
 
 #include "jsontreetag.h"
+#include "nodepointer.h"
 
 #include <optional>
 #include <vector>
@@ -84,7 +85,8 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
         inFirstElement = false;
     }
     if (inFirstElement) {
-        why = "an array element has no node of its own; the array is \"" + node->tag->Key.str() + "\"";
+        why = "an array's item has no node of its own: its members are below \"" + node->text +
+              "\", whose pointer is \"" + NodePointer(*node) + "\"";
         return nullptr;
     }
     return node;

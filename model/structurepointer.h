@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The node of the tree that a JSON Pointer (RFC 6901) from the top object names.
+// The node of the tree that a JSON Pointer (RFC 6901) from the top value names.
 // The tree shows an array by its first element, so a step into an array must be
 // "0", and the step after it names a member of that element; a key step takes the
 // first member with that key. Null when the pointer names no node; `why` then

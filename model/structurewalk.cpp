@@ -58,6 +58,21 @@ private:
     std::size_t m_mask = 0;
 };
 
+// The object whose members an array's node shows: its first element when that
+// is an object (an array of arrays shows none, as the emitter reads it whole).
+JsonValue ItemObject(const JsonValue& array)
+{
+    const JsonValue first = array.firstChild();
+    return first.isSet() && ValueKindOf(first) == vkObject ? first : JsonValue();
+}
+
+// The object whose members the root node of a walk from top shows: top itself,
+// or the item object of a top array; unset when there is none.
+JsonValue RootMembers(const JsonValue& top)
+{
+    return ValueKindOf(top) == vkArray ? ItemObject(top) : top;
+}
+
 // An object being walked: plain references into the document, which the
 // walk's JsonObject keeps alive.
 struct Frame {
@@ -88,10 +103,7 @@ JsonValue ChildrenSource(Frame& frame, std::string_view key, const JsonValue& va
     JsonValue source = frame.firstMembers.find(frame.object, key);
     if (ValueKindOf(source) != kind)
         source = value;
-    if (kind == vkObject)
-        return source;
-    const JsonValue first = source.firstChild();
-    return first.isSet() && ValueKindOf(first) == vkObject ? first : JsonValue();
+    return kind == vkObject ? source : ItemObject(source);
 }
 
 // Counts nodes by objects: an object's count is its members plus the counts of
@@ -103,30 +115,34 @@ class NodeCounter {
 public:
     NodeCounter(const JsonObject& top, std::uint64_t limit) : m_top(top), m_limit(limit) {}
 
-    std::uint64_t count()
+    StructureSize count()
     {
+        const JsonValue members = RootMembers(m_top.value());
+        if (!members.isSet())
+            return {1, 1};  // the root node alone
         std::vector<CountFrame> stack;
-        stack.push_back(open(m_top.value()));
+        stack.push_back(open(members));
         while (true) {
             CountFrame& frame = stack.back();
-            if (!frame.walk.member.isSet() || frame.sum > m_limit) {
-                const std::uint64_t sum = frame.sum;
+            if (!frame.walk.member.isSet() || frame.size.nodes > m_limit) {
+                const StructureSize size = frame.size;
                 const std::uint32_t object = frame.walk.object.index();
                 stack.pop_back();
                 if (stack.empty())
-                    return add(sum, 1);  // and the root node
-                stack.back().sum = add(stack.back().sum, sum);
-                stack.back().counted.emplace(object, sum);
+                    return {add(size.nodes, 1), add(size.withoutRepeats, 1)};  // and the root node
+                addTo(stack.back().size, size);
+                stack.back().counted.emplace(object, size.nodes);
                 continue;
             }
             const JsonValue value = frame.walk.member;
             frame.walk.member = value.nextSibling();
-            frame.sum = add(frame.sum, 1);
+            addTo(frame.size, {1, 1});
             const JsonValue children = ChildrenSource(frame.walk, value.key(), value);
             if (!children.isSet())
                 continue;
+            // A repeated key repeats nodes already counted once.
             if (const auto known = frame.counted.find(children.index()); known != frame.counted.end())
-                frame.sum = add(frame.sum, known->second);
+                frame.size.nodes = add(frame.size.nodes, known->second);
             else
                 stack.push_back(open(children));
         }
@@ -135,13 +151,18 @@ public:
 private:
     struct CountFrame {
         Frame walk;
-        std::uint64_t sum = 0;
+        StructureSize size;
         std::unordered_map<std::uint32_t, std::uint64_t> counted;  // by the object's index in the document
     };
 
-    static CountFrame open(const JsonValue& object) { return {Open(object, nullptr), 0, {}}; }
+    static CountFrame open(const JsonValue& object) { return {Open(object, nullptr), {0, 0}, {}}; }
 
     std::uint64_t add(std::uint64_t a, std::uint64_t b) const { return std::min(a + b, m_limit + 1); }
+    void addTo(StructureSize& size, const StructureSize& more) const
+    {
+        size.nodes = add(size.nodes, more.nodes);
+        size.withoutRepeats = add(size.withoutRepeats, more.withoutRepeats);
+    }
 
     JsonObject m_top;
     std::uint64_t m_limit;
@@ -149,19 +170,33 @@ private:
 
 }  // namespace
 
-std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit)
+StructureSize MeasureStructure(const JsonObject& top, std::uint64_t limit)
 {
-    return NodeCounter(current, limit).count();
+    return NodeCounter(top, limit).count();
 }
 
-void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
+std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit)
+{
+    return MeasureStructure(current, limit).nodes;
+}
+
+namespace {
+
+// The root node of a walk, expanded: titled key, with "[]" for an array; its
+// children are the members of `members`.
+StructureNode* AddRoot(TagList& tags, std::string_view key, const JsonValue& value, const JsonObject& members,
                        StructureTree& tree, StructureNode* parent)
 {
-    if (current.sameAs(root)) {
-        TJSONTreeTag* tag = TJSONTreeTag::Create(tags, JsonObject(), current, rootKey, current.value());
-        parent = tree.AddNode(parent, std::string(rootKey), tag);
-        parent->expanded = true;
-    }
+    TJSONTreeTag* tag = TJSONTreeTag::Create(tags, JsonObject(), members, key, value);
+    const bool array = ValueKindOf(value) == vkArray;
+    StructureNode* node = tree.AddNode(parent, std::string(key).append(array ? "[]" : ""), tag);
+    node->expanded = true;
+    return node;
+}
+
+// Adds the members of `current` and everything below them under parent.
+void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, StructureNode* parent)
+{
     if (parent != nullptr)
         parent->children.reserve(parent->children.size() + current.value().count());
     std::vector<Frame> stack;
@@ -193,4 +228,33 @@ void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view r
             stack.push_back(Open(children, node));
         }
     }
+}
+
+}  // namespace
+
+void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
+                       StructureTree& tree, StructureNode* parent)
+{
+    if (!current.sameAs(root)) {
+        WalkMembers(tags, current, tree, parent);
+        return;
+    }
+    const JsonValue members = RootMembers(root.value());
+    const JsonObject membersObject = members.isSet() ? root.wrap(members) : JsonObject();
+    parent = AddRoot(tags, rootKey, root.value(), membersObject, tree, parent);
+    if (membersObject)
+        WalkMembers(tags, membersObject, tree, parent);
+}
+
+void FillChosenTree(TagList& tags, const TJSONTreeTag& chosen, StructureTree& tree)
+{
+    if (ValueKindOf(chosen.Value) != vkArray) {
+        FillStructureTree(tags, chosen.SelfObject, chosen.Key, chosen.SelfObject, tree, nullptr);
+        return;
+    }
+    // The array's node keeps its value, so that its item class names the root
+    // class; its members come from the object its node shows.
+    StructureNode* root = AddRoot(tags, chosen.Key, chosen.Value, chosen.SelfObject, tree, nullptr);
+    if (chosen.SelfObject)
+        WalkMembers(tags, chosen.SelfObject, tree, root);
 }

@@ -10,15 +10,29 @@
 
 // Walks the object `current` into structure nodes below `parent` (at the top of
 // `tree` when parent is null), one new tag per node, owned by `tags`. When `current` is `root`
-// itself, the walk first adds the root node, titled rootKey, and expands it.
+// itself, the walk first adds the root node, titled rootKey, and expands it; a
+// root that is an array (the top value of a text) is titled rootKey + "[]", and
+// the members of its first element, when that is an object, come below it.
 // Arrays show "[]" after their key and the members of their first element when
 // that is an object. The walk keeps its own stack, so any depth is fine.
-// The number of nodes FillStructureTree would add for `current` when it is the
-// root, counted without building them, in time linear in the document. The count
-// saturates: a structure larger than `limit` (at most 2^62) counts as limit + 1.
-// A repeated key repeats the members of its first occurrence, so nested
-// repeated keys can make a structure far larger than its text.
-std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit);
-
 void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
                        StructureTree& tree, StructureNode* parent);
+
+// Walks the node `chosen` again into a tree of its own, as the root class: an
+// object's tree, or for an array of objects a root node that keeps the array
+// (its item class is the root class) with the members of its item object below.
+void FillChosenTree(TagList& tags, const TJSONTreeTag& chosen, StructureTree& tree);
+
+// The size of the structure FillStructureTree would build from `top` as root,
+// counted without building it, in time linear in the document. A repeated key
+// repeats the members of its first occurrence, so nested repeated keys can make
+// a structure far larger than its text; withoutRepeats leaves out what
+// repeated keys add, so it is at most the number of values of the text. Both
+// saturate: a count beyond `limit` (at most 2^62) is limit + 1.
+struct StructureSize {
+    std::uint64_t nodes;
+    std::uint64_t withoutRepeats;
+};
+StructureSize MeasureStructure(const JsonObject& top, std::uint64_t limit);
+// MeasureStructure(current, limit).nodes.
+std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit);

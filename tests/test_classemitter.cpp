@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"root_below_top", R"({"skip":1,"outer":{"inner":{"v":1,"list":[{"w":2}]},"other":{}}})",
                  {"--root", "/outer/inner"}},
         CodeCase{"root_in_array_item", R"({"list":[{"pos":{"x":1.5,"y":2}}]})", {"--root", "/list/0/pos"}},
+        // An array of objects as the root: its item class is the root class.
+        CodeCase{"top_array", R"([{"id":1,"pets":[{"kind":"cat"}],"home":{"city":"x"}},{"id":2}])", {"--quiet"}},
+        CodeCase{"root_array_member", R"({"skip":1,"list":[{"pos":{"x":1.5}},{"pos":{"x":2}}]})",
+                 {"--root", "/list", "--item-class", "/list", "Place"}},
         CodeCase{"edits", kSample,
                  {"--name", "/term", "semester", "--type", "/grade", "NSNumber", "--storage", "/grade", "strong",
                   "--item-class", "/students", "Student", "--type", "", "School", "--type", "/teachers", "Teacher",

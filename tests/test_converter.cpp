@@ -80,6 +80,70 @@ TEST(ConverterTree, PrintsTheTreeOfAChosenRoot)
               }));
 }
 
+// An array of objects, at the top or below it, is a root like an object: its
+// item class is the root class. Each row: arguments, input, the tree's lines
+// up to the item class field.
+struct ArrayRootCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::vector<std::string> tree;
+};
+
+void PrintTo(const ArrayRootCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ConverterArrayRoots : public ::testing::TestWithParam<ArrayRootCase> {};
+
+TEST_P(ConverterArrayRoots, TheItemClassIsTheRootClass)
+{
+    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> heads;
+    for (const std::string& line : Lines(run.out)) {
+        std::size_t end = 0;
+        for (int field = 0; field < 5; ++field)
+            end = line.find('\t', end) + 1;
+        heads.push_back(line.substr(0, end - 1));
+    }
+    EXPECT_EQ(heads, GetParam().tree);
+}
+
+const std::string kStudents = R"({"school":"s","students":[{"name":"a","age":1},{"name":"b","nick":"c"}]})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterArrayRoots,
+    ::testing::Values(
+        ArrayRootCase{"a top array", {"--tree"}, R"([{"id":1,"tags":["x"]},{"id":2}])",
+                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
+                       "  tags[]\ttags\tNSArray\tstrong\t"}},
+        ArrayRootCase{"a top array chosen by the empty pointer", {"--tree", "--root", ""}, R"([{"id":1}])",
+                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t"}},
+        ArrayRootCase{"a top array with every item read", {"--tree", "--all-items"}, R"([null,{"id":1},{"n":"x"}])",
+                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
+                       "  n\tn\tNSString\tstrong\t"}},
+        ArrayRootCase{"a top array's item renamed",
+                      {"--tree", "--item-class", "", "Student", "--name", "/0/id", "number"}, R"([{"id":1}])",
+                      {"Root[]\tRoot\tNSArray\tstrong\tStudent", "  id\tnumber\tint\tassign\t"}},
+        ArrayRootCase{"an array member", {"--tree", "--root", "/students"}, kStudents,
+                      {"students[]\tstudents\tNSArray\tstrong\tstudents_Item", "  name\tname\tNSString\tstrong\t",
+                       "  age\tage\tint\tassign\t"}},
+        ArrayRootCase{"an array member, its item renamed",
+                      {"--tree", "--quiet", "--all-items", "--root", "/students", "--item-class", "/students", "Pupil"},
+                      kStudents,
+                      {"students[]\tstudents\tNSArray\tstrong\tPupil", "  name\tname\tNSString\tstrong\t",
+                       "  age\tage\tint\tassign\t", "  nick\tnick\tNSString\tstrong\t"}}));
+
+TEST(ConverterArrayRoot, TheRootClassNamesTheImportedHeader)
+{
+    const Outcome run = Convert({"--imports", "--quiet", "--root", "/students", "--header", "/dev/null"}, kStudents);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find("@implementation"))),
+              "#import \"students_Item.h\"\n\n@implementation students_Item");
+}
+
 struct ErrorCase {
     std::vector<std::string> arguments;
     std::string input;
@@ -114,11 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterErrors,
     ::testing::Values(
         ErrorCase{{"--tree"}, "{\n  \"a\": 1\n  \"b\": 2\n}", "-:3:3: expected ',' or '}' after an object member\n"},
-        ErrorCase{{"--tree"}, "[]", "-:1:1: expected a JSON object, found an array\n"},
+        ErrorCase{{"--tree"}, "\n 7", "-:2:2: the text is a number: there are no members to model\n"},
+        ErrorCase{{"--tree"}, "[]", "-: the text is an empty array: there are no members to model\n"},
+        ErrorCase{{"--tree"}, "[1,{}]", "-: the text is an array whose first item is no object: there are no "
+                                        "members to model\n"},
+        ErrorCase{{"--tree", "--all-items"}, "[1,[{}]]", "-: the text is an array whose items are no objects: "
+                                                        "there are no members to model\n"},
+        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[1]})",
+                  "--root \"/a\": \"a\" is an array whose first item is no object: there are no members to model\n"},
+        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":"s"})",
+                  "--root \"/a\": \"a\" is a string: there are no members to model\n"},
+        ErrorCase{{"--tree", "--root", "/a/0"}, R"({"a":[{}]})",
+                  "--root \"/a/0\": an array's item has no node of its own: its members are below \"a[]\", whose "
+                  "pointer is \"/a\"\n"},
         ErrorCase{{}, RepeatedKeysNested(20),
                   "-: the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds; repeated "
                   "keys repeat the members of their first occurrence\n"},
-        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[{}]})", "--root \"/a\": names no object node\n"},
         ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
         ErrorCase{{"--root", "/teachers", "--name", "/term", "x"}, std::string(kSampleJSON),
                   "--name \"/term\": not in the tree of the chosen root\n"},
@@ -156,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{{"--tree"}, "\xEF\xBB\xBF{x}", "-:1:2: expected a member name in double quotes\n"},
         ErrorCase{{"--tree"}, "\xEF\xBB\xBF{\n \"a\": x}", "-:2:7: expected a JSON value\n"},
-        ErrorCase{{"--tree"}, "{\"a\":1}\xEF\xBB\xBF", "-:1:8: unexpected text after the JSON object\n"},
+        ErrorCase{{"--tree"}, "{\"a\":1}\xEF\xBB\xBF", "-:1:8: unexpected text after the top value\n"},
         ErrorCase{{"--tree"}, std::string("{\"a\":1}\0", 8), "-:1:8: a NUL character is not allowed in JSON text\n"},
         ErrorCase{{"--tree"}, std::string("\xFF\xFE{\0}\0", 6), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
         ErrorCase{{"--tree"}, std::string("{\0}\0", 4), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
@@ -407,6 +482,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "by an edit)\n"
                     "-: warning: /s/0/id: int cannot hold 5000000000 of a later item (fix: type \"long long\")\n"
                     "-: warning: /s/0/at: null in the sample, a string in 1 of 2 items (fix: type \"NSString\")\n"},
+        WarningCase{"a top array read from its first item", {"--tree"}, R"([{"a":1},{"a":2,"b":2}])",
+                    "-: warning: : later items have members that the class lacks: b (read all items) (fix: none by "
+                    "an edit)\n"},
         WarningCase{"all items read, the rest fixed", {"--tree", "--all-items", "--fix"},
                     R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})", ""}));
 
@@ -450,9 +528,9 @@ TEST(ConverterFix, FixesComeBeforeTheEdits)
     EXPECT_EQ(lines[2].substr(0, 15), "  for\tfor_\tint\t");
 }
 
-TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopObject)
+TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopValue)
 {
-    EXPECT_NE(std::string(kCliUsage).find("taken from the top object, as --root's is, also when --root is given"),
+    EXPECT_NE(std::string(kCliUsage).find("taken from the top value, as --root's is, also when --root is given"),
               std::string::npos);
     EXPECT_NE(std::string(kCliUsage).find("--fix"), std::string::npos);
     EXPECT_NE(std::string(kCliUsage).find("--quiet"), std::string::npos);

@@ -122,6 +122,23 @@ TEST(JsonParser, ArraysKeepTheirFirstElementInFullAndCountTheRest)
     EXPECT_EQ(top.document()->pool, "ax1n5e");
 }
 
+// A top array is kept as an array at node 0, with its first item as any array's.
+TEST(JsonParser, AcceptsAnArrayAtTheTop)
+{
+    for (const std::string& text : {std::string(R"( [{"a":1,"b":[2]},{"c":3}] )"), std::string("[]"),
+                                    std::string("[1,{}]"), std::string(R"([[{"a":1}]])")}) {
+        const ParseOutcome outcome = ParseJsonObject(text);
+        ASSERT_TRUE(outcome.document) << text << ": " << outcome.error->message();
+        const JsonValue top(outcome.document.get(), 0);
+        EXPECT_EQ(top.kind(), vkArray) << text;
+        EXPECT_FALSE(top.firstChild().isSet() && top.firstChild().nextSibling().isSet())
+            << text << ": later items are not kept";
+    }
+    const JsonObject top = Parse(R"([{"a":1,"b":[2]},{"c":3}])");
+    EXPECT_EQ(top.value().count(), 2u);
+    EXPECT_EQ(Keys(top.wrap(top.value().firstChild())), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(JsonParser, ReferencesKeepTheDocumentAlive)
 {
     JsonObject inner;
@@ -179,15 +196,16 @@ const std::string kOutOfRange = "number out of range: its magnitude exceeds the 
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonParserRejects,
     ::testing::Values(
-        Rejection{"", 1, 1, "the text is empty; a JSON object is expected"},
-        Rejection{" \n\t ", 2, 3, "the text holds only white space; a JSON object is expected"},
-        Rejection{"[{}]", 1, 1, "expected a JSON object, found an array"},
-        Rejection{"\n  42", 2, 3, "expected a JSON object, found a number"},
-        Rejection{R"("text")", 1, 1, "expected a JSON object, found a string"},
-        Rejection{"true", 1, 1, "expected a JSON object, found a boolean"},
-        Rejection{"null", 1, 1, "expected a JSON object, found null"},
-        Rejection{"{} x", 1, 4, "unexpected text after the JSON object"},
-        Rejection{"{}{}", 1, 3, "unexpected text after the JSON object"},
+        Rejection{"", 1, 1, "the text is empty; a JSON object or array is expected"},
+        Rejection{" \n\t ", 2, 3, "the text holds only white space; a JSON object or array is expected"},
+        Rejection{"\n  42", 2, 3, "the text is a number: there are no members to model"},
+        Rejection{R"("text")", 1, 1, "the text is a string: there are no members to model"},
+        Rejection{"true", 1, 1, "the text is a boolean: there are no members to model"},
+        Rejection{"null", 1, 1, "the text is null: there are no members to model"},
+        Rejection{"{} x", 1, 4, "unexpected text after the top value"},
+        Rejection{"{}{}", 1, 3, "unexpected text after the top value"},
+        Rejection{"[{}] []", 1, 6, "unexpected text after the top value"},
+        Rejection{R"([{"a":1},{"a":}])", 1, 15, "expected a JSON value"},
         Rejection{R"({"a":1,})", 1, 8, "expected a member name in double quotes"},
         Rejection{"{\n  \"a\": 1\n  \"b\": 2\n}", 3, 3, kObjectMember},
         Rejection{"{\r\n\"a\":1\r\n\"b\":2}", 3, 1, kObjectMember},
@@ -260,7 +278,8 @@ TEST(JsonParser, ReadInChunksGivesTheSameDocument)
          {std::string(R"({"b":1,"a":2,"b":{"x":true},"":null})"),
           std::string(" \r\n\t{\"s\":\"12\",\"n\":-1.50E+3,\"t\":true,\"o\":{},\"a\":[]} \n\t\r"),
           std::string(R"({"k\"\\\/\b\f\n\r\t":"a\u0000b\u00e9\ud83d\ude00","\u540d":"\u5b57"})"),
-          std::string(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})"), big}) {
+          std::string(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})"),
+          std::string(R"( [{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}] )"), big}) {
         const ParseOutcome whole = ParseJsonObject(text);
         ASSERT_TRUE(whole.document) << whole.error->message();
         for (const std::size_t piece : kPieceSizes) {

@@ -24,17 +24,21 @@ TEST(JsonVelmora, RejectedTextLeavesNoDocumentAndNoTags)
     TJSONVelmora model;
     StructureTree tree;
     ParseAndWalk(model, R"({"a":1})", tree);
-    for (const std::string text : {"", "  ", "[1]", "7", "\"s\"", "true", "false", "null", "{} {", "{\"a\":}"}) {
+    for (const std::string text : {"", "  ", "7", "\"s\"", "true", "false", "null", "{} {", "[] x", "{\"a\":}"}) {
         model.sourceJSONText = text;
         model.BuildJSONStructure();
         EXPECT_FALSE(model.jsonObject) << text;
         EXPECT_TRUE(model.parseError) << text;
         EXPECT_TRUE(model.jsonTags.empty()) << text;
     }
-    model.sourceJSONText = "{}";
-    model.BuildJSONStructure();
-    EXPECT_TRUE(model.jsonObject);
-    EXPECT_FALSE(model.parseError) << "a successful parse clears the last reason";
+    for (const std::string text : {"{}", "[]", "[1]", R"([{"a":1}])"}) {
+        model.sourceJSONText = "7";
+        model.BuildJSONStructure();
+        model.sourceJSONText = text;
+        model.BuildJSONStructure();
+        EXPECT_TRUE(model.jsonObject) << text;
+        EXPECT_FALSE(model.parseError) << text << ": a successful parse clears the last reason";
+    }
 }
 
 TEST(JsonVelmora, NewParseLeavesOnlyTheTagsOfTheNewText)
@@ -87,39 +91,75 @@ TEST(JsonVelmora, EditableGridsFillTheWholeSubtreeOnly)
     EXPECT_EQ(tree.Item(0)->Child(1)->tag->GeneratedType, "");
 }
 
+// {"a":{"a":...,"a":{}},"a":{}}: each level doubles the structure.
+std::string RepeatedKeysNested(int levels)
+{
+    std::string json = "{}";
+    for (int i = 0; i < levels; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    return json;
+}
+
+// {"a":{"a":{...}}}: a root and one member a level.
+std::string Nested(int levels)
+{
+    std::string json;
+    for (int i = 0; i < levels; ++i)
+        json += R"({"a":)";
+    json += "{}";
+    return json + std::string(levels, '}');
+}
+
+// {"k0":0,"k1":0,...}: as many nodes as members, and one more.
+std::string DistinctKeys(int count)
+{
+    std::string json = "{";
+    for (int i = 0; i < count; ++i)
+        json += (i == 0 ? "\"k" : ",\"k") + std::to_string(i) + "\":0";
+    return json + "}";
+}
+
+// The refusal names repeated keys only where they make the structure larger
+// than the budget: not for a text that is that large by itself.
 TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
 {
-    // Each level of {"a":...,"a":{}} doubles the structure: 20 levels make 2,097,151 nodes.
-    const auto nested = [](int levels) {
-        std::string json = "{}";
-        for (int i = 0; i < levels; ++i)
-            json = R"({"a":)" + json + R"(,"a":{}})";
-        return json;
-    };
     const std::string repeat = "; repeated keys repeat the members of their first occurrence";
+    const std::string over = " nodes, more than the 1,000,000 this tool builds";
     struct Case {
-        int levels;
+        const char* what;
+        std::string text;
         std::string reason;
     };
     for (const Case& c : std::vector<Case>{
-             {20, "the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds" + repeat},
-             {19, "the structure would have 1,048,575 nodes, more than the 1,000,000 this tool builds" + repeat},
-             {400, "the structure would have more than 1,000,000,000,000,000,000 nodes, more than the 1,000,000 "
-                   "this tool builds" + repeat}}) {
+             {"20 levels of repeated keys", RepeatedKeysNested(20),
+              "the structure would have 2,097,151" + over + repeat},
+             {"19 levels of repeated keys", RepeatedKeysNested(19),
+              "the structure would have 1,048,575" + over + repeat},
+             {"400 levels of repeated keys", RepeatedKeysNested(400),
+              "the structure would have more than 1,000,000,000,000,000,000" + over + repeat},
+             {"repeated keys in a top array", "[" + RepeatedKeysNested(20) + "]",
+              "the structure would have 2,097,151" + over + repeat},
+             {"a million distinct keys", DistinctKeys(1'000'000), "the structure would have 1,000,001" + over},
+             {"a million distinct keys in a top array's item", "[" + DistinctKeys(1'000'000) + "]",
+              "the structure would have 1,000,001" + over},
+             {"a million levels", Nested(1'000'000), "the structure would have 1,000,001" + over}}) {
         TJSONVelmora model;
         StructureTree tree;
         ParseAndWalk(model, R"({"x":1})", tree);
-        model.sourceJSONText = nested(c.levels);
+        model.sourceJSONText = c.text;
         model.BuildJSONStructure();
-        EXPECT_FALSE(model.jsonObject) << c.levels;
-        EXPECT_TRUE(model.jsonTags.empty());
-        ASSERT_TRUE(model.parseError);
-        EXPECT_EQ(model.parseError->message(), c.reason);
+        EXPECT_FALSE(model.jsonObject) << c.what;
+        EXPECT_TRUE(model.jsonTags.empty()) << c.what;
+        ASSERT_TRUE(model.parseError) << c.what;
+        EXPECT_EQ(model.parseError->message(), c.reason) << c.what;
     }
     TJSONVelmora model;
-    model.sourceJSONText = nested(18);
+    model.sourceJSONText = RepeatedKeysNested(18);
     model.BuildJSONStructure();
     EXPECT_TRUE(model.jsonObject) << "524,287 nodes are within the budget";
+    model.sourceJSONText = DistinctKeys(999'999);
+    model.BuildJSONStructure();
+    EXPECT_TRUE(model.jsonObject) << "1,000,000 nodes are within the budget";
 }
 
 TEST(JsonVelmora, TwoModelsKeepTheirTagsApart)

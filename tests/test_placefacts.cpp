@@ -132,7 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"at every depth, and repeated keys once", R"({"a":[{"b":[{"c":1}],"b":[{"d":2}]},{"b":[{"e":3}]}]})",
                   {"Root + @", "  a[] @", "    b[] @", "      c", "      d", "      e"}},
         MergeCase{"a document without arrays is as it was", R"({"o":{"x":1},"n":null})",
-                  {"Root + @", "  o @", "    x", "  n"}}));
+                  {"Root + @", "  o @", "    x", "  n"}},
+        MergeCase{"a top array's items merged as a member's", R"([{"a":1},{"b":2,"a":3},{"c":[{"d":4}]}])",
+                  {"Root[] + @", "  a", "  b", "  c[] @", "    d"}},
+        MergeCase{"a top array's object item after other kinds", R"([null,[1],{"k":1}])", {"Root[] + @", "  k"}},
+        MergeCase{"a top array without object items", R"([1,"s",[{"k":1}]])", {"Root[] +"}},
+        MergeCase{"an empty top array", "[]", {"Root[] +"}}));
 
 TEST(PlaceFacts, TheSampleValueIsTheFirstThatIsNotNull)
 {

@@ -1,4 +1,5 @@
 #include "model/jsonvelmora.h"
+#include "model/nodepointer.h"
 #include "model/samplejson.h"
 #include "model/structurepointer.h"
 #include "treedump.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         PointerCase{"/a~1b~0c/k", "k"}, PointerCase{"/k", "k"},
         PointerCase{"/k/second", "\"k\" has no members"},
         PointerCase{"/students/1/name", "the tree shows an array by its first element: the step after \"students\" must be 0"},
-        PointerCase{"/students/0", "an array element has no node of its own; the array is \"students\""},
+        PointerCase{"/students/0", "an array's item has no node of its own: its members are below \"students[]\", "
+                                   "whose pointer is \"/students\""},
         PointerCase{"/slogans/0", "the first element of \"slogans\" is not an object"},
         PointerCase{"/missing", "no member \"missing\" in the tree"},
         PointerCase{"/term/x", "\"term\" has no members"},
@@ -47,5 +50,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1"},
         PointerCase{"/a~2b",
                     "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1"}));
+
+// A top array is the node "Root[]", its items' members are a step "0" below it.
+TEST(FindByPointer, NamesTheNodesOfATopArray)
+{
+    TJSONVelmora model;
+    StructureTree tree;
+    ParseAndWalk(model, R"([{"a":{"b":1},"c":[{"d":2}]},{"e":3}])", tree);
+    for (const PointerCase& c : std::vector<PointerCase>{
+             {"", "Root[]"},
+             {"/0/a", "a"},
+             {"/0/a/b", "b"},
+             {"/0/c", "c[]"},
+             {"/0/c/0/d", "d"},
+             {"/0", "an array's item has no node of its own: its members are below \"Root[]\", whose pointer is \"\""},
+             {"/1/e", "the tree shows an array by its first element: the step after \"Root\" must be 0"},
+             {"/a", "the tree shows an array by its first element: the step after \"Root\" must be 0"},
+             {"/0/e", "no member \"e\" in the tree"}}) {
+        std::string why;
+        const StructureNode* node = FindByPointer(tree, c.pointer, why);
+        EXPECT_EQ(node ? node->text : why, c.found) << c.pointer;
+        if (node != nullptr) {
+            EXPECT_EQ(NodePointer(*node), c.pointer) << "the pointer of the node found is the one given";
+        }
+    }
+}
 
 }  // namespace

@@ -93,7 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Both are arrays, so both show the first one's (missing) item members.
         WalkCase{"array of scalars, then array of objects with the same key",
                  R"({"k":[1],"k":[{"own":2}]})",
-                 {"Root + @", "  k[]", "  k[]"}}));
+                 {"Root + @", "  k[]", "  k[]"}},
+        // A top array is shown as a member's array is, under the root's title.
+        WalkCase{"top array: its first object item's members", R"([{"a":1,"o":{"x":2}},{"b":2}])",
+                 {"Root[] + @", "  a", "  o @", "    x"}},
+        WalkCase{"top array of arrays: no item members, as for a member", R"([[{"x":1}]])", {"Root[] +"}},
+        WalkCase{"top array of scalars", "[1,{\"x\":1}]", {"Root[] +"}},
+        WalkCase{"empty top array", " [ ] ", {"Root[] +"}},
+        WalkCase{"top array with an array of objects inside", R"([{"s":[{"n":1}],"s":[{"m":2}]}])",
+                 {"Root[] + @", "  s[] @", "    n", "  s[] @", "    n"}}));
 
 // The document keeps of each array only its first element, as much as the walk
 // reads: a text and the same text without its later elements walk alike, and
@@ -164,13 +172,42 @@ TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
     ParseAndWalk(model, std::string(kSampleJSON), preview);
     const TJSONTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
     StructureTree chosen;
-    FillStructureTree(model.jsonTags, teachers.SelfObject, teachers.Key, teachers.SelfObject, chosen, nullptr);
+    FillChosenTree(model.jsonTags, teachers, chosen);
     EXPECT_EQ(DumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
     const TJSONTreeTag& root = *chosen.Item(0)->tag;
     EXPECT_FALSE(root.ParentObject);
     EXPECT_TRUE(root.SelfObject.sameAs(teachers.SelfObject));
     EXPECT_EQ(root.Value, teachers.Value);
     EXPECT_EQ(model.jsonTags.size(), 14u + 3u) << "each walk adds tags of its own";
+}
+
+// A chosen array of objects keeps its value in the root node, so that its item
+// class is the root class; its members are those its node showed.
+TEST(StructureWalk, ChosenArrayOfObjectsBecomesTheRootOfASecondTree)
+{
+    TJSONVelmora model;
+    StructureTree preview;
+    ParseAndWalk(model, R"({"s":[{"own":1}],"s":[{"x":1},{"y":2}],"top":[{"t":1}]})", preview);
+    for (int row : {0, 1}) {
+        const TJSONTreeTag& s = *preview.Item(0)->Child(row)->tag;
+        StructureTree chosen;
+        FillChosenTree(model.jsonTags, s, chosen);
+        EXPECT_EQ(DumpTree(chosen), (Lines{"s[] + @", "  own"})) << "a repeated key shows its first member's items";
+        TJSONTreeTag& root = *chosen.Item(0)->tag;
+        EXPECT_FALSE(root.ParentObject);
+        EXPECT_EQ(root.Value, s.Value);
+        EXPECT_TRUE(root.SelfObject.sameAs(s.SelfObject));
+        model.BuildEditableGrids(chosen.Item(0));
+        EXPECT_EQ(root.ClassName(), "s_Item");
+    }
+    StructureTree top;
+    ParseAndWalk(model, R"([{"a":1}])", top);
+    StructureTree chosen;
+    FillChosenTree(model.jsonTags, *top.Item(0)->tag, chosen);
+    EXPECT_EQ(DumpTree(chosen), DumpTree(top)) << "the top array walks alike from its node";
+    model.BuildEditableGrids(chosen.Item(0));
+    EXPECT_EQ(chosen.Item(0)->tag->ClassName(), "Root_Item");
+    EXPECT_EQ(chosen.Item(0)->tag->GeneratedType, "NSArray");
 }
 
 // {"a":{"a":...,"a":{}},"a":{}}: each level doubles the nodes the walk makes.
@@ -188,7 +225,8 @@ TEST(StructureWalk, CountsTheNodesItWouldMake)
                                    std::string(R"({"a":[{"b":{"c":[1]}}],"a":[],"a":[{"x":1}],"o":{}})"),
                                    std::string(R"({"k":1,"k":{"z":2},"k":{"y":[{"w":null}]}})"),
                                    std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
-                                   RepeatedKeysNested(6)}) {
+                                   std::string(R"([{"a":{"b":1},"a":{"c":2}}])"), std::string("[]"),
+                                   std::string("[1]"), RepeatedKeysNested(6)}) {
         TJSONVelmora model;
         StructureTree tree;
         ParseAndWalk(model, json, tree);
@@ -206,6 +244,7 @@ TEST(StructureWalk, CountsRepeatedKeysInLinearTime)
     const auto top = ParseJsonObject(RepeatedKeysNested(20)).document;
     const JsonObject object(top, 0);
     EXPECT_EQ(CountStructureNodes(object, 1u << 30), 2'097'151u);
+    EXPECT_EQ(MeasureStructure(object, 1u << 30).withoutRepeats, 41u) << "the root and two members a level";
     EXPECT_EQ(CountStructureNodes(object, 1000), 1001u) << "saturates just above the limit";
     const auto deep = ParseJsonObject(RepeatedKeysNested(5000)).document;
     EXPECT_EQ(CountStructureNodes(JsonObject(deep, 0), 1u << 30), (1u << 30) + 1);

@@ -9,7 +9,7 @@
 // " +" when the node is expanded and " @" when its tag's SelfObject is set.
 std::vector<std::string> DumpTree(const StructureTree& tree);
 
-// Parses text (which must be a JSON object) into model and walks it into tree,
+// Parses text (which must be a JSON object or array) into model and walks it into tree,
 // as leaving the first wizard step does.
 class TJSONVelmora;
 void ParseAndWalk(TJSONVelmora& model, const std::string& text, StructureTree& tree);

@@ -16,6 +16,7 @@
 
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
+#include "model/rootchoice.h"
 #include "model/structurewalk.h"
 #include "model/valuekind.h"
 
@@ -113,7 +114,7 @@ void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<Struct
 
 QString ParseFaultText(const ParseError& fault)
 {
-    return QStringLiteral("Not a JSON object — ") + ToQString(fault.message());
+    return QStringLiteral("Cannot use this text — ") + ToQString(fault.message());
 }
 
 }  // namespace
@@ -292,8 +293,8 @@ void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
     case TJSONVelmora::asSourceJSON:
     case TJSONVelmora::asObjectNameType: btnNext->setEnabled(true); break;
     case TJSONVelmora::asStructurePreview:
-        // Only a chosen object can become the root class.
-        btnNext->setEnabled(velmora->selectRootTag != nullptr && ValueKindOf(velmora->selectRootTag->Value) == vkObject);
+        // Only a chosen object or array of objects can become the root class.
+        btnNext->setEnabled(velmora->selectRootTag != nullptr && CanBeRoot(*velmora->selectRootTag));
         break;
     case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
     }
@@ -352,13 +353,13 @@ void TfrmMain::ParseAndShowStructure()
     ShowTree(pnlJSONStructure->tvJSONStructure, structureModel, std::move(built));
 }
 
-// The chosen object's tree, with the defaults of every node filled. Built
+// The chosen object's (or array's) tree, with the defaults of every node filled. Built
 // before the step changes, so that a failure leaves the user where they were.
 void TfrmMain::ShowSelectedStructure()
 {
     auto built = std::make_unique<StructureTree>();
     if (const TJSONTreeTag* root = velmora->selectRootTag) {
-        FillStructureTree(velmora->jsonTags, root->SelfObject, root->Key, root->SelfObject, *built, nullptr);
+        FillChosenTree(velmora->jsonTags, *root, *built);
         if (built->Count() == 1)
             velmora->BuildEditableGrids(built->Item(0));
     }
@@ -440,7 +441,7 @@ void TfrmMain::tvJSONStructureChange()
     if (node == nullptr || velmora->processStep != TJSONVelmora::asStructurePreview)
         return;
     velmora->selectRootTag = node->tag;
-    btnNext->setEnabled(ValueKindOf(node->tag->Value) == vkObject);
+    btnNext->setEnabled(CanBeRoot(*node->tag));
 }
 
 void TfrmMain::tvSelectedJSONStructureChange()

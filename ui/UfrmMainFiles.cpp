@@ -63,7 +63,7 @@ void TfrmMain::actSaveClick()
     if (velmora->processStep != TJSONVelmora::asGeneratedCodePreview || tree.Count() == 0)
         return;
     const QString title = QStringLiteral("Save Code Files");
-    const std::string rootClass = tree.Item(0)->tag->GeneratedType.str();
+    const std::string rootClass(tree.Item(0)->tag->ClassName());
     if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
         dialogs.showError(this, title, QStringLiteral("Cannot save the code files: %1.").arg(ToQString(*problem)));
         return;

@@ -20,6 +20,8 @@ void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colo
     icon->setPixmap(bar->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, bar).pixmap(size, size));
     reason->setTextFormat(Qt::PlainText);
     reason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long reason wraps rather than running past the window's edge.
+    reason->setWordWrap(true);
     QPalette palette = reason->palette();
     palette.setColor(QPalette::WindowText, colour);
     reason->setPalette(palette);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -65,6 +66,18 @@ QString LongOneLineDocument()
     return ToQString(text + "]}");
 }
 
+// A text whose structure is beyond the node budget: its refusal is long.
+QString NestedRepeatedKeys()
+{
+    std::string json = "{}";
+    for (int i = 0; i < 20; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    return ToQString(json);
+}
+
+// A text whose top is an array, as API responses often are.
+constexpr const char* kTopArray = R"([{"id":1,"name":"Ann","pets":[{"kind":"cat"}]},{"id":2,"name":"Bo","pets":[]}])";
+
 // One pass through the steps at one window size, into directory.
 bool ShootSteps(const QString& directory, const QSize& size, QString& why)
 {
@@ -91,6 +104,22 @@ bool ShootSteps(const QString& directory, const QSize& size, QString& why)
     saved = saved && camera.shoot(QStringLiteral("2-structure-rejected-text"), why);
     Click(window, "btnPrevious");
     saved = saved && camera.shoot(QStringLiteral("1-source-rejected-text"), why);
+    // A refusal longer than a line wraps.
+    memo->setText(NestedRepeatedKeys());
+    Click(window, "btnNext");
+    saved = saved && camera.shoot(QStringLiteral("2-structure-refused-long"), why);
+    Click(window, "btnPrevious");
+    saved = saved && camera.shoot(QStringLiteral("1-source-refused-long"), why);
+
+    memo->setText(ToQString(kTopArray));
+    Click(window, "btnNext");
+    Choose(window, "tvJSONStructure", "Root[]");
+    saved = saved && camera.shoot(QStringLiteral("2-structure-top-array"), why);
+    Click(window, "btnNext");
+    Choose(window, "tvSelectedJSONStructure", "Root[]");
+    saved = saved && camera.shoot(QStringLiteral("3-names-and-types-top-array"), why);
+    Click(window, "btnPrevious");
+    Click(window, "btnPrevious");
     memo->setText(sample);
 
     Click(window, "btnNext");

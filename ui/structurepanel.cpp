@@ -26,15 +26,17 @@ StructurePanel::StructurePanel(QWidget* parent)
         button->setFixedHeight(21);
         button->setMinimumWidth(78);
     }
-    // One line whatever the reason's length; it must not widen the window.
+    // It must not widen the window: a long reason wraps instead.
     lblJSONStructureError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblJSONStructureError->setWordWrap(true);
     lblJSONStructureError->hide();
     btnStructureExpand->setToolTip(QStringLiteral("Open every node of the tree"));
     btnStructureCollapse->setToolTip(QStringLiteral("Close every node of the tree"));
     chkAllItems->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
                                            "after its first value that is not null; off, the first item decides"));
-    tvJSONStructure->setToolTip(QStringLiteral("The structure of the whole text: choose the object that becomes the "
-                                               "root class (* opens a node's subtree)"));
+    tvJSONStructure->setToolTip(QStringLiteral("The structure of the whole text: choose the object, or array of "
+                                               "objects, whose class becomes the root class (* opens a node's "
+                                               "subtree)"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 0, 0);

@@ -1,12 +1,13 @@
 // libFuzzer target: any bytes go the whole road the wizard takes, once with
 // first items and once with every item read. A rejected text must come with a
-// reason; an accepted one is walked, every object node is tried as the root,
-// checked for hazards, and code is generated with every option, then again
-// with every fix applied. The bytes are also classified for colouring.
+// reason; an accepted one is walked, every node that can be the root (an object
+// or an array of objects) is tried as the root, checked for hazards, and code
+// is generated with every option, then again with every fix applied. The bytes are also classified for colouring.
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
 #include "model/jsontokenkinds.h"
 #include "model/jsonvelmora.h"
+#include "model/rootchoice.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
 
@@ -32,10 +33,10 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
     FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
     int roots = 0;
     for (const StructureNode& node : preview.Nodes()) {
-        if (ValueKindOf(node.tag->Value) != vkObject || ++roots > 8)
+        if (!CanBeRoot(*node.tag) || ++roots > 8)
             continue;
         StructureTree chosen;
-        FillStructureTree(model.jsonTags, node.tag->SelfObject, node.tag->Key, node.tag->SelfObject, chosen, nullptr);
+        FillChosenTree(model.jsonTags, *node.tag, chosen);
         model.BuildEditableGrids(chosen.Item(0));
         model.BuildCurrentSelectedEditableGrids(chosen.Item(0));
         CheckHazards(*chosen.Item(0));

@@ -17,7 +17,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize=poin
 python3 - "$corpus" <<'PY'
 import sys, os
 seeds = ['{}', '{"a":[{"b":{"c":1.5e3}}],"a":2}', '{"k\\"\\\\":"\\ud83d\\ude00","n":null,"t":true}',
-         '{"s":[[{"x":1}]],"e":[],"o":{}}']
+         '{"s":[[{"x":1}]],"e":[],"o":{}}', '[{"a":[{"b":1}]},{"c":2}]']
 for i, s in enumerate(seeds):
     open(os.path.join(sys.argv[1], 'seed%d.json' % i), 'w').write(s)
 PY

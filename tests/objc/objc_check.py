@@ -17,6 +17,11 @@ has a string in front of its items, and last the root dictionary itself is
 NSNull. Nothing may raise; a spoiled member must read nil, 0 or NO, a string
 item must be skipped, and every other member must read its value.
 
+A root that is an array of objects (a text whose top is an array, or --root
+naming an array) has its item class as the root class: the driver passes every
+object item of the array to that class's initWithDictionary: and checks each,
+and the spoiled runs spoil its first object item.
+
 A case names its input under inputs/, and may choose a root (--root), the
 converter's edits in the order given, the built-in sample as the source
 (builtin_sample, with its text under inputs/ for the driver), trigraphs (the
@@ -492,7 +497,17 @@ class DriverWriter:
             self.instance(depth, node, node.item_class, f"[{array} objectAtIndex:{index}]", element,
                           f"{path}[{index}]")
 
-    def runs(self, depth, root, runs):
+    def root_items(self, depth, root, cls, value):
+        """A root that is an array of objects: each object item made into the root class, its item
+        class, and checked, as a user passes each item of the array to initWithDictionary:. Items
+        that are no objects are not passed."""
+        for index, element in enumerate(value):
+            if is_object(element):
+                self.instance(depth, root, cls,
+                              f"[[[{cls} alloc] initWithDictionary:[rootObject objectAtIndex:{index}]] autorelease]",
+                              element, f"{cls}[{index}]")
+
+    def runs(self, depth, root, cls, runs):
         """Each spoiled run of null-safe code in a block of its own, where raising counts as a failure."""
         self.emit(depth, "if (argc != 3) {")
         self.emit(depth + 1, 'fprintf(stderr, "usage: driver FILE.json RUNS.json\\n");')
@@ -502,9 +517,9 @@ class DriverWriter:
         for index, (label, value) in enumerate(runs):
             what, _ = c_string(f"run {index} ({label})")
             self.emit(depth, "@try {")
-            self.instance(depth + 1, root, root.type,
-                          f"[[[{root.type} alloc] initWithDictionary:[runs objectAtIndex:{index}]] autorelease]",
-                          value, f"run {index}: {root.type}")
+            self.instance(depth + 1, root, cls,
+                          f"[[[{cls} alloc] initWithDictionary:[runs objectAtIndex:{index}]] autorelease]",
+                          value, f"run {index}: {cls}")
             self.emit(depth, "} @catch (NSException *exception) {")
             self.emit(depth + 1, f"raised({what}, exception);")
             self.emit(depth, "}")
@@ -603,12 +618,18 @@ def write_driver(root, document, root_pointer, null_safe=False, all_items=False)
         else:
             writer.emit(1, f"rootObject = [rootObject objectForKey:{ns_string(token)}];")
             value = member(value, token)
-    writer.instance(1, root, root.type, f"[[[{root.type} alloc] initWithDictionary:rootObject] autorelease]",
-                    value, root.type)
+    if is_array(value):
+        # The root class is the item class of the array chosen as root: every object item is one.
+        cls = root.item_class
+        writer.root_items(1, root, cls, value)
+        value = next((element for element in value if is_object(element)), None)
+    else:
+        cls = root.type
+        writer.instance(1, root, cls, f"[[[{cls} alloc] initWithDictionary:rootObject] autorelease]", value, cls)
     # Spoiled copies change the first items; a case read with every item holds its faults itself.
-    runs = null_safe_runs(root, value) if null_safe and not all_items else []
+    runs = null_safe_runs(root, value) if null_safe and not all_items and value is not None else []
     if runs:
-        writer.runs(1, root, [(label, expected) for label, _, expected in runs])
+        writer.runs(1, root, cls, [(label, expected) for label, _, expected in runs])
     runs_text = "[" + ",\n".join(text for _, text, _ in runs) + "]\n"
     return DRIVER_PROLOGUE + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks, runs_text, len(runs)
 

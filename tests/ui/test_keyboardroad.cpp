@@ -1,7 +1,8 @@
 // The whole road by keyboard alone, from a paste to the two saved code files.
 // Every key goes to the widget that has the focus, as the platform sends it;
 // only the folder dialog is answered in advance. objc.saved_by_window compiles
-// the files this test leaves in JV_WINDOW_SAVED_CODE.
+// the files this test leaves in JV_WINDOW_SAVED_CODE, and
+// objc.saved_by_window_array those of a text whose top is an array.
 #include "wizardharness.h"
 
 #include "ui/jsonsourceedit.h"
@@ -16,11 +17,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <Qsci/qsciscintilla.h>
 #include <QTableView>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -104,6 +108,62 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     EXPECT_EQ(FileContents(folder + "/TRoot.m").find(templates::kNullSafeHelper.Text()),
               std::string("#import \"TRoot.h\"\n\n").size())
         << "the null-safe function follows the import line";
+}
+
+// A text whose top is an array: its node, Root[], is chosen as any object
+// would be, and its item class, renamed in the bar, names the files.
+TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
+{
+    const QString folder = QStringLiteral(JV_WINDOW_SAVED_CODE "-array");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WizardHarness wizard;
+    wizard.window().dialogs.askForFolder = [&](QWidget*) { return folder; };
+
+    QApplication::clipboard()->setText(QStringLiteral(
+        R"([{"id":1,"name":"Ann","pets":[{"kind":"cat"}],"tags":["a"]},{"id":2,"name":"Bo","pets":[],"tags":[]}])"));
+    wizard.press(Qt::Key_A, Qt::ControlModifier);
+    wizard.press(Qt::Key_V, Qt::ControlModifier);
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    ASSERT_EQ(wizard.focus(), wizard.structure());
+
+    // Root[], id, name, pets[], tags[]: only the arrays of objects can be the root.
+    for (const bool can : {true, false, false, true, false}) {
+        wizard.press(Qt::Key_Down);
+        EXPECT_EQ(wizard.nextEnabled(), can) << wizard.structure()->currentIndex().data().toString().toStdString();
+    }
+    for (int up = 0; up < 4; ++up)
+        wizard.press(Qt::Key_Up);
+    EXPECT_EQ(wizard.structure()->currentIndex().data().toString(), QStringLiteral("Root[]"));
+    wizard.press(Qt::Key_Return);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asObjectNameType);
+
+    wizard.press(Qt::Key_Down);
+    ASSERT_EQ(wizard.rows(), 5);
+    auto* itemClass = wizard.find<QLineEdit>("edtArrayItemClassName");
+    EXPECT_EQ(itemClass->text(), QStringLiteral("Root_Item"));
+    wizard.press(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(wizard.focus(), itemClass);
+    wizard.press(Qt::Key_A, Qt::ControlModifier);
+    wizard.type("Person");
+    wizard.press(Qt::Key_Return);
+    wizard.press(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+
+    // Ivars and @synthesize lines, which GNUstep's runtime needs to build the code.
+    for (const char* option : {"chkNullSafeInitializers", "chkDeclareProperties", "chkSynthesizeProperties"}) {
+        wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
+        if (std::string_view(option) != "chkNullSafeInitializers")
+            wizard.press(Qt::Key_Space);
+    }
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    const TJSONVelmora& model = wizard.model();
+    EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(model.header)));
+    EXPECT_EQ(FileContents(folder + "/Person.m"), FileText(SourceFileLines(model.source, "Person")));
+    EXPECT_NE(FileContents(folder + "/Person.h").find("@interface Person : NSObject"), std::string::npos);
+    EXPECT_NE(FileContents(folder + "/Person.h").find("@interface pets_Item : NSObject"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/samplejson.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTreeView>
@@ -86,8 +87,35 @@ TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
     EXPECT_TRUE(wizard.model().jsonTags.empty());
     EXPECT_EQ(Shown(wizard, "lblJSONStructureError"),
-              "Not a JSON object — the structure would have 2,097,151 nodes, more than the 1,000,000 this tool "
+              "Cannot use this text — the structure would have 2,097,151 nodes, more than the 1,000,000 this tool "
               "builds; repeated keys repeat the members of their first occurrence");
+}
+
+// The whole refusal can be read at the window's smallest size, on the
+// structure step and back on the source step: it wraps at the label's width.
+TEST(StepFailures, ALongRefusalWrapsAtTheWindowsSmallestSize)
+{
+    WizardHarness wizard;
+    wizard.window().resize(wizard.window().minimumSize());
+    std::string json = "{}";
+    for (int i = 0; i < 20; ++i)
+        json = R"({"a":)" + json + R"(,"a":{}})";
+    wizard.setSource(QString::fromStdString(json));
+    wizard.next();
+    for (const char* name : {"lblJSONStructureError", "lblJSONSourceError"}) {
+        if (std::string(name) == "lblJSONSourceError")
+            wizard.previous();
+        QCoreApplication::processEvents();
+        const auto* label = wizard.find<QLabel>(name);
+        ASSERT_TRUE(label->isVisible()) << name;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_GT(label->fontMetrics().horizontalAdvance(label->text()), room.width())
+            << name << ": the message is longer than a line";
+        EXPECT_LE(needed.height(), room.height()) << name << ": every line of the message is shown";
+        EXPECT_LE(label->mapTo(&wizard.window(), label->rect().bottomRight()).x(), wizard.window().width()) << name;
+    }
 }
 
 // The sample with 900 more members in its first student: the tree then takes

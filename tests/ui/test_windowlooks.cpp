@@ -55,7 +55,7 @@ TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
         return std::pair(wizard.find<QAbstractButton>("btnStructureExpand")->isEnabled(),
                          wizard.find<QAbstractButton>("btnStructureCollapse")->isEnabled());
     };
-    wizard.setSource("[]");
+    wizard.setSource("7");
     wizard.next();
     EXPECT_EQ(enabled(), std::pair(false, false));
     wizard.previous();

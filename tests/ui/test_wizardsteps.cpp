@@ -271,8 +271,8 @@ TEST(StepWork, PreviousFromTheCodeEmptiesBothMemosAndKeepsTheEditor)
     EXPECT_EQ(wizard.rows(), 7);
 }
 
-// Texts that are not one JSON object: the reason in one line above an empty
-// tree, Next disabled, and Previous back to the unchanged text with the cursor
+// Texts that cannot be used (not JSON, or no object or array at the top): the
+// reason above an empty tree, Next disabled, and Previous back to the unchanged text with the cursor
 // where the parser stopped, the reason above it and that place marked until the
 // text changes.
 struct BadText {
@@ -323,7 +323,8 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
     auto* reason = wizard.find<QLabel>("lblJSONStructureError");
     EXPECT_TRUE(reason->isVisible());
     EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason));
-    EXPECT_EQ(reason->text(), "Not a JSON object — " + QString::fromStdString(wizard.model().parseError->message()));
+    EXPECT_EQ(reason->text(),
+              "Cannot use this text — " + QString::fromStdString(wizard.model().parseError->message()));
 
     wizard.previous();
     EXPECT_EQ(wizard.source()->text(), QString::fromUtf8(c.text));
@@ -347,18 +348,22 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTexts,
     ::testing::Values(
-        BadText{"Empty", "", "Not a JSON object — line 1, column 1: the text is empty; a JSON object is expected", 1, 1,
-                false},
+        BadText{"Empty", "",
+                "Cannot use this text — line 1, column 1: the text is empty; a JSON object or array is expected", 1,
+                1, false},
         BadText{"Malformed", "{\n  \"a\": 1\n  \"b\": 2\n}",
-                "Not a JSON object — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
-        BadText{"Array", "  [1, 2]", "Not a JSON object — line 1, column 3: expected a JSON object, found an array", 1,
-                3},
+                "Cannot use this text — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
+        BadText{"Number", "  -2.5",
+                "Cannot use this text — line 1, column 3: the text is a number: there are no members to model", 1, 3},
+        BadText{"Null", "null",
+                "Cannot use this text — line 1, column 1: the text is null: there are no members to model", 1, 1},
         // Columns count characters, not bytes: two Chinese characters take six bytes.
         BadText{"AfterWideCharacters", R"({"名字":})",
-                "Not a JSON object — line 1, column 7: expected a JSON value", 1, 7}),
+                "Cannot use this text — line 1, column 7: expected a JSON value", 1, 7}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
 
-// Choosing the root: Next follows the kind of the chosen node.
+// Choosing the root: Next follows the kind of the chosen node. An array of
+// objects can be the root (its item class becomes the root class).
 struct RootChoice {
     const char* node;
     bool nextEnabled;
@@ -371,11 +376,12 @@ void PrintTo(const RootChoice& c, std::ostream* os)
 
 class RootChoices : public ::testing::TestWithParam<RootChoice> {};
 
-TEST_P(RootChoices, EnableNextOnlyForObjects)
+TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjects)
 {
     const RootChoice& c = GetParam();
     WizardHarness wizard;
-    wizard.setSource(R"({"obj":{"x":1},"arr[]":0,"list":[{"y":2}],"n":1.5,"s":"t","b":true,"z":null})");
+    wizard.setSource(R"({"obj":{"x":1},"arr[]":0,"list":[{"y":2}],"n":1.5,"s":"t","b":true,"z":null,"sc":[1],)"
+                     R"("e":[],"aa":[[{"w":1}]]})");
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), c.node));
     EXPECT_EQ(wizard.nextEnabled(), c.nextEnabled);
@@ -390,9 +396,10 @@ TEST_P(RootChoices, EnableNextOnlyForObjects)
 INSTANTIATE_TEST_SUITE_P(Kinds, RootChoices,
                          ::testing::Values(RootChoice{"Root", true}, RootChoice{"obj", true},
                                            RootChoice{"x", false}, RootChoice{"arr[]", false},
-                                           RootChoice{"list[]", false}, RootChoice{"y", false},
+                                           RootChoice{"list[]", true}, RootChoice{"y", false},
                                            RootChoice{"n", false}, RootChoice{"s", false}, RootChoice{"b", false},
-                                           RootChoice{"z", false}));
+                                           RootChoice{"z", false}, RootChoice{"sc[]", false},
+                                           RootChoice{"e[]", false}, RootChoice{"aa[]", false}));
 
 TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
 {
