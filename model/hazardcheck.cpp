@@ -44,6 +44,7 @@ HazardKind KindOf(NameClash clash)
     case NameClash::FoundationClass:
     case NameClash::FoundationName: return HazardKind::FoundationName;
     case NameClash::MethodLocal: return HazardKind::MethodLocal;
+    case NameClash::ReservedByC: return HazardKind::ReservedIdentifier;
     }
     return HazardKind::Keyword;
 }
@@ -86,9 +87,9 @@ bool KeysAreData(const StructureNode& node)
                        [&](const StructureNode* child) { return keysOf(child->tag->Value) == first; });
 }
 
-// A text that can name a type: an identifier that is no keyword or macro
-// (except the keywords and the macro that name C scalar types), or a C scalar
-// type of more than one word.
+// A text that can name a type: an identifier that is no keyword, macro or
+// name C reserves (except the keywords and the macro that name C scalar
+// types), or a C scalar type of more than one word.
 bool IsTypeText(std::string_view type)
 {
     if (IsMultiWordCType(type))
@@ -100,12 +101,13 @@ bool IsTypeText(std::string_view type)
     if (std::find(kTypeWords.begin(), kTypeWords.end(), type) != kTypeWords.end())
         return true;
     const ReservedName* clash = PropertyNameClash(type);
-    return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro);
+    return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro &&
+                                clash->clash != NameClash::ReservedByC);
 }
 
 class Checker {
 public:
-    explicit Checker(const StructureNode& root) : m_root(root) {}
+    Checker(const StructureNode& root, const TCodeFormats& formats) : m_root(root), m_nullSafe(formats.NullSafe) {}
 
     // Checks the classes in the order the emitter writes them, each class's name
     // before its members; the members' classes come next, in member order.
@@ -219,10 +221,12 @@ private:
         m_currentOf = nullptr;
         m_resolved.clear();
         m_resolved.reserve(node.children.size());
+        m_underscored.clear();
         m_stems.clear();
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
         const std::vector<StructureNode*>& members = node.children;
+        learnRepeatedKeys(members);
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kLookAhead < members.size())
                 PrefetchTag(*members[i + 2 * kLookAhead]->tag);
@@ -237,10 +241,53 @@ private:
             if (!dataKeyed && HasClass(*member->tag))
                 below.push_back(member);
             checkName(node, *member, type);
-            checkStorage(*member, type);
-            if (std::optional<Hazard> items = ItemsFactHazard(*member))
+            // Storage is judged by the type as it stands, so that its fix alone
+            // never gives a scalar an object's storage; a type that is no type
+            // yet is judged as its fix.
+            const TJSONTreeTag& tag = *member->tag;
+            checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
+            if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
+    }
+
+    static bool HasFacts(const TJSONTreeTag& tag)
+    {
+        const JsonDocument* document = tag.Value.document();
+        return document != nullptr && document->facts(tag.Value.index()) != nullptr;
+    }
+
+    // Counts the kinds of the values of each key that repeats among members
+    // without facts (outside arrays, the document keeps none): the dictionary
+    // holds one of those values for every member of the key.
+    void learnRepeatedKeys(const std::vector<StructureNode*>& members)
+    {
+        m_repeatedKeys.clear();
+        m_keys.clear();
+        bool repeated = false;
+        for (const StructureNode* member : members) {
+            const TJSONTreeTag& tag = *member->tag;
+            if (HasFacts(tag))
+                continue;
+            if (m_keys.contains(tag.Key))
+                repeated = true;
+            else
+                m_keys.insert(tag.Key);
+        }
+        if (!repeated)
+            return;
+        for (const StructureNode* member : members) {
+            const TJSONTreeTag& tag = *member->tag;
+            if (HasFacts(tag))
+                continue;
+            PlaceFacts& values = m_repeatedKeys[tag.Key.view()];
+            const TJSONValueKind kind = ValueKindOf(tag.Value);
+            ++values.kinds[kind];
+            values.present = 1;
+            if (kind != vkNull && values.firstKind == vkNull)
+                values.firstKind = kind;
+        }
+        std::erase_if(m_repeatedKeys, [](const auto& entry) { return entry.second.Values() < 2; });
     }
 
     // Learns the names and the array stems of owner's members as they stand. Only
@@ -324,7 +371,11 @@ private:
     // What every item's value shows, once the sample's value fits.
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
-        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type);
+        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe);
+        if (!hazard && !m_repeatedKeys.empty()) {
+            if (const auto found = m_repeatedKeys.find(member.tag->Key.view()); found != m_repeatedKeys.end())
+                hazard = RepeatedKeyHazard(*member.tag, found->second, type, m_nullSafe);
+        }
         if (!hazard)
             return std::string(type);
         std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);
@@ -338,7 +389,10 @@ private:
         const NumberFit fit = FitOfNumber(literal, type);
         if (fit == NumberFit::Fits)
             return std::string(type);
-        const std::string fix(FittingNumberType(literal));
+        std::string fix(FittingNumberType(literal));
+        // A whole number beyond 64 bits that double rounds: no scalar holds it, no edit helps.
+        if (fix == type)
+            fix.clear();
         switch (fit) {
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
@@ -381,6 +435,10 @@ private:
             kind = HazardKind::DuplicateProperty;
             reason = "class " + std::string(ClassNameOf(owner)) + " already has a property named " + Quoted(name) +
                      " (or one with its setter)";
+        } else if (const std::optional<std::string> other = ivarPartner(name)) {
+            kind = HazardKind::DuplicateProperty;
+            reason = "name " + Quoted(name) + " and the property " + Quoted(*other) + " of class " +
+                     std::string(ClassNameOf(owner)) + " would share an instance variable";
         } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
             kind = HazardKind::ArrayLocalClash;
             reason = "name " + Quoted(name) + " gives the array's local variables the names of another array's";
@@ -392,13 +450,16 @@ private:
             final = m_fixNames.emplace_back(FirstFree(
                 base,
                 [&](std::string_view n) {
-                    return m_current.contains(n) || m_resolved.contains(n) ||
+                    return m_current.contains(n) || m_resolved.contains(n) || SharesIvar(m_current, n) ||
+                           SharesIvar(m_resolved, n) ||
                            (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
                 },
                 m_nextNumber.try_emplace(base, 2).first->second));
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
+        if (final.size() > 1 && final.front() == '_')
+            m_underscored.insert(final.substr(1));
         if (!IsArrayOfObjects(tag))
             return;
         const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
@@ -408,7 +469,26 @@ private:
         m_stems.insert(stem);
     }
 
-    void checkStorage(const StructureNode& member, const std::string& type)
+    // clang synthesizes "_a" for a property a, and will not synthesize a
+    // property _a beside it: the two would share an instance variable.
+    static bool SharesIvar(const PropertyNames& names, std::string_view name)
+    {
+        return (name.size() > 1 && name.front() == '_' && IsIdentifier(name.substr(1)) &&
+                names.contains(name.substr(1))) ||
+               names.contains(std::string("_").append(name));
+    }
+
+    // The property checked before whose instance variable name would share, if any.
+    std::optional<std::string> ivarPartner(std::string_view name) const
+    {
+        if (name.size() > 1 && name.front() == '_' && m_resolved.contains(name.substr(1)))
+            return std::string(name.substr(1));
+        if (m_underscored.contains(name))
+            return std::string("_").append(name);
+        return std::nullopt;
+    }
+
+    void checkStorage(const StructureNode& member, std::string_view type)
     {
         const TJSONTreeTag& tag = *member.tag;
         const std::string_view storage = tag.StorageType;
@@ -419,11 +499,11 @@ private:
                 "storage " + Quoted(storage) + " is no storage attribute", fix);
         } else if (!object && storage != "assign") {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " needs an object type, and " + type + " is a scalar", fix);
+                "storage " + Quoted(storage) + " needs an object type, and " + std::string(type) + " is a scalar", fix);
         } else if (object && (storage == "assign" || storage == "unsafe_unretained" ||
                               (storage == "weak" && IsFreshObject(tag, type)))) {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " does not keep the " + type + " object alive", fix);
+                "storage " + Quoted(storage) + " does not keep the " + std::string(type) + " object alive", fix);
         }
     }
 
@@ -432,6 +512,7 @@ private:
     static constexpr std::size_t kLookAhead = 8;  // members ahead whose name lookups are prefetched
 
     const StructureNode& m_root;
+    const bool m_nullSafe;  // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
     TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
     std::deque<std::string> m_fixNames;  // the fixed names the sets refer to
@@ -441,8 +522,11 @@ private:
     const StructureNode* m_currentOf = nullptr;  // the class m_current and m_identifierStems are of
     PropertyNames m_current;             // the names of the members of the class at hand, as they stand
     PropertyNames m_resolved;            // its names checked so far, as fixed
+    PropertyNames m_underscored;         // those of them that start with '_', without it
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change
     ExactNames m_stems;                  // the array locals' stems so far, as fixed
+    ExactNames m_keys;                   // the keys of the class's members without facts
+    std::unordered_map<std::string_view, PlaceFacts> m_repeatedKeys;  // the values of each key that repeats
     std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
     std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
@@ -466,9 +550,9 @@ const Hazard* HazardReport::At(const TJSONTreeTag* tag, HazardField field) const
     return nullptr;
 }
 
-HazardReport CheckHazards(const StructureNode& root)
+HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats)
 {
-    Checker checker(root);
+    Checker checker(root, formats);
     checker.run();
     HazardReport report;
     if (checker.m_found.empty())

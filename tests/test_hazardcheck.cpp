@@ -21,6 +21,7 @@ const char* KindName(HazardKind kind)
     case HazardKind::NotAnIdentifier: return "no-identifier";
     case HazardKind::Keyword: return "keyword";
     case HazardKind::PlatformMacro: return "macro";
+    case HazardKind::ReservedIdentifier: return "reserved";
     case HazardKind::NSObjectMember: return "nsobject";
     case HazardKind::ArcForbidden: return "arc-forbidden";
     case HazardKind::InitializerSelector: return "selector";
@@ -42,6 +43,7 @@ const char* KindName(HazardKind kind)
     case HazardKind::MixedKinds: return "mixed";
     case HazardKind::LaterMembers: return "later-members";
     case HazardKind::LaterObjects: return "later-objects";
+    case HazardKind::NonObjectItems: return "non-objects";
     }
     return "?";
 }
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"null in the sample, numbers later", R"({"a":[{"n":null},{"n":3},{"n":4}]})", {},
                   {"/a/0/n type null NSNumber"}},
         CheckCase{"null later where a scalar cannot hold it", R"({"a":[{"n":1,"b":true},{"n":null,"b":null}]})", {},
-                  {"/a/0/n type null NSNumber", "/a/0/n storage storage-mismatch strong", "/a/0/b node null "}},
+                  {"/a/0/n type null NSNumber", "/a/0/b node null "}},
         CheckCase{"a fraction in a later item", R"({"a":[{"r":0},{"r":0.041667}]})", {},
                   {"/a/0/r type later-fraction double"}},
         CheckCase{"wider numbers in later items", R"({"a":[{"i":1,"j":1,"k":-1},{"i":5000000000,"j":18446744073709551615,"k":1e30}]})", {},
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"other kinds in later items", R"({"a":[{"s":"x","o":{"p":1},"n":1},{"s":5,"o":"no","n":"7"}]})", {},
                   {"/a/0/s type mixed id", "/a/0/o node mixed ", "/a/0/n type mixed id"}},
         CheckCase{"missing where a scalar reads 0, not where nil tells", R"({"a":[{"n":1,"s":"x"},{}]})", {},
-                  {"/a/0/n type missing NSNumber", "/a/0/n storage storage-mismatch strong"}},
+                  {"/a/0/n type missing NSNumber"}},
         CheckCase{"members only later items have", R"({"a":[{"x":1},{"x":2,"y":3,"z":4,"w":5,"v":6}]})", {},
                   {"/a node later-members "}},
         CheckCase{"objects after an empty or null first item", R"({"a":[{"t":[]},{"t":[{"u":1}]}],"b":[null,{"t":1}]})",
