@@ -450,7 +450,7 @@ private:
             final = m_fixNames.emplace_back(FirstFree(
                 base,
                 [&](std::string_view n) {
-                    return m_current.contains(n) || m_resolved.contains(n) || SharesIvar(m_current, n) ||
+                    return m_current.contains(n) || m_resolved.contains(n) || SharesIvar(m_current, n, name) ||
                            SharesIvar(m_resolved, n) ||
                            (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
                 },
@@ -470,12 +470,15 @@ private:
     }
 
     // clang synthesizes "_a" for a property a, and will not synthesize a
-    // property _a beside it: the two would share an instance variable.
-    static bool SharesIvar(const PropertyNames& names, std::string_view name)
+    // property _a beside it: the two would share an instance variable. A
+    // member's own name before its fix (self) is no partner.
+    static bool SharesIvar(const PropertyNames& names, std::string_view name, std::string_view self = {})
     {
-        return (name.size() > 1 && name.front() == '_' && IsIdentifier(name.substr(1)) &&
-                names.contains(name.substr(1))) ||
-               names.contains(std::string("_").append(name));
+        const std::string underscored = std::string("_").append(name);
+        if (underscored != self && names.contains(underscored))
+            return true;
+        const std::string_view bare = name.substr(name.empty() ? 0 : 1);
+        return name.size() > 1 && name.front() == '_' && bare != self && IsIdentifier(bare) && names.contains(bare);
     }
 
     // The property checked before whose instance variable name would share, if any.
