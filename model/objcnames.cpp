@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 // The names the generated code must not use, each with its reason. Every entry
 // was found by compiling: tests/hazards/names_check.py generates a class that
@@ -27,6 +28,8 @@ constexpr std::string_view kCStandardKeyword = "is a keyword of C11";
 constexpr std::string_view kGnuKeyword = "is a keyword of the GNU C dialect the compiler uses";
 constexpr std::string_view kArcKeyword = "is an ownership qualifier of ARC";
 constexpr std::string_view kNullabilityKeyword = "is a nullability keyword";
+constexpr std::string_view kClangKeyword = "is a keyword of the compiler";
+constexpr std::string_view kPragmaOperator = "is the preprocessor's pragma operator";
 constexpr std::string_view kBuiltinMacro = "is a macro the compiler predefines";
 constexpr std::string_view kGnustepFlagMacro = "is a macro of GNUstep's compiler flags";
 constexpr std::string_view kCLibraryMacro = "is a macro of the C library's headers";
@@ -115,6 +118,10 @@ constexpr ReservedName kReservedNames[] = {
     {"_Nonnull", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
     {"_Null_unspecified", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
     {"_Nullable", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_Nullable_result", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_BitInt", NameClash::Keyword, NameRole::Both, kClangKeyword},
+    {"_Float16", NameClash::Keyword, NameRole::Both, kClangKeyword},
+    {"_Pragma", NameClash::Keyword, NameRole::Both, kPragmaOperator},
     {"__FILE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
     {"__LINE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
     {"copy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
@@ -252,6 +259,28 @@ constexpr ReservedName kHeaderMacros[] = {
 // Every name C reserves, as the one entry that stands for them.
 constexpr ReservedName kReservedByCEntry{"", NameClash::ReservedByC, NameRole::Both, kReservedByC};
 
+// Every property name whose instance variable is a keyword or macro.
+constexpr ReservedName kIvarEntry{"", NameClash::ReservedByC, NameRole::Ivar,
+                                  "gives the property the instance variable \"_\" and its name, which is a keyword "
+                                  "or a macro"};
+
+// The keywords and macros of "_" and an uppercase letter, without the "_":
+// the property names whose instance variable they are.
+std::unordered_set<std::string_view> IvarClashes()
+{
+    std::unordered_set<std::string_view> names;
+    for (const std::span<const ReservedName> table : {std::span<const ReservedName>(kReservedNames),
+                                                      std::span<const ReservedName>(kHeaderMacros)}) {
+        for (const ReservedName& entry : table) {
+            const bool keywordOrMacro = entry.clash == NameClash::Keyword || entry.clash == NameClash::PlatformMacro;
+            if (keywordOrMacro && entry.name.size() > 1 && entry.name[0] == '_' && entry.name[1] >= 'A' &&
+                entry.name[1] <= 'Z')
+                names.insert(entry.name.substr(1));
+        }
+    }
+    return names;
+}
+
 // The reserved names of one role, and for each first character the lengths
 // they come in: most names checked pass that filter without a hash lookup.
 struct NameIndex {
@@ -321,7 +350,13 @@ bool IsReservedByC(std::string_view name)
 const ReservedName* PropertyNameClash(std::string_view name)
 {
     static const NameIndex index = IndexFor(NameRole::Property);
-    return Find(index, name);
+    if (const ReservedName* entry = Find(index, name))
+        return entry;
+    // Only a name that starts with an uppercase letter gets an instance variable of "_" and an uppercase letter.
+    static const std::unordered_set<std::string_view> ivarClashes = IvarClashes();
+    if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z' && ivarClashes.contains(name))
+        return &kIvarEntry;
+    return nullptr;
 }
 
 const ReservedName* ClassNameClash(std::string_view name)

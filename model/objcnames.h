@@ -17,8 +17,9 @@ enum class NameClash : std::uint8_t {
     ReservedByC,     // "__" or "_" and an uppercase letter: C reserves every such name
 };
 
-// Where a name stands in the generated code.
-enum class NameRole : std::uint8_t { Property, Class, Both };
+// Where a name stands in the generated code. Ivar: an instance variable, "_"
+// and a property's name (a name that C reserves in any other role).
+enum class NameRole : std::uint8_t { Property, Class, Both, Ivar };
 
 // One name the generated code must not use in its role, with the reason a user reads.
 struct ReservedName {
@@ -37,8 +38,9 @@ std::span<const ReservedName> HeaderMacros();
 // Whether C reserves the name: it begins with "__", or with "_" and an uppercase letter.
 bool IsReservedByC(std::string_view name);
 
-// The entry that forbids name as a property name (role Property or Both, or
-// the one entry of the names C reserves); null when none does.
+// The entry that forbids name as a property name (role Property or Both, the
+// one entry of the names C reserves, or the one entry of the names whose
+// instance variable is a keyword or macro); null when none does.
 const ReservedName* PropertyNameClash(std::string_view name);
 
 // The entry that forbids name as a class name (role Class or Both); null when none does.

@@ -12,8 +12,12 @@ beyond the runs before it, so that every entry names where it comes from:
 - GNUstep Base's <Foundation/Foundation.h>, with the system headers it brings in.
 
 Left out: function-like macros (they are replaced only before a parenthesis,
-which never follows a generated name), and names that begin with "__" or "_"
-and an uppercase letter (C reserves them all; the check refuses them by rule).
+which never follows a generated name), and names that begin with "__" (C
+reserves them; the check refuses them by rule). Names of "_" and an uppercase
+letter are reserved too, but a property named without the "_" gets that name
+for its instance variable ("_" and the property's name): they are entries of
+the role Ivar, which the check looks up for properties that start with an
+uppercase letter.
 A macro whose replacement, followed to its end, is one identifier that is no
 keyword (an alias of a declared name, or a name that stands for itself, as
 glibc's enumerators do) leaves a property compiling under the other name, but
@@ -46,6 +50,7 @@ KEYWORDS = {"auto", "break", "case", "char", "const", "continue", "default", "do
 DEFINE = re.compile(r"^#define ([A-Za-z_][A-Za-z0-9_]*)(\(?)(?: (.*))?$")
 IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 RESERVED = re.compile(r"^(?:__|_[A-Z])")
+IVAR = re.compile(r"^_[A-Z]")
 
 
 def gnustep_flags():
@@ -95,12 +100,18 @@ def main():
         found = defines(run_flags, text)
         table.update(found)
         for name, (function_like, _) in found.items():
-            if name not in sources and not function_like and not RESERVED.match(name):
+            if name not in sources and not function_like and (IVAR.match(name) or not RESERVED.match(name)):
                 sources[name] = reason
     lines = []
     for name in sorted(sources):
         final = final_replacement(name, table)
-        role = "Class" if IDENTIFIER.match(final) and final not in KEYWORDS and not RESERVED.match(final) else "Both"
+        alias = IDENTIFIER.match(final) and final not in KEYWORDS and not RESERVED.match(final)
+        if IVAR.match(name):
+            if alias:
+                continue  # an instance variable may share a declared name
+            role = "Ivar"
+        else:
+            role = "Class" if alias else "Both"
         lines.append(f'{{"{name}", NameClash::PlatformMacro, NameRole::{role}, {sources[name]}}},\n')
     OUTPUT.write_text("// Written by scripts/derive_header_macros.py from clang -dM -E; run it again rather than\n"
                       "// editing. One entry a line: the Objective-C checks read them.\n" + "".join(lines),
