@@ -193,7 +193,7 @@ std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
     return Make(HazardKind::NonObjectItems, HazardField::Node,
                 std::to_string(others) + " of " + std::to_string(items.Values()) + " items " +
                     (others == 1 ? "is no object (" : "are no objects (the first: ") + ValueKindText(first) +
-                    "): reading them raises; use null-safe initializers",
+                    (others == 1 ? "): reading it raises" : "): reading them raises") + "; use null-safe initializers",
                 "");
 }
 

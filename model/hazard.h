@@ -43,7 +43,8 @@ inline constexpr int kHazardFieldCount = 5;
 
 // One hazard of one node: what, where, why (one line a user understands), and
 // the text that fixes it, for its field (empty when no edit of the node can:
-// a node-wide hazard). A key that is data is fixed by the type "NSDictionary".
+// a node-wide hazard, or a number no type holds). A key that is data is fixed
+// by the type "NSDictionary".
 struct Hazard {
     HazardKind kind;
     HazardField field;

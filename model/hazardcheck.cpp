@@ -7,6 +7,7 @@
 #include "nameset.h"
 #include "numberfit.h"
 #include "objcnames.h"
+#include "repeatedkeys.h"
 
 #include <algorithm>
 #include <array>
@@ -226,7 +227,7 @@ private:
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
         const std::vector<StructureNode*>& members = node.children;
-        learnRepeatedKeys(members);
+        m_repeatedKeys.Learn(members);
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kLookAhead < members.size())
                 PrefetchTag(*members[i + 2 * kLookAhead]->tag);
@@ -249,45 +250,6 @@ private:
             if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
-    }
-
-    static bool HasFacts(const TJSONTreeTag& tag)
-    {
-        const JsonDocument* document = tag.Value.document();
-        return document != nullptr && document->facts(tag.Value.index()) != nullptr;
-    }
-
-    // Counts the kinds of the values of each key that repeats among members
-    // without facts (outside arrays, the document keeps none): the dictionary
-    // holds one of those values for every member of the key.
-    void learnRepeatedKeys(const std::vector<StructureNode*>& members)
-    {
-        m_repeatedKeys.clear();
-        m_keys.clear();
-        bool repeated = false;
-        for (const StructureNode* member : members) {
-            const TJSONTreeTag& tag = *member->tag;
-            if (HasFacts(tag))
-                continue;
-            if (m_keys.contains(tag.Key))
-                repeated = true;
-            else
-                m_keys.insert(tag.Key);
-        }
-        if (!repeated)
-            return;
-        for (const StructureNode* member : members) {
-            const TJSONTreeTag& tag = *member->tag;
-            if (HasFacts(tag))
-                continue;
-            PlaceFacts& values = m_repeatedKeys[tag.Key.view()];
-            const TJSONValueKind kind = ValueKindOf(tag.Value);
-            ++values.kinds[kind];
-            values.present = 1;
-            if (kind != vkNull && values.firstKind == vkNull)
-                values.firstKind = kind;
-        }
-        std::erase_if(m_repeatedKeys, [](const auto& entry) { return entry.second.Values() < 2; });
     }
 
     // Learns the names and the array stems of owner's members as they stand. Only
@@ -372,9 +334,9 @@ private:
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
         std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe);
-        if (!hazard && !m_repeatedKeys.empty()) {
-            if (const auto found = m_repeatedKeys.find(member.tag->Key.view()); found != m_repeatedKeys.end())
-                hazard = RepeatedKeyHazard(*member.tag, found->second, type, m_nullSafe);
+        if (!hazard) {
+            if (const PlaceFacts* values = m_repeatedKeys.ValuesOf(member.tag->Key))
+                hazard = RepeatedKeyHazard(*member.tag, *values, type, m_nullSafe);
         }
         if (!hazard)
             return std::string(type);
@@ -528,8 +490,7 @@ private:
     PropertyNames m_underscored;         // those of them that start with '_', without it
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change
     ExactNames m_stems;                  // the array locals' stems so far, as fixed
-    ExactNames m_keys;                   // the keys of the class's members without facts
-    std::unordered_map<std::string_view, PlaceFacts> m_repeatedKeys;  // the values of each key that repeats
+    RepeatedKeys m_repeatedKeys;         // the class's keys that repeat where there are no facts
     std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
     std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
