@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -227,7 +228,8 @@ private:
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
         const std::vector<StructureNode*>& members = node.children;
-        m_repeatedKeys.Learn(members);
+        m_repeatedKeys.Start(members.size());
+        const std::size_t classStart = m_found.size();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kLookAhead < members.size())
                 PrefetchTag(*members[i + 2 * kLookAhead]->tag);
@@ -237,6 +239,7 @@ private:
                 __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
             }
             const StructureNode* member = members[i];
+            m_repeatedKeys.Note(*member->tag);
             const bool dataKeyed = IsDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
             if (!dataKeyed && HasClass(*member->tag))
@@ -249,6 +252,37 @@ private:
             checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
             if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
+        }
+        if (m_repeatedKeys.Any())
+            checkRepeatedKeys(members, classStart);
+    }
+
+    // The members whose key repeats with values of kinds their type does not
+    // hold, once every key of the class is known; a member whose type or node
+    // has a hazard already keeps that one.
+    void checkRepeatedKeys(const std::vector<StructureNode*>& members, std::size_t classStart)
+    {
+        m_repeatedKeys.Count(members);
+        std::vector<std::pair<const StructureNode*, Hazard>> found;
+        for (const StructureNode* member : m_repeatedKeys.Members()) {
+            const TJSONTreeTag& tag = *member->tag;
+            const PlaceFacts& values = *m_repeatedKeys.ValuesOf(tag.Key);
+            if (std::optional<Hazard> hazard = RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe))
+                found.emplace_back(member, std::move(*hazard));
+        }
+        if (found.empty())
+            return;
+        std::unordered_set<const StructureNode*> typed;
+        std::unordered_set<const StructureNode*> noted;
+        for (std::size_t i = classStart; i < m_found.size(); ++i) {
+            if (m_found[i].second.field == HazardField::Type)
+                typed.insert(m_found[i].first);
+            else if (m_found[i].second.field == HazardField::Node)
+                noted.insert(m_found[i].first);
+        }
+        for (auto& [member, hazard] : found) {
+            if (!(hazard.field == HazardField::Type ? typed : noted).contains(member))
+                add(*member, hazard.kind, hazard.field, std::move(hazard.reason), std::move(hazard.fix));
         }
     }
 
@@ -334,10 +368,6 @@ private:
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
         std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe);
-        if (!hazard) {
-            if (const PlaceFacts* values = m_repeatedKeys.ValuesOf(member.tag->Key))
-                hazard = RepeatedKeyHazard(*member.tag, *values, type, m_nullSafe);
-        }
         if (!hazard)
             return std::string(type);
         std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);

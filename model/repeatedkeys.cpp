@@ -12,30 +12,39 @@ bool HasFacts(const TJSONTreeTag& tag)
 
 }  // namespace
 
-void RepeatedKeys::Learn(const std::vector<StructureNode*>& members)
+void RepeatedKeys::Start(std::size_t count)
 {
-    if (!m_values.empty())
-        m_values.clear();
-    if (members.size() < 2)
-        return;
-    // A first pass finds whether any key repeats at all: most classes have none.
-    m_keys.clear();
-    bool repeated = false;
-    for (const StructureNode* member : members) {
-        const TJSONTreeTag& tag = *member->tag;
-        if (HasFacts(tag))
-            continue;
-        if (m_keys.contains(tag.Key))
-            repeated = true;
-        else
-            m_keys.insert(tag.Key);
+    // One member cannot repeat a key: most classes of a deep document have one.
+    m_noting = count >= 2;
+    if (m_noting) {
+        m_keys.clear();
+        m_keys.reserve(count);
     }
-    if (!repeated)
-        return;
+    if (m_repeated) {
+        m_repeats.clear();
+        m_repeated = false;
+    }
+    if (!m_values.empty()) {
+        m_values.clear();
+        m_members.clear();
+    }
+}
+
+void RepeatedKeys::Note(const TJSONTreeTag& tag)
+{
+    if (m_noting && !HasFacts(tag) && !m_keys.insert(tag.Key)) {
+        m_repeats.insert(tag.Key);
+        m_repeated = true;
+    }
+}
+
+void RepeatedKeys::Count(const std::vector<StructureNode*>& members)
+{
     for (const StructureNode* member : members) {
         const TJSONTreeTag& tag = *member->tag;
-        if (HasFacts(tag))
+        if (!m_repeats.contains(tag.Key) || HasFacts(tag))
             continue;
+        m_members.push_back(member);
         PlaceFacts& values = m_values[tag.Key.view()];
         const TJSONValueKind kind = ValueKindOf(tag.Value);
         ++values.kinds[kind];
@@ -43,7 +52,6 @@ void RepeatedKeys::Learn(const std::vector<StructureNode*>& members)
         if (kind != vkNull && values.firstKind == vkNull)
             values.firstKind = kind;
     }
-    std::erase_if(m_values, [](const auto& entry) { return entry.second.Values() < 2; });
 }
 
 const PlaceFacts* RepeatedKeys::ValuesOf(std::string_view key) const
