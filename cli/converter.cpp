@@ -117,11 +117,12 @@ public:
         if (!chooseRoot())
             return 1;
         if (m_options.fix)
-            ApplyFixes(*m_chosen->Item(0));
+            ApplyFixes(*m_chosen->Item(0), codeFormats());
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)
-            WarnOfHazards(CheckHazards(*m_chosen->Item(0)), m_options.file, NodePointer(*m_rootNode), m_err);
+            WarnOfHazards(CheckHazards(*m_chosen->Item(0), codeFormats()), m_options.file, NodePointer(*m_rootNode),
+                          m_err);
         if (m_options.tree) {
             PrintTree(*m_chosen->Item(0), out);
             return 0;
@@ -266,10 +267,15 @@ private:
 
     // As the model's GenerateCode. A text for a file is held whole until every
     // file is written; a printed one is printed as it is generated.
+    TCodeFormats codeFormats() const
+    {
+        return {m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+    }
+
     bool writeCode(std::ostream& out)
     {
         const StructureNode& root = *m_chosen->Item(0);
-        const TCodeFormats formats{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+        const TCodeFormats formats = codeFormats();
         // With --imports each text begins as a file of its own.
         std::string headerStart;
         std::string sourceStart;

@@ -83,7 +83,9 @@ std::string MemberTypeText(const TJSONTreeTag& tag)
     case vkBoolean:
         return tag.GeneratedType.str();
     default:
-        return FillTemplate(templates::kPointerType, tag.GeneratedType);
+        // id is a pointer already: "id*" could hold no object.
+        return tag.GeneratedType == "id" ? tag.GeneratedType.str()
+                                         : FillTemplate(templates::kPointerType, tag.GeneratedType);
     }
 }
 

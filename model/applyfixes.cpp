@@ -6,8 +6,9 @@
 namespace {
 
 // A round fixes names, types and storage together; a second round finds what
-// the first round's new types change (none of the fixes do so far). More than
-// this would mean two fixes undoing each other.
+// the first round's new types change (storage is judged by the type as it
+// stands, so a scalar made NSNumber gets strong storage in the second). More
+// than this would mean two fixes undoing each other.
 constexpr int kMaxRounds = 4;
 
 CompactText* FieldOf(TJSONTreeTag& tag, HazardField field)
@@ -24,10 +25,10 @@ CompactText* FieldOf(TJSONTreeTag& tag, HazardField field)
 
 }  // namespace
 
-bool ApplyFixes(const StructureNode& root)
+bool ApplyFixes(const StructureNode& root, const TCodeFormats& formats)
 {
     for (int round = 0; round < kMaxRounds; ++round) {
-        const HazardReport report = CheckHazards(root);
+        const HazardReport report = CheckHazards(root, formats);
         bool changed = false;
         for (std::size_t i = 0; i < report.Size(); ++i) {
             const Hazard& hazard = report.HazardAt(i);
@@ -40,5 +41,5 @@ bool ApplyFixes(const StructureNode& root)
         if (!changed)
             return report.Empty();
     }
-    return CheckHazards(root).Empty();
+    return CheckHazards(root, formats).Empty();
 }

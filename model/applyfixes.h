@@ -1,9 +1,11 @@
 #pragma once
 
+#include "codeformats.h"
 #include "structurenode.h"
 
 // Applies every suggested fix of the tree below root to its tags, checking
 // again after each round until no fixable hazard remains (a few rounds at
 // most: a round's fixes are chosen to agree with each other). Gives whether
-// the tree is then free of hazards; hazards without a fix may remain.
-bool ApplyFixes(const StructureNode& root);
+// the tree is then free of hazards; hazards without a fix may remain. The
+// hazards are those of the code the formats write.
+bool ApplyFixes(const StructureNode& root, const TCodeFormats& formats = {});

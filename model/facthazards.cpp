@@ -23,9 +23,31 @@ const char* ObjectTypeFor(TJSONValueKind kind)
     return "id";
 }
 
-std::string OfItems(std::uint64_t count, std::uint64_t items)
+// Where the values counted lie: in some items of an array, or in repeats of a
+// key within one object (the dictionary keeps only one of them).
+std::string In(std::uint64_t count, std::uint64_t items)
 {
-    return std::to_string(count) + " of " + std::to_string(items) + " items";
+    if (items >= 2)
+        return "in " + std::to_string(count) + " of " + std::to_string(items) + " items";
+    return count == 1 ? std::string("in a repeat of its key") : "in " + std::to_string(count) + " repeats of its key";
+}
+
+// Whether a member declared with type holds a value of kind as the initializer
+// reads it: id and NSObject hold any, a Foundation class its own kind, a scalar
+// number type numbers, BOOL booleans. A class of the user's holds none of them.
+bool TypeHolds(std::string_view type, TJSONValueKind kind)
+{
+    if (type == "id" || type == "NSObject")
+        return true;
+    switch (kind) {
+    case vkNumber: return type == "NSNumber" || IsScalarNumberType(type);
+    case vkBoolean: return type == "NSNumber" || type == "BOOL" || type == "bool" || type == "_Bool";
+    case vkString: return type == "NSString" || type == "NSMutableString";
+    case vkArray: return type == "NSArray" || type == "NSMutableArray";
+    case vkObject: return type == "NSDictionary" || type == "NSMutableDictionary";
+    case vkNull: return type == "NSNull";
+    }
+    return false;
 }
 
 bool IsIntegerType(std::string_view type)
@@ -65,12 +87,14 @@ std::string OutOfRange(const PlaceFacts& facts, std::string_view type)
     return {};
 }
 
-// The first kind other than `kind` and null that the facts saw, and how many values were of other kinds.
-std::pair<TJSONValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, TJSONValueKind kind)
+// The first kind other than `kind` and null that the facts saw and type does
+// not hold, and how many values were of such kinds.
+std::pair<TJSONValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, TJSONValueKind kind,
+                                                    std::string_view type)
 {
     std::pair<TJSONValueKind, std::uint64_t> found{vkNull, 0};
     for (int other = vkObject; other <= vkBoolean; ++other) {
-        if (other == kind || facts.kinds[other] == 0)
+        if (other == kind || facts.kinds[other] == 0 || TypeHolds(type, static_cast<TJSONValueKind>(other)))
             continue;
         if (found.second == 0)
             found.first = static_cast<TJSONValueKind>(other);
@@ -84,69 +108,148 @@ Hazard Make(HazardKind kind, HazardField field, std::string reason, std::string 
     return Hazard{kind, field, std::move(reason), std::move(fix)};
 }
 
+// A sample of null typed NSNull while other items hold values: the type of
+// those values, or id when they are of kinds no one type holds.
+std::optional<Hazard> NullSampleHazard(const PlaceFacts& facts, std::uint64_t items, std::string_view type)
+{
+    if (type != "NSNull" || facts.NonNull() == 0)
+        return std::nullopt;
+    const char* fix = ObjectTypeFor(facts.firstKind);
+    if (OtherKinds(facts, vkNull, fix).second > 0)
+        fix = "id";
+    return Make(HazardKind::NullInItems, HazardField::Type,
+                "null in the sample, " + std::string(ValueKindText(facts.firstKind)) + " " +
+                    In(facts.NonNull(), items),
+                fix);
+}
+
+// Null where a scalar cannot hold it: the initializer raises, unless it is null-safe.
+std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t items, TJSONValueKind kind,
+                                       std::string_view type)
+{
+    const std::uint64_t nulls = facts.kinds[vkNull];
+    if (nulls > 0 && kind == vkNumber && IsScalarNumberType(type)) {
+        return Make(HazardKind::NullInItems, HazardField::Type,
+                    "null " + In(nulls, items) + ": " + std::string(type) +
+                        " raises on load (or use null-safe initializers)",
+                    "NSNumber");
+    }
+    if (nulls > 0 && kind == vkBoolean) {
+        return Make(HazardKind::NullInItems, HazardField::Node,
+                    "null " + In(nulls, items) + ": " + std::string(type) +
+                        " raises on load; use null-safe initializers",
+                    "");
+    }
+    return std::nullopt;
+}
+
+// Numbers of a later item an integer type drops or cannot hold.
+std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, TJSONValueKind kind, std::string_view type)
+{
+    if (kind != vkNumber || !IsIntegerType(type))
+        return std::nullopt;
+    if (facts.fractional)
+        return Make(HazardKind::LaterFraction, HazardField::Type,
+                    "a fraction in later items: " + std::string(type) + " drops it", "double");
+    if (const std::string beyond = OutOfRange(facts, type); !beyond.empty())
+        return Make(HazardKind::LaterOutOfRange, HazardField::Type,
+                    std::string(type) + " cannot hold " + beyond + " of a later item", WiderType(facts));
+    return std::nullopt;
+}
+
+// Values of kinds the type does not hold. Where the initializer only stores the
+// value, id holds them all; where it converts or builds, it raises on them
+// unless it is null-safe.
+std::optional<Hazard> OtherKindsHazard(const TJSONTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+                                       std::string_view type, bool nullSafe)
+{
+    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const auto [other, count] = OtherKinds(facts, kind, type);
+    if (count == 0)
+        return std::nullopt;
+    const bool plain = kind == vkNumber || kind == vkString || kind == vkNull || (kind == vkArray && !tag.SelfObject);
+    if (!plain && nullSafe)
+        return std::nullopt;
+    return Make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
+                std::string(ValueKindText(other)) + " " + In(count, items) +
+                    (plain ? "" : ": reading it raises; use null-safe initializers"),
+                plain ? "id" : "");
+}
+
+// Items of an array of objects that are no objects: the item class's
+// initializer sends them objectForKey:, which raises.
+std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
+{
+    const std::uint64_t others = items.Values() - items.kinds[vkObject];
+    if (others == 0)
+        return std::nullopt;
+    TJSONValueKind first = vkNull;
+    for (int kind = vkNull; kind <= vkBoolean; ++kind) {
+        if (kind != vkObject && items.kinds[kind] > 0) {
+            first = static_cast<TJSONValueKind>(kind);
+            break;
+        }
+    }
+    return Make(HazardKind::NonObjectItems, HazardField::Node,
+                std::to_string(others) + " of " + std::to_string(items.Values()) + " items " +
+                    (others == 1 ? "is no object (" : "are no objects (the first: ") + ValueKindText(first) +
+                    (others == 1 ? "): reading it raises" : "): reading them raises") + "; use null-safe initializers",
+                "");
+}
+
+// The hazard facts show for the member's type, items being how many objects
+// the facts are of (1 for the repeats of a key within one object).
+std::optional<Hazard> FactsHazard(const TJSONTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+                                  std::string_view type, bool nullSafe)
+{
+    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    if (kind == vkNull) {
+        if (std::optional<Hazard> hazard = NullSampleHazard(facts, items, type))
+            return hazard;
+    }
+    if (!nullSafe) {
+        if (std::optional<Hazard> hazard = NullScalarHazard(facts, items, kind, type))
+            return hazard;
+    }
+    if (std::optional<Hazard> hazard = WiderNumberHazard(facts, kind, type))
+        return hazard;
+    if (std::optional<Hazard> hazard = OtherKindsHazard(tag, facts, items, type, nullSafe))
+        return hazard;
+    if (kind == vkNumber && IsScalarNumberType(type) && facts.present < items) {
+        return Make(HazardKind::MissingInItems, HazardField::Type,
+                    "missing from " + std::to_string(items - facts.present) + " of " + std::to_string(items) +
+                        " items: " + std::string(type) + " reads it as 0",
+                    "NSNumber");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type)
+std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type, bool nullSafe)
 {
     const JsonDocument* document = tag.Value.document();
     const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
     if (facts == nullptr || facts->parent == PlaceFacts::None)
         return std::nullopt;
     const std::uint64_t items = document->places[facts->parent].kinds[vkObject];
-    if (items < 2)
+    // A key that repeats within one object counts more values than objects that hold it.
+    if (items < 2 && facts->Values() <= facts->present)
         return std::nullopt;
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
-    const bool scalarNumber = kind == vkNumber && IsScalarNumberType(type);
-    const std::uint64_t nulls = facts->kinds[vkNull];
-
-    if (kind == vkNull && facts->NonNull() > 0) {
-        return Make(HazardKind::NullInItems, HazardField::Type,
-                    "null in the sample, " + std::string(ValueKindText(facts->firstKind)) + " in " +
-                        OfItems(facts->NonNull(), items),
-                    ObjectTypeFor(facts->firstKind));
-    }
-    if (nulls > 0 && scalarNumber) {
-        return Make(HazardKind::NullInItems, HazardField::Type,
-                    "null in " + OfItems(nulls, items) + ": " + std::string(type) +
-                        " raises on load (or use null-safe initializers)",
-                    "NSNumber");
-    }
-    if (nulls > 0 && kind == vkBoolean) {
-        return Make(HazardKind::NullInItems, HazardField::Node,
-                    "null in " + OfItems(nulls, items) + ": " + std::string(type) +
-                        " raises on load; use null-safe initializers",
-                    "");
-    }
-    if (kind == vkNumber && IsIntegerType(type)) {
-        if (facts->fractional)
-            return Make(HazardKind::LaterFraction, HazardField::Type,
-                        "a fraction in later items: " + std::string(type) + " drops it", "double");
-        if (const std::string beyond = OutOfRange(*facts, type); !beyond.empty())
-            return Make(HazardKind::LaterOutOfRange, HazardField::Type,
-                        std::string(type) + " cannot hold " + beyond + " of a later item", WiderType(*facts));
-    }
-    if (const auto [other, count] = OtherKinds(*facts, kind); count > 0) {
-        const bool plain = kind == vkNumber || kind == vkString || kind == vkNull ||
-                           (kind == vkArray && !tag.SelfObject);
-        return Make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
-                    std::string(ValueKindText(other)) + " in " + OfItems(count, items) +
-                        (plain ? "" : ": reading it raises; use null-safe initializers"),
-                    plain ? "id" : "");
-    }
-    if (scalarNumber && facts->present < items) {
-        return Make(HazardKind::MissingInItems, HazardField::Type,
-                    "missing from " + OfItems(items - facts->present, items) + ": " + std::string(type) +
-                        " reads it as 0",
-                    "NSNumber");
-    }
-    return std::nullopt;
+    return FactsHazard(tag, *facts, items, type, nullSafe);
 }
 
-std::optional<Hazard> ItemsFactHazard(const StructureNode& array)
+std::optional<Hazard> RepeatedKeyHazard(const TJSONTreeTag& tag, const PlaceFacts& values, std::string_view type,
+                                        bool nullSafe)
+{
+    return FactsHazard(tag, values, 1, type, nullSafe);
+}
+
+std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe)
 {
     const TJSONTreeTag& tag = *array.tag;
     const JsonDocument* document = tag.Value.document();
-    if (document == nullptr || document->allItems || ValueKindOf(tag.Value) != vkArray)
+    if (document == nullptr || ValueKindOf(tag.Value) != vkArray)
         return std::nullopt;
     // An array inside another has the place of its own; any other, that of its first item.
     std::uint32_t itemsPlace = PlaceFacts::None;
@@ -157,6 +260,12 @@ std::optional<Hazard> ItemsFactHazard(const StructureNode& array)
     if (itemsPlace == PlaceFacts::None)
         return std::nullopt;
     const PlaceFacts& items = document->places[itemsPlace];
+    if (tag.SelfObject && !nullSafe) {
+        if (std::optional<Hazard> hazard = NonObjectItemsHazard(items))
+            return hazard;
+    }
+    if (document->allItems)
+        return std::nullopt;
     if (!tag.SelfObject) {
         if (items.kinds[vkObject] == 0)
             return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hazard.h"
+#include "placefacts.h"
 
 #include <optional>
 #include <string_view>
@@ -11,10 +12,19 @@ struct StructureNode;
 // The hazard a member's facts from every item show for the type it has (as
 // fixed so far), if any: null or missing where a scalar cannot tell, a null
 // sample before other values, fractions and wider numbers in later items,
-// values of another kind. A member that occurs once has no such hazard.
-std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type);
+// values of another kind than the type holds. A member that occurs once (in one
+// item, and once in it) has no such hazard. With nullSafe, hazards whose only
+// harm is an initializer that raises are left out: null-safe ones do not.
+std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type, bool nullSafe);
 
-// The hazard the items of an array show when only its first item made the
-// structure: members its item class lacks, or objects after a first item that
+// The same for a member whose key repeats within an object where the document
+// keeps no facts (outside arrays, unless every item is read): values counts
+// the values of every occurrence of the key, with the first that is not null.
+std::optional<Hazard> RepeatedKeyHazard(const TJSONTreeTag& tag, const PlaceFacts& values, std::string_view type,
+                                        bool nullSafe);
+
+// The hazard the items of an array show: items that are no objects in an
+// array of objects (unless nullSafe), and, when only its first item made the
+// structure, members its item class lacks, or objects after a first item that
 // is none.
-std::optional<Hazard> ItemsFactHazard(const StructureNode& array);
+std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe);

@@ -11,6 +11,7 @@ enum class HazardKind : std::uint8_t {
     NotAnIdentifier,    // a name that is empty, or holds characters a name cannot
     Keyword,            // a keyword of C or Objective-C
     PlatformMacro,      // a macro of the platform headers
+    ReservedIdentifier, // a name C reserves: "__", or "_" and an uppercase letter, at its start
     NSObjectMember,     // a property that would override a method of NSObject
     ArcForbidden,       // a property ARC does not let a class define
     InitializerSelector,  // a property named like a method the initializer sends to values of unknown class
@@ -32,6 +33,7 @@ enum class HazardKind : std::uint8_t {
     MixedKinds,         // values of another kind in some items
     LaterMembers,       // members that only later items have, missing from the item class
     LaterObjects,       // objects among the items of an array whose first item is none
+    NonObjectItems,     // items that are no objects in an array of objects
 };
 
 // The cell of the name and type grid a hazard is about.
@@ -41,7 +43,8 @@ inline constexpr int kHazardFieldCount = 5;
 
 // One hazard of one node: what, where, why (one line a user understands), and
 // the text that fixes it, for its field (empty when no edit of the node can:
-// a node-wide hazard). A key that is data is fixed by the type "NSDictionary".
+// a node-wide hazard, or a number no type holds). A key that is data is fixed
+// by the type "NSDictionary".
 struct Hazard {
     HazardKind kind;
     HazardField field;

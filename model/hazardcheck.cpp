@@ -7,6 +7,7 @@
 #include "nameset.h"
 #include "numberfit.h"
 #include "objcnames.h"
+#include "repeatedkeys.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -44,6 +46,7 @@ HazardKind KindOf(NameClash clash)
     case NameClash::FoundationClass:
     case NameClash::FoundationName: return HazardKind::FoundationName;
     case NameClash::MethodLocal: return HazardKind::MethodLocal;
+    case NameClash::ReservedByC: return HazardKind::ReservedIdentifier;
     }
     return HazardKind::Keyword;
 }
@@ -86,9 +89,9 @@ bool KeysAreData(const StructureNode& node)
                        [&](const StructureNode* child) { return keysOf(child->tag->Value) == first; });
 }
 
-// A text that can name a type: an identifier that is no keyword or macro
-// (except the keywords and the macro that name C scalar types), or a C scalar
-// type of more than one word.
+// A text that can name a type: an identifier that is no keyword, macro or
+// name C reserves (except the keywords and the macro that name C scalar
+// types), or a C scalar type of more than one word.
 bool IsTypeText(std::string_view type)
 {
     if (IsMultiWordCType(type))
@@ -100,19 +103,20 @@ bool IsTypeText(std::string_view type)
     if (std::find(kTypeWords.begin(), kTypeWords.end(), type) != kTypeWords.end())
         return true;
     const ReservedName* clash = PropertyNameClash(type);
-    return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro);
+    return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro &&
+                                clash->clash != NameClash::ReservedByC);
 }
 
 class Checker {
 public:
-    explicit Checker(const StructureNode& root) : m_root(root) {}
+    Checker(const StructureNode& root, const TCodeFormats& formats) : m_root(root), m_nullSafe(formats.NullSafe) {}
 
     // Checks the classes in the order the emitter writes them, each class's name
     // before its members; the members' classes come next, in member order.
     void run()
     {
         // A root that is an array of objects is read from its first item as a member's array is.
-        if (std::optional<Hazard> items = ItemsFactHazard(m_root))
+        if (std::optional<Hazard> items = ItemsFactHazard(m_root, m_nullSafe))
             add(m_root, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         std::vector<const StructureNode*> pending{&m_root};
         std::vector<const StructureNode*> below;
@@ -222,10 +226,13 @@ private:
         m_currentOf = nullptr;
         m_resolved.clear();
         m_resolved.reserve(node.children.size());
+        m_underscored.clear();
         m_stems.clear();
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
         const std::vector<StructureNode*>& members = node.children;
+        m_repeatedKeys.Start(members.size());
+        const std::size_t classStart = m_found.size();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kLookAhead < members.size())
                 PrefetchTag(*members[i + 2 * kLookAhead]->tag);
@@ -235,14 +242,50 @@ private:
                 __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
             }
             const StructureNode* member = members[i];
+            m_repeatedKeys.Note(*member->tag);
             const bool dataKeyed = IsDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
             if (!dataKeyed && HasClass(*member->tag))
                 below.push_back(member);
             checkName(node, *member, type);
-            checkStorage(*member, type);
-            if (std::optional<Hazard> items = ItemsFactHazard(*member))
+            // Storage is judged by the type as it stands, so that its fix alone
+            // never gives a scalar an object's storage; a type that is no type
+            // yet is judged as its fix.
+            const TJSONTreeTag& tag = *member->tag;
+            checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
+            if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
+        }
+        if (m_repeatedKeys.Any())
+            checkRepeatedKeys(members, classStart);
+    }
+
+    // The members whose key repeats with values of kinds their type does not
+    // hold, once every key of the class is known; a member whose type or node
+    // has a hazard already keeps that one.
+    void checkRepeatedKeys(const std::vector<StructureNode*>& members, std::size_t classStart)
+    {
+        m_repeatedKeys.Count(members);
+        std::vector<std::pair<const StructureNode*, Hazard>> found;
+        for (const StructureNode* member : m_repeatedKeys.Members()) {
+            const TJSONTreeTag& tag = *member->tag;
+            const PlaceFacts& values = *m_repeatedKeys.ValuesOf(tag.Key);
+            if (std::optional<Hazard> hazard = RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe))
+                found.emplace_back(member, std::move(*hazard));
+        }
+        if (found.empty())
+            return;
+        std::unordered_set<const StructureNode*> typed;
+        std::unordered_set<const StructureNode*> noted;
+        for (std::size_t i = classStart; i < m_found.size(); ++i) {
+            if (m_found[i].second.field == HazardField::Type)
+                typed.insert(m_found[i].first);
+            else if (m_found[i].second.field == HazardField::Node)
+                noted.insert(m_found[i].first);
+        }
+        for (auto& [member, hazard] : found) {
+            if (!(hazard.field == HazardField::Type ? typed : noted).contains(member))
+                add(*member, hazard.kind, hazard.field, std::move(hazard.reason), std::move(hazard.fix));
         }
     }
 
@@ -327,7 +370,7 @@ private:
     // What every item's value shows, once the sample's value fits.
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
-        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type);
+        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe);
         if (!hazard)
             return std::string(type);
         std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);
@@ -341,7 +384,10 @@ private:
         const NumberFit fit = FitOfNumber(literal, type);
         if (fit == NumberFit::Fits)
             return std::string(type);
-        const std::string fix(FittingNumberType(literal));
+        std::string fix(FittingNumberType(literal));
+        // A whole number beyond 64 bits that double rounds: no scalar holds it, no edit helps.
+        if (fix == type)
+            fix.clear();
         switch (fit) {
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
@@ -384,6 +430,10 @@ private:
             kind = HazardKind::DuplicateProperty;
             reason = "class " + std::string(ClassNameOf(owner)) + " already has a property named " + Quoted(name) +
                      " (or one with its setter)";
+        } else if (const std::optional<std::string> other = ivarPartner(name)) {
+            kind = HazardKind::DuplicateProperty;
+            reason = "name " + Quoted(name) + " and the property " + Quoted(*other) + " of class " +
+                     std::string(ClassNameOf(owner)) + " would share an instance variable";
         } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
             kind = HazardKind::ArrayLocalClash;
             reason = "name " + Quoted(name) + " gives the array's local variables the names of another array's";
@@ -395,13 +445,16 @@ private:
             final = m_fixNames.emplace_back(FirstFree(
                 base,
                 [&](std::string_view n) {
-                    return m_current.contains(n) || m_resolved.contains(n) ||
+                    return m_current.contains(n) || m_resolved.contains(n) || SharesIvar(m_current, n, name) ||
+                           SharesIvar(m_resolved, n) ||
                            (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
                 },
                 m_nextNumber.try_emplace(base, 2).first->second));
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
+        if (final.size() > 1 && final.front() == '_')
+            m_underscored.insert(final.substr(1));
         if (!IsArrayOfObjects(tag))
             return;
         const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
@@ -411,7 +464,29 @@ private:
         m_stems.insert(stem);
     }
 
-    void checkStorage(const StructureNode& member, const std::string& type)
+    // clang synthesizes "_a" for a property a, and will not synthesize a
+    // property _a beside it: the two would share an instance variable. A
+    // member's own name before its fix (self) is no partner.
+    static bool SharesIvar(const PropertyNames& names, std::string_view name, std::string_view self = {})
+    {
+        const std::string underscored = std::string("_").append(name);
+        if (underscored != self && names.contains(underscored))
+            return true;
+        const std::string_view bare = name.substr(name.empty() ? 0 : 1);
+        return name.size() > 1 && name.front() == '_' && bare != self && IsIdentifier(bare) && names.contains(bare);
+    }
+
+    // The property checked before whose instance variable name would share, if any.
+    std::optional<std::string> ivarPartner(std::string_view name) const
+    {
+        if (name.size() > 1 && name.front() == '_' && m_resolved.contains(name.substr(1)))
+            return std::string(name.substr(1));
+        if (m_underscored.contains(name))
+            return std::string("_").append(name);
+        return std::nullopt;
+    }
+
+    void checkStorage(const StructureNode& member, std::string_view type)
     {
         const TJSONTreeTag& tag = *member.tag;
         const std::string_view storage = tag.StorageType;
@@ -422,11 +497,11 @@ private:
                 "storage " + Quoted(storage) + " is no storage attribute", fix);
         } else if (!object && storage != "assign") {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " needs an object type, and " + type + " is a scalar", fix);
+                "storage " + Quoted(storage) + " needs an object type, and " + std::string(type) + " is a scalar", fix);
         } else if (object && (storage == "assign" || storage == "unsafe_unretained" ||
                               (storage == "weak" && IsFreshObject(tag, type)))) {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " does not keep the " + type + " object alive", fix);
+                "storage " + Quoted(storage) + " does not keep the " + std::string(type) + " object alive", fix);
         }
     }
 
@@ -435,6 +510,7 @@ private:
     static constexpr std::size_t kLookAhead = 8;  // members ahead whose name lookups are prefetched
 
     const StructureNode& m_root;
+    const bool m_nullSafe;  // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
     TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
     std::deque<std::string> m_fixNames;  // the fixed names the sets refer to
@@ -444,8 +520,10 @@ private:
     const StructureNode* m_currentOf = nullptr;  // the class m_current and m_identifierStems are of
     PropertyNames m_current;             // the names of the members of the class at hand, as they stand
     PropertyNames m_resolved;            // its names checked so far, as fixed
+    PropertyNames m_underscored;         // those of them that start with '_', without it
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change
     ExactNames m_stems;                  // the array locals' stems so far, as fixed
+    RepeatedKeys m_repeatedKeys;         // the class's keys that repeat where there are no facts
     std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
     std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
@@ -469,9 +547,9 @@ const Hazard* HazardReport::At(const TJSONTreeTag* tag, HazardField field) const
     return nullptr;
 }
 
-HazardReport CheckHazards(const StructureNode& root)
+HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats)
 {
-    Checker checker(root);
+    Checker checker(root, formats);
     checker.run();
     HazardReport report;
     if (checker.m_found.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codeformats.h"
 #include "hazard.h"
 #include "structurenode.h"
 
@@ -43,7 +44,7 @@ public:
     const Hazard& HazardAt(std::size_t index) const { return m_hazards[index]; }
 
 private:
-    friend HazardReport CheckHazards(const StructureNode& root);
+    friend HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats);
 
     std::vector<const StructureNode*> m_nodes;  // parallel to m_hazards
     std::vector<Hazard> m_hazards;
@@ -53,5 +54,6 @@ private:
 };
 
 // Checks the classes the tree below root generates (root is the root class;
-// objects typed as dictionaries, and what lies below them, generate none).
-HazardReport CheckHazards(const StructureNode& root);
+// objects typed as dictionaries, and what lies below them, generate none) as
+// the code options write them: null-safe initializers raise on nothing.
+HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats = {});

@@ -41,7 +41,7 @@ bool IsFoundationClass(std::string_view type)
 bool IsObjectMember(const TJSONTreeTag& tag, std::string_view type)
 {
     switch (ValueKindOf(tag.Value)) {
-    case vkNumber: return type == "NSNumber";
+    case vkNumber: return type == "NSNumber" || type == "id";
     case vkBoolean: return false;
     default: return true;
     }
@@ -87,7 +87,8 @@ std::string TypeKindProblem(const TJSONTreeTag& tag)
         [[fallthrough]];
     case vkString:
     case vkNull:
-        if (IsScalarType(type) || IsOtherFoundationType(type))
+        // id is declared as it is: it holds any object.
+        if (IsScalarType(type) || (IsOtherFoundationType(type) && type != "id"))
             return "the member is declared as " + std::string(type) +
                    "*, which cannot hold the object the dictionary gives";
         return {};

@@ -38,6 +38,12 @@ std::string IdentifierFrom(std::string_view text, std::string_view fallback)
 std::string PropertyNameFrom(std::string_view name, bool objectTyped)
 {
     std::string fixed = IdentifierFrom(name, "field");
+    // An appended '_' cannot help a name C reserves by its start: the leading underscores go.
+    if (IsReservedByC(fixed)) {
+        const std::size_t start = fixed.find_first_not_of('_');
+        fixed = IdentifierFrom(start == std::string::npos ? std::string_view() : std::string_view(fixed).substr(start),
+                               "field");
+    }
     while (PropertyNameClash(fixed) != nullptr)
         fixed += '_';
     if (objectTyped && InOwnershipFamily(fixed)) {

@@ -12,6 +12,8 @@
 //   ("größe" becomes "grE"); a name with no ASCII letter or digit left becomes
 //   the fallback.
 // - A name that starts with a digit gets a leading '_': "2fa" becomes "_2fa".
+// - A property name C reserves ("__x", "_X") loses its leading underscores
+//   ("__proto__" becomes "proto__", "__" the fallback).
 // - A property name the compiler refuses gets "_" appended ("description"
 //   becomes "description_", "for" "for_"): a word appended could make another
 //   refused name ("int" and "Value" make "intValue"); an object property in one

@@ -67,19 +67,20 @@ public:
             __builtin_prefetch(m_slots.data() + (Hash(name) & m_mask));
     }
 
-    void insert(std::string_view name)
+    // Adds name; gives whether it was not there yet.
+    bool insert(std::string_view name)
     {
         if (m_slots.empty()) {
             if (contains(name))
-                return;
+                return false;
             m_small.push_back(name);
             if (m_small.size() > kSmall)
                 resize(4 * kSmall);
-            return;
+            return true;
         }
         if (!Fits(m_size + 1, m_slots.size()))
             resize(2 * m_slots.size());
-        place(name, Hash(name));
+        return place(name, Hash(name));
     }
 
 private:
@@ -119,17 +120,17 @@ private:
 
     std::size_t mask() const { return m_mask; }
 
-    void place(std::string_view name, std::uint32_t hash)
+    bool place(std::string_view name, std::uint32_t hash)
     {
         for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
             Slot& slot = m_slots[at];
             if (slot.hash == 0) {
                 slot = {name.data(), static_cast<std::uint32_t>(name.size()), hash};
                 ++m_size;
-                return;
+                return true;
             }
             if (slot.hash == hash && Same(slot.name(), name))
-                return;
+                return false;
         }
     }
 

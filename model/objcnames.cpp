@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 // The names the generated code must not use, each with its reason. Every entry
 // was found by compiling: tests/hazards/names_check.py generates a class that
@@ -27,10 +28,15 @@ constexpr std::string_view kCStandardKeyword = "is a keyword of C11";
 constexpr std::string_view kGnuKeyword = "is a keyword of the GNU C dialect the compiler uses";
 constexpr std::string_view kArcKeyword = "is an ownership qualifier of ARC";
 constexpr std::string_view kNullabilityKeyword = "is a nullability keyword";
+constexpr std::string_view kClangKeyword = "is a keyword of the compiler";
+constexpr std::string_view kPragmaOperator = "is the preprocessor's pragma operator";
 constexpr std::string_view kBuiltinMacro = "is a macro the compiler predefines";
-constexpr std::string_view kObjcMacro = "is a macro of the Objective-C runtime headers";
-constexpr std::string_view kCLibraryMacro = "is a macro of the C library headers Foundation includes";
-constexpr std::string_view kFoundationMacro = "is a macro of the Foundation headers";
+constexpr std::string_view kGnustepFlagMacro = "is a macro of GNUstep's compiler flags";
+constexpr std::string_view kCLibraryMacro = "is a macro of the C library's headers";
+constexpr std::string_view kFoundationMacro = "is a macro of the Foundation headers or the system headers they include";
+constexpr std::string_view kReservedByC =
+    "is reserved: C keeps names that begin with \"__\" or \"_\" and an uppercase letter for the compiler and "
+    "its library";
 constexpr std::string_view kNSObjectMethod =
     "is a method of NSObject: the property would replace it for every caller";
 constexpr std::string_view kArcMethod = "is a memory-management method of NSObject that ARC forbids defining";
@@ -112,36 +118,15 @@ constexpr ReservedName kReservedNames[] = {
     {"_Nonnull", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
     {"_Null_unspecified", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
     {"_Nullable", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_Nullable_result", NameClash::Keyword, NameRole::Both, kNullabilityKeyword},
+    {"_BitInt", NameClash::Keyword, NameRole::Both, kClangKeyword},
+    {"_Float16", NameClash::Keyword, NameRole::Both, kClangKeyword},
+    {"_Pragma", NameClash::Keyword, NameRole::Both, kPragmaOperator},
     {"__FILE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
     {"__LINE__", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
-    {"linux", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
-    {"unix", NameClash::PlatformMacro, NameRole::Both, kBuiltinMacro},
-    {"NO", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
-    {"Nil", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
-    {"YES", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
-    {"nil", NameClash::PlatformMacro, NameRole::Both, kObjcMacro},
-    {"BUFSIZ", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"CHAR_BIT", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"EOF", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"EXIT_FAILURE", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"EXIT_SUCCESS", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"INFINITY", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"INT_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"M_PI", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"NAN", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"NULL", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"RAND_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"SIZE_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"UINT_MAX", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"bool", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"errno", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"false", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"true", NameClash::PlatformMacro, NameRole::Both, kCLibraryMacro},
-    {"FOUNDATION_EXPORT", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
-    {"GS_EXPORT", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
-    {"NSIntegerMax", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
-    {"NSIntegerMin", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
-    {"NSUIntegerMax", NameClash::PlatformMacro, NameRole::Both, kFoundationMacro},
+    {"copy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"init", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
+    {"mutableCopy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
     {"autoContentAccessingProxy", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
     {"attributeKeys", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
     {"class", NameClash::NSObjectMember, NameRole::Property, kNSObjectMethod},
@@ -265,6 +250,37 @@ constexpr ReservedName kReservedNames[] = {
     {"JVObjectForKey", NameClash::MethodLocal, NameRole::Class, kNullSafeFunction},
 };
 
+// The object-like macros of the compiler, the C library and Foundation,
+// derived from the headers by scripts/derive_header_macros.py.
+constexpr ReservedName kHeaderMacros[] = {
+#include "headermacros.inc"
+};
+
+// Every name C reserves, as the one entry that stands for them.
+constexpr ReservedName kReservedByCEntry{"", NameClash::ReservedByC, NameRole::Both, kReservedByC};
+
+// Every property name whose instance variable is a keyword or macro.
+constexpr ReservedName kIvarEntry{"", NameClash::ReservedByC, NameRole::Ivar,
+                                  "gives the property the instance variable \"_\" and its name, which is a keyword "
+                                  "or a macro"};
+
+// The keywords and macros of "_" and an uppercase letter, without the "_":
+// the property names whose instance variable they are.
+std::unordered_set<std::string_view> IvarClashes()
+{
+    std::unordered_set<std::string_view> names;
+    for (const std::span<const ReservedName> table : {std::span<const ReservedName>(kReservedNames),
+                                                      std::span<const ReservedName>(kHeaderMacros)}) {
+        for (const ReservedName& entry : table) {
+            const bool keywordOrMacro = entry.clash == NameClash::Keyword || entry.clash == NameClash::PlatformMacro;
+            if (keywordOrMacro && entry.name.size() > 1 && entry.name[0] == '_' && entry.name[1] >= 'A' &&
+                entry.name[1] <= 'Z')
+                names.insert(entry.name.substr(1));
+        }
+    }
+    return names;
+}
+
 // The reserved names of one role, and for each first character the lengths
 // they come in: most names checked pass that filter without a hash lookup.
 struct NameIndex {
@@ -275,8 +291,12 @@ struct NameIndex {
 NameIndex IndexFor(NameRole role)
 {
     NameIndex index;
-    for (const ReservedName& entry : kReservedNames) {
-        if (entry.role == role || entry.role == NameRole::Both) {
+    // The hand-made entries come first: where a name is in both, their reason is the more telling.
+    for (const std::span<const ReservedName> table : {std::span<const ReservedName>(kReservedNames),
+                                                      std::span<const ReservedName>(kHeaderMacros)}) {
+        for (const ReservedName& entry : table) {
+            if (entry.role != role && entry.role != NameRole::Both)
+                continue;
             index.byName.emplace(entry.name, &entry);
             const auto first = static_cast<unsigned char>(entry.name.front());
             index.lengthsByFirst[first & 127] |= std::uint64_t{1} << std::min<std::size_t>(entry.name.size(), 63);
@@ -289,6 +309,10 @@ const ReservedName* Find(const NameIndex& index, std::string_view name)
 {
     if (name.empty())
         return nullptr;
+    if (IsReservedByC(name)) {
+        const auto found = index.byName.find(name);
+        return found == index.byName.end() ? &kReservedByCEntry : found->second;
+    }
     const auto first = static_cast<unsigned char>(name.front());
     if ((index.lengthsByFirst[first & 127] & (std::uint64_t{1} << std::min<std::size_t>(name.size(), 63))) == 0)
         return nullptr;
@@ -313,10 +337,26 @@ std::span<const ReservedName> ReservedNames()
     return kReservedNames;
 }
 
+std::span<const ReservedName> HeaderMacros()
+{
+    return kHeaderMacros;
+}
+
+bool IsReservedByC(std::string_view name)
+{
+    return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+}
+
 const ReservedName* PropertyNameClash(std::string_view name)
 {
     static const NameIndex index = IndexFor(NameRole::Property);
-    return Find(index, name);
+    if (const ReservedName* entry = Find(index, name))
+        return entry;
+    // Only a name that starts with an uppercase letter gets an instance variable of "_" and an uppercase letter.
+    static const std::unordered_set<std::string_view> ivarClashes = IvarClashes();
+    if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z' && ivarClashes.contains(name))
+        return &kIvarEntry;
+    return nullptr;
 }
 
 const ReservedName* ClassNameClash(std::string_view name)
@@ -339,9 +379,10 @@ bool InOwnershipFamily(std::string_view name)
     if (name.empty() || std::string_view("acimn").find(name.front()) == std::string_view::npos)
         return false;
     static constexpr std::array<std::string_view, 5> kFamilies = {"alloc", "copy", "init", "mutableCopy", "new"};
+    // The word ends where no lowercase letter follows: "new2", "new_view" and "newView" are in the family.
     for (const std::string_view family : kFamilies) {
-        if (name.starts_with(family) && (name.size() == family.size() || (name[family.size()] >= 'A' &&
-                                                                         name[family.size()] <= 'Z')))
+        if (name.starts_with(family) && (name.size() == family.size() || name[family.size()] < 'a' ||
+                                         name[family.size()] > 'z'))
             return true;
     }
     return false;

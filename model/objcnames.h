@@ -14,10 +14,12 @@ enum class NameClash : std::uint8_t {
     FoundationClass, // a class the Foundation headers declare
     FoundationName,  // a type or function the Foundation headers (or the C library they include) declare
     MethodLocal,     // a name initWithDictionary: uses for its own variables
+    ReservedByC,     // "__" or "_" and an uppercase letter: C reserves every such name
 };
 
-// Where a name stands in the generated code.
-enum class NameRole : std::uint8_t { Property, Class, Both };
+// Where a name stands in the generated code. Ivar: an instance variable, "_"
+// and a property's name (a name that C reserves in any other role).
+enum class NameRole : std::uint8_t { Property, Class, Both, Ivar };
 
 // One name the generated code must not use in its role, with the reason a user reads.
 struct ReservedName {
@@ -27,10 +29,18 @@ struct ReservedName {
     std::string_view reason;
 };
 
-// Every reserved name, as one table (the Objective-C checks compile each entry).
+// Every reserved name written by hand, as one table (the Objective-C checks compile each entry).
 std::span<const ReservedName> ReservedNames();
 
-// The entry that forbids name as a property name (role Property or Both); null when none does.
+// The object-like macros of the platform headers, as derived from them.
+std::span<const ReservedName> HeaderMacros();
+
+// Whether C reserves the name: it begins with "__", or with "_" and an uppercase letter.
+bool IsReservedByC(std::string_view name);
+
+// The entry that forbids name as a property name (role Property or Both, the
+// one entry of the names C reserves, or the one entry of the names whose
+// instance variable is a keyword or macro); null when none does.
 const ReservedName* PropertyNameClash(std::string_view name);
 
 // The entry that forbids name as a class name (role Class or Both); null when none does.
@@ -41,7 +51,7 @@ bool IsIdentifier(std::string_view name);
 
 // The name falls in one of ARC's method families that return an owned object
 // (new, copy, alloc, init, mutableCopy): after any leading '_', the family's
-// word followed by the end or an uppercase letter.
+// word followed by the end or anything but a lowercase letter.
 bool InOwnershipFamily(std::string_view name);
 
 // The C scalar types whose name holds a space, which the type cell accepts as they are.

@@ -1,3 +1,4 @@
+#include "emitter/membertexts.h"
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
 #include "model/jsonvelmora.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ const char* KindName(HazardKind kind)
     case HazardKind::NotAnIdentifier: return "no-identifier";
     case HazardKind::Keyword: return "keyword";
     case HazardKind::PlatformMacro: return "macro";
+    case HazardKind::ReservedIdentifier: return "reserved";
     case HazardKind::NSObjectMember: return "nsobject";
     case HazardKind::ArcForbidden: return "arc-forbidden";
     case HazardKind::InitializerSelector: return "selector";
@@ -42,6 +45,7 @@ const char* KindName(HazardKind kind)
     case HazardKind::MixedKinds: return "mixed";
     case HazardKind::LaterMembers: return "later-members";
     case HazardKind::LaterObjects: return "later-objects";
+    case HazardKind::NonObjectItems: return "non-objects";
     }
     return "?";
 }
@@ -76,10 +80,23 @@ public:
     StructureNode* root() const { return m_tree.Item(0); }
     const StructureTree& tree() const { return m_tree; }
 
-    // "POINTER field kind fix", one line per hazard.
-    std::vector<std::string> Hazards() const
+    // A node's place in tree order: repeated keys give several nodes one pointer.
+    std::size_t IndexOf(const StructureNode& node) const
     {
-        const HazardReport report = CheckHazards(*root());
+        std::size_t index = 0;
+        for (const StructureNode& each : m_tree.Nodes()) {
+            if (&each == &node)
+                break;
+            ++index;
+        }
+        return index;
+    }
+    TJSONTreeTag& TagAt(std::size_t index) const { return *m_tree.Nodes()[index].tag; }
+
+    // "POINTER field kind fix", one line per hazard.
+    std::vector<std::string> Hazards(const TCodeFormats& formats = {}) const
+    {
+        const HazardReport report = CheckHazards(*root(), formats);
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < report.Size(); ++i) {
             const Hazard& hazard = report.HazardAt(i);
@@ -99,6 +116,18 @@ constexpr auto kType = &TJSONTreeTag::GeneratedType;
 constexpr auto kStorage = &TJSONTreeTag::StorageType;
 constexpr auto kItemClass = &TJSONTreeTag::ArrayItemType;
 
+CompactText TJSONTreeTag::*FieldOf(HazardField field)
+{
+    switch (field) {
+    case HazardField::Name: return kName;
+    case HazardField::Type: return kType;
+    case HazardField::Storage: return kStorage;
+    case HazardField::ItemClass: return kItemClass;
+    case HazardField::Node: break;
+    }
+    return nullptr;
+}
+
 struct CheckCase {
     std::string what;
     std::string json;
@@ -117,6 +146,46 @@ TEST_P(HazardCheckCases, FindEachHazardWithItsFix)
 {
     const Walked walked(GetParam().json, GetParam().edits);
     EXPECT_EQ(walked.Hazards(), GetParam().hazards);
+}
+
+// The members whose declaration clang refuses for its storage: a scalar
+// (declared without '*') with an object's storage attribute.
+std::vector<std::string> ScalarsWithObjectStorage(const StructureTree& tree)
+{
+    std::vector<std::string> found;
+    for (const StructureNode& node : tree.Nodes()) {
+        const std::string declared = MemberTypeText(*node.tag);
+        const bool object = declared.ends_with('*') || declared == "id";
+        if (node.parent != nullptr && !object && node.tag->StorageType != "assign")
+            found.push_back(NodePointer(node) + " " + node.tag->StorageType.str() + " " + declared);
+    }
+    return found;
+}
+
+// One fix applied alone, with nothing else changed, clears its cell and gives
+// no other scalar an object's storage: no fix waits for another one (a
+// storage fix for the type a type fix would give).
+TEST_P(HazardCheckCases, EachFixAloneClearsItsCell)
+{
+    const Walked walked(GetParam().json, GetParam().edits);
+    const HazardReport report = CheckHazards(*walked.root());
+    const std::vector<std::string> refusedBefore = ScalarsWithObjectStorage(walked.tree());
+    for (std::size_t i = 0; i < report.Size(); ++i) {
+        const Hazard& hazard = report.HazardAt(i);
+        if (hazard.fix.empty())
+            continue;
+        const std::size_t at = walked.IndexOf(report.NodeAt(i));
+        const Walked fixed(GetParam().json, GetParam().edits);
+        fixed.TagAt(at).*FieldOf(hazard.field) = hazard.fix;
+        const HazardReport again = CheckHazards(*fixed.root());
+        const Hazard* left = again.At(&fixed.TagAt(at), hazard.field);
+        EXPECT_EQ(left, nullptr) << NodePointer(report.NodeAt(i)) << " " << FieldName(hazard.field) << " \""
+                                 << hazard.fix << "\" leaves: " << (left != nullptr ? left->reason : "");
+        for (const std::string& refused : ScalarsWithObjectStorage(fixed.tree())) {
+            EXPECT_NE(std::find(refusedBefore.begin(), refusedBefore.end(), refused), refusedBefore.end())
+                << FieldName(hazard.field) << " \"" << hazard.fix << "\" gives " << refused;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"null in the sample, numbers later", R"({"a":[{"n":null},{"n":3},{"n":4}]})", {},
                   {"/a/0/n type null NSNumber"}},
         CheckCase{"null later where a scalar cannot hold it", R"({"a":[{"n":1,"b":true},{"n":null,"b":null}]})", {},
-                  {"/a/0/n type null NSNumber", "/a/0/n storage storage-mismatch strong", "/a/0/b node null "}},
+                  {"/a/0/n type null NSNumber", "/a/0/b node null "}},
         CheckCase{"a fraction in a later item", R"({"a":[{"r":0},{"r":0.041667}]})", {},
                   {"/a/0/r type later-fraction double"}},
         CheckCase{"wider numbers in later items", R"({"a":[{"i":1,"j":1,"k":-1},{"i":5000000000,"j":18446744073709551615,"k":1e30}]})", {},
@@ -160,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"other kinds in later items", R"({"a":[{"s":"x","o":{"p":1},"n":1},{"s":5,"o":"no","n":"7"}]})", {},
                   {"/a/0/s type mixed id", "/a/0/o node mixed ", "/a/0/n type mixed id"}},
         CheckCase{"missing where a scalar reads 0, not where nil tells", R"({"a":[{"n":1,"s":"x"},{}]})", {},
-                  {"/a/0/n type missing NSNumber", "/a/0/n storage storage-mismatch strong"}},
+                  {"/a/0/n type missing NSNumber"}},
         CheckCase{"members only later items have", R"({"a":[{"x":1},{"x":2,"y":3,"z":4,"w":5,"v":6}]})", {},
                   {"/a node later-members "}},
         CheckCase{"objects after an empty or null first item", R"({"a":[{"t":[]},{"t":[{"u":1}]}],"b":[null,{"t":1}]})",
@@ -168,7 +237,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"the edit that fits every item clears it", R"({"a":[{"i":1},{"i":5000000000}]})",
                   {{"/a/0/i", kType, "long long"}}, {}},
         CheckCase{"one item, one value: nothing to learn", R"({"o":{"n":null},"a":[{"n":1}]})", {},
-                  {}}));
+                  {}},
+        CheckCase{"a scalar's storage waits for its type", R"({"items":[{"a":1},{"a":null}]})", {},
+                  {"/items/0/a type null NSNumber"}},
+        CheckCase{"types that hold every item are left alone",
+                  R"({"a":[{"n":null,"m":null,"s":"x","k":1,"b":1},{"n":3,"m":"t","s":5,"k":"7","b":true}]})",
+                  {{"/a/0/n", kType, "NSNumber"}, {"/a/0/n", kStorage, "strong"}, {"/a/0/m", kType, "id"},
+                   {"/a/0/s", kType, "id"}, {"/a/0/k", kType, "id"}, {"/a/0/k", kStorage, "strong"},
+                   {"/a/0/b", kType, "NSNumber"}, {"/a/0/b", kStorage, "strong"}},
+                  {}},
+        CheckCase{"a number made id needs strong storage", R"({"a":[{"v":1},{"v":"s"}]})",
+                  {{"/a/0/v", kType, "id"}}, {"/a/0/v storage storage-mismatch strong"}},
+        CheckCase{"null in the sample, values of several kinds later", R"({"a":[{"n":null},{"n":3},{"n":"x"}]})",
+                  {}, {"/a/0/n type null id"}},
+        CheckCase{"a type that holds some of the later kinds", R"({"a":[{"n":null},{"n":3},{"n":"x"}]})",
+                  {{"/a/0/n", kType, "NSNumber"}}, {"/a/0/n type mixed id"}},
+        CheckCase{"items that are no objects, after an object",
+                  R"({"items":[{"a":1},[{"a":2}]],"more":[{"a":1},null,"s",3],"fine":[{"a":1},{"a":2}]})", {},
+                  {"/items node non-objects ", "/more node non-objects "}},
+        CheckCase{"a key repeated with values of other kinds", R"({"a":1,"a":"s","a":{"b":1},"a":[1]})", {},
+                  {"/a type mixed id", "/a name same-property a2", "/a type mixed id", "/a name same-property a3",
+                   "/a node mixed ", "/a name same-property a4", "/a type mixed id"}},
+        CheckCase{"a key repeated with values of one kind", R"({"o":{"a":1,"a":2},"p":{"b":"x","b":null}})", {},
+                  {"/o/a name same-property a2", "/p/b name same-property b2", "/p/b type null NSString"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Names, HazardCheckCases,
@@ -189,6 +280,44 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"names that share a setter", R"({"url":"u","Url":"v","a":1,"a":2})", {},
                   {"/Url name same-property Url2", "/a name same-property a2"}},
         CheckCase{"a fix avoids names taken later", R"({"for":1,"for_":2,"for_2":3})", {}, {"/for name keyword for_3"}},
+        CheckCase{"ARC's families end where no lowercase letter follows",
+                  R"({"new_view":"v","new2":"w","copy_x":"c","init_x":{},"alloc_x":[1],"mutableCopy_x":"m",)"
+                  R"("newsletter":"n","initials":"i","new_count":1})",
+                  {},
+                  {"/new_view name owning-family theNew_view", "/new2 name owning-family theNew2",
+                   "/copy_x name owning-family theCopy_x", "/init_x name owning-family theInit_x",
+                   "/alloc_x name owning-family theAlloc_x", "/mutableCopy_x name owning-family theMutableCopy_x"}},
+        CheckCase{"NSObject's copying methods", R"({"mutableCopy":1,"copy":2,"init":"s"})", {},
+                  {"/mutableCopy name nsobject mutableCopy_", "/copy name nsobject copy_",
+                   "/init name nsobject theInit_"}},
+        CheckCase{"names the preprocessor owns",
+                  R"({"static_assert":1,"IBOutlet":2,"IBAction":3,"IBInspectable":4,"FLT_MAX":5,"INT_MIN":6,)"
+                  R"("SIGINT":7,"TMP_MAX":8,"nil":9})",
+                  {},
+                  {"/static_assert name macro static_assert_", "/IBOutlet name macro IBOutlet_",
+                   "/IBAction name macro IBAction_", "/IBInspectable name macro IBInspectable_",
+                   "/FLT_MAX name macro FLT_MAX_", "/INT_MIN name macro INT_MIN_", "/SIGINT name macro SIGINT_",
+                   "/TMP_MAX name macro TMP_MAX_", "/nil name macro nil_"}},
+        CheckCase{"names C reserves",
+                  R"({"__DATE__":1,"__COUNTER__":2,"_Pragma":3,"__OBJC__":4,"__has_include":5,"__int128":6,)"
+                  R"("__kindof":7,"_Nullable_result":8,"__fp16":9,"_Bool":10,"__":11,"_":12,"_x":13})",
+                  {},
+                  {"/__DATE__ name reserved DATE__", "/__COUNTER__ name reserved COUNTER__",
+                   "/_Pragma name keyword Pragma_", "/__OBJC__ name reserved OBJC__",
+                   "/__has_include name reserved has_include", "/__int128 name reserved int128",
+                   "/__kindof name reserved kindof", "/_Nullable_result name keyword Nullable_result_",
+                   "/__fp16 name reserved fp16", "/_Bool name keyword Bool_", "/__ name reserved field"}},
+        CheckCase{"names whose instance variable is a keyword or macro",
+                  R"({"Bool":1,"Pragma":2,"ALLOCA_H":3,"Nonnull":"s","Name":4,"bool_":5})", {},
+                  {"/Bool name reserved Bool_2", "/Pragma name reserved Pragma_", "/ALLOCA_H name reserved ALLOCA_H_",
+                   "/Nonnull name reserved Nonnull_"}},
+        CheckCase{"names typed in the grid are checked alike", R"({"a":1,"b":2,"c":"s"})",
+                  {{"/a", kName, "__int128"}, {"/b", kName, "FLT_MAX"}, {"/c", kType, "SIGINT"}},
+                  {"/a name reserved int128", "/b name macro FLT_MAX_", "/c type bad-type NSString"}},
+        CheckCase{"names that would share an instance variable",
+                  R"({"!":1,"":2,"_":3,"a":4,"_a":5,"_b":6,"b":7,"field":8})", {},
+                  {"/! name no-identifier field2", "/ name no-identifier field3", "/_a name same-property _a2",
+                   "/b name same-property b2"}},
         CheckCase{"typed names", R"({"a":1,"b":"x"})", {{"/a", kName, "x y"}, {"/b", kName, "a"}},
                   {"/a name no-identifier xY"}}));
 
@@ -204,6 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"/d", kType, "T d"}, {"/f", kType, "JVObjectForKey"}},
                   {" type foundation TNSString", "/a type keyword Tfor", "/b item-class method-local Titem",
                    "/c type foundation Tid", "/d type no-identifier TD", "/f type method-local TJVObjectForKey"}},
+        CheckCase{"default class names the preprocessor owns", R"({"MP_MAX":{"a":1},"IME_UTC":[{"b":1}],"c":{"d":1}})",
+                  {{"/IME_UTC", kItemClass, "TIME_UTC"}, {"/c", kType, "__Tc"}},
+                  {"/MP_MAX type macro TTMP_MAX", "/IME_UTC item-class macro TTIME_UTC", "/c type reserved T__Tc"}},
         CheckCase{"keys that are data", R"({"users":{"123":{"n":"a","for":1},"456":{"n":"b","for":2}},)"
                                         R"("byName":{"Ann Lee":{"age":1},"Bo Wu":{"age":2}},"counts":{"1":5,"2":6},)"
                                         R"("fields":{"first-name":"a","last-name":"b"},"mixed":{"1":{"a":1},"2":{"b":1}}})",
@@ -245,6 +377,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/s type bad-type NSString", "/n type bad-type int", "/b type type-kind BOOL",
                    "/a type type-kind NSArray", "/t type type-kind NSString",
                    "/u type type-kind NSString", "/v type bad-type NSString"}}));
+
+// With null-safe initializers nothing raises on load: the hazards whose only
+// harm that is are gone, the others stay.
+TEST(HazardCheck, NullSafeInitializersRaiseOnNothing)
+{
+    const std::string json = R"({"a":[{"n":1,"b":true,"o":{"p":1},"s":"x","m":1},{"n":null,"b":null,"o":"no","s":5}],)"
+                             R"("items":[{"a":1},[{"a":2}]],"r":{"x":{"y":1},"x":[1]}})";
+    const Walked walked(json);
+    EXPECT_EQ(walked.Hazards(),
+              (std::vector<std::string>{"/a/0/n type null NSNumber", "/a/0/b node null ", "/a/0/o node mixed ",
+                                        "/a/0/s type mixed id", "/a/0/m type missing NSNumber",
+                                        "/items node non-objects ", "/r/x node mixed ",
+                                        "/r/x name same-property x2", "/r/x type mixed id"}));
+    EXPECT_EQ(walked.Hazards(TCodeFormats{false, false, true}),
+              (std::vector<std::string>{"/a/0/s type mixed id", "/a/0/m type missing NSNumber",
+                                        "/r/x name same-property x2", "/r/x type mixed id"}));
+}
 
 TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
 {
@@ -326,6 +475,32 @@ TEST(ApplyFixes, LeavesNoHazardKeepsKeysAndIsStable)
         const Walked second(json);
         ApplyFixes(*second.root());
         EXPECT_EQ(NamesAndKeys(second.tree()), fixed) << json;
+    }
+}
+
+// After every fix, with or without null-safe initializers, no hazard names a
+// fix: what is left is what no edit can help.
+TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
+{
+    const std::vector<std::string> documents = {
+        R"({"statuses":[{"n":null,"c":1,"s":"x"},{"n":6,"c":null,"s":5},{"n":7,"c":2.5,"s":[1]}]})",
+        R"({"n":-9223372036854775809,"m":18446744073709551617,"a":[{"v":1},{"v":-9223372036854775809}]})",
+        R"({"a":1,"a":"s","a":{"b":1},"a":[1],"items":[{"a":1},[{"a":2}],null]})",
+        R"({"!":1,"":2,"_":3,"__":4,"a":5,"_a":6,"new_view":"v","static_assert":7,"MP_MAX":{"x":1}})",
+        R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}]})",
+    };
+    for (const TCodeFormats formats : {TCodeFormats{}, TCodeFormats{true, true, true}}) {
+        for (const std::string& json : documents) {
+            const Walked walked(json);
+            ApplyFixes(*walked.root(), formats);
+            const HazardReport report = CheckHazards(*walked.root(), formats);
+            for (std::size_t i = 0; i < report.Size(); ++i) {
+                EXPECT_EQ(report.HazardAt(i).fix, "")
+                    << json << " null-safe " << formats.NullSafe << ": " << NodePointer(report.NodeAt(i)) << " "
+                    << report.HazardAt(i).reason;
+            }
+            EXPECT_EQ(ScalarsWithObjectStorage(walked.tree()), std::vector<std::string>{}) << json;
+        }
     }
 }
 

@@ -503,7 +503,7 @@ void TfrmMain::CheckNameTypeHazards()
         ForgetNameTypeHazards();
         return;
     }
-    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0)));
+    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), CodeFormats()));
     nameTypeModel.SetHazards(report);
     selectedStructureModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
     pnlObjectNameType->tvSelectedJSONStructure->viewport()->update();
@@ -544,7 +544,7 @@ void TfrmMain::btnFixAllClick()
     const StructureTree& tree = selectedStructureModel.Tree();
     if (tree.Count() == 0)
         return;
-    ApplyFixes(*tree.Item(0));
+    ApplyFixes(*tree.Item(0), CodeFormats());
     if (edtArrayItemClassNameTag != nullptr)
         pnlObjectNameType->edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
     CheckNameTypeHazards();
@@ -558,17 +558,23 @@ void TfrmMain::headerNameTypeResize(int column, int, int newWidth)
         nameTypeWidths[static_cast<std::size_t>(column)] = newWidth;
 }
 
+TCodeFormats TfrmMain::CodeFormats() const
+{
+    return {pnlGeneratedCode->chkSynthesizeProperties->isChecked(), pnlGeneratedCode->chkDeclareProperties->isChecked(),
+            pnlGeneratedCode->chkNullSafeInitializers->isChecked()};
+}
+
 void TfrmMain::GenerateCode()
 {
-    const TCodeFormats formats{pnlGeneratedCode->chkSynthesizeProperties->isChecked(),
-                               pnlGeneratedCode->chkDeclareProperties->isChecked(),
-                               pnlGeneratedCode->chkNullSafeInitializers->isChecked()};
+    const TCodeFormats formats = CodeFormats();
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
     const StructureTree& tree = selectedStructureModel.Tree();
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    // The naming step checked the tree after its last edit; the options change no hazard.
+    // The naming step checked the tree after its last edit, but an option may
+    // have changed since: null-safe initializers raise on nothing.
+    CheckNameTypeHazards();
     const HazardReport* hazards = nameTypeModel.Hazards();
     MessageLine* bar = pnlGeneratedCode->lblCodeHazards;
     bar->setVisible(hazards != nullptr && !hazards->Empty());

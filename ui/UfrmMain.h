@@ -95,7 +95,9 @@ private:
     void btnStructureCollapseClick();
 
     void BuildNameTypeEditor();
-    // Checks the chosen root's tree as its tags stand and shows what needs attention.
+    // The code options as the code step's boxes stand; the hazards depend on them too.
+    TCodeFormats CodeFormats() const;
+    // Checks the chosen root's tree as its tags stand, for the code options, and shows what needs attention.
     void CheckNameTypeHazards();
     void ForgetNameTypeHazards();
     void btnFixAllClick();

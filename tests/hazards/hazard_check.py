@@ -26,6 +26,11 @@ objects. Every entry must draw a diagnostic inside its own class or block.
 The name of the function null-safe code calls clashes only in null-safe code:
 its entries are proven in a document of their own, built with --null-safe,
 where the errors its every call draws can prove no other entry.
+
+The macros derived from the platform headers (model/headermacros.inc, a
+thousand and more) are proven the same way but all in one document per role,
+"macros-property" and "macros-class", compiled against GNUstep Base under
+-Werror; --fix must then leave every check clean.
 """
 
 import argparse
@@ -60,15 +65,15 @@ def run_cli(cli, args, work):
     return result
 
 
-def generate(cli, input_path, edits, fix, options, directory):
-    """Writes Model.h and Model.m for one option set; gives the converter's warnings."""
+def generate(cli, input_path, edits, fix, options, directory, prelude=""):
+    """Writes Model.h (after prelude) and Model.m for one option set; gives the converter's warnings."""
     directory.mkdir(parents=True)
     flags = (["--autosynthesize"] if options[0] else []) + (["--declare-ivars"] if options[1] else [])
     result = run_cli(cli, [*flags, *(["--fix"] if fix else []), *edits, "--header", "header.txt",
                            "--source", "source.txt", str(input_path)], directory)
     header = (directory / "header.txt").read_text(encoding="utf-8")
     source = (directory / "source.txt").read_text(encoding="utf-8")
-    (directory / "Model.h").write_text("#import <Foundation/Foundation.h>\n\n" + header, encoding="utf-8")
+    (directory / "Model.h").write_text(prelude + "#import <Foundation/Foundation.h>\n\n" + header, encoding="utf-8")
     (directory / "Model.m").write_text("#import <Foundation/Foundation.h>\n#import \"Model.h\"\n\n" + source,
                                        encoding="utf-8")
     return [line for line in result.stderr.splitlines() if ": warning: " in line]
@@ -131,12 +136,12 @@ def number_diagnostics(cli, input_path, edits, fix, directory):
     return [line for line in result.stderr.splitlines() if "error:" in line]
 
 
-def all_diagnostics(cli, input_path, edits, fix, work):
+def all_diagnostics(cli, input_path, edits, fix, work, prelude=""):
     """Every warning of the converter and every diagnostic of every check, per option set."""
     warnings, diagnostics = [], []
     for options in OPTION_SETS:
         directory = work / f"synth{int(options[0])}-ivars{int(options[1])}"
-        warnings = generate(cli, input_path, edits, fix, options, directory)
+        warnings = generate(cli, input_path, edits, fix, options, directory, prelude)
         diagnostics += [f"{directory.name} GNUstep: {d}" for d in gnustep_diagnostics(directory, options)]
         diagnostics += [f"{directory.name} ARC: {d}" for d in arc_diagnostics(directory)]
     diagnostics += [f"numbers: {d}" for d in number_diagnostics(cli, input_path, edits, fix, work)]
@@ -160,8 +165,8 @@ def fixes_as_edits(warnings):
     return edits
 
 
-def expect_clean(cli, input_path, edits, fix, work, what):
-    warnings, diagnostics = all_diagnostics(cli, input_path, edits, fix, work)
+def expect_clean(cli, input_path, edits, fix, work, what, prelude=""):
+    warnings, diagnostics = all_diagnostics(cli, input_path, edits, fix, work, prelude)
     if warnings or diagnostics:
         raise Failure(f"{what}:\n" + "\n".join(warnings + [str(d) for d in diagnostics]))
 
@@ -193,13 +198,14 @@ def check_case(entry, cli, work):
 NULL_SAFE_REASON = "kNullSafeFunction"
 
 
-def reserved_entries(role):
-    """(name, clash, reason constant) of each entry of the table that applies to role."""
-    table = (ROOT / "model" / "objcnames.cpp").read_text(encoding="utf-8")
+def reserved_entries(role, table_file="objcnames.cpp", only=False):
+    """(name, clash, reason constant) of each entry of a table (under model/) that applies to role
+    (only: of role itself, not Both)."""
+    table = (ROOT / "model" / table_file).read_text(encoding="utf-8")
     entries = re.findall(r'^\s*\{"([^"]+)", NameClash::(\w+), NameRole::(\w+), (\w+)\},$', table, re.MULTILINE)
     if len(entries) < 100:
-        raise Failure(f"read only {len(entries)} entries from model/objcnames.cpp")
-    return [(name, clash, reason) for name, clash, r, reason in entries if r in (role, "Both")]
+        raise Failure(f"read only {len(entries)} entries from model/{table_file}")
+    return [(name, clash, reason) for name, clash, r, reason in entries if r == role or (r == "Both" and not only)]
 
 
 AMBIGUOUS = re.compile(r"multiple methods named '(\w+)' found")
@@ -285,11 +291,107 @@ def check_names(role, cli, work):
             "with --fix every check is clean"]
 
 
+MORE_WARNINGS = re.compile(r": warning: (\d+) more hazards not shown$")
+
+
+def warning_count(warnings):
+    """The hazards the converter warned of, the ones it did not show counted too."""
+    more = [int(m.group(1)) for m in map(MORE_WARNINGS.search, warnings) if m]
+    return len(warnings) - len(more) + sum(more)
+
+
+# The C library's standard headers, as a file of the user's may include them
+# before the generated header: the macros are derived from them too.
+C_LIBRARY_PRELUDE = "".join(f"#include <{header}>\n" for header in (
+    "assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h", "iso646.h", "limits.h",
+    "locale.h", "math.h", "setjmp.h", "signal.h", "stdalign.h", "stdarg.h", "stdatomic.h", "stdbool.h", "stddef.h",
+    "stdint.h", "stdio.h", "stdlib.h", "stdnoreturn.h", "string.h", "tgmath.h", "threads.h", "time.h", "uchar.h",
+    "wchar.h", "wctype.h"))
+
+
+def macro_document(role, names, indices):
+    """A document that uses each macro of indices in its role, and the edits that do so."""
+    if role == "Property":
+        return "{" + ",".join(f'"e{i}":{{"{names[i]}":1}}' for i in indices) + "}", []
+    edits = [arg for i in indices for arg in ("--item-class", f"/e{i}", names[i])]
+    return "{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in indices) + "}", edits
+
+
+def unproven_macros(role, names, indices, cli, work):
+    """The macros of indices that draw no diagnostic in their own class or block. A macro can open
+    what it does not close (NS_DURING opens a block): the classes after it then fail or pass for its
+    sake, so the macros left unproven are tried again in halves, down to one a document."""
+    work.mkdir(parents=True, exist_ok=True)
+    input_path = work / "macros.json"
+    document, edits = macro_document(role, names, indices)
+    input_path.write_text(document, encoding="utf-8")
+    directory = work / "plain"
+    warnings = generate(cli, input_path, edits, False, (True, True), directory, C_LIBRARY_PRELUDE)
+    if warning_count(warnings) < len(indices):
+        raise Failure(f"{warning_count(warnings)} warnings for {len(indices)} macros")
+
+    def class_owner(name):
+        if role == "Property":
+            return int(name[2:]) if re.fullmatch(r"Te\d+", name) else None
+        return names.index(name) if name in names else None
+
+    def line_owner(line):
+        block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
+        return int(block.group(1)) if block else None
+
+    found = gnustep_diagnostics(directory, (True, True))
+    proven = attribute(found, line_owners(directory, class_owner, line_owner), names)
+    left = [i for i in indices if i not in proven]
+    if not left or len(indices) == 1:
+        return left
+    halves = [left] if len(left) < len(indices) else [left[:len(left) // 2], left[len(left) // 2:]]
+    return [i for n, half in enumerate(halves) for i in unproven_macros(role, names, half, cli, work / f"{n}")]
+
+
+def check_macros(role, cli, work):
+    """Every derived macro of role draws a diagnostic in its own class or block under GNUstep with
+    -Werror, and --fix leaves every check clean."""
+    names = [name for name, _, _ in reserved_entries(role, "headermacros.inc")]
+    if role == "Property":
+        # A property named without the "_" has the macro for its instance variable.
+        names += [name[1:] for name, _, _ in reserved_entries("Ivar", "headermacros.inc", True)]
+    unproven = unproven_macros(role, names, list(range(len(names))), cli, work)
+    if unproven:
+        raise Failure(f"no diagnostic for these {role.lower()} names: {[names[i] for i in unproven]}")
+    if role == "Property":
+        input_path = work / "macros.json"
+        input_path.write_text(macro_document(role, names, range(len(names)))[0], encoding="utf-8")
+        expect_clean(cli, input_path, [], True, work / "fixed", "with --fix", C_LIBRARY_PRELUDE)
+    else:
+        expect_class_fixes(names, cli, work)
+    return [f"each of {len(names)} {role.lower()} names of the platform headers' macros draws a diagnostic in its own "
+            "class or block under GNUstep with -Werror; with their fixes GNUstep and ARC are clean"]
+
+
+def expect_class_fixes(names, cli, work):
+    """The class names are edits, which win over --fix: their fixes are typed as edits after them, as
+    many at a time as the converter shows warnings."""
+    for start in range(0, len(names), 90):
+        chunk = work / f"fixed{start}"
+        chunk.mkdir(parents=True)
+        input_path = chunk / "macros.json"
+        document, edits = macro_document("Class", names, range(start, min(start + 90, len(names))))
+        input_path.write_text(document, encoding="utf-8")
+        warnings = generate(cli, input_path, edits, False, (True, True), chunk / "plain", C_LIBRARY_PRELUDE)
+        directory = chunk / "edited"
+        left = generate(cli, input_path, edits + fixes_as_edits(warnings), False, (True, True), directory,
+                        C_LIBRARY_PRELUDE)
+        diagnostics = gnustep_diagnostics(directory, (True, True)) + arc_diagnostics(directory)
+        if left or diagnostics:
+            raise Failure("with the suggested fixes as edits:\n" + "\n".join(left + [str(d) for d in diagnostics]))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True, type=Path, help="the jsonvelmora-cli binary")
     parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
-    parser.add_argument("case", help="a case of cases.json, or names-property or names-class")
+    parser.add_argument("case", help="a case of cases.json, names-property, names-class, macros-property or "
+                                     "macros-class")
     args = parser.parse_args()
     if args.work.exists():
         shutil.rmtree(args.work)
@@ -298,6 +400,8 @@ def main():
     try:
         if args.case.startswith("names-"):
             report = check_names(args.case[len("names-"):].capitalize(), cli, work)
+        elif args.case.startswith("macros-"):
+            report = check_macros(args.case[len("macros-"):].capitalize(), cli, work)
         else:
             cases = {c["name"]: c for c in json.loads((HERE / "cases.json").read_text(encoding="utf-8"))}
             if args.case not in cases:

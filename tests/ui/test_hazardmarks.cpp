@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QTimer>
 #include <QColor>
@@ -139,6 +140,31 @@ TEST_F(HazardMarks, TheCodeStepSaysWhenTheCodeWillNotCompile)
     wizard.click("btnFixAll");
     wizard.next();
     EXPECT_FALSE(bar()->isVisible());
+}
+
+// Null-safe initializers raise on nothing: the code step's line and the naming
+// step drop what only raised, and keep what loses data.
+TEST(HazardMarksNullSafe, TheOptionDropsWhatOnlyRaises)
+{
+    WizardHarness wizard;
+    wizard.setSource(QStringLiteral(R"({"a":[{"n":1,"b":true,"s":"x"},{"n":null,"b":null,"s":5}]})"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    const auto summary = [&wizard] { return wizard.find<QLabel>("lblHazards")->text(); };
+    EXPECT_EQ(summary(), "2 types and 1 member need attention");
+    wizard.next();
+    QLabel* bar = wizard.find<QLabel>("lblCodeHazards");
+    EXPECT_EQ(bar->text(),
+              "As it stands this code will not compile or will lose data: 2 types and 1 member need attention");
+    wizard.find<QCheckBox>("chkNullSafeInitializers")->setChecked(true);
+    EXPECT_EQ(bar->text(), "As it stands this code will not compile or will lose data: 1 type needs attention")
+        << "a string where a number was still loses data";
+    wizard.previous();
+    EXPECT_EQ(summary(), "1 type needs attention");
+    wizard.click("btnFixAll");
+    EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
 }
 
 TEST_F(HazardMarks, GoneWhenTheUserGoesBack)
