@@ -262,14 +262,7 @@ def check_names(role, cli, work):
             edits = options + [arg for i in chunk for arg in ("--item-class", f"/e{i}", names[i])]
             documents.append(("{" + ",".join(f'"e{i}":[{{"v":1}}]' for i in chunk) + "}", edits, len(chunk)))
 
-    def class_owner(name):
-        if role == "Property":
-            return int(name[2:]) if re.fullmatch(r"Te\d+", name) else None
-        return names.index(name) if name in names else None
-
-    def line_owner(line):
-        block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
-        return int(block.group(1)) if block else None
+    class_owner, line_owner = name_owners(role, names)
 
     for index, (document, edits, count) in enumerate(documents):
         input_path = work / f"names{index}.json"
@@ -289,6 +282,21 @@ def check_names(role, cli, work):
         raise Failure(f"no diagnostic for these {role.lower()} names: {unproven}")
     return [f"each of {len(names)} reserved {role.lower()} names draws a diagnostic in its own class or block; "
             "with --fix every check is clean"]
+
+
+def name_owners(role, names):
+    """Which of names a class (by its own name) or a line of an implementation block belongs to, as an
+    index into names, for the documents that use each name in a class or block of its own."""
+    def class_owner(name):
+        if role == "Property":
+            return int(name[2:]) if re.fullmatch(r"Te\d+", name) else None
+        return names.index(name) if name in names else None
+
+    def line_owner(line):
+        block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
+        return int(block.group(1)) if block else None
+
+    return class_owner, line_owner
 
 
 MORE_WARNINGS = re.compile(r": warning: (\d+) more hazards not shown$")
@@ -330,15 +338,7 @@ def unproven_macros(role, names, indices, cli, work):
     if warning_count(warnings) < len(indices):
         raise Failure(f"{warning_count(warnings)} warnings for {len(indices)} macros")
 
-    def class_owner(name):
-        if role == "Property":
-            return int(name[2:]) if re.fullmatch(r"Te\d+", name) else None
-        return names.index(name) if name in names else None
-
-    def line_owner(line):
-        block = re.search(r"\b(?:rawArray_|array_|sub_)?e(\d+)\b", line) if role == "Class" else None
-        return int(block.group(1)) if block else None
-
+    class_owner, line_owner = name_owners(role, names)
     found = gnustep_diagnostics(directory, (True, True))
     proven = attribute(found, line_owners(directory, class_owner, line_owner), names)
     left = [i for i in indices if i not in proven]
