@@ -342,6 +342,7 @@ void TfrmMain::ParseAndShowStructure()
     structureModel.Clear();
     selectedStructureModel.Clear();
     nameTypeModel.SetRows({});
+    pnlJSONStructure->lblRootHint->hide();
     velmora->sourceJSONText = pnlJSONSource->mmoJSONSource->utf8Text();
     velmora->BuildJSONStructure();
     EnterStep(TJSONVelmora::asStructurePreview);
@@ -442,6 +443,14 @@ void TfrmMain::tvJSONStructureChange()
         return;
     velmora->selectRootTag = node->tag;
     btnNext->setEnabled(CanBeRoot(*node->tag));
+    // Next alone would not say why it stays off.
+    QLabel* hint = pnlJSONStructure->lblRootHint;
+    if (const std::optional<std::string> refusal = RootRefusal(*node)) {
+        hint->setText(ToQString(*refusal) + QStringLiteral("; choose an object or an array of objects."));
+        hint->show();
+    } else {
+        hint->hide();
+    }
 }
 
 void TfrmMain::tvSelectedJSONStructureChange()

@@ -19,6 +19,7 @@ StructurePanel::StructurePanel(QWidget* parent)
       chkAllItems(Named(new QCheckBox(QStringLiteral("Read all &items"), this), "chkAllItems")),
       lblJSONStructureError(
           Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), "lblJSONStructureError")),
+      lblRootHint(Named(new QLabel(this), "lblRootHint")),
       tvJSONStructure(new StructureView("tvJSONStructure", this))
 {
     setObjectName(QStringLiteral("pnlJSONStructure"));
@@ -30,6 +31,9 @@ StructurePanel::StructurePanel(QWidget* parent)
     lblJSONStructureError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblJSONStructureError->setWordWrap(true);
     lblJSONStructureError->hide();
+    lblRootHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblRootHint->setWordWrap(true);
+    lblRootHint->hide();
     btnStructureExpand->setToolTip(QStringLiteral("Open every node of the tree"));
     btnStructureCollapse->setToolTip(QStringLiteral("Close every node of the tree"));
     chkAllItems->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
@@ -52,5 +56,6 @@ StructurePanel::StructurePanel(QWidget* parent)
     column->setSpacing(2);
     column->addLayout(top);
     column->addWidget(lblJSONStructureError);
+    column->addWidget(lblRootHint);
     column->addWidget(tvJSONStructure, 1);
 }

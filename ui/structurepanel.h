@@ -10,8 +10,9 @@ class StructureView;
 
 // The controls of the step "JSON结构预览": the tree of the whole document, in
 // which the root of generation is chosen, with Expand and Collapse, and the
-// line that says why a text gave no tree, and whether every item of an array
-// or only its first makes the structure.
+// line that says why a text gave no tree, the line that says why a chosen node
+// cannot be the root, and whether every item of an array or only its first
+// makes the structure.
 class StructurePanel : public QFrame {
 public:
     explicit StructurePanel(QWidget* parent);
@@ -21,5 +22,6 @@ public:
     QPushButton* btnStructureCollapse;
     QCheckBox* chkAllItems;  // item classes from every item of each array
     MessageLine* lblJSONStructureError;
+    QLabel* lblRootHint;  // why the chosen node cannot become the root class
     StructureView* tvJSONStructure;
 };

@@ -362,11 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Cannot use this text — line 1, column 7: expected a JSON value", 1, 7}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
 
-// Choosing the root: Next follows the kind of the chosen node. An array of
-// objects can be the root (its item class becomes the root class).
+// Choosing the root: Next follows the kind of the chosen node, and a line says
+// why a node cannot be the root. An array of objects can be the root (its item
+// class becomes the root class).
 struct RootChoice {
     const char* node;
-    bool nextEnabled;
+    const char* hint;  // empty when Next is enabled
 };
 
 void PrintTo(const RootChoice& c, std::ostream* os)
@@ -376,30 +377,46 @@ void PrintTo(const RootChoice& c, std::ostream* os)
 
 class RootChoices : public ::testing::TestWithParam<RootChoice> {};
 
-TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjects)
+TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
 {
     const RootChoice& c = GetParam();
+    const QString hint = QString::fromUtf8(c.hint);
     WizardHarness wizard;
     wizard.setSource(R"({"obj":{"x":1},"arr[]":0,"list":[{"y":2}],"n":1.5,"s":"t","b":true,"z":null,"sc":[1],)"
                      R"("e":[],"aa":[[{"w":1}]]})");
     wizard.next();
+    const QLabel* line = wizard.window().findChild<QLabel*>("lblRootHint");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isHidden());
     ASSERT_TRUE(wizard.choose(wizard.structure(), c.node));
-    EXPECT_EQ(wizard.nextEnabled(), c.nextEnabled);
+    EXPECT_EQ(wizard.nextEnabled(), hint.isEmpty());
+    EXPECT_EQ(line->isVisible(), !hint.isEmpty());
+    if (!hint.isEmpty()) {
+        EXPECT_EQ(line->text(), hint + "; choose an object or an array of objects.");
+    }
     ASSERT_NE(wizard.model().selectRootTag, nullptr);
     EXPECT_EQ(wizard.structure()->selectionModel()->selectedIndexes().first().data().toString(), c.node);
-    // Whatever was chosen before, an object enables Next again and becomes the root.
+    // Whatever was chosen before, an object enables Next again, becomes the root and clears the line.
     ASSERT_TRUE(wizard.choose(wizard.structure(), "obj"));
     EXPECT_TRUE(wizard.nextEnabled());
+    EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(wizard.model().selectRootTag->Key, "obj");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RootChoices,
-                         ::testing::Values(RootChoice{"Root", true}, RootChoice{"obj", true},
-                                           RootChoice{"x", false}, RootChoice{"arr[]", false},
-                                           RootChoice{"list[]", true}, RootChoice{"y", false},
-                                           RootChoice{"n", false}, RootChoice{"s", false}, RootChoice{"b", false},
-                                           RootChoice{"z", false}, RootChoice{"sc[]", false},
-                                           RootChoice{"e[]", false}, RootChoice{"aa[]", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RootChoices,
+    ::testing::Values(RootChoice{"Root", ""}, RootChoice{"obj", ""},
+                      RootChoice{"x", R"("x" is a number: there are no members to model)"},
+                      RootChoice{"arr[]", R"("arr[]" is a number: there are no members to model)"},
+                      RootChoice{"list[]", ""},
+                      RootChoice{"y", R"("y" is a number: there are no members to model)"},
+                      RootChoice{"n", R"("n" is a number: there are no members to model)"},
+                      RootChoice{"s", R"("s" is a string: there are no members to model)"},
+                      RootChoice{"b", R"("b" is a boolean: there are no members to model)"},
+                      RootChoice{"z", R"("z" is null: there are no members to model)"},
+                      RootChoice{"sc[]", R"("sc" is an array whose first item is no object: there are no members to model)"},
+                      RootChoice{"e[]", R"("e" is an empty array: there are no members to model)"},
+                      RootChoice{"aa[]", R"("aa" is an array whose first item is no object: there are no members to model)"}));
 
 TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
 {
