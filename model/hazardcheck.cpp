@@ -226,7 +226,6 @@ private:
         m_currentOf = nullptr;
         m_resolved.clear();
         m_resolved.reserve(node.children.size());
-        m_underscored.clear();
         m_stems.clear();
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
@@ -453,8 +452,6 @@ private:
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
-        if (final.size() > 1 && final.front() == '_')
-            m_underscored.insert(final.substr(1));
         if (!IsArrayOfObjects(tag))
             return;
         const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
@@ -481,8 +478,8 @@ private:
     {
         if (name.size() > 1 && name.front() == '_' && m_resolved.contains(name.substr(1)))
             return std::string(name.substr(1));
-        if (m_underscored.contains(name))
-            return std::string("_").append(name);
+        if (std::string underscored = std::string("_").append(name); m_resolved.contains(underscored))
+            return underscored;
         return std::nullopt;
     }
 
@@ -520,7 +517,6 @@ private:
     const StructureNode* m_currentOf = nullptr;  // the class m_current and m_identifierStems are of
     PropertyNames m_current;             // the names of the members of the class at hand, as they stand
     PropertyNames m_resolved;            // its names checked so far, as fixed
-    PropertyNames m_underscored;         // those of them that start with '_', without it
     ExactNames m_identifierStems;        // the keys that name array locals and cannot change
     ExactNames m_stems;                  // the array locals' stems so far, as fixed
     RepeatedKeys m_repeatedKeys;         // the class's keys that repeat where there are no facts

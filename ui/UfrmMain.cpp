@@ -512,7 +512,9 @@ void TfrmMain::CheckNameTypeHazards()
         ForgetNameTypeHazards();
         return;
     }
-    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), CodeFormats()));
+    const TCodeFormats formats = CodeFormats();
+    hazardsNullSafe = formats.NullSafe;
+    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), formats));
     nameTypeModel.SetHazards(report);
     selectedStructureModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
     pnlObjectNameType->tvSelectedJSONStructure->viewport()->update();
@@ -581,9 +583,10 @@ void TfrmMain::GenerateCode()
     if (tree.Count() == 0)
         return;
     velmora->GenerateCode(tree.Item(0), formats);
-    // The naming step checked the tree after its last edit, but an option may
-    // have changed since: null-safe initializers raise on nothing.
-    CheckNameTypeHazards();
+    // The naming step checked the tree after its last edit; of the options only
+    // null-safe initializers change what is a hazard (they raise on nothing).
+    if (nameTypeModel.Hazards() == nullptr || hazardsNullSafe != formats.NullSafe)
+        CheckNameTypeHazards();
     const HazardReport* hazards = nameTypeModel.Hazards();
     MessageLine* bar = pnlGeneratedCode->lblCodeHazards;
     bar->setVisible(hazards != nullptr && !hazards->Empty());

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<TJSONVelmora> velmora;
     // The tag edtArrayItemClassName names the item class of; not owned.
     TJSONTreeTag* edtArrayItemClassNameTag = nullptr;
+    bool hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> nameTypeWidths = {130, 180, 140, 110};
 
