@@ -5,7 +5,7 @@
 #include "emitter/classemitter.h"
 #include "model/hazardcheck.h"
 #include "model/jsonparser.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
 
-    TJSONVelmora model;
+    SampleDocument model;
     model.sourceJSONText = std::move(text);
     auto start = std::chrono::steady_clock::now();
     model.BuildJSONStructure();
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
 
     StructureTree chosen;
     start = std::chrono::steady_clock::now();
-    const TJSONTreeTag& root = *preview.Item(0)->tag;
+    const JsonTreeTag& root = *preview.Item(0)->tag;
     FillChosenTree(model.jsonTags, root, chosen);
     model.BuildEditableGrids(chosen.Item(0));
     std::cout << "walk + defaults  " << Seconds(start) << " s\n";

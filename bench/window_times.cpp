@@ -79,7 +79,7 @@ public:
         auto* view = find<QTreeView>(tree);
         view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     }
-    const TJSONVelmora& model() const { return m_window.Model(); }
+    const SampleDocument& model() const { return m_window.Model(); }
 
 private:
     TfrmMain m_window;

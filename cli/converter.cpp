@@ -9,7 +9,7 @@
 #include "../emitter/codefiles.h"
 #include "../model/applyfixes.h"
 #include "../model/jsonparser.h"
-#include "../model/jsonvelmora.h"
+#include "../model/sampledocument.h"
 #include "../model/nodepointer.h"
 #include "../model/rootchoice.h"
 #include "../model/samplejson.h"
@@ -67,7 +67,7 @@ void PrintTree(const StructureNode& root, std::ostream& out)
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
-        const TJSONTreeTag& tag = *node->tag;
+        const JsonTreeTag& tag = *node->tag;
         out << std::string(2 * depth, ' ') << TreeField(node->text) << '\t' << TreeField(tag.GeneratedName) << '\t'
             << TreeField(tag.GeneratedType) << '\t' << TreeField(tag.StorageType) << '\t'
             << TreeField(tag.ArrayItemType) << '\t' << JoinList(tag.GeneratedTypeList.get()) << '\t'
@@ -77,7 +77,7 @@ void PrintTree(const StructureNode& root, std::ostream& out)
     }
 }
 
-CompactText* EditedField(TJSONTreeTag& tag, TagEdit::Field field)
+CompactText* EditedField(JsonTreeTag& tag, TagEdit::Field field)
 {
     switch (field) {
     case TagEdit::Name: return &tag.GeneratedName;
@@ -255,7 +255,7 @@ private:
                 SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not in the tree of the chosen root"));
                 return false;
             }
-            const TJSONTreeTag& tag = *target->tag;
+            const JsonTreeTag& tag = *target->tag;
             if (edit.field == TagEdit::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
                 SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not an array of objects"));
                 return false;
@@ -267,7 +267,7 @@ private:
 
     // As the model's GenerateCode. A text for a file is held whole until every
     // file is written; a printed one is printed as it is generated.
-    TCodeFormats codeFormats() const
+    CodeFormats codeFormats() const
     {
         return {m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
     }
@@ -275,7 +275,7 @@ private:
     bool writeCode(std::ostream& out)
     {
         const StructureNode& root = *m_chosen->Item(0);
-        const TCodeFormats formats = codeFormats();
+        const CodeFormats formats = codeFormats();
         // With --imports each text begins as a file of its own.
         std::string headerStart;
         std::string sourceStart;
@@ -312,7 +312,7 @@ private:
 
     const CliOptions& m_options;
     std::ostream& m_err;
-    TJSONVelmora m_model;
+    SampleDocument m_model;
     StructureTree m_preview;   // the whole document
     StructureTree m_selected;  // the chosen root's tree, when the root is not the top object
     StructureTree* m_chosen = &m_selected;

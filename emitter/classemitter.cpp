@@ -13,12 +13,12 @@
 
 namespace {
 
-bool IsArrayOfObjects(const TJSONTreeTag& tag)
+bool IsArrayOfObjects(const JsonTreeTag& tag)
 {
     return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
 }
 
-void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineText& out)
+void AppendHeader(const StructureNode& node, const CodeFormats& formats, LineText& out)
 {
     AppendTemplate(out, templates::kInterface, node.tag->ClassName());
     if (node.children.empty()) {
@@ -27,7 +27,7 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineTe
         if (formats.DeclarePropertyInstance) {
             AppendTemplate(out, templates::kOpenBrace);
             for (const StructureNode* member : node.children) {
-                const TJSONTreeTag& tag = *member->tag;
+                const JsonTreeTag& tag = *member->tag;
                 AppendTemplate(out, templates::kInstanceVariable, MemberTypeText(tag), tag.GeneratedName,
                                ArrayItemComment(tag, *member));
             }
@@ -35,7 +35,7 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineTe
         }
         AppendTemplate(out, templates::kBlankLine);
         for (const StructureNode* member : node.children) {
-            const TJSONTreeTag& tag = *member->tag;
+            const JsonTreeTag& tag = *member->tag;
             AppendTemplate(out, templates::kProperty, tag.StorageType, MemberTypeText(tag), tag.GeneratedName,
                            ArrayItemComment(tag, *member));
         }
@@ -50,7 +50,7 @@ void AppendHeader(const StructureNode& node, const TCodeFormats& formats, LineTe
 // The lines that fill an array of objects; local names are made from the key,
 // or from the member's name when the key is no identifier (no rename could
 // make "rawArray_user-list" compile).
-void AppendArrayOfObjects(const TJSONTreeTag& tag, bool nullSafe, LineText& out)
+void AppendArrayOfObjects(const JsonTreeTag& tag, bool nullSafe, LineText& out)
 {
     // Local names come from the key, or from the property's name where the key is no identifier.
     const std::string_view local = IsIdentifier(tag.Key) ? tag.Key.view() : tag.GeneratedName.view();
@@ -66,7 +66,7 @@ void AppendArrayOfObjects(const TJSONTreeTag& tag, bool nullSafe, LineText& out)
 
 // Whether the member gets a class of its own: an array of objects, or an object
 // not typed as a dictionary (as MemberInitializer says).
-bool NeedsClass(const TJSONTreeTag& tag)
+bool NeedsClass(const JsonTreeTag& tag)
 {
     const TJSONValueKind kind = ValueKindOf(tag.Value);
     return IsArrayOfObjects(tag) || (kind == vkObject && tag.GeneratedType != "NSDictionary" &&
@@ -75,7 +75,7 @@ bool NeedsClass(const TJSONTreeTag& tag)
 
 void AppendMemberBlock(const StructureNode& member, bool nullSafe, LineText& out)
 {
-    const TJSONTreeTag& tag = *member.tag;
+    const JsonTreeTag& tag = *member.tag;
     if (IsArrayOfObjects(tag)) {
         AppendArrayOfObjects(tag, nullSafe, out);
     } else if (!nullSafe && ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
@@ -86,7 +86,7 @@ void AppendMemberBlock(const StructureNode& member, bool nullSafe, LineText& out
     }
 }
 
-void AppendSource(const StructureNode& node, const TCodeFormats& formats, LineText& out)
+void AppendSource(const StructureNode& node, const CodeFormats& formats, LineText& out)
 {
     AppendTemplate(out, templates::kImplementation, node.tag->ClassName());
     AppendTemplate(out, templates::kBlankLine);
@@ -121,7 +121,7 @@ std::vector<const StructureNode*> NestedClasses(const StructureNode& node)
 
 }  // namespace
 
-ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats)
+ClassText EmitClass(const StructureNode& node, const CodeFormats& formats)
 {
     LineText header;
     LineText source;
@@ -158,7 +158,7 @@ std::vector<const StructureNode*> ListedClasses(const StructureNode& root)
 // The null-safe statements' function opens the implementation. Only a tree
 // without any member has no statement to call it, and an unused static
 // function would not pass -Wall -Werror.
-void AppendSourceStart(const StructureNode& root, const TCodeFormats& formats, LineText& out)
+void AppendSourceStart(const StructureNode& root, const CodeFormats& formats, LineText& out)
 {
     if (formats.NullSafe && !root.children.empty())
         AppendTemplate(out, templates::kNullSafeHelper);
@@ -166,7 +166,7 @@ void AppendSourceStart(const StructureNode& root, const TCodeFormats& formats, L
 
 }  // namespace
 
-void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source)
+void EmitClassTexts(const StructureNode& root, const CodeFormats& formats, LineText& header, LineText& source)
 {
     header.text.clear();
     header.ends.clear();
@@ -179,7 +179,7 @@ void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, Line
     }
 }
 
-void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+void WriteClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write)
 {
     LineText piece{{}, {}, false, &write};
@@ -195,7 +195,7 @@ void WriteClassText(const StructureNode& root, const TCodeFormats& formats, Code
     write(piece.text);
 }
 
-void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source)
+void EmitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source)
 {
     LineText headerText;
     LineText sourceText;

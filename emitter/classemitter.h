@@ -22,20 +22,20 @@ struct ClassText {
 
 // Writes the @interface and @implementation blocks of the class of node: its
 // members are the node's children.
-ClassText EmitClass(const StructureNode& node, const TCodeFormats& formats);
+ClassText EmitClass(const StructureNode& node, const CodeFormats& formats);
 
 // Every class of the tree below root, in the order the texts list them: each
 // class put in front of those generated before it, generation running depth
 // first from the root. header and source are replaced. With formats.NullSafe
 // the implementation starts with the function its statements call.
-void EmitClasses(const StructureNode& root, const TCodeFormats& formats, LineList& header, LineList& source);
+void EmitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source);
 
 // The texts EmitClasses gives, written into two buffers (replaced).
-void EmitClassTexts(const StructureNode& root, const TCodeFormats& formats, LineText& header, LineText& source);
+void EmitClassTexts(const StructureNode& root, const CodeFormats& formats, LineText& header, LineText& source);
 
 enum class CodePart { Header, Source };
 
 // One of the texts EmitClasses gives, handed to write a piece at a time (whole
 // lines, about 64 KiB), so that it is never held whole.
-void WriteClassText(const StructureNode& root, const TCodeFormats& formats, CodePart part,
+void WriteClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write);

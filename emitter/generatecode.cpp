@@ -1,8 +1,8 @@
 #include "classemitter.h"
 
-#include "../model/jsonvelmora.h"
+#include "../model/sampledocument.h"
 
-void TJSONVelmora::GenerateCode(const StructureNode* RootItem, const TCodeFormats& formats)
+void SampleDocument::GenerateCode(const StructureNode* RootItem, const CodeFormats& formats)
 {
     EmitClasses(*RootItem, formats, header, source);
 }

@@ -74,7 +74,7 @@ std::string SafeRead(std::string_view name, std::string_view key, std::string_vi
 
 }  // namespace
 
-std::string MemberTypeText(const TJSONTreeTag& tag)
+std::string MemberTypeText(const JsonTreeTag& tag)
 {
     switch (ValueKindOf(tag.Value)) {
     case vkNumber:
@@ -89,14 +89,14 @@ std::string MemberTypeText(const TJSONTreeTag& tag)
     }
 }
 
-std::string ArrayItemComment(const TJSONTreeTag& tag, const StructureNode& node)
+std::string ArrayItemComment(const JsonTreeTag& tag, const StructureNode& node)
 {
     if (ValueKindOf(tag.Value) == vkArray && tag.SelfObject)
         return FillTemplate(templates::kArrayItemComment, node.tag->ArrayItemType);
     return {};
 }
 
-std::string MemberInitializer(const TJSONTreeTag& tag, bool& NeedsClass, bool nullSafe)
+std::string MemberInitializer(const JsonTreeTag& tag, bool& NeedsClass, bool nullSafe)
 {
     NeedsClass = false;
     const std::string_view name = tag.GeneratedName;

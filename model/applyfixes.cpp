@@ -11,7 +11,7 @@ namespace {
 // than this would mean two fixes undoing each other.
 constexpr int kMaxRounds = 4;
 
-CompactText* FieldOf(TJSONTreeTag& tag, HazardField field)
+CompactText* FieldOf(JsonTreeTag& tag, HazardField field)
 {
     switch (field) {
     case HazardField::Name: return &tag.GeneratedName;
@@ -25,7 +25,7 @@ CompactText* FieldOf(TJSONTreeTag& tag, HazardField field)
 
 }  // namespace
 
-bool ApplyFixes(const StructureNode& root, const TCodeFormats& formats)
+bool ApplyFixes(const StructureNode& root, const CodeFormats& formats)
 {
     for (int round = 0; round < kMaxRounds; ++round) {
         const HazardReport report = CheckHazards(root, formats);

@@ -8,4 +8,4 @@
 // most: a round's fixes are chosen to agree with each other). Gives whether
 // the tree is then free of hazards; hazards without a fix may remain. The
 // hazards are those of the code the formats write.
-bool ApplyFixes(const StructureNode& root, const TCodeFormats& formats = {});
+bool ApplyFixes(const StructureNode& root, const CodeFormats& formats = {});

@@ -160,7 +160,7 @@ std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, TJSONValueKind 
 // Values of kinds the type does not hold. Where the initializer only stores the
 // value, id holds them all; where it converts or builds, it raises on them
 // unless it is null-safe.
-std::optional<Hazard> OtherKindsHazard(const TJSONTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+std::optional<Hazard> OtherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                        std::string_view type, bool nullSafe)
 {
     const TJSONValueKind kind = ValueKindOf(tag.Value);
@@ -199,7 +199,7 @@ std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
 
 // The hazard facts show for the member's type, items being how many objects
 // the facts are of (1 for the repeats of a key within one object).
-std::optional<Hazard> FactsHazard(const TJSONTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+std::optional<Hazard> FactsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                   std::string_view type, bool nullSafe)
 {
     const TJSONValueKind kind = ValueKindOf(tag.Value);
@@ -226,7 +226,7 @@ std::optional<Hazard> FactsHazard(const TJSONTreeTag& tag, const PlaceFacts& fac
 
 }  // namespace
 
-std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type, bool nullSafe)
+std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe)
 {
     const JsonDocument* document = tag.Value.document();
     const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
@@ -239,7 +239,7 @@ std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view
     return FactsHazard(tag, *facts, items, type, nullSafe);
 }
 
-std::optional<Hazard> RepeatedKeyHazard(const TJSONTreeTag& tag, const PlaceFacts& values, std::string_view type,
+std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
                                         bool nullSafe)
 {
     return FactsHazard(tag, values, 1, type, nullSafe);
@@ -247,7 +247,7 @@ std::optional<Hazard> RepeatedKeyHazard(const TJSONTreeTag& tag, const PlaceFact
 
 std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe)
 {
-    const TJSONTreeTag& tag = *array.tag;
+    const JsonTreeTag& tag = *array.tag;
     const JsonDocument* document = tag.Value.document();
     if (document == nullptr || ValueKindOf(tag.Value) != vkArray)
         return std::nullopt;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-class TJSONTreeTag;
+class JsonTreeTag;
 struct StructureNode;
 
 // The hazard a member's facts from every item show for the type it has (as
@@ -15,12 +15,12 @@ struct StructureNode;
 // values of another kind than the type holds. A member that occurs once (in one
 // item, and once in it) has no such hazard. With nullSafe, hazards whose only
 // harm is an initializer that raises are left out: null-safe ones do not.
-std::optional<Hazard> MemberFactHazard(const TJSONTreeTag& tag, std::string_view type, bool nullSafe);
+std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe);
 
 // The same for a member whose key repeats within an object where the document
 // keeps no facts (outside arrays, unless every item is read): values counts
 // the values of every occurrence of the key, with the first that is not null.
-std::optional<Hazard> RepeatedKeyHazard(const TJSONTreeTag& tag, const PlaceFacts& values, std::string_view type,
+std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
                                         bool nullSafe);
 
 // The hazard the items of an array show: items that are no objects in an

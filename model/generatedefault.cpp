@@ -45,7 +45,7 @@ const Menu& AssignOnly()
 
 }  // namespace
 
-void TJSONTreeTag::GenerateDefault()
+void JsonTreeTag::GenerateDefault()
 {
     StorageTypeList.reset();
     GeneratedTypeList.reset();

@@ -30,7 +30,7 @@ bool IsDictionaryType(std::string_view type)
     return type == "NSDictionary" || type == "NSMutableDictionary";
 }
 
-bool IsArrayOfObjects(const TJSONTreeTag& tag)
+bool IsArrayOfObjects(const JsonTreeTag& tag)
 {
     return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
 }
@@ -109,7 +109,7 @@ bool IsTypeText(std::string_view type)
 
 class Checker {
 public:
-    Checker(const StructureNode& root, const TCodeFormats& formats) : m_root(root), m_nullSafe(formats.NullSafe) {}
+    Checker(const StructureNode& root, const CodeFormats& formats) : m_root(root), m_nullSafe(formats.NullSafe) {}
 
     // Checks the classes in the order the emitter writes them, each class's name
     // before its members; the members' classes come next, in member order.
@@ -135,21 +135,21 @@ public:
 private:
     static std::string_view ClassNameOf(const StructureNode& node)
     {
-        const TJSONTreeTag& tag = *node.tag;
+        const JsonTreeTag& tag = *node.tag;
         return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType.view() : tag.GeneratedType.view();
     }
 
     // Starts loading a tag the check reads soon: a big class's tags lie far
     // apart in memory, and waiting for each in turn costs more than the check.
-    static void PrefetchTag(const TJSONTreeTag& tag)
+    static void PrefetchTag(const JsonTreeTag& tag)
     {
         const char* bytes = reinterpret_cast<const char*>(&tag);
-        for (std::size_t offset = 0; offset < sizeof(TJSONTreeTag); offset += 64)
+        for (std::size_t offset = 0; offset < sizeof(JsonTreeTag); offset += 64)
             __builtin_prefetch(bytes + offset);
     }
 
     // Whether a member is an object with a class of its own: not typed as a dictionary.
-    static bool IsClassObject(const TJSONTreeTag& tag)
+    static bool IsClassObject(const JsonTreeTag& tag)
     {
         return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
     }
@@ -162,7 +162,7 @@ private:
     }
 
     // Whether the member's type gives it a class of its own or of its array's items (its keys aside).
-    static bool HasClass(const TJSONTreeTag& tag) { return IsClassObject(tag) || IsArrayOfObjects(tag); }
+    static bool HasClass(const JsonTreeTag& tag) { return IsClassObject(tag) || IsArrayOfObjects(tag); }
 
     // Whether a member generates a class (of its own, or of its array's items).
     static bool GeneratesClass(const StructureNode& member) { return HasClass(*member.tag) && !IsDataKeyed(member); }
@@ -236,7 +236,7 @@ private:
             if (i + 2 * kLookAhead < members.size())
                 PrefetchTag(*members[i + 2 * kLookAhead]->tag);
             if (i + kLookAhead < members.size()) {
-                const TJSONTreeTag& ahead = *members[i + kLookAhead]->tag;
+                const JsonTreeTag& ahead = *members[i + kLookAhead]->tag;
                 m_resolved.prefetch(ahead.GeneratedName);
                 __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
             }
@@ -250,7 +250,7 @@ private:
             // Storage is judged by the type as it stands, so that its fix alone
             // never gives a scalar an object's storage; a type that is no type
             // yet is judged as its fix.
-            const TJSONTreeTag& tag = *member->tag;
+            const JsonTreeTag& tag = *member->tag;
             checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
             if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
@@ -267,7 +267,7 @@ private:
         m_repeatedKeys.Count(members);
         std::vector<std::pair<const StructureNode*, Hazard>> found;
         for (const StructureNode* member : m_repeatedKeys.Members()) {
-            const TJSONTreeTag& tag = *member->tag;
+            const JsonTreeTag& tag = *member->tag;
             const PlaceFacts& values = *m_repeatedKeys.ValuesOf(tag.Key);
             if (std::optional<Hazard> hazard = RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe))
                 found.emplace_back(member, std::move(*hazard));
@@ -316,7 +316,7 @@ private:
         bool kindFits;
     };
 
-    const TypeVerdict& typeVerdict(const TJSONTreeTag& tag)
+    const TypeVerdict& typeVerdict(const JsonTreeTag& tag)
     {
         const std::uint8_t kind = IsArrayOfObjects(tag) ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
         for (const TypeVerdict& known : m_typeVerdicts) {
@@ -334,7 +334,7 @@ private:
     // Checks the member's type; gives the type it will have once fixed.
     std::string checkType(const StructureNode& member, bool dataKeyed)
     {
-        const TJSONTreeTag& tag = *member.tag;
+        const JsonTreeTag& tag = *member.tag;
         const std::string_view type = tag.GeneratedType;
         if (dataKeyed) {
             add(member, HazardKind::KeysAreData, HazardField::Type,
@@ -407,7 +407,7 @@ private:
 
     void checkName(const StructureNode& owner, const StructureNode& member, const std::string& type)
     {
-        const TJSONTreeTag& tag = *member.tag;
+        const JsonTreeTag& tag = *member.tag;
         const std::string_view name = tag.GeneratedName;
         const bool objectTyped = IsObjectMember(tag, type);
         // The array block names its locals after the key, or after the name when the key is no identifier.
@@ -485,7 +485,7 @@ private:
 
     void checkStorage(const StructureNode& member, std::string_view type)
     {
-        const TJSONTreeTag& tag = *member.tag;
+        const JsonTreeTag& tag = *member.tag;
         const std::string_view storage = tag.StorageType;
         const bool object = IsObjectMember(tag, type);
         const std::string fix = object ? "strong" : "assign";
@@ -526,7 +526,7 @@ private:
 
 }  // namespace
 
-std::span<const Hazard> HazardReport::Of(const TJSONTreeTag* tag) const
+std::span<const Hazard> HazardReport::Of(const JsonTreeTag* tag) const
 {
     const auto found = m_byTag.find(tag);
     if (found == m_byTag.end())
@@ -534,7 +534,7 @@ std::span<const Hazard> HazardReport::Of(const TJSONTreeTag* tag) const
     return std::span<const Hazard>(m_hazards).subspan(found->second.first, found->second.second);
 }
 
-const Hazard* HazardReport::At(const TJSONTreeTag* tag, HazardField field) const
+const Hazard* HazardReport::At(const JsonTreeTag* tag, HazardField field) const
 {
     for (const Hazard& hazard : Of(tag)) {
         if (hazard.field == field)
@@ -543,7 +543,7 @@ const Hazard* HazardReport::At(const TJSONTreeTag* tag, HazardField field) const
     return nullptr;
 }
 
-HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats)
+HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats)
 {
     Checker checker(root, formats);
     checker.run();

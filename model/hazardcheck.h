@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-class TJSONTreeTag;
+class JsonTreeTag;
 
 // How many cells of each field need attention in a whole tree.
 struct HazardCounts {
@@ -29,9 +29,9 @@ struct HazardCounts {
 class HazardReport {
 public:
     // The hazards of the node that tag belongs to, in field order; empty when it has none.
-    std::span<const Hazard> Of(const TJSONTreeTag* tag) const;
+    std::span<const Hazard> Of(const JsonTreeTag* tag) const;
     // The hazard of one cell, or null.
-    const Hazard* At(const TJSONTreeTag* tag, HazardField field) const;
+    const Hazard* At(const JsonTreeTag* tag, HazardField field) const;
     // Whether the node or any node below it has a hazard.
     bool NeedsAttention(const StructureNode* node) const { return m_attention.contains(node); }
 
@@ -44,11 +44,11 @@ public:
     const Hazard& HazardAt(std::size_t index) const { return m_hazards[index]; }
 
 private:
-    friend HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats);
+    friend HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats);
 
     std::vector<const StructureNode*> m_nodes;  // parallel to m_hazards
     std::vector<Hazard> m_hazards;
-    std::unordered_map<const TJSONTreeTag*, std::pair<std::uint32_t, std::uint32_t>> m_byTag;  // first, count
+    std::unordered_map<const JsonTreeTag*, std::pair<std::uint32_t, std::uint32_t>> m_byTag;  // first, count
     std::unordered_set<const StructureNode*> m_attention;
     HazardCounts m_counts;
 };
@@ -56,4 +56,4 @@ private:
 // Checks the classes the tree below root generates (root is the root class;
 // objects typed as dictionaries, and what lies below them, generate none) as
 // the code options write them: null-safe initializers raise on nothing.
-HazardReport CheckHazards(const StructureNode& root, const TCodeFormats& formats = {});
+HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats = {});

@@ -8,23 +8,23 @@
 #include <memory>
 #include <string_view>
 
-class TJSONTreeTag;
+class JsonTreeTag;
 
 // The list that owns every tag; new tags add themselves to it.
-using TagList = BlockList<TJSONTreeTag>;
+using TagList = BlockList<JsonTreeTag>;
 
 // A menu the editor offers for a type or storage cell. The fixed menus are one
 // list shared by every tag that offers them.
 using Menu = std::shared_ptr<const LineList>;
 
 // Everything the later steps know about one node of a structure tree.
-class TJSONTreeTag {
+class JsonTreeTag {
 public:
     // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
-    static TJSONTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
+    static JsonTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
                                 JsonValue Value);
-    TJSONTreeTag(const TJSONTreeTag&) = delete;
-    TJSONTreeTag& operator=(const TJSONTreeTag&) = delete;
+    JsonTreeTag(const JsonTreeTag&) = delete;
+    JsonTreeTag& operator=(const JsonTreeTag&) = delete;
 
     // Fills the generated name, type, storage attribute, their menus and, for an
     // array of objects, the item class name, from the key and the value.
@@ -46,8 +46,8 @@ public:
 
     // Only Create can make one of these, and so a tag.
     class Registration {
-        friend TJSONTreeTag;
+        friend JsonTreeTag;
         Registration() = default;
     };
-    TJSONTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value);
+    JsonTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value);
 };

@@ -38,7 +38,7 @@ bool IsFoundationClass(std::string_view type)
 
 }  // namespace
 
-bool IsObjectMember(const TJSONTreeTag& tag, std::string_view type)
+bool IsObjectMember(const JsonTreeTag& tag, std::string_view type)
 {
     switch (ValueKindOf(tag.Value)) {
     case vkNumber: return type == "NSNumber" || type == "id";
@@ -47,7 +47,7 @@ bool IsObjectMember(const TJSONTreeTag& tag, std::string_view type)
     }
 }
 
-std::string KindDefaultType(const TJSONTreeTag& tag)
+std::string KindDefaultType(const JsonTreeTag& tag)
 {
     switch (ValueKindOf(tag.Value)) {
     case vkNumber: return std::string(FittingNumberType(tag.Value.text()));
@@ -60,7 +60,7 @@ std::string KindDefaultType(const TJSONTreeTag& tag)
     return {};
 }
 
-std::string TypeKindProblem(const TJSONTreeTag& tag)
+std::string TypeKindProblem(const JsonTreeTag& tag)
 {
     const std::string_view type = tag.GeneratedType;
     switch (ValueKindOf(tag.Value)) {
@@ -107,7 +107,7 @@ bool IsKnownStorage(std::string_view storage)
     return false;
 }
 
-bool IsFreshObject(const TJSONTreeTag& tag, std::string_view type)
+bool IsFreshObject(const JsonTreeTag& tag, std::string_view type)
 {
     return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool HasFacts(const TJSONTreeTag& tag)
+bool HasFacts(const JsonTreeTag& tag)
 {
     const JsonDocument* document = tag.Value.document();
     return document != nullptr && document->facts(tag.Value.index()) != nullptr;
@@ -30,7 +30,7 @@ void RepeatedKeys::Start(std::size_t count)
     }
 }
 
-void RepeatedKeys::Note(const TJSONTreeTag& tag)
+void RepeatedKeys::Note(const JsonTreeTag& tag)
 {
     if (m_noting && !HasFacts(tag) && !m_keys.insert(tag.Key)) {
         m_repeats.insert(tag.Key);
@@ -41,7 +41,7 @@ void RepeatedKeys::Note(const TJSONTreeTag& tag)
 void RepeatedKeys::Count(const std::vector<StructureNode*>& members)
 {
     for (const StructureNode* member : members) {
-        const TJSONTreeTag& tag = *member->tag;
+        const JsonTreeTag& tag = *member->tag;
         if (!m_repeats.contains(tag.Key) || HasFacts(tag))
             continue;
         m_members.push_back(member);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-class TJSONTreeTag;
+class JsonTreeTag;
 
 // The keys that repeat among one class's members where the document keeps no
 // facts (outside arrays, unless every item is read), with the kinds of their
@@ -18,7 +18,7 @@ public:
     // Forgets the class before; the next holds count members.
     void Start(std::size_t count);
     // Notes one member's key, in the pass the check makes anyway.
-    void Note(const TJSONTreeTag& tag);
+    void Note(const JsonTreeTag& tag);
     // Whether a key repeated among the members noted.
     bool Any() const { return m_repeated; }
     // Counts the values of each key that repeats, once every member is noted.

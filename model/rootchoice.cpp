@@ -1,6 +1,6 @@
 #include "rootchoice.h"
 
-bool CanBeRoot(const TJSONTreeTag& tag)
+bool CanBeRoot(const JsonTreeTag& tag)
 {
     const TJSONValueKind kind = ValueKindOf(tag.Value);
     return kind == vkObject || (kind == vkArray && tag.SelfObject);
@@ -8,7 +8,7 @@ bool CanBeRoot(const TJSONTreeTag& tag)
 
 std::optional<std::string> RootRefusal(const StructureNode& node)
 {
-    const TJSONTreeTag& tag = *node.tag;
+    const JsonTreeTag& tag = *node.tag;
     if (CanBeRoot(tag))
         return std::nullopt;
     const TJSONValueKind kind = ValueKindOf(tag.Value);

@@ -14,4 +14,4 @@
 std::optional<std::string> RootRefusal(const StructureNode& node);
 
 // Whether the node of this tag can become the root class (RootRefusal gives none).
-bool CanBeRoot(const TJSONTreeTag& tag);
+bool CanBeRoot(const JsonTreeTag& tag);

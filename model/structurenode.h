@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-class TJSONTreeTag;
+class JsonTreeTag;
 
 // A node of a structure tree: display text, the tag it refers to (not owned),
 // its children in the order they were added, and whether it shows them.
 struct StructureNode {
     std::string text;
-    TJSONTreeTag* tag = nullptr;
+    JsonTreeTag* tag = nullptr;
     std::vector<StructureNode*> children;
     StructureNode* parent = nullptr;  // null for a top-level node
     int row = 0;                      // position among the parent's children (or the top-level nodes)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-StructureNode* StructureTree::AddNode(StructureNode* parent, std::string text, TJSONTreeTag* tag)
+StructureNode* StructureTree::AddNode(StructureNode* parent, std::string text, JsonTreeTag* tag)
 {
     StructureNode& node = m_nodes.emplace_back();
     node.text = std::move(text);

@@ -15,7 +15,7 @@ public:
     StructureTree& operator=(const StructureTree&) = delete;
 
     // Adds a node with this text below parent, or at the top when parent is null.
-    StructureNode* AddNode(StructureNode* parent, std::string text, TJSONTreeTag* tag);
+    StructureNode* AddNode(StructureNode* parent, std::string text, JsonTreeTag* tag);
     void Clear();
 
     int Count() const { return static_cast<int>(m_top.size()); }

@@ -187,7 +187,7 @@ namespace {
 StructureNode* AddRoot(TagList& tags, std::string_view key, const JsonValue& value, const JsonObject& members,
                        StructureTree& tree, StructureNode* parent)
 {
-    TJSONTreeTag* tag = TJSONTreeTag::Create(tags, JsonObject(), members, key, value);
+    JsonTreeTag* tag = JsonTreeTag::Create(tags, JsonObject(), members, key, value);
     const bool array = ValueKindOf(value) == vkArray;
     StructureNode* node = tree.AddNode(parent, std::string(key).append(array ? "[]" : ""), tag);
     node->expanded = true;
@@ -217,8 +217,8 @@ void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, 
         text.append(key);
         if (array)
             text.append("[]");
-        TJSONTreeTag* tag =
-            TJSONTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
+        JsonTreeTag* tag =
+            JsonTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
         StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
         const JsonValue children = ChildrenSource(frame, key, value);
         if (children.isSet()) {
@@ -246,7 +246,7 @@ void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view r
         WalkMembers(tags, membersObject, tree, parent);
 }
 
-void FillChosenTree(TagList& tags, const TJSONTreeTag& chosen, StructureTree& tree)
+void FillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree)
 {
     if (ValueKindOf(chosen.Value) != vkArray) {
         FillStructureTree(tags, chosen.SelfObject, chosen.Key, chosen.SelfObject, tree, nullptr);

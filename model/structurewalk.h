@@ -21,7 +21,7 @@ void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view r
 // Walks the node `chosen` again into a tree of its own, as the root class: an
 // object's tree, or for an array of objects a root node that keeps the array
 // (its item class is the root class) with the members of its item object below.
-void FillChosenTree(TagList& tags, const TJSONTreeTag& chosen, StructureTree& tree);
+void FillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree);
 
 // The size of the structure FillStructureTree would build from `top` as root,
 // counted without building it, in time linear in the document. A repeated key

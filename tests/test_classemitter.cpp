@@ -2,7 +2,7 @@
 #include "emitter/classemitter.h"
 #include "emitter/templates.h"
 #include "golden.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/samplejson.h"
 #include "treedump.h"
 
@@ -204,11 +204,11 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
     for (int i = 0; i < 2000; ++i)
         json += "\"m" + std::to_string(i) + R"(":{"id":1,"name":"n","list":[{"v":true}]},)";
     json += R"("last":{}})";
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     model.BuildEditableGrids(tree.Item(0));
-    for (const TCodeFormats formats : {TCodeFormats{true, true, false}, TCodeFormats{true, true, true}}) {
+    for (const CodeFormats formats : {CodeFormats{true, true, false}, CodeFormats{true, true, true}}) {
         model.GenerateCode(tree.Item(0), formats);
         for (const auto& [part, lines] :
              {std::pair{CodePart::Header, &model.header}, std::pair{CodePart::Source, &model.source}}) {

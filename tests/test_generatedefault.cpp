@@ -1,5 +1,5 @@
 #include "model/jsontreetag.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/structurewalk.h"
 #include "treedump.h"
 
@@ -23,13 +23,13 @@ std::string Joined(const LineList* list)
 // storage, item class, type list, storage list.
 std::vector<std::string> Defaults(const std::string& json)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     model.BuildEditableGrids(tree.Item(0));
     std::vector<std::string> lines;
     for (const StructureNode& node : tree.Nodes()) {
-        const TJSONTreeTag& t = *node.tag;
+        const JsonTreeTag& t = *node.tag;
         lines.push_back(node.text + " " + t.GeneratedName.str() + " " + t.GeneratedType.str() + " " +
                         t.StorageType.str() + " [" + t.ArrayItemType.str() + "] " + Joined(t.GeneratedTypeList.get()) + " " +
                         Joined(t.StorageTypeList.get()));
@@ -74,11 +74,11 @@ TEST(GenerateDefault, CopiesKeysUnchangedIntoNames)
 
 TEST(GenerateDefault, AgainGivesTheSameValuesAndDropsEdits)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"items":[{"a":1}],"flag":true})", tree);
-    TJSONTreeTag& items = *tree.Item(0)->Child(0)->tag;
-    TJSONTreeTag& flag = *tree.Item(0)->Child(1)->tag;
+    JsonTreeTag& items = *tree.Item(0)->Child(0)->tag;
+    JsonTreeTag& flag = *tree.Item(0)->Child(1)->tag;
     items.GenerateDefault();
     flag.GenerateDefault();
     const LineList oldEntries = *items.GeneratedTypeList;

@@ -1,7 +1,7 @@
 #include "emitter/membertexts.h"
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/nodepointer.h"
 #include "model/structurepointer.h"
 #include "treedump.h"
@@ -58,7 +58,7 @@ const char* FieldName(HazardField field)
 
 struct Edit {
     std::string pointer;
-    CompactText TJSONTreeTag::*field;
+    CompactText JsonTreeTag::*field;
     std::string text;
 };
 
@@ -91,10 +91,10 @@ public:
         }
         return index;
     }
-    TJSONTreeTag& TagAt(std::size_t index) const { return *m_tree.Nodes()[index].tag; }
+    JsonTreeTag& TagAt(std::size_t index) const { return *m_tree.Nodes()[index].tag; }
 
     // "POINTER field kind fix", one line per hazard.
-    std::vector<std::string> Hazards(const TCodeFormats& formats = {}) const
+    std::vector<std::string> Hazards(const CodeFormats& formats = {}) const
     {
         const HazardReport report = CheckHazards(*root(), formats);
         std::vector<std::string> lines;
@@ -107,16 +107,16 @@ public:
     }
 
 private:
-    TJSONVelmora m_model;
+    SampleDocument m_model;
     StructureTree m_tree;
 };
 
-constexpr auto kName = &TJSONTreeTag::GeneratedName;
-constexpr auto kType = &TJSONTreeTag::GeneratedType;
-constexpr auto kStorage = &TJSONTreeTag::StorageType;
-constexpr auto kItemClass = &TJSONTreeTag::ArrayItemType;
+constexpr auto kName = &JsonTreeTag::GeneratedName;
+constexpr auto kType = &JsonTreeTag::GeneratedType;
+constexpr auto kStorage = &JsonTreeTag::StorageType;
+constexpr auto kItemClass = &JsonTreeTag::ArrayItemType;
 
-CompactText TJSONTreeTag::*FieldOf(HazardField field)
+CompactText JsonTreeTag::*FieldOf(HazardField field)
 {
     switch (field) {
     case HazardField::Name: return kName;
@@ -390,7 +390,7 @@ TEST(HazardCheck, NullSafeInitializersRaiseOnNothing)
                                         "/a/0/s type mixed id", "/a/0/m type missing NSNumber",
                                         "/items node non-objects ", "/r/x node mixed ",
                                         "/r/x name same-property x2", "/r/x type mixed id"}));
-    EXPECT_EQ(walked.Hazards(TCodeFormats{false, false, true}),
+    EXPECT_EQ(walked.Hazards(CodeFormats{false, false, true}),
               (std::vector<std::string>{"/a/0/s type mixed id", "/a/0/m type missing NSNumber",
                                         "/r/x name same-property x2", "/r/x type mixed id"}));
 }
@@ -425,7 +425,7 @@ TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
 
 TEST(HazardReport, ACleanTreeWarnsOnlyOfWhatBreaks)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"class":"3B","ok":{"a":[{"b":1}]}})", tree);
     model.BuildEditableGrids(tree.Item(0));
@@ -451,7 +451,7 @@ std::vector<std::string> NamesAndKeys(const StructureTree& tree)
 {
     std::vector<std::string> lines;
     for (const StructureNode& node : tree.Nodes()) {
-        const TJSONTreeTag& tag = *node.tag;
+        const JsonTreeTag& tag = *node.tag;
         lines.push_back(tag.Key.str() + "|" + tag.GeneratedName.str() + "|" + tag.GeneratedType.str() + "|" +
                         tag.StorageType.str() + "|" + tag.ArrayItemType.str());
     }
@@ -489,7 +489,7 @@ TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
         R"({"!":1,"":2,"_":3,"__":4,"a":5,"_a":6,"new_view":"v","static_assert":7,"MP_MAX":{"x":1}})",
         R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}]})",
     };
-    for (const TCodeFormats formats : {TCodeFormats{}, TCodeFormats{true, true, true}}) {
+    for (const CodeFormats formats : {CodeFormats{}, CodeFormats{true, true, true}}) {
         for (const std::string& json : documents) {
             const Walked walked(json);
             ApplyFixes(*walked.root(), formats);

@@ -1,6 +1,6 @@
 #include "model/jsonreformat.h"
 
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/samplejson.h"
 #include "jsontokens.h"
 #include "treedump.h"
@@ -24,7 +24,7 @@ std::size_t LongestLine(const std::string& text)
 
 std::vector<std::string> Walked(const std::string& json)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     return DumpTree(tree);

@@ -1,6 +1,6 @@
 #include "emitter/membertexts.h"
 #include "emitter/templates.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/objcnames.h"
 #include "treedump.h"
 
@@ -26,7 +26,7 @@ void PrintTo(const MemberCase& c, std::ostream* os)
 class MemberTexts : public ::testing::TestWithParam<MemberCase> {};
 
 // The node of member "k" with the JSON value, named "name" and typed type.
-const StructureNode& MemberNode(TJSONVelmora& model, StructureTree& tree, const std::string& value,
+const StructureNode& MemberNode(SampleDocument& model, StructureTree& tree, const std::string& value,
                                 const std::string& type)
 {
     ParseAndWalk(model, "{\"k\":" + value + "}", tree);
@@ -40,10 +40,10 @@ const StructureNode& MemberNode(TJSONVelmora& model, StructureTree& tree, const 
 TEST_P(MemberTexts, GiveTypeTextAndInitializer)
 {
     const MemberCase& c = GetParam();
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    TJSONTreeTag& tag = *member.tag;
+    JsonTreeTag& tag = *member.tag;
     bool needsClass = !c.needsClass;
     EXPECT_EQ(MemberTypeText(tag), c.typeText);
     EXPECT_EQ(MemberInitializer(tag, needsClass), c.statement);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemberTexts, ArrayOfObjectsCommentNamesTheItemClass)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"list":[{"a":1}],"empty":[{}]})", tree);
     model.BuildEditableGrids(tree.Item(0));
@@ -119,10 +119,10 @@ TEST(MemberTexts, ArrayOfObjectsCommentNamesTheItemClass)
 
 TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"a\"b\\c\n\r\t\u0001\u001f é%s":{}})", tree);
-    TJSONTreeTag& tag = *tree.Item(0)->Child(0)->tag;
+    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
     tag.GenerateDefault();
     bool needsClass = false;
     EXPECT_EQ(MemberInitializer(tag, needsClass),
@@ -151,7 +151,7 @@ class NullSafeMemberTexts : public ::testing::TestWithParam<NullSafeCase> {};
 TEST_P(NullSafeMemberTexts, CheckTheMembersClassBeforeReadingIt)
 {
     const NullSafeCase& c = GetParam();
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     const StructureNode& member = MemberNode(model, tree, c.value, c.type);
     bool needsClass = !c.needsClass;
@@ -209,11 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     // "?\?" is "??" that g++ reads as no trigraph.
     ParseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
-    TJSONTreeTag& tag = *tree.Item(0)->Child(0)->tag;
+    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
     tag.GenerateDefault();
     bool needsClass = false;
     EXPECT_EQ(MemberInitializer(tag, needsClass, true),
@@ -252,10 +252,10 @@ class KeyLiterals : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyLiterals, DenoteTheKeyUnderEveryCompilerMode)
 {
     const KeyCase& c = GetParam();
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, "{\"" + c.key + "\":\"s\"}", tree);
-    TJSONTreeTag& tag = *tree.Item(0)->Child(0)->tag;
+    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
     tag.GenerateDefault();
     tag.GeneratedName = "name";
     bool needsClass = true;

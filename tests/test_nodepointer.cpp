@@ -1,4 +1,4 @@
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/nodepointer.h"
 #include "model/structurepointer.h"
 #include "treedump.h"
@@ -11,7 +11,7 @@ namespace {
 
 TEST(NodePointer, EveryNodesPointerFindsItAgain)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"a":{"b~c":{"d/e":1}},"list":[{"x":[{"y":null}]}],"":{"":2},"k":1,"k":{"z":1}})", tree);
     std::vector<std::string> pointers;

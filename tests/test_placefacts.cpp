@@ -1,5 +1,5 @@
 #include "model/jsonparser.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ class MergedTreeCases : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergedTreeCases, ShowTheUnionOfEveryItem)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     model.parseOptions.allItems = true;
     StructureTree tree;
     ParseAndWalk(model, GetParam().json, tree);

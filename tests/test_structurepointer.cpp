@@ -1,4 +1,4 @@
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/nodepointer.h"
 #include "model/samplejson.h"
 #include "model/structurepointer.h"
@@ -25,7 +25,7 @@ class FindByPointerCases : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(FindByPointerCases, NamesANodeOrSaysWhyNot)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, std::string(kSampleJSON).insert(1, R"("a/b~c":{"k":1},"k":2,"k":{"second":1},)"), tree);
     std::string why;
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A top array is the node "Root[]", its items' members are a step "0" below it.
 TEST(FindByPointer, NamesTheNodesOfATopArray)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"([{"a":{"b":1},"c":[{"d":2}]},{"e":3}])", tree);
     for (const PointerCase& c : std::vector<PointerCase>{

@@ -1,5 +1,5 @@
 #include "model/jsonparser.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/samplejson.h"
 #include "model/structurewalk.h"
 #include "treedump.h"
@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 
 Lines Walk(const std::string& json)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     return DumpTree(tree);
@@ -117,7 +117,7 @@ TEST(StructureWalk, LaterArrayElementsChangeNothing)
     EXPECT_EQ(Walk(full), tree);
     EXPECT_EQ(Walk(firsts), tree);
 
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree walked;
     ParseAndWalk(model, full, walked);
     EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), walked.NodeCount());
@@ -143,7 +143,7 @@ TEST(StructureWalk, WalksManyMembersWithRepeatedKeysInOrder)
 
 TEST(StructureWalk, TagsTellWhereEachNodeLies)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"o":{"in":"x"},"a":[{"y":1}],"s":"t"})", tree);
     ASSERT_EQ(model.jsonTags.size(), 6u);
@@ -153,13 +153,13 @@ TEST(StructureWalk, TagsTellWhereEachNodeLies)
     EXPECT_EQ(root.tag->Value, model.jsonObject.value());
     EXPECT_EQ(root.tag->Key, "Root");
 
-    const TJSONTreeTag& o = *root.Child(0)->tag;
+    const JsonTreeTag& o = *root.Child(0)->tag;
     EXPECT_TRUE(o.ParentObject.sameAs(model.jsonObject));
     EXPECT_EQ(o.SelfObject.value(), o.Value);
-    const TJSONTreeTag& in = *root.Child(0)->Child(0)->tag;
+    const JsonTreeTag& in = *root.Child(0)->Child(0)->tag;
     EXPECT_TRUE(in.ParentObject.sameAs(o.SelfObject));
     EXPECT_FALSE(in.SelfObject);
-    const TJSONTreeTag& a = *root.Child(1)->tag;
+    const JsonTreeTag& a = *root.Child(1)->tag;
     EXPECT_EQ(a.Key, "a") << "the key has no []";
     EXPECT_EQ(a.SelfObject.value(), a.Value.firstChild()) << "an array of objects refers to its first element";
     EXPECT_FALSE(root.Child(2)->tag->SelfObject);
@@ -167,14 +167,14 @@ TEST(StructureWalk, TagsTellWhereEachNodeLies)
 
 TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree preview;
     ParseAndWalk(model, std::string(kSampleJSON), preview);
-    const TJSONTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
+    const JsonTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
     StructureTree chosen;
     FillChosenTree(model.jsonTags, teachers, chosen);
     EXPECT_EQ(DumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
-    const TJSONTreeTag& root = *chosen.Item(0)->tag;
+    const JsonTreeTag& root = *chosen.Item(0)->tag;
     EXPECT_FALSE(root.ParentObject);
     EXPECT_TRUE(root.SelfObject.sameAs(teachers.SelfObject));
     EXPECT_EQ(root.Value, teachers.Value);
@@ -185,15 +185,15 @@ TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
 // class is the root class; its members are those its node showed.
 TEST(StructureWalk, ChosenArrayOfObjectsBecomesTheRootOfASecondTree)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree preview;
     ParseAndWalk(model, R"({"s":[{"own":1}],"s":[{"x":1},{"y":2}],"top":[{"t":1}]})", preview);
     for (int row : {0, 1}) {
-        const TJSONTreeTag& s = *preview.Item(0)->Child(row)->tag;
+        const JsonTreeTag& s = *preview.Item(0)->Child(row)->tag;
         StructureTree chosen;
         FillChosenTree(model.jsonTags, s, chosen);
         EXPECT_EQ(DumpTree(chosen), (Lines{"s[] + @", "  own"})) << "a repeated key shows its first member's items";
-        TJSONTreeTag& root = *chosen.Item(0)->tag;
+        JsonTreeTag& root = *chosen.Item(0)->tag;
         EXPECT_FALSE(root.ParentObject);
         EXPECT_EQ(root.Value, s.Value);
         EXPECT_TRUE(root.SelfObject.sameAs(s.SelfObject));
@@ -227,7 +227,7 @@ TEST(StructureWalk, CountsTheNodesItWouldMake)
                                    std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
                                    std::string(R"([{"a":{"b":1},"a":{"c":2}}])"), std::string("[]"),
                                    std::string("[1]"), RepeatedKeysNested(6)}) {
-        TJSONVelmora model;
+        SampleDocument model;
         StructureTree tree;
         ParseAndWalk(model, json, tree);
         EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), tree.NodeCount()) << json;
@@ -236,7 +236,7 @@ TEST(StructureWalk, CountsTheNodesItWouldMake)
 
 TEST(StructureWalk, CountsRepeatedKeysInLinearTime)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     model.sourceJSONText = RepeatedKeysNested(20);
     ASSERT_LT(model.sourceJSONText.size(), 300u);
     model.BuildJSONStructure();
@@ -261,7 +261,7 @@ TEST(StructureWalk, HandlesDocumentsNestedDeeply)
         for (int i = 0; i < 100000; ++i)
             json += close;
         json += "}";
-        TJSONVelmora model;
+        SampleDocument model;
         StructureTree tree;
         ParseAndWalk(model, json, tree);
         EXPECT_EQ(tree.NodeCount(), 100002u);

@@ -1,6 +1,6 @@
 #include "treedump.h"
 
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/structurewalk.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ std::vector<std::string> DumpTree(const StructureTree& tree)
     return lines;
 }
 
-void ParseAndWalk(TJSONVelmora& model, const std::string& text, StructureTree& tree)
+void ParseAndWalk(SampleDocument& model, const std::string& text, StructureTree& tree)
 {
     model.sourceJSONText = text;
     model.BuildJSONStructure();

@@ -11,5 +11,5 @@ std::vector<std::string> DumpTree(const StructureTree& tree);
 
 // Parses text (which must be a JSON object or array) into model and walks it into tree,
 // as leaving the first wizard step does.
-class TJSONVelmora;
-void ParseAndWalk(TJSONVelmora& model, const std::string& text, StructureTree& tree);
+class SampleDocument;
+void ParseAndWalk(SampleDocument& model, const std::string& text, StructureTree& tree);

@@ -245,11 +245,11 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::FormCreate()
 {
-    velmora = std::make_unique<TJSONVelmora>();
+    velmora = std::make_unique<SampleDocument>();
     OfferItemClassField(*pnlObjectNameType, false);
     pnlJSONSource->chkMemoJSONSourceWordWrap->setChecked(pnlJSONSource->mmoJSONSource->wrapMode() !=
                                                          QsciScintilla::WrapNone);
-    EnterStep(TJSONVelmora::asSourceJSON);
+    EnterStep(SampleDocument::asSourceJSON);
 }
 
 void TfrmMain::SetUpMenu(QGridLayout* grid)
@@ -279,24 +279,24 @@ void TfrmMain::FormDestroy()
     velmora.reset();
 }
 
-void TfrmMain::EnterStep(TJSONVelmora::TJSONVelmoraStep step)
+void TfrmMain::EnterStep(SampleDocument::TJSONVelmoraStep step)
 {
     velmora->processStep = step;
     lstProcess->setCurrentRow(step);
     // The panels were added in the order of the steps.
     pnlSteps->setCurrentIndex(step);
     lblStepError->hide();
-    actOpen->setEnabled(step == TJSONVelmora::asSourceJSON);
-    actSave->setEnabled(step == TJSONVelmora::asGeneratedCodePreview);
-    btnPrevious->setEnabled(step != TJSONVelmora::asSourceJSON);
+    actOpen->setEnabled(step == SampleDocument::asSourceJSON);
+    actSave->setEnabled(step == SampleDocument::asGeneratedCodePreview);
+    btnPrevious->setEnabled(step != SampleDocument::asSourceJSON);
     switch (step) {
-    case TJSONVelmora::asSourceJSON:
-    case TJSONVelmora::asObjectNameType: btnNext->setEnabled(true); break;
-    case TJSONVelmora::asStructurePreview:
+    case SampleDocument::asSourceJSON:
+    case SampleDocument::asObjectNameType: btnNext->setEnabled(true); break;
+    case SampleDocument::asStructurePreview:
         // Only a chosen object or array of objects can become the root class.
         btnNext->setEnabled(velmora->selectRootTag != nullptr && CanBeRoot(*velmora->selectRootTag));
         break;
-    case TJSONVelmora::asGeneratedCodePreview: btnNext->setEnabled(false); break;
+    case SampleDocument::asGeneratedCodePreview: btnNext->setEnabled(false); break;
     }
     FocusStep(step);
 }
@@ -323,13 +323,13 @@ void TfrmMain::btnNextClick()
     CommitOpenCell();
     Guarded([this] {
         switch (velmora->processStep) {
-        case TJSONVelmora::asSourceJSON: ParseAndShowStructure(); break;
-        case TJSONVelmora::asStructurePreview: ShowSelectedStructure(); break;
-        case TJSONVelmora::asObjectNameType:
-            EnterStep(TJSONVelmora::asGeneratedCodePreview);
+        case SampleDocument::asSourceJSON: ParseAndShowStructure(); break;
+        case SampleDocument::asStructurePreview: ShowSelectedStructure(); break;
+        case SampleDocument::asObjectNameType:
+            EnterStep(SampleDocument::asGeneratedCodePreview);
             GenerateCode();
             break;
-        case TJSONVelmora::asGeneratedCodePreview: break;
+        case SampleDocument::asGeneratedCodePreview: break;
         }
     });
 }
@@ -345,7 +345,7 @@ void TfrmMain::ParseAndShowStructure()
     pnlJSONStructure->lblRootHint->hide();
     velmora->sourceJSONText = pnlJSONSource->mmoJSONSource->utf8Text();
     velmora->BuildJSONStructure();
-    EnterStep(TJSONVelmora::asStructurePreview);
+    EnterStep(SampleDocument::asStructurePreview);
     ShowParseOutcome();
     if (!velmora->jsonObject)
         return;
@@ -359,12 +359,12 @@ void TfrmMain::ParseAndShowStructure()
 void TfrmMain::ShowSelectedStructure()
 {
     auto built = std::make_unique<StructureTree>();
-    if (const TJSONTreeTag* root = velmora->selectRootTag) {
+    if (const JsonTreeTag* root = velmora->selectRootTag) {
         FillChosenTree(velmora->jsonTags, *root, *built);
         if (built->Count() == 1)
             velmora->BuildEditableGrids(built->Item(0));
     }
-    EnterStep(TJSONVelmora::asObjectNameType);
+    EnterStep(SampleDocument::asObjectNameType);
     ShowTree(pnlObjectNameType->tvSelectedJSONStructure, selectedStructureModel, std::move(built));
     CheckNameTypeHazards();
 }
@@ -373,14 +373,14 @@ void TfrmMain::btnPreviousClick()
 {
     Guarded([this] {
         switch (velmora->processStep) {
-        case TJSONVelmora::asSourceJSON: break;
-        case TJSONVelmora::asStructurePreview:
+        case SampleDocument::asSourceJSON: break;
+        case SampleDocument::asStructurePreview:
             velmora->jsonObject = JsonObject();
             structureModel.Clear();
-            EnterStep(TJSONVelmora::asSourceJSON);
+            EnterStep(SampleDocument::asSourceJSON);
             PlaceCursorAtParseError();
             break;
-        case TJSONVelmora::asObjectNameType:
+        case SampleDocument::asObjectNameType:
             selectedStructureModel.Clear();
             // Unlinked first: the tags of this trip stay alive only until the next parse.
             edtArrayItemClassNameTag = nullptr;
@@ -390,12 +390,12 @@ void TfrmMain::btnPreviousClick()
             ForgetNameTypeHazards();
             nameTypeModel.SetRows({});
             velmora->editingTags.clear();
-            EnterStep(TJSONVelmora::asStructurePreview);
+            EnterStep(SampleDocument::asStructurePreview);
             break;
-        case TJSONVelmora::asGeneratedCodePreview:
+        case SampleDocument::asGeneratedCodePreview:
             pnlGeneratedCode->mmoGeneratedHeaderFile->clear();
             pnlGeneratedCode->mmoGeneratedSourceFile->clear();
-            EnterStep(TJSONVelmora::asObjectNameType);
+            EnterStep(SampleDocument::asObjectNameType);
             break;
         }
     });
@@ -439,7 +439,7 @@ void TfrmMain::PlaceCursorAtParseError()
 void TfrmMain::tvJSONStructureChange()
 {
     const StructureNode* node = structureModel.NodeAt(SelectedIndex(pnlJSONStructure->tvJSONStructure));
-    if (node == nullptr || velmora->processStep != TJSONVelmora::asStructurePreview)
+    if (node == nullptr || velmora->processStep != SampleDocument::asStructurePreview)
         return;
     velmora->selectRootTag = node->tag;
     btnNext->setEnabled(CanBeRoot(*node->tag));
@@ -457,7 +457,7 @@ void TfrmMain::tvSelectedJSONStructureChange()
 {
     const StructureNode* node =
         selectedStructureModel.NodeAt(SelectedIndex(pnlObjectNameType->tvSelectedJSONStructure));
-    if (node == nullptr || velmora->processStep != TJSONVelmora::asObjectNameType)
+    if (node == nullptr || velmora->processStep != SampleDocument::asObjectNameType)
         return;
     Guarded([this, node] {
         velmora->BuildCurrentSelectedEditableGrids(node);
@@ -488,7 +488,7 @@ void TfrmMain::BuildNameTypeEditor()
     QHeaderView* hedNameTypes = pnlObjectNameType->grdNameTypes->horizontalHeader();
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         hedNameTypes->resizeSection(column, nameTypeWidths[static_cast<std::size_t>(column)]);
-    const std::vector<TJSONTreeTag*>& tags = velmora->editingTags;
+    const std::vector<JsonTreeTag*>& tags = velmora->editingTags;
     if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
         pnlObjectNameType->pnlObjectNameTypeTopBar->show();
         OfferItemClassField(*pnlObjectNameType, true);
@@ -512,7 +512,7 @@ void TfrmMain::CheckNameTypeHazards()
         ForgetNameTypeHazards();
         return;
     }
-    const TCodeFormats formats = CodeFormats();
+    const CodeFormats formats = codeOptions();
     hazardsNullSafe = formats.NullSafe;
     auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), formats));
     nameTypeModel.SetHazards(report);
@@ -555,7 +555,7 @@ void TfrmMain::btnFixAllClick()
     const StructureTree& tree = selectedStructureModel.Tree();
     if (tree.Count() == 0)
         return;
-    ApplyFixes(*tree.Item(0), CodeFormats());
+    ApplyFixes(*tree.Item(0), codeOptions());
     if (edtArrayItemClassNameTag != nullptr)
         pnlObjectNameType->edtArrayItemClassName->setText(ToQString(edtArrayItemClassNameTag->ArrayItemType));
     CheckNameTypeHazards();
@@ -569,7 +569,7 @@ void TfrmMain::headerNameTypeResize(int column, int, int newWidth)
         nameTypeWidths[static_cast<std::size_t>(column)] = newWidth;
 }
 
-TCodeFormats TfrmMain::CodeFormats() const
+CodeFormats TfrmMain::codeOptions() const
 {
     return {pnlGeneratedCode->chkSynthesizeProperties->isChecked(), pnlGeneratedCode->chkDeclareProperties->isChecked(),
             pnlGeneratedCode->chkNullSafeInitializers->isChecked()};
@@ -577,7 +577,7 @@ TCodeFormats TfrmMain::CodeFormats() const
 
 void TfrmMain::GenerateCode()
 {
-    const TCodeFormats formats = CodeFormats();
+    const CodeFormats formats = codeOptions();
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
     const StructureTree& tree = selectedStructureModel.Tree();
     if (tree.Count() == 0)

@@ -4,7 +4,7 @@
 #include "structuretreemodel.h"
 #include "windowdialogs.h"
 
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 
 #include <QWidget>
 
@@ -41,7 +41,7 @@ public:
     ~TfrmMain() override;
 
     // The wizard model, for those who look at the window from outside.
-    const TJSONVelmora& Model() const { return *velmora; }
+    const SampleDocument& Model() const { return *velmora; }
 
     // Puts the text of a JSON file into the source memo in place of its text, as
     // a paste would; a file that cannot be opened is named in a message with the
@@ -64,13 +64,13 @@ private:
     void FormDestroy();
     // Sets everything that belongs to a step: processStep, the list row, the
     // visible panel and both buttons.
-    void EnterStep(TJSONVelmora::TJSONVelmoraStep step);
+    void EnterStep(SampleDocument::TJSONVelmoraStep step);
     // Runs a handler's work; a failure (such as running out of memory) is
     // caught here and shown below the steps, and the window stays usable.
     void Guarded(const std::function<void()>& work);
     void ShowFailure(const QString& reason);
     // The focus on the step's first control, where the keyboard starts.
-    void FocusStep(TJSONVelmora::TJSONVelmoraStep step);
+    void FocusStep(SampleDocument::TJSONVelmoraStep step);
     // Whether Return belongs to the control with the focus rather than to Next.
     bool TextEditorHasFocus() const;
     void PressNext();
@@ -96,7 +96,7 @@ private:
 
     void BuildNameTypeEditor();
     // The code options as the code step's boxes stand; the hazards depend on them too.
-    TCodeFormats CodeFormats() const;
+    CodeFormats codeOptions() const;
     // Checks the chosen root's tree as its tags stand, for the code options, and shows what needs attention.
     void CheckNameTypeHazards();
     void ForgetNameTypeHazards();
@@ -125,9 +125,9 @@ private:
     QAction* actOpen = nullptr;
     QAction* actSave = nullptr;
 
-    std::unique_ptr<TJSONVelmora> velmora;
+    std::unique_ptr<SampleDocument> velmora;
     // The tag edtArrayItemClassName names the item class of; not owned.
-    TJSONTreeTag* edtArrayItemClassNameTag = nullptr;
+    JsonTreeTag* edtArrayItemClassNameTag = nullptr;
     bool hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> nameTypeWidths = {130, 180, 140, 110};

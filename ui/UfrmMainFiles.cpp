@@ -34,7 +34,7 @@ QString DraggedFile(const QMimeData* data)
 
 void TfrmMain::OpenJsonFile(const QString& path)
 {
-    if (velmora->processStep != TJSONVelmora::asSourceJSON)
+    if (velmora->processStep != SampleDocument::asSourceJSON)
         return;
     Guarded([this, &path] {
         QString why;
@@ -60,7 +60,7 @@ void TfrmMain::actOpenClick()
 void TfrmMain::actSaveClick()
 {
     const StructureTree& tree = selectedStructureModel.Tree();
-    if (velmora->processStep != TJSONVelmora::asGeneratedCodePreview || tree.Count() == 0)
+    if (velmora->processStep != SampleDocument::asGeneratedCodePreview || tree.Count() == 0)
         return;
     const QString title = QStringLiteral("Save Code Files");
     const std::string rootClass(tree.Item(0)->tag->ClassName());
@@ -99,7 +99,7 @@ bool TfrmMain::TakeFileDrag(QEvent* event)
         return false;
     auto* drag = static_cast<QDropEvent*>(event);
     const QString file = DraggedFile(drag->mimeData());
-    if (file.isEmpty() || velmora->processStep != TJSONVelmora::asSourceJSON)
+    if (file.isEmpty() || velmora->processStep != SampleDocument::asSourceJSON)
         return false;
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)

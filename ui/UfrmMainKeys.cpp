@@ -16,13 +16,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void TfrmMain::FocusStep(TJSONVelmora::TJSONVelmoraStep step)
+void TfrmMain::FocusStep(SampleDocument::TJSONVelmoraStep step)
 {
     switch (step) {
-    case TJSONVelmora::asSourceJSON: pnlJSONSource->mmoJSONSource->setFocus(); break;
-    case TJSONVelmora::asStructurePreview: pnlJSONStructure->tvJSONStructure->setFocus(); break;
-    case TJSONVelmora::asObjectNameType: pnlObjectNameType->tvSelectedJSONStructure->setFocus(); break;
-    case TJSONVelmora::asGeneratedCodePreview: pnlGeneratedCode->mmoGeneratedHeaderFile->setFocus(); break;
+    case SampleDocument::asSourceJSON: pnlJSONSource->mmoJSONSource->setFocus(); break;
+    case SampleDocument::asStructurePreview: pnlJSONStructure->tvJSONStructure->setFocus(); break;
+    case SampleDocument::asObjectNameType: pnlObjectNameType->tvSelectedJSONStructure->setFocus(); break;
+    case SampleDocument::asGeneratedCodePreview: pnlGeneratedCode->mmoGeneratedHeaderFile->setFocus(); break;
     }
 }
 

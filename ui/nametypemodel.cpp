@@ -52,7 +52,7 @@ QString HazardTip(const Hazard& hazard)
 }
 
 // The one change handler of the grid's cells: the column's key names the tag field.
-bool NameTypeCellChange(TJSONTreeTag& tag, std::string_view key, std::string text)
+bool NameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text)
 {
     if (key == "gen_name")
         tag.GeneratedName = std::move(text);
@@ -76,14 +76,14 @@ std::string_view NameTypeModel::ColumnKey(int column)
     return column >= 0 && column < ColumnCount ? kColumnKeys[static_cast<std::size_t>(column)] : std::string_view();
 }
 
-void NameTypeModel::SetRows(std::vector<TJSONTreeTag*> rows)
+void NameTypeModel::SetRows(std::vector<JsonTreeTag*> rows)
 {
     beginResetModel();
     m_rows.swap(rows);
     endResetModel();
 }
 
-TJSONTreeTag* NameTypeModel::TagAt(const QModelIndex& index) const
+JsonTreeTag* NameTypeModel::TagAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return nullptr;
@@ -99,13 +99,13 @@ void NameTypeModel::SetHazards(std::shared_ptr<const HazardReport> hazards)
 
 const Hazard* NameTypeModel::HazardAt(const QModelIndex& index) const
 {
-    const TJSONTreeTag* tag = TagAt(index);
+    const JsonTreeTag* tag = TagAt(index);
     return tag != nullptr && m_hazards ? m_hazards->At(tag, FieldOf(index.column())) : nullptr;
 }
 
 bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    TJSONTreeTag* tag = TagAt(index);
+    JsonTreeTag* tag = TagAt(index);
     if (tag == nullptr || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     if (!NameTypeCellChange(*tag, ColumnKey(index.column()), ToStdString(value.toString())))
@@ -128,7 +128,7 @@ int NameTypeModel::columnCount(const QModelIndex& parent) const
 
 QVariant NameTypeModel::data(const QModelIndex& index, int role) const
 {
-    const TJSONTreeTag* tag = TagAt(index);
+    const JsonTreeTag* tag = TagAt(index);
     if (tag == nullptr)
         return {};
     if (role == ChoicesRole)
@@ -154,7 +154,7 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
-QStringList NameTypeModel::Choices(const TJSONTreeTag& tag, int column) const
+QStringList NameTypeModel::Choices(const JsonTreeTag& tag, int column) const
 {
     if (column == GeneratedType)
         return ToQStringList(tag.GeneratedTypeList.get());

@@ -10,7 +10,7 @@
 
 class HazardReport;
 struct Hazard;
-class TJSONTreeTag;
+class JsonTreeTag;
 
 // The name and type grid: one row per tag, four columns read from the tag
 // itself. The model holds its own list of the tags it shows (the wizard
@@ -31,8 +31,8 @@ public:
 
     // Shows these tags from now on, in one model reset. The tags are not owned:
     // they must outlive their rows (set no rows before freeing them).
-    void SetRows(std::vector<TJSONTreeTag*> rows);
-    TJSONTreeTag* TagAt(const QModelIndex& index) const;
+    void SetRows(std::vector<JsonTreeTag*> rows);
+    JsonTreeTag* TagAt(const QModelIndex& index) const;
     // Marks the cells that these hazards concern (a tint, an icon, the reason and
     // the fix as tooltip); null marks none. Every row is shown anew, as after an
     // edit of its tag from outside the grid.
@@ -55,8 +55,8 @@ signals:
     void edited();
 
 private:
-    QStringList Choices(const TJSONTreeTag& tag, int column) const;
+    QStringList Choices(const JsonTreeTag& tag, int column) const;
 
-    std::vector<TJSONTreeTag*> m_rows;
+    std::vector<JsonTreeTag*> m_rows;
     std::shared_ptr<const HazardReport> m_hazards;
 };

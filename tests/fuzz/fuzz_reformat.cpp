@@ -4,7 +4,7 @@
 // out, and the parser accepts the layout too. Laid out up to the first fault,
 // any bytes keep every character but white space, and a valid text is laid out
 // as it is without that mode.
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "tests/jsontokens.h"
 #include "model/jsonreformat.h"
 
@@ -22,7 +22,7 @@ std::string WithoutSpace(std::string text)
 
 bool ParsesAsObject(std::string text)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     model.sourceJSONText = std::move(text);
     model.BuildJSONStructure();
     return static_cast<bool>(model.jsonObject);

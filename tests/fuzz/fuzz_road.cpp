@@ -8,7 +8,7 @@
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
 #include "model/jsontokenkinds.h"
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/rootchoice.h"
 #include "model/structuretree.h"
 #include "model/structurewalk.h"
@@ -33,7 +33,7 @@ bool NamesAFix(const HazardReport& report)
 
 void Road(const std::uint8_t* data, std::size_t size, bool allItems)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     model.parseOptions.allItems = allItems;
     model.sourceJSONText.assign(reinterpret_cast<const char*>(data), size);
     model.BuildJSONStructure();
@@ -52,7 +52,7 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
         FillChosenTree(model.jsonTags, *node.tag, chosen);
         model.BuildEditableGrids(chosen.Item(0));
         model.BuildCurrentSelectedEditableGrids(chosen.Item(0));
-        const TCodeFormats formats{true, true, (roots % 2) == 0};
+        const CodeFormats formats{true, true, (roots % 2) == 0};
         CheckHazards(*chosen.Item(0), formats);
         model.GenerateCode(chosen.Item(0), {true, true, true});
         ApplyFixes(*chosen.Item(0), formats);

@@ -32,7 +32,7 @@ protected:
     }
 
     void show(const char* node) { ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node)); }
-    const TJSONTreeTag& tag(int row) const { return *wizard.model().editingTags.at(static_cast<std::size_t>(row)); }
+    const JsonTreeTag& tag(int row) const { return *wizard.model().editingTags.at(static_cast<std::size_t>(row)); }
     bool barShown() const { return !wizard.find<QWidget>("pnlObjectNameTypeTopBar")->isHidden(); }
     QLineEdit* itemClassField() const { return wizard.find<QLineEdit>("edtArrayItemClassName"); }
 
@@ -137,7 +137,7 @@ void PrintTo(const CellEdit& c, std::ostream* os)
 class CellEdits : public Editor, public ::testing::WithParamInterface<CellEdit> {};
 
 // Whether the header declares the tag's property with its storage, type and name.
-bool DeclaresProperty(const std::vector<std::string>& header, const TJSONTreeTag& tag)
+bool DeclaresProperty(const std::vector<std::string>& header, const JsonTreeTag& tag)
 {
     const std::string start = "@property (nonatomic, " + tag.StorageType.str() + ") " + tag.GeneratedType.str();
     const std::string end = tag.GeneratedName.str() + ";";
@@ -152,7 +152,7 @@ bool DeclaresProperty(const std::vector<std::string>& header, const TJSONTreeTag
     return false;
 }
 
-std::string FieldOf(const TJSONTreeTag& tag, int column)
+std::string FieldOf(const JsonTreeTag& tag, int column)
 {
     return (column == 1 ? tag.GeneratedName : column == 2 ? tag.GeneratedType : tag.StorageType).str();
 }
@@ -166,7 +166,7 @@ TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
     EXPECT_EQ(wizard.cell(c.row, c.column), QString::fromUtf8(c.text)) << "the cell shows the tag";
     if (c.how != Commit::Next)
         wizard.next();
-    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
     EXPECT_TRUE(DeclaresProperty(wizard.lines("mmoGeneratedHeaderFile"), tag(c.row)));
 }
 
@@ -265,7 +265,7 @@ TEST_F(Editor, BarRenamesTheItemClassOfTheArray)
 TEST_F(Editor, BarIsUnlinkedBeforeItIsClearedForAnotherNode)
 {
     show("list[]");
-    const TJSONTreeTag& array = tag(0);
+    const JsonTreeTag& array = tag(0);
     show("title");
     EXPECT_FALSE(barShown());
     EXPECT_EQ(array.ArrayItemType, "list_Item") << "clearing the field wrote nothing into the array's tag";

@@ -1,6 +1,6 @@
 #include "ui/nametypemodel.h"
 
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/structurewalk.h"
 #include "treedump.h"
 
@@ -26,7 +26,7 @@ protected:
         }
     }
 
-    TJSONVelmora velmora;
+    SampleDocument velmora;
     StructureTree tree;
     NameTypeModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
@@ -50,7 +50,7 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
     ASSERT_EQ(model.rowCount(), 4);
     ASSERT_EQ(model.columnCount(), 4);
     for (int row = 0; row < model.rowCount(); ++row) {
-        const TJSONTreeTag* tag = velmora.editingTags[static_cast<std::size_t>(row)];
+        const JsonTreeTag* tag = velmora.editingTags[static_cast<std::size_t>(row)];
         EXPECT_EQ(model.TagAt(model.index(row, 3)), tag);
         EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), tag->Key);
         EXPECT_EQ(model.index(row, 1).data().toString().toStdString(), tag->GeneratedName);
@@ -86,7 +86,7 @@ TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
 TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
 {
     edit(R"({"a":1,"b":2})", "Root");
-    const TJSONTreeTag& b = *velmora.editingTags[2];
+    const JsonTreeTag& b = *velmora.editingTags[2];
     struct Edit {
         int column;
         QString text;

@@ -25,7 +25,7 @@ namespace {
 // in blocks, nothing else these steps make has a block's size, and a document
 // of several blocks lets the failure land in the middle of a walk.
 std::atomic<int> blocksUntilFailure{-1};
-constexpr std::size_t kTagBlockBytes = TagList::kElementsPerBlock * sizeof(TJSONTreeTag);
+constexpr std::size_t kTagBlockBytes = TagList::kElementsPerBlock * sizeof(JsonTreeTag);
 
 }  // namespace
 
@@ -83,7 +83,7 @@ TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
     clock.start();
     wizard.next();
     EXPECT_LT(clock.elapsed(), 1000) << "refused before anything is built";
-    EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview);
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
     EXPECT_TRUE(wizard.model().jsonTags.empty());
     EXPECT_EQ(Shown(wizard, "lblJSONStructureError"),
@@ -139,7 +139,7 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
         EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.") << allowed;
         EXPECT_EQ(wizard.structure()->model()->rowCount(), 0) << "a half-built tree is never shown";
         wizard.previous();
-        EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+        EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
         EXPECT_EQ(Shown(wizard, "lblStepError"), "");
     }
     wizard.next();
@@ -148,12 +148,12 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
     for (int allowed : {0, 1}) {
         NextFailingAt(wizard, allowed);
         EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.");
-        EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview) << "the user stays where they were";
+        EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview) << "the user stays where they were";
         EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
         EXPECT_TRUE(wizard.nextEnabled());
     }
     wizard.next();
-    EXPECT_EQ(wizard.step(), TJSONVelmora::asObjectNameType);
+    EXPECT_EQ(wizard.step(), SampleDocument::asObjectNameType);
     EXPECT_EQ(Shown(wizard, "lblStepError"), "");
     EXPECT_EQ(wizard.rows(), 0);
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));

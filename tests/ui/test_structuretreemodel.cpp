@@ -1,6 +1,6 @@
 #include "ui/structuretreemodel.h"
 
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/samplejson.h"
 #include "model/structurewalk.h"
 #include "treedump.h"
@@ -51,7 +51,7 @@ protected:
 
     const StructureTree& tree() const { return model.Tree(); }
 
-    TJSONVelmora velmora;
+    SampleDocument velmora;
     StructureTreeModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };

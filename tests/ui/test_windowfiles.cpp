@@ -70,7 +70,7 @@ protected:
     {
         wizard.toNamingWithSampleRoot();
         wizard.next();
-        ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+        ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
     }
 
     QTemporaryDir folder;
@@ -210,7 +210,7 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_EQ(foldersAsked, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(overwriteAsked.isEmpty());
-    const TJSONVelmora& model = wizard.model();
+    const SampleDocument& model = wizard.model();
     EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(HeaderFileLines(model.header)));
     EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(model.source, "TRoot")));
     EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));

@@ -22,7 +22,7 @@
 
 namespace {
 
-using Step = TJSONVelmora::TJSONVelmoraStep;
+using Step = SampleDocument::TJSONVelmoraStep;
 
 TEST(WindowKeys, TheSourceMemoHasTheFocusAtStartSoThatAPasteGoesIn)
 {
@@ -57,7 +57,7 @@ TEST_P(NextKeys, PressNextOnlyWhereNoTextEditorTakesTheKey)
     wizard.press(c.key, c.modifiers);
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.step(), c.after);
-    if (c.after == before && before == TJSONVelmora::asSourceJSON) {
+    if (c.after == before && before == SampleDocument::asSourceJSON) {
         EXPECT_NE(wizard.source()->text(), source) << "the memo took the key";
     }
 }
@@ -94,21 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, NextKeys,
     ::testing::Values(
         NextKey{"CtrlReturnInTheMemo", [](WizardHarness&) {}, Qt::Key_Return, Qt::ControlModifier,
-                TJSONVelmora::asStructurePreview},
+                SampleDocument::asStructurePreview},
         NextKey{"CtrlEnterInTheMemo", [](WizardHarness&) {}, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
-                TJSONVelmora::asStructurePreview},
+                SampleDocument::asStructurePreview},
         NextKey{"ReturnInTheMemoBreaksALine", [](WizardHarness&) {}, Qt::Key_Return, Qt::NoModifier,
-                TJSONVelmora::asSourceJSON},
-        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, TJSONVelmora::asObjectNameType},
-        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, TJSONVelmora::asGeneratedCodePreview},
+                SampleDocument::asSourceJSON},
+        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, SampleDocument::asObjectNameType},
+        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, SampleDocument::asGeneratedCodePreview},
         NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier,
-                TJSONVelmora::asObjectNameType},
+                SampleDocument::asObjectNameType},
         NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier,
-                TJSONVelmora::asObjectNameType},
+                SampleDocument::asObjectNameType},
         NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier,
-                TJSONVelmora::asGeneratedCodePreview},
+                SampleDocument::asGeneratedCodePreview},
         NextKey{"CtrlReturnOnADisabledNext", [](WizardHarness& wizard) { wizard.next(); }, Qt::Key_Return,
-                Qt::ControlModifier, TJSONVelmora::asStructurePreview}),
+                Qt::ControlModifier, SampleDocument::asStructurePreview}),
     [](const ::testing::TestParamInfo<NextKey>& info) { return std::string(info.param.name); });
 
 TEST(WindowKeys, EachStepPutsTheFocusOnItsFirstControl)
@@ -128,9 +128,9 @@ TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
 {
     WizardHarness wizard;
     wizard.press(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), TJSONVelmora::asStructurePreview);
+    QTRY_COMPARE(wizard.step(), SampleDocument::asStructurePreview);
     wizard.press(Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), TJSONVelmora::asSourceJSON);
+    QTRY_COMPARE(wizard.step(), SampleDocument::asSourceJSON);
     wizard.press(Qt::Key_W, Qt::AltModifier);
     QTRY_COMPARE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
 }
@@ -141,7 +141,7 @@ TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)
     InOpenCellEditor(wizard);
     wizard.type("semester");
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
     EXPECT_EQ(wizard.model().editingTags.at(1)->GeneratedName, "semester");
 }
 

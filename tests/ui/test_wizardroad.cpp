@@ -55,7 +55,7 @@ TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    ASSERT_EQ(wizard.step(), TJSONVelmora::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
     if (c.synthesize)
         wizard.click("chkSynthesizeProperties");
     if (c.declare)

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Step = TJSONVelmora::TJSONVelmoraStep;
+using Step = SampleDocument::TJSONVelmoraStep;
 
 const QString kSample = QString::fromUtf8(
     R"({"term":"第一学期","grade":3,"class":2,"teachers":{"math":"王老师", "english":"李老师"},"slogans":["好好学习，天天向上","知识就是力量","三年二班最棒"],"students":[{"name":"张三","age":17,"address":"西湖区","gender":"男","subjects":["数学","语文"]},{"name":"李四","age":18,"address":"上城区","gender":"女","subjects":["数学","语文","英语"]}]})");
@@ -51,7 +51,7 @@ TEST(WizardStart, ShowsTheSampleOnTheSourceStep)
     EXPECT_EQ(wizard.source()->lines(), 1);
     EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapWord);
     EXPECT_TRUE(wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap")->isChecked());
-    EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+    EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
     EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
     EXPECT_EQ(wizard.listRow(), 0);
     EXPECT_FALSE(wizard.previousEnabled());
@@ -72,7 +72,7 @@ TEST(WizardStart, StepListHoldsTheFourStepsAndTakesNoClicks)
     const QPoint onItem = list->viewport()->mapTo(&wizard.window(), list->visualItemRect(list->item(2)).center());
     QTest::mouseClick(wizard.window().windowHandle(), Qt::LeftButton, {}, onItem);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(wizard.step(), TJSONVelmora::asSourceJSON);
+    EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
     EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
 }
 
@@ -139,21 +139,21 @@ TEST_P(StepTable, ButtonLeadsToTheStepWithItsButtonsPanelAndListItem)
 INSTANTIATE_TEST_SUITE_P(
     Rows, StepTable,
     ::testing::Values(
-        StepRow{"SourceNext", [](WizardHarness&) {}, "btnNext", TJSONVelmora::asStructurePreview, true, false,
+        StepRow{"SourceNext", [](WizardHarness&) {}, "btnNext", SampleDocument::asStructurePreview, true, false,
                 "pnlJSONStructure"},
-        StepRow{"StructureNext", ToStructureWithRoot, "btnNext", TJSONVelmora::asObjectNameType, true, true,
+        StepRow{"StructureNext", ToStructureWithRoot, "btnNext", SampleDocument::asObjectNameType, true, true,
                 "pnlObjectNameType"},
-        StepRow{"NamingNext", ToNaming, "btnNext", TJSONVelmora::asGeneratedCodePreview, true, false,
+        StepRow{"NamingNext", ToNaming, "btnNext", SampleDocument::asGeneratedCodePreview, true, false,
                 "pnlGeneratedCode"},
-        StepRow{"CodeNextIsDisabled", ToCode, "btnNext", TJSONVelmora::asGeneratedCodePreview, true, false,
+        StepRow{"CodeNextIsDisabled", ToCode, "btnNext", SampleDocument::asGeneratedCodePreview, true, false,
                 "pnlGeneratedCode"},
-        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, "btnPrevious", TJSONVelmora::asSourceJSON, false,
+        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, "btnPrevious", SampleDocument::asSourceJSON, false,
                 true, "pnlJSONSource"},
-        StepRow{"StructurePrevious", ToStructure, "btnPrevious", TJSONVelmora::asSourceJSON, false, true,
+        StepRow{"StructurePrevious", ToStructure, "btnPrevious", SampleDocument::asSourceJSON, false, true,
                 "pnlJSONSource"},
-        StepRow{"NamingPrevious", ToNaming, "btnPrevious", TJSONVelmora::asStructurePreview, true, true,
+        StepRow{"NamingPrevious", ToNaming, "btnPrevious", SampleDocument::asStructurePreview, true, true,
                 "pnlJSONStructure"},
-        StepRow{"CodePrevious", ToCode, "btnPrevious", TJSONVelmora::asObjectNameType, true, true,
+        StepRow{"CodePrevious", ToCode, "btnPrevious", SampleDocument::asObjectNameType, true, true,
                 "pnlObjectNameType"}),
     [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
 
@@ -196,7 +196,7 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     wizard.press(Qt::Key_I, Qt::AltModifier);
     QTRY_VERIFY(box->isChecked());
     EXPECT_TRUE(wizard.model().parseOptions.allItems);
-    EXPECT_EQ(wizard.step(), TJSONVelmora::asStructurePreview);
+    EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview);
     EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
     // The choice holds for the window's life: the next parse reads all items too.
     wizard.previous();
@@ -238,7 +238,7 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-    const TJSONTreeTag* arrayTag = wizard.model().editingTags.front();
+    const JsonTreeTag* arrayTag = wizard.model().editingTags.front();
     const std::string itemClass = arrayTag->ArrayItemType.str();
     wizard.previous();
     EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
@@ -424,7 +424,7 @@ TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
-    const TJSONTreeTag* chosen = wizard.model().selectRootTag;
+    const JsonTreeTag* chosen = wizard.model().selectRootTag;
     QTreeView* tree = wizard.structure();
     const QModelIndex term = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1,
                                                   Qt::MatchRecursive).first();
@@ -439,7 +439,7 @@ TEST(StructureViews, SecondTreeIgnoresSelectionsOutsideItsStep)
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "teachers"));
     wizard.next();
-    const std::vector<TJSONTreeTag*> shown = wizard.model().editingTags;
+    const std::vector<JsonTreeTag*> shown = wizard.model().editingTags;
     QTreeView* tree = wizard.selectedStructure();
     tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(wizard.model().editingTags, shown);
@@ -451,7 +451,7 @@ TEST(StructureViews, ChangeToNoSelectionChangesNothing)
     WizardHarness wizard;
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "term"));
-    const TJSONTreeTag* chosen = wizard.model().selectRootTag;
+    const JsonTreeTag* chosen = wizard.model().selectRootTag;
     wizard.structure()->selectionModel()->clearSelection();
     EXPECT_EQ(wizard.model().selectRootTag, chosen);
     EXPECT_FALSE(wizard.nextEnabled());
@@ -524,7 +524,7 @@ TEST(StructureViews, ForwardBackAndForwardRebuildsTheSecondTreeWithDefaults)
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     ASSERT_EQ(wizard.cell(1, 1), "semester");
-    const TJSONTreeTag* before = wizard.model().editingTags[1];
+    const JsonTreeTag* before = wizard.model().editingTags[1];
     wizard.previous();
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));

@@ -27,7 +27,7 @@ public:
     ~WizardHarness();
 
     TfrmMain& window() { return *m_window; }
-    const TJSONVelmora& model() const { return m_window->Model(); }
+    const SampleDocument& model() const { return m_window->Model(); }
 
     template <typename Control> Control* find(const char* name) const
     {

@@ -1,4 +1,4 @@
-#include "model/jsonvelmora.h"
+#include "model/sampledocument.h"
 #include "model/structurewalk.h"
 #include "treedump.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 TEST(JsonVelmora, StartsEmptyAndOwnsTheTagsItsWalksCreate)
 {
-    TJSONVelmora model;
-    EXPECT_EQ(model.processStep, TJSONVelmora::asSourceJSON);
+    SampleDocument model;
+    EXPECT_EQ(model.processStep, SampleDocument::asSourceJSON);
     EXPECT_FALSE(model.jsonObject);
     StructureTree tree;
     ParseAndWalk(model, R"({"a":{"b":1}})", tree);
@@ -21,7 +21,7 @@ TEST(JsonVelmora, StartsEmptyAndOwnsTheTagsItsWalksCreate)
 
 TEST(JsonVelmora, RejectedTextLeavesNoDocumentAndNoTags)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"a":1})", tree);
     for (const std::string text : {"", "  ", "7", "\"s\"", "true", "false", "null", "{} {", "[] x", "{\"a\":}"}) {
@@ -43,7 +43,7 @@ TEST(JsonVelmora, RejectedTextLeavesNoDocumentAndNoTags)
 
 TEST(JsonVelmora, NewParseLeavesOnlyTheTagsOfTheNewText)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree first;
     ParseAndWalk(model, R"({"a":1,"b":2,"c":3})", first);
     model.selectRootTag = first.Item(0)->tag;
@@ -59,7 +59,7 @@ TEST(JsonVelmora, NewParseLeavesOnlyTheTagsOfTheNewText)
 
 TEST(JsonVelmora, TagsKeepTheDocumentAliveWhenTheModelDropsIt)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"name":"kept"})", tree);
     model.jsonObject = JsonObject();
@@ -68,21 +68,21 @@ TEST(JsonVelmora, TagsKeepTheDocumentAliveWhenTheModelDropsIt)
 
 TEST(JsonVelmora, EditingTagsAreTheNodeAndItsDirectChildren)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
     const StructureNode& root = *tree.Item(0);
     model.BuildCurrentSelectedEditableGrids(&root);
-    EXPECT_EQ(model.editingTags, (std::vector<TJSONTreeTag*>{root.tag, root.Child(0)->tag, root.Child(1)->tag}));
+    EXPECT_EQ(model.editingTags, (std::vector<JsonTreeTag*>{root.tag, root.Child(0)->tag, root.Child(1)->tag}));
     model.BuildCurrentSelectedEditableGrids(root.Child(0));
     EXPECT_EQ(model.editingTags.size(), 3u) << "grandchildren are not included";
     model.BuildCurrentSelectedEditableGrids(root.Child(1));
-    EXPECT_EQ(model.editingTags, std::vector<TJSONTreeTag*>{root.Child(1)->tag});
+    EXPECT_EQ(model.editingTags, std::vector<JsonTreeTag*>{root.Child(1)->tag});
 }
 
 TEST(JsonVelmora, EditableGridsFillTheWholeSubtreeOnly)
 {
-    TJSONVelmora model;
+    SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"o":{"x":{"deep":1}},"other":2})", tree);
     model.BuildEditableGrids(tree.Item(0)->Child(0));
@@ -143,7 +143,7 @@ TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
              {"a million distinct keys in a top array's item", "[" + DistinctKeys(1'000'000) + "]",
               "the structure would have 1,000,001" + over},
              {"a million levels", Nested(1'000'000), "the structure would have 1,000,001" + over}}) {
-        TJSONVelmora model;
+        SampleDocument model;
         StructureTree tree;
         ParseAndWalk(model, R"({"x":1})", tree);
         model.sourceJSONText = c.text;
@@ -153,7 +153,7 @@ TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
         ASSERT_TRUE(model.parseError) << c.what;
         EXPECT_EQ(model.parseError->message(), c.reason) << c.what;
     }
-    TJSONVelmora model;
+    SampleDocument model;
     model.sourceJSONText = RepeatedKeysNested(18);
     model.BuildJSONStructure();
     EXPECT_TRUE(model.jsonObject) << "524,287 nodes are within the budget";
@@ -164,10 +164,10 @@ TEST(JsonVelmora, RefusesAStructureBeyondTheBudget)
 
 TEST(JsonVelmora, TwoModelsKeepTheirTagsApart)
 {
-    TJSONVelmora first;
+    SampleDocument first;
     StructureTree firstTree;
     ParseAndWalk(first, R"({"a":{"b":1}})", firstTree);
-    TJSONVelmora second;
+    SampleDocument second;
     StructureTree secondTree;
     ParseAndWalk(second, R"({"c":2})", secondTree);
     firstTree.Clear();

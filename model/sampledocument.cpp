@@ -1,4 +1,4 @@
-#include "jsonvelmora.h"
+#include "sampledocument.h"
 
 #include "structurewalk.h"
 
@@ -20,7 +20,7 @@ std::string WithThousands(std::uint64_t number)
 std::optional<ParseError> CheckStructureSize(const JsonObject& top)
 {
     constexpr std::uint64_t kCountedUpTo = 1'000'000'000'000'000'000;
-    constexpr std::uint64_t kBudget = TJSONVelmora::kStructureNodeBudget;
+    constexpr std::uint64_t kBudget = SampleDocument::kStructureNodeBudget;
     const StructureSize size = MeasureStructure(top, kCountedUpTo);
     if (size.nodes <= kBudget)
         return std::nullopt;
@@ -39,11 +39,11 @@ std::optional<ParseError> CheckStructureSize(const JsonObject& top)
 
 }  // namespace
 
-TJSONVelmora::TJSONVelmora() = default;
+SampleDocument::SampleDocument() = default;
 
-TJSONVelmora::~TJSONVelmora() = default;
+SampleDocument::~SampleDocument() = default;
 
-void TJSONVelmora::BuildJSONStructure()
+void SampleDocument::BuildJSONStructure()
 {
     clearStructure();
     try {
@@ -53,13 +53,13 @@ void TJSONVelmora::BuildJSONStructure()
     }
 }
 
-void TJSONVelmora::BuildJSONStructure(ParseOutcome outcome)
+void SampleDocument::BuildJSONStructure(ParseOutcome outcome)
 {
     clearStructure();
     adoptParse(std::move(outcome));
 }
 
-void TJSONVelmora::clearStructure()
+void SampleDocument::clearStructure()
 {
     // Tags of both trees go; the pointers to them must not outlive them.
     jsonTags.clear();
@@ -69,7 +69,7 @@ void TJSONVelmora::clearStructure()
     parseError.reset();
 }
 
-void TJSONVelmora::adoptParse(ParseOutcome outcome)
+void SampleDocument::adoptParse(ParseOutcome outcome)
 {
     if (!outcome.document) {
         parseError = std::move(outcome.error);
@@ -83,7 +83,7 @@ void TJSONVelmora::adoptParse(ParseOutcome outcome)
     jsonObject = std::move(top);
 }
 
-void TJSONVelmora::BuildEditableGrids(const StructureNode* RootItem)
+void SampleDocument::BuildEditableGrids(const StructureNode* RootItem)
 {
     std::vector<const StructureNode*> pending{RootItem};
     while (!pending.empty()) {
@@ -96,7 +96,7 @@ void TJSONVelmora::BuildEditableGrids(const StructureNode* RootItem)
     }
 }
 
-void TJSONVelmora::BuildCurrentSelectedEditableGrids(const StructureNode* Item)
+void SampleDocument::BuildCurrentSelectedEditableGrids(const StructureNode* Item)
 {
     editingTags.clear();
     editingTags.push_back(Item->tag);

@@ -16,7 +16,7 @@
 
 // The wizard model: the source text, its document, every tag, the chosen root,
 // the tags the editor shows, and the generated texts.
-class TJSONVelmora {
+class SampleDocument {
 public:
     enum TJSONVelmoraStep { asSourceJSON, asStructurePreview, asObjectNameType, asGeneratedCodePreview };
 
@@ -25,10 +25,10 @@ public:
     // keys never comes near this, since it has no more nodes than values.
     static constexpr std::uint64_t kStructureNodeBudget = 1'000'000;
 
-    TJSONVelmora();
-    virtual ~TJSONVelmora();
-    TJSONVelmora(const TJSONVelmora&) = delete;
-    TJSONVelmora& operator=(const TJSONVelmora&) = delete;
+    SampleDocument();
+    virtual ~SampleDocument();
+    SampleDocument(const SampleDocument&) = delete;
+    SampleDocument& operator=(const SampleDocument&) = delete;
 
     // Frees every tag and replaces the document by the parse of sourceJSONText;
     // jsonObject stays empty, and parseError says why, unless the text is one JSON
@@ -42,15 +42,15 @@ public:
     // editingTags becomes the tag of Item followed by the tags of its direct children.
     void BuildCurrentSelectedEditableGrids(const StructureNode* Item);
     // Replaces header and source by the classes generated from the tree below RootItem.
-    void GenerateCode(const StructureNode* RootItem, const TCodeFormats& formats);
+    void GenerateCode(const StructureNode* RootItem, const CodeFormats& formats);
 
     TJSONVelmoraStep processStep = asSourceJSON;
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
     JsonObject jsonObject;  // the top value: an object or an array
     TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
-    TJSONTreeTag* selectRootTag = nullptr;   // not owned
-    std::vector<TJSONTreeTag*> editingTags;  // not owned
+    JsonTreeTag* selectRootTag = nullptr;   // not owned
+    std::vector<JsonTreeTag*> editingTags;  // not owned
     LineList header;
     LineList source;
     // Why the last BuildJSONStructure found no structure; empty after a successful parse.
