@@ -7,7 +7,8 @@ const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
     "                       [--null-safe] [--imports] [--name POINTER TEXT] [--type POINTER TEXT]\n"
     "                       [--storage POINTER TEXT] [--item-class POINTER TEXT] [--fix] [--quiet]\n"
-    "                       [--header FILE] [--source FILE] [--sample | [--] FILE]\n"
+    "                       [--header FILE] [--source FILE] [--project PROJECT]\n"
+    "                       [--save-project PROJECT] [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object or array from FILE (standard input when FILE is - or absent) and\n"
     "writes Objective-C model classes for it: the header text, then the implementation text.\n"
@@ -41,6 +42,15 @@ const char* const kCliUsage =
     "  --header FILE           write the header text to FILE\n"
     "  --source FILE           write the implementation text to FILE\n"
     "  --sample                read the sample text the window starts with instead of FILE\n"
+    "  --project PROJECT       apply a project file (.jvproject) the window or --save-project\n"
+    "                          wrote: its sample (unless FILE or --sample is given), root, Read\n"
+    "                          all items, code options and edits; options given here add to\n"
+    "                          them, --root replaces its root, and edits given here win\n"
+    "                          over its edits. What the structure changed since it was saved,\n"
+    "                          and edits whose node is gone, are warnings on standard error\n"
+    "  --save-project PROJECT  write the project of this run: its sample (a path relative to\n"
+    "                          PROJECT, or the text itself when it is read from standard input\n"
+    "                          or is --sample), root, options and edits, the fixes among them\n"
     "  --help                  show this text\n"
     "  --                      end of the options: the next argument is FILE, even if it\n"
     "                          begins with -\n"
@@ -56,11 +66,12 @@ const char* const kCliUsage =
 
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
-    static const std::map<std::string, TagEdit::Field> editFields = {
-        {"--name", TagEdit::Name}, {"--type", TagEdit::Type}, {"--storage", TagEdit::Storage},
-        {"--item-class", TagEdit::ItemClass}};
+    static const std::map<std::string, TagField> editFields = {
+        {"--name", TagField::Name}, {"--type", TagField::Type}, {"--storage", TagField::Storage},
+        {"--item-class", TagField::ItemClass}};
     static const std::map<std::string, std::string CliOptions::*> valueOptions = {
-        {"--root", &CliOptions::root}, {"--header", &CliOptions::headerFile}, {"--source", &CliOptions::sourceFile}};
+        {"--root", &CliOptions::root}, {"--header", &CliOptions::headerFile}, {"--source", &CliOptions::sourceFile},
+        {"--project", &CliOptions::projectFile}, {"--save-project", &CliOptions::saveProjectFile}};
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
@@ -112,6 +123,7 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
                 return false;
             }
             options.*(value->second) = arguments[++i];
+            options.rootGiven = options.rootGiven || argument == "--root";
         } else if (const auto edit = editFields.find(argument); edit != editFields.end()) {
             if (!takeValues(i, 2, "a pointer and a text"))
                 return false;
@@ -126,5 +138,6 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         why = "--sample and FILE cannot both be given";
         return false;
     }
+    options.fileGiven = haveFile || options.sample;
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "../model/tagfield.h"
+
 #include <string>
 #include <vector>
 
 // One tag edit given on the command line, applied after the defaults.
 struct TagEdit {
-    enum Field { Name, Type, Storage, ItemClass };
-    Field field;
+    TagField field;
     std::string pointer;
     std::string text;
 };
@@ -23,7 +24,11 @@ struct CliOptions {
     bool imports = false;  // each text starts with its import lines, as a file of its own
     bool allItems = false;  // item classes from every item of each array
     std::string root;      // JSON Pointer of the chosen root object
+    bool rootGiven = false;
     std::string file = "-";
+    bool fileGiven = false;  // FILE or --sample: a project's sample is not read
+    std::string projectFile;      // a project to apply
+    std::string saveProjectFile;  // where the project of this run goes
     std::string headerFile;  // empty: standard output
     std::string sourceFile;
     std::vector<TagEdit> edits;  // in the order given

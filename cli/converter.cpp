@@ -5,17 +5,12 @@
 #include "outputfiles.h"
 #include "printablename.h"
 
-#include "../emitter/classemitter.h"
+#include "projectinput.h"
+
 #include "../emitter/codefiles.h"
-#include "../model/applyfixes.h"
+#include "../emitter/conversion.h"
 #include "../model/jsonparser.h"
-#include "../model/sampledocument.h"
-#include "../model/nodepointer.h"
-#include "../model/rootchoice.h"
 #include "../model/samplejson.h"
-#include "../model/structurepointer.h"
-#include "../model/structuretree.h"
-#include "../model/structurewalk.h"
 #include "../model/textencoding.h"
 
 #include <optional>
@@ -77,16 +72,7 @@ void PrintTree(const StructureNode& root, std::ostream& out)
     }
 }
 
-CompactText* EditedField(JsonTreeTag& tag, TagEdit::Field field)
-{
-    switch (field) {
-    case TagEdit::Name: return &tag.GeneratedName;
-    case TagEdit::Type: return &tag.GeneratedType;
-    case TagEdit::Storage: return &tag.StorageType;
-    case TagEdit::ItemClass: return &tag.ArrayItemType;
-    }
-    return nullptr;
-}
+constexpr const char* kEditOptions[] = {"--name", "--type", "--storage", "--item-class"};
 
 class Converter {
 public:
@@ -94,51 +80,69 @@ public:
 
     int run(std::istream& in, std::ostream& out)
     {
-        if (!m_options.tree) {
-            if (const int status = findOutputs())
-                return status;
+        if (!m_options.projectFile.empty()) {
+            m_project = ReadProjectFile(m_options.projectFile, in, m_err);
+            if (!m_project)
+                return 1;
         }
-        m_model.parseOptions.allItems = m_options.allItems;
-        if (m_options.sample) {
-            m_model.sourceJSONText = kSampleJSON;
-            m_model.BuildJSONStructure();
-        } else if (!parseInput(in)) {
+        findInput();
+        if (const int status = findOutputs())
+            return status;
+        m_conversion.SetAllItems(m_options.allItems || (m_project && m_project->allItems));
+        if (!readSample(in))
             return 1;
-        }
-        if (!m_model.jsonObject) {
-            const ParseError& error = *m_model.parseError;
-            std::string place = m_options.file;
+        if (!m_conversion.Parsed()) {
+            const ParseError& error = *m_conversion.ParseFault();
+            std::string place = m_inputName;
             if (error.located)
                 place += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
             SayLine(m_err, place + ": " + error.reason);
             return 1;
         }
-        FillStructureTree(m_model.jsonTags, m_model.jsonObject, "Root", m_model.jsonObject, m_preview, nullptr);
+        m_conversion.SetCodeOptions(codeOptions());
+        if (m_project)
+            applyProject();
         if (!chooseRoot())
             return 1;
         if (m_options.fix)
-            ApplyFixes(*m_chosen->Item(0), codeFormats());
+            m_conversion.ApplyFixes();
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)
-            WarnOfHazards(CheckHazards(*m_chosen->Item(0), codeFormats()), m_options.file, NodePointer(*m_rootNode),
-                          m_err);
+            WarnOfHazards(m_conversion.Hazards(), m_inputName, m_conversion.RootPointer(), m_err);
+        if (!m_options.saveProjectFile.empty() && !makeProjectText())
+            return 1;
         if (m_options.tree) {
-            PrintTree(*m_chosen->Item(0), out);
+            if (!WriteOutputFiles(m_outputs, m_err))
+                return 1;
+            PrintTree(*m_conversion.Root(), out);
             return 0;
         }
         return writeCode(out) ? 0 : 1;
     }
 
 private:
+    // The sample: FILE or --sample, else the project's.
+    void findInput()
+    {
+        if (m_options.fileGiven || !m_project) {
+            m_inputName = m_options.file;
+            m_inputFile = m_options.sample ? "" : m_options.file;
+        } else if (m_project->samplePath) {
+            m_inputFile = m_inputName = SampleFileOf(m_options.projectFile, *m_project->samplePath);
+        } else {
+            m_inputName = m_options.projectFile;
+        }
+    }
+
     // The file the text is read from, where an output could name it: FILE, or the
     // regular file standard input comes from (`< i.json`).
-    bool findInput(struct stat& input) const
+    bool inputStat(struct stat& input) const
     {
-        if (m_options.sample)
+        if (m_inputFile.empty())
             return false;
-        if (m_options.file != "-")
-            return stat(m_options.file.c_str(), &input) == 0;
+        if (m_inputFile != "-")
+            return stat(m_inputFile.c_str(), &input) == 0;
         return fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
     }
 
@@ -147,17 +151,21 @@ private:
     int findOutputs()
     {
         const std::tuple<std::string, const std::string&, const std::string*> given[] = {
-            {"--header", m_options.headerFile, &m_header}, {"--source", m_options.sourceFile, &m_source}};
+            {"--header", m_options.tree ? kNoFile : m_options.headerFile, &m_header},
+            {"--source", m_options.tree ? kNoFile : m_options.sourceFile, &m_source},
+            {"--save-project", m_options.saveProjectFile, &m_projectText}};
         struct stat input {};
-        const bool named = findInput(input);
-        const char* const inputIs = m_options.file == "-" ? " names the file standard input comes from: "
-                                                           : " names the input file: ";
+        const bool named = inputStat(input);
+        const char* const inputIs = m_inputFile == "-" ? " names the file standard input comes from: "
+                                                       : " names the input file: ";
+        struct stat project {};
+        const bool hasProject = !m_options.projectFile.empty() && stat(m_options.projectFile.c_str(), &project) == 0;
         // A regular file that standard output goes to would be replaced under the
         // text still printed to it, or written over from its start.
         struct stat printed {};
-        const bool printsToFile = (m_options.headerFile.empty() || m_options.sourceFile.empty()) &&
+        const bool printsToFile = (m_options.tree || m_options.headerFile.empty() || m_options.sourceFile.empty()) &&
                                   fstat(STDOUT_FILENO, &printed) == 0 && S_ISREG(printed.st_mode);
-        for (const auto& [option, path, lines] : given) {
+        for (const auto& [option, path, text] : given) {
             if (path.empty())
                 continue;
             std::optional<OutputTarget> target = FindOutputTarget(path, m_err);
@@ -167,31 +175,65 @@ private:
                 SayLine(m_err, option + inputIs + path);
                 return 2;
             }
+            // A project may be saved over itself, never over code.
+            if (hasProject && text != &m_projectText && target->isFile(project)) {
+                SayLine(m_err, option + " names the project file: " + path);
+                return 2;
+            }
             if (printsToFile && target->isFile(printed)) {
                 SayLine(m_err, option + " names the file standard output goes to: " + path);
                 return 2;
             }
-            if (!m_outputs.empty() && SameOutputFile(m_outputs.front().first, *target)) {
-                SayLine(m_err, "--header and --source name one file: " + path);
-                return 2;
+            for (std::size_t i = 0; i < m_outputs.size(); ++i) {
+                if (SameOutputFile(m_outputs[i].first, *target)) {
+                    SayLine(m_err, m_outputOptions[i] + " and " + option + " name one file: " + path);
+                    return 2;
+                }
             }
-            m_outputs.emplace_back(std::move(*target), lines);
+            m_outputs.emplace_back(std::move(*target), text);
+            m_outputOptions.push_back(option);
         }
         return 0;
     }
 
-    // The input is parsed as it is read, never held whole.
-    bool parseInput(std::istream& in)
+    bool readSample(std::istream& in)
     {
-        InputText input(m_options.file, in);
-        if (!input.Open(m_err) || !checkEncoding(input))
-            return false;
-        ParseOutcome outcome = ParseJsonObject(input, m_model.parseOptions);
-        if (!input.ReadWell(m_err))
-            return false;
-        m_model.BuildJSONStructure(std::move(outcome));
+        if (m_options.sample) {
+            m_conversion.SetText(std::string(kSampleJSON));
+            m_conversion.Parse();
+        } else if (m_inputFile.empty()) {
+            m_conversion.SetText(*m_project->sampleText);
+            m_conversion.Parse();
+        } else {
+            return parseInput(in);
+        }
         return true;
     }
+
+    // The input is parsed as it is read, never held whole, unless a project
+    // is to keep the text itself.
+    bool parseInput(std::istream& in)
+    {
+        InputText input(m_inputFile, in);
+        if (!input.Open(m_err) || !checkEncoding(input))
+            return false;
+        ParseOptions options;
+        options.allItems = m_conversion.AllItems();
+        ParseOutcome outcome;
+        if (keepsText()) {
+            KeepingSource kept(input, m_keptText);
+            outcome = ParseJsonObject(kept, options);
+        } else {
+            outcome = ParseJsonObject(input, options);
+        }
+        if (!input.ReadWell(m_err))
+            return false;
+        m_conversion.Parse(std::move(outcome));
+        return true;
+    }
+
+    // A project saved from a text read from standard input keeps the text.
+    bool keepsText() const { return !m_options.saveProjectFile.empty() && m_inputFile == "-"; }
 
     // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
     bool checkEncoding(InputText& input)
@@ -199,7 +241,7 @@ private:
         // The longest byte order mark, and the bytes the guess looks at, are four.
         const EncodingGuess guess = GuessTextEncoding(input.Start(4));
         if (guess.encoding != TextEncoding::Utf8) {
-            SayLine(m_err, m_options.file + ":1:1: the text is " + TextEncodingName(guess.encoding) +
+            SayLine(m_err, m_inputName + ":1:1: the text is " + TextEncodingName(guess.encoding) +
                                "; JSON must be UTF-8");
             return false;
         }
@@ -207,10 +249,25 @@ private:
         return true;
     }
 
-    StructureNode* find(const std::string& option, const std::string& pointer)
+    // The project's edits lie over the defaults; what changed since it was
+    // saved, and edits whose node is gone, are warnings.
+    void applyProject()
+    {
+        const std::string& project = m_options.projectFile;
+        if (!m_project->structure.nodes.empty()) {
+            for (const std::string& change : StructureDrift(m_project->structure, RecordStructure(m_conversion.Preview())))
+                SayLine(m_err, m_inputName + ": warning: changed since " + project + " was saved: " + change);
+        }
+        m_conversion.SetEdits(m_project->edits);
+        for (const StaleEdit& edit : m_conversion.StaleEdits())
+            SayLine(m_err, project + ": warning: an edit no longer applies: " + edit.pointer + " (" +
+                               std::string(TagFieldName(edit.field)) + ")");
+    }
+
+    const StructureNode* find(const std::string& option, const std::string& pointer)
     {
         std::string why;
-        StructureNode* node = FindByPointer(m_preview, pointer, why);
+        const StructureNode* node = m_conversion.FindNode(pointer, why);
         if (node == nullptr)
             SayLine(m_err, option + " \"" + pointer + "\": " + why);
         return node;
@@ -219,68 +276,91 @@ private:
     // As choosing a node in the structure preview and going on to the naming step.
     bool chooseRoot()
     {
-        m_rootNode = find("--root", m_options.root);
-        if (m_rootNode == nullptr)
+        const bool fromProject = m_project && !m_options.rootGiven;
+        const std::string pointer = fromProject ? m_project->root : m_options.root;
+        const std::string option = fromProject ? m_options.projectFile + ": root" : std::string("--root");
+        const StructureNode* node = find(option, pointer);
+        if (node == nullptr)
             return false;
-        if (const std::optional<std::string> refusal = RootRefusal(*m_rootNode)) {
+        if (const std::optional<std::string> refusal = m_conversion.ChooseRoot(*node)) {
             // Without --root the top is the root the user did not choose: the text is to blame.
-            if (m_options.root.empty())
-                SayLine(m_err, m_options.file + ": " + *refusal);
+            if (pointer.empty() && !m_options.rootGiven)
+                SayLine(m_err, m_inputName + ": " + *refusal);
             else
-                SayLine(m_err, "--root \"" + m_options.root + "\": " + *refusal);
+                SayLine(m_err, option + " \"" + pointer + "\": " + *refusal);
             return false;
         }
-        m_model.selectRootTag = m_rootNode->tag;
-        if (m_rootNode == m_preview.Item(0)) {
-            // The top value's tree is the preview itself: walking it again would
-            // give the same nodes, at the cost of a second set of tags.
-            m_chosen = &m_preview;
-        } else {
-            FillChosenTree(m_model.jsonTags, *m_model.selectRootTag, m_selected);
-            m_chosen = &m_selected;
-        }
-        m_model.BuildEditableGrids(m_chosen->Item(0));
         return true;
     }
 
     bool applyEdits()
     {
         for (const TagEdit& edit : m_options.edits) {
-            static const char* const names[] = {"--name", "--type", "--storage", "--item-class"};
-            StructureNode* node = find(names[edit.field], edit.pointer);
-            if (node == nullptr)
+            const std::string option = kEditOptions[static_cast<int>(edit.field)];
+            if (find(option, edit.pointer) == nullptr)
                 return false;
-            StructureNode* target = SamePlace(*m_rootNode, *node, *m_chosen->Item(0));
+            const StructureNode* target = m_conversion.ChosenNode(edit.pointer);
             if (target == nullptr) {
-                SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not in the tree of the chosen root"));
+                SayLine(m_err, option + " \"" + edit.pointer + "\": not in the tree of the chosen root");
                 return false;
             }
             const JsonTreeTag& tag = *target->tag;
-            if (edit.field == TagEdit::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
-                SayLine(m_err, names[edit.field] + (" \"" + edit.pointer + "\": not an array of objects"));
+            if (edit.field == TagField::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
+                SayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
                 return false;
             }
-            *EditedField(*target->tag, edit.field) = edit.text;
+            m_conversion.SetEdit(edit.pointer, edit.field, edit.text);
         }
         return true;
     }
 
-    // As the model's GenerateCode. A text for a file is held whole until every
-    // file is written; a printed one is printed as it is generated.
-    CodeFormats codeFormats() const
+    CodeFormats codeOptions() const
     {
-        return {m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+        if (m_project) {
+            options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
+            options.DeclarePropertyInstance =
+                options.DeclarePropertyInstance || m_project->codeOptions.DeclarePropertyInstance;
+            options.NullSafe = options.NullSafe || m_project->codeOptions.NullSafe;
+        }
+        return options;
     }
 
+    bool makeProjectText()
+    {
+        Project project;
+        if (m_options.sample)
+            project.sampleText = std::string(kSampleJSON);
+        else if (m_inputFile == "-")
+            project.sampleText = std::move(m_keptText);
+        else if (m_inputFile.empty())
+            project.sampleText = m_project->sampleText;
+        else
+            project.samplePath = SamplePathFor(m_options.saveProjectFile, m_inputFile);
+        project.root = m_conversion.RootPointer();
+        project.allItems = m_conversion.AllItems();
+        project.codeOptions = m_conversion.CodeOptions();
+        project.edits = m_conversion.Edits();
+        project.structure = RecordStructure(m_conversion.Preview());
+        std::string why;
+        std::optional<std::string> text = ProjectText(project, why);
+        if (!text) {
+            SayLine(m_err, "--save-project: " + why);
+            return false;
+        }
+        m_projectText = std::move(*text);
+        return true;
+    }
+
+    // A text for a file is held whole until every file is written; a printed
+    // one is printed as it is generated.
     bool writeCode(std::ostream& out)
     {
-        const StructureNode& root = *m_chosen->Item(0);
-        const CodeFormats formats = codeFormats();
         // With --imports each text begins as a file of its own.
         std::string headerStart;
         std::string sourceStart;
         if (m_options.imports) {
-            const std::string rootClass(root.tag->ClassName());
+            const std::string rootClass = m_conversion.RootClassName();
             if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
                 SayLine(m_err, "--imports: " + *problem);
                 return false;
@@ -290,7 +370,7 @@ private:
         }
         const auto generate = [&](CodePart part, std::string& text) {
             text = part == CodePart::Header ? headerStart : sourceStart;
-            WriteClassText(root, formats, part, [&text](std::string_view piece) { text += piece; });
+            m_conversion.WriteCode(part, [&text](std::string_view piece) { text += piece; });
         };
         if (!m_options.headerFile.empty())
             generate(CodePart::Header, m_header);
@@ -301,25 +381,29 @@ private:
         const auto print = [&out](std::string_view piece) { out << piece; };
         if (m_options.headerFile.empty()) {
             out << headerStart;
-            WriteClassText(root, formats, CodePart::Header, print);
+            m_conversion.WriteCode(CodePart::Header, print);
         }
         if (m_options.sourceFile.empty()) {
             out << sourceStart;
-            WriteClassText(root, formats, CodePart::Source, print);
+            m_conversion.WriteCode(CodePart::Source, print);
         }
         return true;
     }
 
+    static inline const std::string kNoFile;
+
     const CliOptions& m_options;
     std::ostream& m_err;
-    SampleDocument m_model;
-    StructureTree m_preview;   // the whole document
-    StructureTree m_selected;  // the chosen root's tree, when the root is not the top object
-    StructureTree* m_chosen = &m_selected;
-    StructureNode* m_rootNode = nullptr;
+    std::optional<Project> m_project;
+    std::string m_inputName;  // how messages name the sample
+    std::string m_inputFile;  // the file it is read from ("-": standard input); empty for a text in hand
+    std::string m_keptText;   // the text read from standard input, for a project that keeps it
+    Conversion m_conversion;
     std::string m_header;  // the texts that go to files
     std::string m_source;
+    std::string m_projectText;
     std::vector<std::pair<OutputTarget, const std::string*>> m_outputs;
+    std::vector<std::string> m_outputOptions;  // the option that names each output
 };
 
 }  // namespace

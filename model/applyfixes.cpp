@@ -25,20 +25,23 @@ CompactText* FieldOf(JsonTreeTag& tag, HazardField field)
 
 }  // namespace
 
-bool ApplyFixes(const StructureNode& root, const CodeFormats& formats)
+bool ApplyFixes(const StructureNode& root, const CodeFormats& formats,
+                const std::function<void(const StructureNode&, HazardField)>& changed)
 {
     for (int round = 0; round < kMaxRounds; ++round) {
         const HazardReport report = CheckHazards(root, formats);
-        bool changed = false;
+        bool fixed = false;
         for (std::size_t i = 0; i < report.Size(); ++i) {
             const Hazard& hazard = report.HazardAt(i);
             CompactText* field = FieldOf(*report.NodeAt(i).tag, hazard.field);
             if (field != nullptr && !hazard.fix.empty() && *field != hazard.fix) {
                 *field = hazard.fix;
-                changed = true;
+                fixed = true;
+                if (changed)
+                    changed(report.NodeAt(i), hazard.field);
             }
         }
-        if (!changed)
+        if (!fixed)
             return report.Empty();
     }
     return CheckHazards(root, formats).Empty();

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "codeformats.h"
+#include "hazard.h"
 #include "structurenode.h"
+
+#include <functional>
 
 // Applies every suggested fix of the tree below root to its tags, checking
 // again after each round until no fixable hazard remains (a few rounds at
 // most: a round's fixes are chosen to agree with each other). Gives whether
 // the tree is then free of hazards; hazards without a fix may remain. The
-// hazards are those of the code the formats write.
-bool ApplyFixes(const StructureNode& root, const CodeFormats& formats = {});
+// hazards are those of the code the formats write. `changed` hears of every
+// field a fix sets (a field may be set in more than one round).
+bool ApplyFixes(const StructureNode& root, const CodeFormats& formats = {},
+                const std::function<void(const StructureNode&, HazardField)>& changed = {});

@@ -4,10 +4,9 @@
 
 #include <vector>
 
-namespace {
-
-void AppendEscaped(std::string& pointer, std::string_view key)
+void AppendPointerStep(std::string& pointer, std::string_view key)
 {
+    pointer += '/';
     for (const char c : key) {
         if (c == '~')
             pointer += "~0";
@@ -18,8 +17,6 @@ void AppendEscaped(std::string& pointer, std::string_view key)
     }
 }
 
-}  // namespace
-
 std::string NodePointer(const StructureNode& node)
 {
     std::vector<const StructureNode*> steps;
@@ -29,8 +26,7 @@ std::string NodePointer(const StructureNode& node)
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (ValueKindOf((*step)->parent->tag->Value) == vkArray)
             pointer += "/0";
-        pointer += '/';
-        AppendEscaped(pointer, (*step)->tag->Key);
+        AppendPointerStep(pointer, (*step)->tag->Key);
     }
     return pointer;
 }

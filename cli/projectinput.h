@@ -1,0 +1,37 @@
+#pragma once
+
+#include "../model/project.h"
+#include "../model/textsource.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// Reads the project file at path (- for standard input, in). Nothing, with one
+// line said on err ("PATH:LINE:COLUMN: reason"), when it cannot be read or is
+// no project.
+std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in, std::ostream& err);
+
+// The file a project's sample path names: relative paths start at the project file's folder.
+std::string SampleFileOf(const std::string& projectFile, const std::string& samplePath);
+
+// How a project written to projectFile names the sample file: relative to the
+// project file's folder, with '/' between steps.
+std::string SamplePathFor(const std::string& projectFile, const std::string& sampleFile);
+
+// A text source that keeps a copy of what it hands on, so that a text read
+// once, from a pipe, can also be kept in a project.
+class KeepingSource : public TextSource {
+public:
+    KeepingSource(TextSource& source, std::string& kept) : m_source(source), m_kept(kept) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t count = m_source.Read(buffer, size);
+        m_kept.append(buffer, count);
+        return count;
+    }
+
+private:
+    TextSource& m_source;
+    std::string& m_kept;
+};

@@ -1,0 +1,248 @@
+#include "conversion.h"
+
+#include "../model/applyfixes.h"
+#include "../model/nodepointer.h"
+#include "../model/rootchoice.h"
+#include "../model/structurepointer.h"
+#include "../model/structurewalk.h"
+#include "../model/valuekind.h"
+
+#include <algorithm>
+#include <new>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
+
+// Only an array of objects has an item class to name.
+bool HasField(const JsonTreeTag& tag, TagField field)
+{
+    return field != TagField::ItemClass || (ValueKindOf(tag.Value) == vkArray && tag.SelfObject);
+}
+
+TagField EditedField(HazardField field)
+{
+    switch (field) {
+    case HazardField::Name: return TagField::Name;
+    case HazardField::Type: return TagField::Type;
+    case HazardField::Storage: return TagField::Storage;
+    case HazardField::ItemClass:
+    case HazardField::Node: break;
+    }
+    return TagField::ItemClass;
+}
+
+}  // namespace
+
+Conversion::Conversion() = default;
+
+Conversion::~Conversion() = default;
+
+void Conversion::SetText(std::string text)
+{
+    m_sample.sourceJSONText = std::move(text);
+}
+
+void Conversion::dropTrees()
+{
+    m_root = nullptr;
+    m_chosen.Clear();
+    m_preview.Clear();
+}
+
+bool Conversion::Parse()
+{
+    dropTrees();
+    m_sample.BuildJSONStructure();
+    return afterParse();
+}
+
+bool Conversion::Parse(ParseOutcome outcome)
+{
+    dropTrees();
+    m_sample.BuildJSONStructure(std::move(outcome));
+    return afterParse();
+}
+
+bool Conversion::afterParse()
+{
+    if (!m_sample.jsonObject)
+        return false;
+    try {
+        FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_sample.jsonObject, m_preview, nullptr);
+    } catch (const std::bad_alloc&) {
+        m_preview.Clear();
+        m_sample.parseError = ParseErrorAt(m_sample.sourceJSONText, 0, "not enough memory to hold the structure");
+        return false;
+    }
+    return true;
+}
+
+const StructureNode* Conversion::FindNode(std::string_view pointer, std::string& why) const
+{
+    return FindByPointer(m_preview, pointer, why);
+}
+
+std::optional<std::string> Conversion::ChooseRoot(std::string_view pointer)
+{
+    std::string why;
+    const StructureNode* node = FindNode(pointer, why);
+    if (node == nullptr)
+        return why;
+    return ChooseRoot(*node);
+}
+
+std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
+{
+    if (std::optional<std::string> refusal = RootRefusal(node))
+        return refusal;
+    std::string pointer = NodePointer(node);
+    if (m_root != nullptr && pointer == m_rootPointer)
+        return std::nullopt;
+    m_root = nullptr;
+    m_chosen.Clear();
+    if (&node == m_preview.Item(0)) {
+        // The top value's tree is the preview itself: walking it again would
+        // give the same nodes, at the cost of a second set of tags.
+        m_root = &m_preview;
+    } else {
+        FillChosenTree(m_sample.jsonTags, *node.tag, m_chosen);
+        m_root = &m_chosen;
+    }
+    m_rootPointer = std::move(pointer);
+    m_sample.BuildEditableGrids(m_root->Item(0));
+    showAllEdits();
+    return std::nullopt;
+}
+
+const StructureNode* Conversion::Root() const
+{
+    return m_root != nullptr && m_root->Count() > 0 ? m_root->Item(0) : nullptr;
+}
+
+std::string Conversion::PointerOf(const StructureNode& chosenNode) const
+{
+    return m_rootPointer + NodePointer(chosenNode);
+}
+
+const StructureNode* Conversion::ChosenNode(const std::string& pointer) const
+{
+    if (Root() == nullptr || !pointer.starts_with(m_rootPointer))
+        return nullptr;
+    const std::string_view below = std::string_view(pointer).substr(m_rootPointer.size());
+    if (!below.empty() && below.front() != '/')
+        return nullptr;
+    std::string why;
+    return FindByPointer(*m_root, below, why);
+}
+
+void Conversion::showEdits(const StructureNode& node, const std::string& pointer) const
+{
+    JsonTreeTag& tag = *node.tag;
+    tag.GenerateDefault();
+    for (const TagField field : kFields) {
+        const std::optional<std::string>& edit = m_edits.Find(pointer, field);
+        if (edit && HasField(tag, field))
+            FieldText(tag, field) = *edit;
+    }
+}
+
+void Conversion::showAllEdits() const
+{
+    for (const auto& [pointer, fields] : m_edits.Nodes()) {
+        if (const StructureNode* node = ChosenNode(pointer))
+            showEdits(*node, pointer);
+    }
+}
+
+void Conversion::SetEdits(EditLayer edits)
+{
+    const EditLayer before = std::exchange(m_edits, std::move(edits));
+    // A node edited before and not now shows its defaults again.
+    for (const auto& [pointer, fields] : before.Nodes()) {
+        if (const StructureNode* node = ChosenNode(pointer))
+            showEdits(*node, pointer);
+    }
+    showAllEdits();
+}
+
+void Conversion::SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text)
+{
+    m_edits.Set(pointer, field, std::move(text));
+    if (const StructureNode* node = ChosenNode(pointer))
+        showEdits(*node, pointer);
+}
+
+std::vector<StaleEdit> Conversion::StaleEdits() const
+{
+    std::vector<StaleEdit> stale;
+    for (const auto& [pointer, fields] : m_edits.Nodes()) {
+        std::string why;
+        const StructureNode* node = FindNode(pointer, why);
+        for (const TagField field : kFields) {
+            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !HasField(*node->tag, field)))
+                stale.push_back({pointer, field});
+        }
+    }
+    return stale;
+}
+
+void Conversion::DropStaleEdits()
+{
+    for (const StaleEdit& edit : StaleEdits())
+        SetEdit(edit.pointer, edit.field, std::nullopt);
+}
+
+std::vector<EditChange> Conversion::ApplyFixes()
+{
+    const StructureNode* root = Root();
+    if (root == nullptr)
+        return {};
+    std::set<std::pair<const StructureNode*, TagField>> fixed;
+    ::ApplyFixes(*root, m_codeOptions, [&fixed](const StructureNode& node, HazardField field) {
+        fixed.emplace(&node, EditedField(field));
+    });
+    std::vector<EditChange> changes;
+    for (const auto& [node, field] : fixed) {
+        std::string pointer = PointerOf(*node);
+        std::optional<std::string> after = FieldText(*node->tag, field).str();
+        std::optional<std::string> before = m_edits.Find(pointer, field);
+        if (before == after)
+            continue;
+        m_edits.Set(pointer, field, after);
+        changes.push_back({std::move(pointer), field, std::move(before), std::move(after)});
+    }
+    std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
+        return std::tie(a.pointer, a.field) < std::tie(b.pointer, b.field);
+    });
+    return changes;
+}
+
+HazardReport Conversion::Hazards() const
+{
+    const StructureNode* root = Root();
+    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions);
+}
+
+std::string Conversion::RootClassName() const
+{
+    const StructureNode* root = Root();
+    return root == nullptr ? std::string() : std::string(root->tag->ClassName());
+}
+
+void Conversion::WriteCode(CodePart part, const std::function<void(std::string_view)>& write) const
+{
+    if (const StructureNode* root = Root())
+        WriteClassText(*root, m_codeOptions, part, write);
+}
+
+void Conversion::GenerateCode(LineList& header, LineList& source) const
+{
+    header.clear();
+    source.clear();
+    if (const StructureNode* root = Root())
+        EmitClasses(*root, m_codeOptions, header, source);
+}

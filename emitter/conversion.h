@@ -1,0 +1,120 @@
+#pragma once
+
+#include "classemitter.h"
+
+#include "../model/codeformats.h"
+#include "../model/editlayer.h"
+#include "../model/hazardcheck.h"
+#include "../model/linelist.h"
+#include "../model/parseerror.h"
+#include "../model/sampledocument.h"
+#include "../model/structuretree.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A change of one edit: the text before and after (nothing: the default shows).
+struct EditChange {
+    std::string pointer;
+    TagField field;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+};
+
+// An edit whose node the document no longer has, or whose field the node lacks
+// (an item class where there is no array of objects).
+struct StaleEdit {
+    std::string pointer;
+    TagField field;
+};
+
+// One conversion of a sample into Objective-C classes, from text to code: the
+// text and how it is read, the document and its preview tree, the chosen root
+// and its tree, the user's edits, and the code options. The window, the
+// converter, the fuzz targets and the benches all go through it.
+//
+// The tags of the chosen tree show the walk's defaults with the edits laid over
+// them. Edits are kept by JSON Pointer from the top value, so they outlast the
+// trees: a new parse of a changed text, Read all items, or another root shows
+// each edit again on the node with the same pointer.
+class Conversion {
+public:
+    Conversion();
+    ~Conversion();
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    // The text the next Parse reads.
+    void SetText(std::string text);
+    const std::string& Text() const { return m_sample.sourceJSONText; }
+    // Whether the document merges every item of each array (read at the next parse).
+    void SetAllItems(bool allItems) { m_sample.parseOptions.allItems = allItems; }
+    bool AllItems() const { return m_sample.parseOptions.allItems; }
+
+    // Replaces the document and its preview tree by the parse of the text; the
+    // chosen tree goes. False, with ParseFault set, when the text is refused.
+    bool Parse();
+    // The same for a parse done elsewhere (of a text read in chunks).
+    bool Parse(ParseOutcome outcome);
+    const std::optional<ParseError>& ParseFault() const { return m_sample.parseError; }
+    bool Parsed() const { return m_preview.Count() > 0; }
+    // The whole document's structure; empty until a text is parsed.
+    const StructureTree& Preview() const { return m_preview; }
+    // The node of the preview a pointer from the top value names; null, with why, when none.
+    const StructureNode* FindNode(std::string_view pointer, std::string& why) const;
+
+    // Makes a node of the preview the root: its tree is walked, its defaults
+    // filled and the edits laid over them. Gives why the node cannot be the root
+    // (then nothing changes). Choosing the root already chosen keeps its tree.
+    std::optional<std::string> ChooseRoot(std::string_view pointer);
+    std::optional<std::string> ChooseRoot(const StructureNode& node);
+    // The chosen tree's top node; null until a root is chosen after the last parse.
+    const StructureNode* Root() const;
+    // The pointer of the root last chosen ("" at first: the top value).
+    const std::string& RootPointer() const { return m_rootPointer; }
+    // The pointer from the top value of a node of the chosen tree.
+    std::string PointerOf(const StructureNode& chosenNode) const;
+    // The node of the chosen tree that a pointer from the top value names, or null.
+    const StructureNode* ChosenNode(const std::string& pointer) const;
+
+    const EditLayer& Edits() const { return m_edits; }
+    // Replaces every edit; the chosen tree shows the new ones.
+    void SetEdits(EditLayer edits);
+    // Sets an edit, or removes it (nothing); the node at pointer shows it at once.
+    void SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text);
+    // The edits that name no node of the document, or a field their node lacks,
+    // in the order of their pointers.
+    std::vector<StaleEdit> StaleEdits() const;
+    void DropStaleEdits();
+    // Applies every suggested fix of the chosen tree as edits, and gives them.
+    std::vector<EditChange> ApplyFixes();
+
+    void SetCodeOptions(const CodeFormats& options) { m_codeOptions = options; }
+    const CodeFormats& CodeOptions() const { return m_codeOptions; }
+    // What needs attention in the chosen tree's code; empty without a root.
+    HazardReport Hazards() const;
+    // The name of the root class, which names the code files.
+    std::string RootClassName() const;
+    // One of the two texts, handed to write a piece at a time (whole lines).
+    void WriteCode(CodePart part, const std::function<void(std::string_view)>& write) const;
+    // Both texts as lines (replaced).
+    void GenerateCode(LineList& header, LineList& source) const;
+
+private:
+    void dropTrees();
+    bool afterParse();
+    // The tag of a node of the chosen tree shows its defaults with its edits over them.
+    void showEdits(const StructureNode& node, const std::string& pointer) const;
+    void showAllEdits() const;
+
+    SampleDocument m_sample;
+    StructureTree m_preview;
+    StructureTree m_chosen;              // the chosen root's tree, when it is not the top value
+    const StructureTree* m_root = nullptr;  // m_chosen or m_preview, once a root is chosen
+    std::string m_rootPointer;
+    EditLayer m_edits;
+    CodeFormats m_codeOptions;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "jsontreetag.h"
+
+#include <string_view>
+
+// A field of a tag that the user can edit: one column of the name and type
+// grid, or the item class of an array of objects.
+enum class TagField { Name, Type, Storage, ItemClass };
+
+inline constexpr int kTagFieldCount = 4;
+
+// The tag's text for the field.
+inline CompactText& FieldText(JsonTreeTag& tag, TagField field)
+{
+    switch (field) {
+    case TagField::Name: return tag.GeneratedName;
+    case TagField::Type: return tag.GeneratedType;
+    case TagField::Storage: return tag.StorageType;
+    case TagField::ItemClass: break;
+    }
+    return tag.ArrayItemType;
+}
+
+// How messages and project files name the field: "name", "type", "storage", "item class".
+inline std::string_view TagFieldName(TagField field)
+{
+    constexpr std::string_view names[] = {"name", "type", "storage", "item class"};
+    return names[static_cast<int>(field)];
+}
