@@ -255,8 +255,15 @@ private:
     {
         const std::string& project = m_options.projectFile;
         if (!m_project->structure.nodes.empty()) {
-            for (const std::string& change : StructureDrift(m_project->structure, RecordStructure(m_conversion.Preview())))
-                SayLine(m_err, m_inputName + ": warning: changed since " + project + " was saved: " + change);
+            // As many as hazard warnings: a sample of another API is said in a screenful.
+            constexpr std::size_t kMostChanges = 100;
+            const std::vector<std::string> changes =
+                StructureDrift(m_project->structure, RecordStructure(m_conversion.Preview()));
+            for (std::size_t i = 0; i < changes.size() && i < kMostChanges; ++i)
+                SayLine(m_err, m_inputName + ": warning: changed since " + project + " was saved: " + changes[i]);
+            if (changes.size() > kMostChanges)
+                SayLine(m_err, m_inputName + ": warning: " + std::to_string(changes.size() - kMostChanges) +
+                                   " more changes not shown");
         }
         m_conversion.SetEdits(m_project->edits);
         for (const StaleEdit& edit : m_conversion.StaleEdits())

@@ -18,12 +18,12 @@ constexpr std::array<std::string_view, 4> kSteps = {"source", "structure", "nami
 constexpr std::array<const char*, kTagFieldCount> kEditKeys = {"name", "type", "storage", "itemClass"};
 constexpr std::size_t kMostLevels = 16;
 
-// A value of a project file, with where it ends in the text.
+// A value of a project file, with its place among the values of the text.
 struct Node {
     enum Kind { Object, Array, String, Number, Boolean, Null } kind = Null;
     std::string text;  // a string's text, a number as written
     bool truth = false;
-    std::size_t offset = 0;
+    std::size_t ordinal = 0;  // how many values come before it in the text
     std::vector<std::pair<std::string, Node>> members;  // of an object, in text order
     std::size_t items = 0;                               // of an array: only counted, none is read
 };
@@ -32,7 +32,6 @@ struct Node {
 // need is refused, so that no text makes the reader deep.
 class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeBuilder> {
 public:
-    explicit NodeBuilder(const rapidjson::StringStream& stream) : m_stream(stream) {}
 
     bool Null() { return added(Node{}); }
     bool Bool(bool truth)
@@ -67,7 +66,7 @@ private:
     }
     Node* add(Node node, bool open)
     {
-        node.offset = m_stream.Tell();
+        node.ordinal = m_values++;
         Node* added = nullptr;
         if (m_open.empty()) {
             top = std::move(node);
@@ -104,12 +103,50 @@ private:
         return true;
     }
 
-    const rapidjson::StringStream& m_stream;
+    std::size_t m_values = 0;
     std::vector<Node*> m_open;
     std::vector<std::unique_ptr<Node>> m_discarded;
     Node m_scratch;
     std::string m_key;
 };
+
+// Where the value that `ordinal` values precede starts in a text known to be
+// JSON. The reader's own position, told in its handlers, is not always at the
+// start of the value it reports.
+std::size_t ValueStart(std::string_view text, std::size_t ordinal)
+{
+    std::vector<bool> inObject;    // per open container: whether it is an object
+    bool keyNext = false;          // in an object, after '{' or ','
+    std::size_t values = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ':')
+            continue;
+        if (c == ',') {
+            keyNext = !inObject.empty() && inObject.back();
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            inObject.pop_back();
+            continue;
+        }
+        const bool isKey = keyNext;
+        keyNext = false;
+        if (!isKey && values++ == ordinal)
+            return at;
+        if (c == '{' || c == '[') {
+            inObject.push_back(c == '{');
+            keyNext = c == '{';
+        } else if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\' ? 1 : 0;
+        } else {
+            while (at + 1 < text.size() && std::string_view(" \t\n\r,:]}").find(text[at + 1]) == std::string_view::npos)
+                ++at;
+        }
+    }
+    return text.size();
+}
 
 const char* KindName(Node::Kind kind)
 {
@@ -287,10 +324,10 @@ private:
         into = node.truth;
         return true;
     }
-    // Places the error at the end of the value it concerns.
+    // Places the error at the start of the value it concerns.
     bool fail(const Node& node, std::string reason)
     {
-        m_error = ParseErrorAt(m_text, node.offset, std::move(reason));
+        m_error = ParseErrorAt(m_text, ValueStart(m_text, node.ordinal), std::move(reason));
         return false;
     }
 
@@ -365,7 +402,7 @@ std::optional<Project> ReadProject(std::string_view text, ParseError& error)
     // RapidJSON's string stream reads up to a NUL: one inside the text is an error there.
     const std::string terminated(text);
     rapidjson::StringStream stream(terminated.c_str());
-    NodeBuilder builder(stream);
+    NodeBuilder builder;
     rapidjson::Reader reader;
     constexpr unsigned kFlags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;

@@ -1,0 +1,205 @@
+#include "emitter/conversion.h"
+
+#include "model/jsontreetag.h"
+#include "model/structurepointer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kResponse = R"({
+  "search_metadata": {"count": 2, "query": "a"},
+  "statuses": [
+    {"id": 1, "text": "first", "user": {"name": "x", "class": 3}},
+    {"id": 2, "text": "second", "user": {"name": "y", "class": 4}, "geo": {"lat": 1.5}}
+  ]
+})";
+
+// The text a field of the node at pointer shows in the chosen tree; "-" when the tree has no such node.
+std::string Shown(const Conversion& conversion, const std::string& pointer, TagField field)
+{
+    const StructureNode* node = conversion.ChosenNode(pointer);
+    return node == nullptr ? "-" : FieldText(*node->tag, field).str();
+}
+
+void Load(Conversion& conversion, const std::string& text, bool allItems = false)
+{
+    conversion.SetText(text);
+    conversion.SetAllItems(allItems);
+    ASSERT_TRUE(conversion.Parse());
+}
+
+void Choose(Conversion& conversion, const std::string& pointer)
+{
+    const std::optional<std::string> refusal = conversion.ChooseRoot(pointer);
+    ASSERT_FALSE(refusal) << *refusal;
+}
+
+// One step a user takes after the edits were made; each must leave them in place.
+struct Step {
+    const char* name;
+    std::function<void(Conversion&)> take;
+};
+
+TEST(ConversionEdits, EveryEditOutlastsEveryStep)
+{
+    const std::string changed = std::string(kResponse).replace(std::string(kResponse).find("\"query\""), 7,
+                                                               "\"since\": 0, \"query\"");
+    const std::vector<Step> steps = {
+        {"the same root chosen again", [](Conversion& c) { Choose(c, ""); }},
+        {"another root, then back", [](Conversion& c) { Choose(c, "/statuses"); Choose(c, ""); }},
+        {"the text parsed again", [](Conversion& c) { c.Parse(); Choose(c, ""); }},
+        {"Read all items", [](Conversion& c) { c.SetAllItems(true); c.Parse(); Choose(c, ""); }},
+        {"a changed text", [&changed](Conversion& c) { c.SetText(changed); c.Parse(); Choose(c, ""); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Conversion conversion;
+        Load(conversion, kResponse);
+        Choose(conversion, "");
+        conversion.SetEdit("/search_metadata", TagField::Name, "searchMeta");
+        conversion.SetEdit("/search_metadata", TagField::Type, "SearchMeta");
+        conversion.SetEdit("/statuses", TagField::ItemClass, "Status");
+        conversion.SetEdit("/statuses/0/id", TagField::Type, "long long");
+        conversion.SetEdit("/statuses/0/user", TagField::Storage, "weak");
+        step.take(conversion);
+        EXPECT_EQ(Shown(conversion, "/search_metadata", TagField::Name), "searchMeta");
+        EXPECT_EQ(Shown(conversion, "/search_metadata", TagField::Type), "SearchMeta");
+        EXPECT_EQ(Shown(conversion, "/statuses", TagField::ItemClass), "Status");
+        EXPECT_EQ(Shown(conversion, "/statuses/0/id", TagField::Type), "long long");
+        EXPECT_EQ(Shown(conversion, "/statuses/0/user", TagField::Storage), "weak");
+        EXPECT_EQ(Shown(conversion, "/statuses/0/text", TagField::Name), "text") << "an unedited field keeps its default";
+        EXPECT_TRUE(conversion.StaleEdits().empty());
+    }
+}
+
+TEST(ConversionEdits, AnotherRootShowsTheEditsOfTheNodesUnderBoth)
+{
+    Conversion conversion;
+    Load(conversion, kResponse);
+    Choose(conversion, "");
+    conversion.SetEdit("/statuses/0/user/name", TagField::Name, "screenName");
+    conversion.SetEdit("/search_metadata/count", TagField::Type, "long");
+    Choose(conversion, "/statuses/0/user");
+    EXPECT_EQ(conversion.Root()->tag->ClassName(), "Tuser");
+    EXPECT_EQ(Shown(conversion, "/statuses/0/user/name", TagField::Name), "screenName");
+    EXPECT_EQ(Shown(conversion, "/search_metadata/count", TagField::Type), "-") << "not under this root";
+    EXPECT_EQ(conversion.Edits().Count(), 2u) << "an edit outside the root is kept for later";
+    Choose(conversion, "/statuses");
+    EXPECT_EQ(conversion.RootClassName(), "statuses_Item");
+    EXPECT_EQ(Shown(conversion, "/statuses/0/user/name", TagField::Name), "screenName");
+}
+
+TEST(ConversionEdits, ARemovedEditGivesBackTheDefault)
+{
+    Conversion conversion;
+    Load(conversion, kResponse);
+    Choose(conversion, "");
+    conversion.SetEdit("/search_metadata", TagField::Type, "Meta");
+    conversion.SetEdit("/search_metadata", TagField::Type, std::nullopt);
+    EXPECT_EQ(Shown(conversion, "/search_metadata", TagField::Type), "Tsearch_metadata");
+    EXPECT_TRUE(conversion.Edits().Empty());
+    conversion.SetEdit("/statuses/0/text", TagField::Name, "body");
+    EditLayer none;
+    conversion.SetEdits(none);
+    EXPECT_EQ(Shown(conversion, "/statuses/0/text", TagField::Name), "text");
+}
+
+TEST(ConversionEdits, EditsWhoseNodeIsGoneAreStaleUntilDropped)
+{
+    Conversion conversion;
+    Load(conversion, kResponse, true);
+    Choose(conversion, "");
+    conversion.SetEdit("/statuses/0/geo", TagField::Type, "NSDictionary");
+    conversion.SetEdit("/statuses/0/geo/lat", TagField::Name, "latitude");
+    conversion.SetEdit("/search_metadata", TagField::ItemClass, "Meta");  // not an array of objects
+    conversion.SetEdit("/statuses/0/text", TagField::Name, "body");
+    conversion.SetAllItems(false);  // geo is only in the second item
+    ASSERT_TRUE(conversion.Parse());
+    const std::vector<StaleEdit> stale = conversion.StaleEdits();
+    ASSERT_EQ(stale.size(), 3u);
+    EXPECT_EQ(stale[0].pointer, "/search_metadata");
+    EXPECT_EQ(stale[0].field, TagField::ItemClass);
+    EXPECT_EQ(stale[1].pointer, "/statuses/0/geo");
+    EXPECT_EQ(stale[1].field, TagField::Type);
+    EXPECT_EQ(stale[2].pointer, "/statuses/0/geo/lat");
+    conversion.SetAllItems(true);
+    ASSERT_TRUE(conversion.Parse());
+    EXPECT_EQ(conversion.StaleEdits().size(), 1u) << "back with every item, geo's edits apply again";
+    conversion.DropStaleEdits();
+    EXPECT_TRUE(conversion.StaleEdits().empty());
+    EXPECT_EQ(conversion.Edits().Count(), 3u);
+}
+
+TEST(ConversionEdits, FixesBecomeEditsThatCanBeTakenBack)
+{
+    Conversion conversion;
+    Load(conversion, R"({"class": 1, "user": {"new": "x"}})");
+    Choose(conversion, "");
+    conversion.SetEdit("/user", TagField::Name, "for");  // a keyword, fixed to a name the fix chooses
+    ASSERT_FALSE(conversion.Hazards().Empty());
+    const std::vector<EditChange> changes = conversion.ApplyFixes();
+    EXPECT_TRUE(conversion.Hazards().Empty());
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].pointer, "/class");
+    EXPECT_EQ(changes[0].before, std::nullopt);
+    EXPECT_EQ(changes[0].after, Shown(conversion, "/class", TagField::Name));
+    EXPECT_EQ(changes[1].pointer, "/user");
+    EXPECT_EQ(changes[1].before, "for");
+    EXPECT_EQ(changes[2].pointer, "/user/new");
+    EXPECT_EQ(conversion.Edits().Count(), 3u);
+    for (const EditChange& change : changes)
+        conversion.SetEdit(change.pointer, change.field, change.before);
+    EXPECT_EQ(Shown(conversion, "/class", TagField::Name), "class");
+    EXPECT_EQ(Shown(conversion, "/user", TagField::Name), "for");
+    EXPECT_EQ(conversion.Hazards().Counts().total(), 3u);
+}
+
+TEST(ConversionRoot, RefusalsLeaveTheRootAsItWas)
+{
+    Conversion conversion;
+    Load(conversion, R"({"a": {"b": 1}, "s": "x", "n": [1]})");
+    Choose(conversion, "/a");
+    for (const char* pointer : {"/s", "/n", "/zz", "a"}) {
+        SCOPED_TRACE(pointer);
+        EXPECT_TRUE(conversion.ChooseRoot(pointer).has_value());
+        EXPECT_EQ(conversion.RootPointer(), "/a");
+        EXPECT_EQ(conversion.RootClassName(), "Ta");
+    }
+    conversion.SetText("[");
+    EXPECT_FALSE(conversion.Parse());
+    EXPECT_TRUE(conversion.ParseFault().has_value());
+    EXPECT_EQ(conversion.Root(), nullptr);
+    EXPECT_TRUE(conversion.Hazards().Empty());
+    LineList header{"stale"};
+    LineList source{"stale"};
+    conversion.GenerateCode(header, source);
+    EXPECT_TRUE(header.empty() && source.empty()) << "no root, no code";
+}
+
+TEST(ConversionCode, TheTextsWrittenInPiecesAreTheLinesGenerated)
+{
+    Conversion conversion;
+    Load(conversion, kResponse);
+    Choose(conversion, "/statuses");
+    conversion.SetCodeOptions({true, true, true});
+    conversion.SetEdit("/statuses/0/user", TagField::Type, "Author");
+    LineList header;
+    LineList source;
+    conversion.GenerateCode(header, source);
+    for (const auto& [part, lines] : {std::pair{CodePart::Header, &header}, std::pair{CodePart::Source, &source}}) {
+        std::string written;
+        conversion.WriteCode(part, [&written](std::string_view piece) { written += piece; });
+        std::string joined;
+        for (const std::string& line : *lines)
+            joined += line + '\n';
+        EXPECT_EQ(written, joined);
+    }
+    EXPECT_NE(std::find(header.begin(), header.end(), "@interface Author : NSObject"), header.end());
+}
+
+}  // namespace

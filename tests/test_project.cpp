@@ -1,0 +1,169 @@
+#include "golden.h"
+
+#include "emitter/conversion.h"
+#include "model/project.h"
+#include "model/structurerecord.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Project AProject()
+{
+    Project project;
+    project.samplePath = "samples/twitter.json";
+    project.root = "/statuses";
+    project.allItems = true;
+    project.codeOptions = {false, true, true};
+    project.step = "naming";
+    project.edits.Set("/statuses/0/user", TagField::Type, "User");
+    project.edits.Set("/statuses", TagField::ItemClass, "Status");
+    project.edits.Set("/search_metadata", TagField::Name, "searchMeta");
+    project.edits.Set("/a~1b \"quoted\"\n", TagField::Storage, "copy");
+    project.structure.nodes = {{"", "object"}, {"/statuses", "array"}, {"/statuses/0/user", "object"}};
+    return project;
+}
+
+void ExpectSameProject(const Project& read, const Project& written)
+{
+    EXPECT_EQ(read.samplePath, written.samplePath);
+    EXPECT_EQ(read.sampleText, written.sampleText);
+    EXPECT_EQ(read.root, written.root);
+    EXPECT_EQ(read.allItems, written.allItems);
+    EXPECT_EQ(read.codeOptions.Autosynthesize, written.codeOptions.Autosynthesize);
+    EXPECT_EQ(read.codeOptions.DeclarePropertyInstance, written.codeOptions.DeclarePropertyInstance);
+    EXPECT_EQ(read.codeOptions.NullSafe, written.codeOptions.NullSafe);
+    EXPECT_EQ(read.step, written.step);
+    EXPECT_EQ(read.edits, written.edits);
+    EXPECT_EQ(read.structure, written.structure);
+}
+
+TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
+{
+    std::string why;
+    const std::optional<std::string> text = ProjectText(AProject(), why);
+    ASSERT_TRUE(text) << why;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text->size();) {
+        const std::size_t end = text->find('\n', start);
+        lines.push_back(text->substr(start, end - start));
+        start = end + 1;
+    }
+    ExpectMatchesGolden("project/twitter.jvproject", lines);
+    ParseError error;
+    const std::optional<Project> read = ReadProject(*text, error);
+    ASSERT_TRUE(read) << error.message();
+    ExpectSameProject(*read, AProject());
+
+    Project inline_text = AProject();
+    inline_text.samplePath.reset();
+    inline_text.sampleText = "{\"a\": \"\\u00e9\xc3\xa9\"}\n";
+    inline_text.structure.complete = false;
+    const std::optional<Project> again = ReadProject(ProjectText(inline_text, why).value(), error);
+    ASSERT_TRUE(again) << error.message();
+    ExpectSameProject(*again, inline_text);
+}
+
+TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)
+{
+    Project project = AProject();
+    project.edits.Set("/statuses", TagField::Name, "bad\xff");
+    std::string why;
+    EXPECT_FALSE(ProjectText(project, why));
+    EXPECT_EQ(why, "a text of the project (the sample, a key or an edit) is not UTF-8");
+}
+
+struct Malformed {
+    const char* name;
+    std::string text;
+    std::size_t line;
+    std::size_t column;
+    const char* reason;
+};
+
+TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
+{
+    const std::string good = R"({"version": 1, "sample": {"path": "a.json"}, )";
+    const std::string deep = R"({"version": 1, "x": )" + std::string(40, '[') + std::string(40, ']') + "}";
+    const std::vector<Malformed> cases = {
+        {"empty", "", 1, 1, "not a project file: The document is empty."},
+        {"not JSON", "{\"version\": 1,\n  oops}", 2, 3, "not a project file: Missing a name for object member."},
+        {"text after it", "{\"version\": 1, \"sample\": {\"path\": \"a\"}} x", 1, 41,
+         "not a project file: The document root must not be followed by other values."},
+        {"a NUL inside", std::string("{\"version\": 1}\0", 15), 1, 15, "not a project file: a NUL character is no JSON"},
+        {"too deep", deep, 1, 36, "not a project file: nested deeper than a project file is"},
+        {"no object", "[1]", 1, 1, "a project file must be an object, not an array"},
+        {"no version", R"({"sample": {"path": "a"}})", 1, 1, "a project file needs \"version\""},
+        {"version as text", R"({"version": "1"})", 1, 13, "\"version\" must be a number, not a string"},
+        {"another version", "{\n\"version\": 2}", 2, 12, "format version 2 is unknown; this JSONVelmora reads version 1"},
+        {"no sample", R"({"version": 1})", 1, 1, "a project file needs \"sample\""},
+        {"both samples", R"({"version": 1, "sample": {"path": "a", "text": "{}"}})", 1, 26,
+         "\"sample\" needs either \"path\" or \"text\""},
+        {"sample path a number", R"({"version": 1, "sample": {"path": 3}})", 1, 35,
+         "\"sample\"'s \"path\" must be a string, not a number"},
+        {"unknown field", good + R"("rooot": "/a"})", 1, 55, "unknown field \"rooot\""},
+        {"root not text", good + R"("root": null})", 1, 54, "\"root\" must be a string, not null"},
+        {"all items as text", good + R"("allItems": "yes"})", 1, 58, "\"allItems\" must be true or false, not a string"},
+        {"an unknown code option", good + R"("code": {"modern": true}})", 1, 65, "unknown field \"modern\" in \"code\""},
+        {"null-safe a number", good + R"("code": {"nullSafe": 1}})", 1, 67, "\"nullSafe\" must be true or false, not a number"},
+        {"an unknown step", good + R"("step": "end"})", 1, 54,
+         "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\""},
+        {"edits as a list", good + R"("edits": []})", 1, 55, "\"edits\" must be an object, not an array"},
+        {"an unknown edit field", good + R"("edits": {"/a": {"title": "x"}}})", 1, 72,
+         "unknown field \"title\" in the edits of \"/a\""},
+        {"an edit not text", good + R"("edits": {"/a": {"name": 5}}})", 1, 71, "\"name\" of \"/a\" must be a string, not a number"},
+        {"a kind not text", good + R"("structure": {"nodes": {"": 1}}})", 1, 74,
+         "the kind of \"\" must be a string, not a number"},
+    };
+    for (const Malformed& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParseError error;
+        EXPECT_FALSE(ReadProject(c.text, error));
+        EXPECT_EQ(error.reason, c.reason);
+        EXPECT_EQ(error.line, c.line);
+        EXPECT_EQ(error.column, c.column);
+    }
+}
+
+StructureRecord RecordOf(const std::string& text)
+{
+    Conversion conversion;
+    conversion.SetText(text);
+    EXPECT_TRUE(conversion.Parse()) << text;
+    return RecordStructure(conversion.Preview());
+}
+
+TEST(StructureDrift, SaysWhatWasAddedWhatWentAndWhatChangedKind)
+{
+    const StructureRecord before = RecordOf(R"({"id": 1, "geo": null, "old": "x", "list": [{"a": 1}], "a/b": true})");
+    const StructureRecord now = RecordOf(R"({"id": 1, "geo": {"lat": 1}, "list": [{"a": "1", "b": 2}], "a/b": true})");
+    EXPECT_EQ(StructureDrift(before, now), (std::vector<std::string>{
+                                               "/geo: null \u2192 object",
+                                               "/geo/lat: added (number)",
+                                               "/list/0/a: number \u2192 string",
+                                               "/list/0/b: added (number)",
+                                               "/old: gone (was string)",
+                                           }));
+    EXPECT_TRUE(StructureDrift(now, now).empty());
+    StructureRecord partial = before;
+    partial.complete = false;
+    EXPECT_EQ(StructureDrift(partial, now).size(), 3u) << "what a partial record lacks is not called added";
+}
+
+TEST(StructureDrift, ADeepDocumentIsRecordedOnlyToItsDepthLimit)
+{
+    std::string deep;
+    for (int i = 0; i < 100; ++i)
+        deep += "{\"k\": ";
+    deep += "1" + std::string(100, '}');
+    const StructureRecord record = RecordOf(deep);
+    EXPECT_FALSE(record.complete);
+    ASSERT_EQ(record.nodes.size(), StructureRecord::kRecordDepth + 1);
+    EXPECT_EQ(record.nodes.back().pointer.size(), 2 * StructureRecord::kRecordDepth);
+    EXPECT_TRUE(StructureDrift(record, record).empty());
+}
+
+}  // namespace
