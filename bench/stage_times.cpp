@@ -1,13 +1,10 @@
 // Times each stage of the road from a JSON file to code inside one process:
 // parse (of the whole text, as the window does, and read in chunks, as the
-// converter does), first walk, second walk with defaults, hazard check, code
-// generation (as line lists for the window, as texts for the converter).
-#include "emitter/classemitter.h"
-#include "model/hazardcheck.h"
+// converter does), parse and walk, defaults, hazard check, code generation
+// (as line lists for the window, as texts for the converter), each as the
+// conversion does it.
+#include "emitter/conversion.h"
 #include "model/jsonparser.h"
-#include "model/sampledocument.h"
-#include "model/structuretree.h"
-#include "model/structurewalk.h"
 
 #include <malloc.h>
 
@@ -58,15 +55,13 @@ int main(int argc, char** argv)
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
 
-    SampleDocument model;
-    model.sourceJSONText = std::move(text);
+    Conversion conversion;
+    conversion.SetText(std::move(text));
     auto start = std::chrono::steady_clock::now();
-    model.BuildJSONStructure();
-    if (!model.jsonObject) {
-        std::cerr << model.parseError->message() << "\n";
-        return 1;
+    {
+        const ParseOutcome whole = ParseJsonObject(conversion.Text());
+        std::cout << "parse            " << Seconds(start) << " s\n";
     }
-    std::cout << "parse            " << Seconds(start) << " s\n";
     {
         start = std::chrono::steady_clock::now();
         FileSource source(argv[1]);
@@ -74,49 +69,49 @@ int main(int argc, char** argv)
         std::cout << "parse in chunks  " << Seconds(start) << " s, " << chunked.document->nodes.size()
                   << " nodes kept\n";
     }
-
-    const std::size_t heapBeforeWalks = HeapInUse();
-    StructureTree preview;
+    const std::size_t heapBefore = HeapInUse();
     start = std::chrono::steady_clock::now();
-    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
-    std::cout << "walk             " << Seconds(start) << " s, " << preview.NodeCount() << " nodes\n";
-
-    StructureTree chosen;
+    if (!conversion.Parse()) {
+        std::cerr << conversion.ParseFault()->message() << "\n";
+        return 1;
+    }
+    const std::size_t nodes = conversion.Preview().NodeCount();
+    std::cout << "parse + walk     " << Seconds(start) << " s, " << nodes << " nodes\n";
     start = std::chrono::steady_clock::now();
-    const JsonTreeTag& root = *preview.Item(0)->tag;
-    FillChosenTree(model.jsonTags, root, chosen);
-    model.BuildEditableGrids(chosen.Item(0));
-    std::cout << "walk + defaults  " << Seconds(start) << " s\n";
-    const std::size_t nodes = preview.NodeCount() + chosen.NodeCount();
-    std::cout << "tags and nodes   " << (HeapInUse() - heapBeforeWalks) / nodes << " bytes a node (" << nodes
-              << " nodes, defaults filled in the second tree)\n";
+    conversion.ChooseRoot("");
+    std::cout << "defaults         " << Seconds(start) << " s\n";
+    std::cout << "conversion heap  " << (HeapInUse() - heapBefore) / nodes
+              << " bytes a node (document, tags and nodes, defaults filled)\n";
 
     start = std::chrono::steady_clock::now();
-    const HazardReport hazards = CheckHazards(*chosen.Item(0));
+    const HazardReport hazards = conversion.Hazards();
     std::cout << "hazard check     " << Seconds(start) << " s, " << hazards.Size() << " hazards\n";
     {
         // The window checks again after every edit: the median of repeated checks.
         std::vector<double> times;
         for (int run = 0; run < 9; ++run) {
             start = std::chrono::steady_clock::now();
-            CheckHazards(*chosen.Item(0));
+            conversion.Hazards();
             times.push_back(Seconds(start));
         }
         std::nth_element(times.begin(), times.begin() + 4, times.end());
         std::cout << "hazard recheck   " << times[4] << " s (median of 9)\n";
     }
 
+    LineList header;
+    LineList source;
     for (const bool options : {false, true}) {
+        conversion.SetCodeOptions({options, options});
         start = std::chrono::steady_clock::now();
-        model.GenerateCode(chosen.Item(0), {options, options});
+        conversion.GenerateCode(header, source);
         std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start)
-                  << " s, " << model.header.size() << " + " << model.source.size() << " lines\n";
+                  << " s, " << header.size() << " + " << source.size() << " lines\n";
     }
-    LineText header{{}, {}, false};
-    LineText source{{}, {}, false};
+    std::size_t bytes = 0;
     start = std::chrono::steady_clock::now();
-    EmitClassTexts(*chosen.Item(0), {true, true}, header, source);
-    std::cout << "generate texts   " << Seconds(start) << " s, " << header.text.size() + source.text.size()
+    for (const CodePart part : {CodePart::Header, CodePart::Source})
+        conversion.WriteCode(part, [&bytes](std::string_view piece) { bytes += piece.size(); });
+    std::cout << "generate texts   " << Seconds(start) << " s, " << bytes
               << " bytes (both options, as the converter prints them)\n";
     return 0;
 }

@@ -7,22 +7,25 @@
 
 #include <utility>
 
-StructureTreeModel::StructureTreeModel(QObject* parent)
-    : QAbstractItemModel(parent), m_tree(std::make_unique<StructureTree>())
-{
-}
+namespace {
 
-void StructureTreeModel::SetTree(std::unique_ptr<StructureTree> built)
+const StructureTree kNoTree;
+
+}  // namespace
+
+StructureTreeModel::StructureTreeModel(QObject* parent) : QAbstractItemModel(parent), m_tree(&kNoTree) {}
+
+void StructureTreeModel::SetTree(const StructureTree* tree)
 {
     // Nothing that can throw runs inside the reset.
     beginResetModel();
-    m_tree.swap(built);
+    m_tree = tree != nullptr ? tree : &kNoTree;
     endResetModel();
 }
 
 void StructureTreeModel::Clear()
 {
-    SetTree(std::make_unique<StructureTree>());
+    SetTree(nullptr);
 }
 
 StructureNode* StructureTreeModel::NodeAt(const QModelIndex& index) const

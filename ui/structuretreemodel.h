@@ -5,11 +5,11 @@
 #include <QAbstractItemModel>
 
 #include <functional>
-#include <memory>
 
 // Shows a structure tree to a QTreeView: every index points at the tree's own
 // node, so nothing is copied and a fill of any size is one model reset. The
-// model owns the tree it shows; a new tree is built outside and swapped in.
+// tree belongs to its conversion, which must keep it until the model is given
+// another (or none).
 class StructureTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -17,8 +17,8 @@ public:
     explicit StructureTreeModel(QObject* parent = nullptr);
 
     const StructureTree& Tree() const { return *m_tree; }
-    // Shows `built` from now on, in one model reset; the old tree goes after it.
-    void SetTree(std::unique_ptr<StructureTree> built);
+    // Shows `tree` from now on (null: an empty one), in one model reset.
+    void SetTree(const StructureTree* tree);
     // Shows an empty tree.
     void Clear();
     // Marks the nodes for which `marked` holds with a warning icon (their tooltip
@@ -37,6 +37,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::unique_ptr<StructureTree> m_tree;
+    const StructureTree* m_tree;
     std::function<bool(const StructureNode*)> m_marked;
 };

@@ -44,14 +44,16 @@ class StructureModel : public ::testing::Test {
 protected:
     void fill(const std::string& json)
     {
-        auto built = std::make_unique<StructureTree>();
-        ParseAndWalk(velmora, json, *built);
-        model.SetTree(std::move(built));
+        model.Clear();
+        shown.Clear();
+        ParseAndWalk(velmora, json, shown);
+        model.SetTree(&shown);
     }
 
     const StructureTree& tree() const { return model.Tree(); }
 
     SampleDocument velmora;
+    StructureTree shown;  // outlives the model's reference to it
     StructureTreeModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "emitter/conversion.h"
+
+#include <QUndoCommand>
+
+#include <functional>
+#include <vector>
+
+// One step of the user's edits to undo or redo: a cell, a fix, or Fix all with
+// every edit it made. Redo sets each edit's text after, undo its text before;
+// `shown` is told after either, to show the tags as they now stand.
+class EditCommand : public QUndoCommand {
+public:
+    EditCommand(const QString& text, std::vector<EditChange> changes, Conversion& conversion,
+                std::function<void()> shown);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    std::vector<EditChange> m_changes;
+    Conversion& m_conversion;
+    std::function<void()> m_shown;
+};
