@@ -76,7 +76,7 @@ SourcePanel::SourcePanel(QWidget* parent)
     column->addWidget(editor, 1);
 }
 
-void SourcePanel::ShowParseFault(const QString& reason, std::size_t line, std::size_t column)
+void SourcePanel::showParseFault(const QString& reason, std::size_t line, std::size_t column)
 {
     faultReason->setText(reason);
     faultBar->show();

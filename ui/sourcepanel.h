@@ -16,7 +16,7 @@ public:
     explicit SourcePanel(QWidget* parent);
 
     // The reason shown over the editor and the place marked in it, both until the text changes.
-    void ShowParseFault(const QString& reason, std::size_t line, std::size_t column);
+    void showParseFault(const QString& reason, std::size_t line, std::size_t column);
 
     QLabel* caption;
     QLabel* reformattedNote;

@@ -1,9 +1,9 @@
 #include "stepscreenshots.h"
 
-#include "wizardwindow.h"
 #include "jsonsourceedit.h"
 #include "objectnames.h"
 #include "qtstring.h"
+#include "wizardwindow.h"
 
 #include "model/samplejson.h"
 

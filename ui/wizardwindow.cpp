@@ -419,7 +419,7 @@ void WizardWindow::placeCursorAtParseError()
 {
     if (!m_document->parseError)
         return;
-    m_sourcePanel->ShowParseFault(ParseFaultText(*m_document->parseError), m_document->parseError->line,
+    m_sourcePanel->showParseFault(ParseFaultText(*m_document->parseError), m_document->parseError->line,
                                   m_document->parseError->column);
     m_sourcePanel->editor->setFocus();
 }
