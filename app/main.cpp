@@ -1,5 +1,5 @@
 #include "cli/hugepageheap.h"
-#include "ui/UfrmMain.h"
+#include "ui/wizardwindow.h"
 #include "ui/stepscreenshots.h"
 
 #include <QApplication>
@@ -30,9 +30,9 @@ int main(int argc, char** argv)
         std::cerr << "jsonvelmora: " << why.toStdString() << "\n";
         return 1;
     }
-    TfrmMain frmMain;
-    frmMain.show();
+    WizardWindow window;
+    window.show();
     if (file)
-        frmMain.OpenJsonFile(QFile::decodeName(argv[1]));
+        window.openJsonFile(QFile::decodeName(argv[1]));
     return application.exec();
 }

@@ -9,8 +9,9 @@
 //   whole process; --six-pastes prints the resident memory after one paste and
 //   after six pastes and a select-all delete.
 #include "model/samplejson.h"
-#include "ui/UfrmMain.h"
+#include "ui/objectnames.h"
 #include "ui/qtstring.h"
+#include "ui/wizardwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +65,7 @@ public:
     {
         return m_window.findChild<Control*>(QString::fromLatin1(name));
     }
-    QWidget* source() { return find<QWidget>("mmoJSONSource"); }
+    QWidget* source() { return find<QWidget>(ObjectName::jsonEditor); }
     // The text on the clipboard, as another program leaves it there.
     static void copy(const std::string& text) { QApplication::clipboard()->setText(ToQString(text)); }
     // Ctrl+A, Ctrl+V, as the user pastes what is on the clipboard.
@@ -79,10 +80,11 @@ public:
         auto* view = find<QTreeView>(tree);
         view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     }
-    const SampleDocument& model() const { return m_window.Model(); }
+    const SampleDocument& document() const { return m_window.document(); }
+    const std::vector<JsonTreeTag*>& editingTags() const { return m_window.editingTags(); }
 
 private:
-    TfrmMain m_window;
+    WizardWindow m_window;
 };
 
 // The whole road with the top object as root; the text goes in as a paste.
@@ -94,25 +96,25 @@ void Road(const std::string& name, const std::string& text)
     Time("paste", [&] { w.paste(); });
     Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
     Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
-    Time("Word wrap off", [&] { w.click("chkMemoJSONSourceWordWrap"); });
-    Time("Word wrap on", [&] { w.click("chkMemoJSONSourceWordWrap"); });
-    Time("Next: parse, walk, tree shown", [&] { w.click("btnNext"); });
-    if (w.model().parseError) {
-        std::cout << "  rejected: " << w.model().parseError->message() << "\n";
+    Time("Word wrap off", [&] { w.click(ObjectName::wordWrapBox); });
+    Time("Word wrap on", [&] { w.click(ObjectName::wordWrapBox); });
+    Time("Next: parse, walk, tree shown", [&] { w.click(ObjectName::nextButton); });
+    if (w.document().parseError) {
+        std::cout << "  rejected: " << w.document().parseError->message() << "\n";
         return;
     }
-    Time("Expand", [&] { w.click("btnStructureExpand"); });
-    Time("Collapse", [&] { w.click("btnStructureCollapse"); });
-    Time("choose Root", [&] { w.selectTop("tvJSONStructure"); });
-    Time("Next: second walk, defaults", [&] { w.click("btnNext"); });
-    Time("select Root: editor rebuilt", [&] { w.selectTop("tvSelectedJSONStructure"); });
-    std::cout << "    (" << w.model().editingTags.size() << " rows)\n";
-    Time("Next: code generated and shown", [&] { w.click("btnNext"); });
-    std::cout << "    (" << w.model().header.size() << " + " << w.model().source.size() << " lines)\n";
-    Time("tick Declare property instances", [&] { w.find<QAbstractButton>("chkDeclareProperties")->click(); });
-    Time("Previous", [&] { w.click("btnPrevious"); });
-    Time("Previous", [&] { w.click("btnPrevious"); });
-    Time("Previous", [&] { w.click("btnPrevious"); });
+    Time("Expand", [&] { w.click(ObjectName::expandButton); });
+    Time("Collapse", [&] { w.click(ObjectName::collapseButton); });
+    Time("choose Root", [&] { w.selectTop(ObjectName::structureTree); });
+    Time("Next: second walk, defaults", [&] { w.click(ObjectName::nextButton); });
+    Time("select Root: editor rebuilt", [&] { w.selectTop(ObjectName::chosenTree); });
+    std::cout << "    (" << w.editingTags().size() << " rows)\n";
+    Time("Next: code generated and shown", [&] { w.click(ObjectName::nextButton); });
+    std::cout << "    (" << w.document().header.size() << " + " << w.document().source.size() << " lines)\n";
+    Time("tick Declare property instances", [&] { w.find<QAbstractButton>(ObjectName::declareBox)->click(); });
+    Time("Previous", [&] { w.click(ObjectName::previousButton); });
+    Time("Previous", [&] { w.click(ObjectName::previousButton); });
+    Time("Previous", [&] { w.click(ObjectName::previousButton); });
 }
 
 // What a plain editor does with the same one-line text, for comparison.

@@ -63,7 +63,6 @@ void SampleDocument::clearStructure()
 {
     // Tags of both trees go; the pointers to them must not outlive them.
     jsonTags.clear();
-    editingTags.clear();
     selectRootTag = nullptr;
     jsonObject = JsonObject();
     parseError.reset();
@@ -94,12 +93,4 @@ void SampleDocument::BuildEditableGrids(const StructureNode* RootItem)
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.push_back(*child);
     }
-}
-
-void SampleDocument::BuildCurrentSelectedEditableGrids(const StructureNode* Item)
-{
-    editingTags.clear();
-    editingTags.push_back(Item->tag);
-    for (const StructureNode* child : Item->children)
-        editingTags.push_back(child->tag);
 }

@@ -15,11 +15,9 @@
 #include <vector>
 
 // The wizard model: the source text, its document, every tag, the chosen root,
-// the tags the editor shows, and the generated texts.
+// and the generated texts.
 class SampleDocument {
 public:
-    enum TJSONVelmoraStep { asSourceJSON, asStructurePreview, asObjectNameType, asGeneratedCodePreview };
-
     // The most structure nodes one walk may build. Nested repeated keys can make
     // a structure exponentially larger than its text; a text without repeated
     // keys never comes near this, since it has no more nodes than values.
@@ -39,18 +37,14 @@ public:
     void BuildJSONStructure(ParseOutcome outcome);
     // Fills the defaults of the tag of RootItem and of every node below it, parents first.
     void BuildEditableGrids(const StructureNode* RootItem);
-    // editingTags becomes the tag of Item followed by the tags of its direct children.
-    void BuildCurrentSelectedEditableGrids(const StructureNode* Item);
     // Replaces header and source by the classes generated from the tree below RootItem.
     void GenerateCode(const StructureNode* RootItem, const CodeFormats& formats);
 
-    TJSONVelmoraStep processStep = asSourceJSON;
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
     JsonObject jsonObject;  // the top value: an object or an array
     TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
-    JsonTreeTag* selectRootTag = nullptr;   // not owned
-    std::vector<JsonTreeTag*> editingTags;  // not owned
+    JsonTreeTag* selectRootTag = nullptr;  // not owned
     LineList header;
     LineList source;
     // Why the last BuildJSONStructure found no structure; empty after a successful parse.

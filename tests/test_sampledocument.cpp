@@ -12,7 +12,6 @@ namespace {
 TEST(JsonVelmora, StartsEmptyAndOwnsTheTagsItsWalksCreate)
 {
     SampleDocument model;
-    EXPECT_EQ(model.processStep, SampleDocument::asSourceJSON);
     EXPECT_FALSE(model.jsonObject);
     StructureTree tree;
     ParseAndWalk(model, R"({"a":{"b":1}})", tree);
@@ -47,14 +46,12 @@ TEST(JsonVelmora, NewParseLeavesOnlyTheTagsOfTheNewText)
     StructureTree first;
     ParseAndWalk(model, R"({"a":1,"b":2,"c":3})", first);
     model.selectRootTag = first.Item(0)->tag;
-    model.BuildCurrentSelectedEditableGrids(first.Item(0));
     first.Clear();
     StructureTree second;
     ParseAndWalk(model, R"({"x":true})", second);
     ASSERT_EQ(model.jsonTags.size(), 2u);
     EXPECT_EQ(model.jsonTags[1]->Key, "x");
     EXPECT_EQ(model.selectRootTag, nullptr) << "no pointer to a freed tag stays behind";
-    EXPECT_TRUE(model.editingTags.empty());
 }
 
 TEST(JsonVelmora, TagsKeepTheDocumentAliveWhenTheModelDropsIt)
@@ -64,20 +61,6 @@ TEST(JsonVelmora, TagsKeepTheDocumentAliveWhenTheModelDropsIt)
     ParseAndWalk(model, R"({"name":"kept"})", tree);
     model.jsonObject = JsonObject();
     EXPECT_EQ(tree.Item(0)->Child(0)->tag->Value.text(), "kept");
-}
-
-TEST(JsonVelmora, EditingTagsAreTheNodeAndItsDirectChildren)
-{
-    SampleDocument model;
-    StructureTree tree;
-    ParseAndWalk(model, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
-    const StructureNode& root = *tree.Item(0);
-    model.BuildCurrentSelectedEditableGrids(&root);
-    EXPECT_EQ(model.editingTags, (std::vector<JsonTreeTag*>{root.tag, root.Child(0)->tag, root.Child(1)->tag}));
-    model.BuildCurrentSelectedEditableGrids(root.Child(0));
-    EXPECT_EQ(model.editingTags.size(), 3u) << "grandchildren are not included";
-    model.BuildCurrentSelectedEditableGrids(root.Child(1));
-    EXPECT_EQ(model.editingTags, std::vector<JsonTreeTag*>{root.Child(1)->tag});
 }
 
 TEST(JsonVelmora, EditableGridsFillTheWholeSubtreeOnly)

@@ -3,6 +3,7 @@
 #include "exacttextedit.h"
 #include "messageline.h"
 #include "named.h"
+#include "objectnames.h"
 
 #include <Qsci/qscilexercpp.h>
 
@@ -55,63 +56,61 @@ QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name,
 
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
-      pnlGeneratedCodeTop(Named(new QFrame(this), "pnlGeneratedCodeTop")),
-      chkSynthesizeProperties(Named(new QCheckBox(QStringLiteral("Auto-&synthesize properties"), pnlGeneratedCodeTop),
-                                    "chkSynthesizeProperties")),
-      chkDeclareProperties(Named(new QCheckBox(QStringLiteral("&Declare property instances"), pnlGeneratedCodeTop),
-                                 "chkDeclareProperties")),
-      chkNullSafeInitializers(Named(new QCheckBox(QStringLiteral("Null-safe &initializers"), pnlGeneratedCodeTop),
-                                    "chkNullSafeInitializers")),
-      lblCodeHazards(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), "lblCodeHazards")),
-      splGeneratedCode(Named(new QSplitter(Qt::Horizontal, this), "splGeneratedCode")),
-      pnlGeneratedCodeLeft(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeLeft")),
-      mmoGeneratedHeaderFile(NewCodeMemo("mmoGeneratedHeaderFile", pnlGeneratedCodeLeft)),
-      btnCopyHeader(AddCopyBar(pnlGeneratedCodeLeft, QStringLiteral("Header"), "btnCopyHeader",
+      optionsBar(Named(new QFrame(this), ObjectName::codeOptionsBar)),
+      synthesizeBox(Named(new QCheckBox(QStringLiteral("Auto-&synthesize properties"), optionsBar),
+                          ObjectName::synthesizeBox)),
+      declareBox(Named(new QCheckBox(QStringLiteral("&Declare property instances"), optionsBar), ObjectName::declareBox)),
+      nullSafeBox(Named(new QCheckBox(QStringLiteral("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
+      hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
+      splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
+      headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
+      headerEditor(NewCodeMemo(ObjectName::headerEditor, headerSide)),
+      copyHeaderButton(AddCopyBar(headerSide, QStringLiteral("Header"), ObjectName::copyHeaderButton,
                                QStringLiteral("Copy &header"), QStringLiteral("Copy the whole header text"))),
-      pnlGeneratedCodeRight(Named(new QFrame(splGeneratedCode), "pnlGeneratedCodeRight")),
-      mmoGeneratedSourceFile(NewCodeMemo("mmoGeneratedSourceFile", pnlGeneratedCodeRight)),
-      btnCopySource(AddCopyBar(pnlGeneratedCodeRight, QStringLiteral("Implementation"), "btnCopySource",
+      sourceSide(Named(new QFrame(splitter), ObjectName::sourceSide)),
+      sourceEditor(NewCodeMemo(ObjectName::sourceEditor, sourceSide)),
+      copySourceButton(AddCopyBar(sourceSide, QStringLiteral("Implementation"), ObjectName::copySourceButton,
                                QStringLiteral("Copy i&mplementation"),
                                QStringLiteral("Copy the whole implementation text")))
 {
-    setObjectName(QStringLiteral("pnlGeneratedCode"));
-    pnlGeneratedCodeTop->setFixedHeight(27);
-    chkSynthesizeProperties->setMinimumWidth(169);
-    mmoGeneratedHeaderFile->setToolTip(QStringLiteral("The header text: Save (Ctrl+S) writes it as ROOT.h"));
-    mmoGeneratedSourceFile->setToolTip(QStringLiteral("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
-    chkSynthesizeProperties->setToolTip(QStringLiteral("Write an @synthesize line for every property"));
-    chkDeclareProperties->setToolTip(QStringLiteral("Declare an instance variable for every property"));
-    chkNullSafeInitializers->setToolTip(
+    Named(this, ObjectName::codePanel);
+    optionsBar->setFixedHeight(27);
+    synthesizeBox->setMinimumWidth(169);
+    headerEditor->setToolTip(QStringLiteral("The header text: Save (Ctrl+S) writes it as ROOT.h"));
+    sourceEditor->setToolTip(QStringLiteral("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
+    synthesizeBox->setToolTip(QStringLiteral("Write an @synthesize line for every property"));
+    declareBox->setToolTip(QStringLiteral("Declare an instance variable for every property"));
+    nullSafeBox->setToolTip(
         QStringLiteral("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
-    auto* top = new QHBoxLayout(pnlGeneratedCodeTop);
+    auto* top = new QHBoxLayout(optionsBar);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
-    top->addWidget(chkSynthesizeProperties);
-    top->addWidget(chkDeclareProperties);
-    top->addWidget(chkNullSafeInitializers);
+    top->addWidget(synthesizeBox);
+    top->addWidget(declareBox);
+    top->addWidget(nullSafeBox);
     top->addStretch(1);
     // Says when the code will not compile or will lose data as it stands: a line
     // of its own under the options' bar, which keeps its height, so that the
     // three boxes leave the line the width.
-    lblCodeHazards->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));
-    lblCodeHazards->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblCodeHazards->setContentsMargins(6, 2, 6, 2);
-    lblCodeHazards->hide();
+    hazardLine->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));
+    hazardLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    hazardLine->setContentsMargins(6, 2, 6, 2);
+    hazardLine->hide();
 
     // Neither memo's side of the splitter gets narrower than 20; the two share
     // the width, and a growing window keeps the proportion the user gave them.
-    splGeneratedCode->setHandleWidth(5);
-    splGeneratedCode->setChildrenCollapsible(false);
-    pnlGeneratedCodeLeft->setMinimumWidth(20);
-    pnlGeneratedCodeRight->setMinimumWidth(20);
-    splGeneratedCode->setStretchFactor(0, 1);
-    splGeneratedCode->setStretchFactor(1, 1);
-    splGeneratedCode->setSizes({1, 1});
+    splitter->setHandleWidth(5);
+    splitter->setChildrenCollapsible(false);
+    headerSide->setMinimumWidth(20);
+    sourceSide->setMinimumWidth(20);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1, 1});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(pnlGeneratedCodeTop);
-    column->addWidget(lblCodeHazards);
-    column->addWidget(splGeneratedCode, 1);
+    column->addWidget(optionsBar);
+    column->addWidget(hazardLine);
+    column->addWidget(splitter, 1);
 }

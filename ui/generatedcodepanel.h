@@ -15,16 +15,16 @@ class GeneratedCodePanel : public QFrame {
 public:
     explicit GeneratedCodePanel(QWidget* parent);
 
-    QFrame* pnlGeneratedCodeTop;
-    QCheckBox* chkSynthesizeProperties;
-    QCheckBox* chkDeclareProperties;
-    QCheckBox* chkNullSafeInitializers;
-    MessageLine* lblCodeHazards;
-    QSplitter* splGeneratedCode;
-    QFrame* pnlGeneratedCodeLeft;
-    ExactTextEdit* mmoGeneratedHeaderFile;
-    QPushButton* btnCopyHeader;
-    QFrame* pnlGeneratedCodeRight;
-    ExactTextEdit* mmoGeneratedSourceFile;
-    QPushButton* btnCopySource;
+    QFrame* optionsBar;
+    QCheckBox* synthesizeBox;
+    QCheckBox* declareBox;
+    QCheckBox* nullSafeBox;
+    MessageLine* hazardLine;
+    QSplitter* splitter;
+    QFrame* headerSide;
+    ExactTextEdit* headerEditor;
+    QPushButton* copyHeaderButton;
+    QFrame* sourceSide;
+    ExactTextEdit* sourceEditor;
+    QPushButton* copySourceButton;
 };

@@ -1,13 +1,14 @@
 #include "nametypegrid.h"
 
 #include "named.h"
+#include "objectnames.h"
 
 #include <QLabel>
 
 NameTypeGrid::NameTypeGrid(QWidget* parent)
     : QTableView(parent),
       m_placeholder(Named(new QLabel(QStringLiteral("Choose a node in the tree to edit its members"), viewport()),
-                          "lblNameTypesEmpty"))
+                          ObjectName::gridPlaceholder))
 {
     m_placeholder->setAlignment(Qt::AlignCenter);
     m_placeholder->setWordWrap(true);

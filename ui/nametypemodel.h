@@ -13,8 +13,8 @@ struct Hazard;
 class JsonTreeTag;
 
 // The name and type grid: one row per tag, four columns read from the tag
-// itself. The model holds its own list of the tags it shows (the wizard
-// model's editingTags when they were set); an edit goes through setData, which
+// itself. The model holds its own list of the tags it shows (the window's
+// editing tags when it set them); an edit goes through setData, which
 // writes the tag field that the column names and tells the views.
 class NameTypeModel : public QAbstractTableModel {
     Q_OBJECT

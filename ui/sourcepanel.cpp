@@ -2,6 +2,7 @@
 
 #include "jsonsourceedit.h"
 #include "named.h"
+#include "objectnames.h"
 #include "qtstring.h"
 
 #include "model/samplejson.h"
@@ -37,48 +38,47 @@ void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colo
 
 SourcePanel::SourcePanel(QWidget* parent)
     : QFrame(parent),
-      lblJSONSource(Named(new QLabel(QStringLiteral("Paste source JSON text here"), this), "lblJSONSource")),
-      lblJSONSourceReformatted(Named(
+      caption(Named(new QLabel(QStringLiteral("Paste source JSON text here"), this), ObjectName::sourceCaption)),
+      reformattedNote(Named(
           new QLabel(QStringLiteral("Pasted text reformatted for editing: only white space between tokens changed"), this),
-          "lblJSONSourceReformatted")),
-      chkMemoJSONSourceWordWrap(Named(new QCheckBox(QStringLiteral("&Word wrap"), this), "chkMemoJSONSourceWordWrap")),
-      pnlJSONSourceError(Named(new QFrame(this), "pnlJSONSourceError")),
-      imgJSONSourceError(Named(new QLabel(pnlJSONSourceError), "imgJSONSourceError")),
-      lblJSONSourceError(Named(new QLabel(pnlJSONSourceError), "lblJSONSourceError")),
-      mmoJSONSource(Named(new JsonSourceEdit(this), "mmoJSONSource"))
+          ObjectName::reformattedNote)),
+      wordWrapBox(Named(new QCheckBox(QStringLiteral("&Word wrap"), this), ObjectName::wordWrapBox)),
+      faultBar(Named(new QFrame(this), ObjectName::sourceFaultBar)),
+      faultIcon(Named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
+      faultReason(Named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
+      editor(Named(new JsonSourceEdit(this), ObjectName::jsonEditor))
 {
-    setObjectName(QStringLiteral("pnlJSONSource"));
+    Named(this, ObjectName::sourcePanel);
     // The note may be cut short in a narrow window, but never widens it.
-    lblJSONSourceReformatted->setMinimumWidth(1);
-    lblJSONSourceReformatted->hide();
-    SetUpFaultBar(pnlJSONSourceError, imgJSONSourceError, lblJSONSourceError,
+    reformattedNote->setMinimumWidth(1);
+    reformattedNote->hide();
+    SetUpFaultBar(faultBar, faultIcon, faultReason,
                   JsonSourceEdit::faultColour(palette()));
-    mmoJSONSource->setUtf8Text(kSampleJSON);
-    mmoJSONSource->setWrapMode(QsciScintilla::WrapWord);
-    connect(mmoJSONSource, &JsonSourceEdit::faultCleared, pnlJSONSourceError, &QWidget::hide);
-    connect(mmoJSONSource, &JsonSourceEdit::wrapTurnedOff, chkMemoJSONSourceWordWrap,
-            [this] { chkMemoJSONSourceWordWrap->setChecked(false); });
-    mmoJSONSource->setToolTip(QStringLiteral("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
-    chkMemoJSONSourceWordWrap->setToolTip(QStringLiteral("Wrap long lines at the memo's width"));
+    editor->setUtf8Text(kSampleJSON);
+    editor->setWrapMode(QsciScintilla::WrapWord);
+    connect(editor, &JsonSourceEdit::faultCleared, faultBar, &QWidget::hide);
+    connect(editor, &JsonSourceEdit::wrapTurnedOff, wordWrapBox, [this] { wordWrapBox->setChecked(false); });
+    editor->setToolTip(QStringLiteral("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
+    wordWrapBox->setToolTip(QStringLiteral("Wrap long lines at the memo's width"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);
-    top->addWidget(lblJSONSource);
+    top->addWidget(caption);
     top->addSpacing(16);
-    top->addWidget(lblJSONSourceReformatted);
+    top->addWidget(reformattedNote);
     top->addStretch(1);
-    top->addWidget(chkMemoJSONSourceWordWrap);
+    top->addWidget(wordWrapBox);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(7, 4, 7, 7);
     column->setSpacing(3);
     column->addLayout(top);
-    column->addWidget(pnlJSONSourceError);
-    column->addWidget(mmoJSONSource, 1);
+    column->addWidget(faultBar);
+    column->addWidget(editor, 1);
 }
 
-void SourcePanel::ShowParseFault(const QString& reason, std::size_t line, std::size_t column)
+void SourcePanel::showParseFault(const QString& reason, std::size_t line, std::size_t column)
 {
-    lblJSONSourceError->setText(reason);
-    pnlJSONSourceError->show();
-    mmoJSONSource->markFault(line, column);
+    faultReason->setText(reason);
+    faultBar->show();
+    editor->markFault(line, column);
 }

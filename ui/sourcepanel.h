@@ -16,13 +16,13 @@ public:
     explicit SourcePanel(QWidget* parent);
 
     // The reason shown over the editor and the place marked in it, both until the text changes.
-    void ShowParseFault(const QString& reason, std::size_t line, std::size_t column);
+    void showParseFault(const QString& reason, std::size_t line, std::size_t column);
 
-    QLabel* lblJSONSource;
-    QLabel* lblJSONSourceReformatted;
-    QCheckBox* chkMemoJSONSourceWordWrap;
-    QFrame* pnlJSONSourceError;
-    QLabel* imgJSONSourceError;
-    QLabel* lblJSONSourceError;
-    JsonSourceEdit* mmoJSONSource;
+    QLabel* caption;
+    QLabel* reformattedNote;
+    QCheckBox* wordWrapBox;
+    QFrame* faultBar;
+    QLabel* faultIcon;
+    QLabel* faultReason;
+    JsonSourceEdit* editor;
 };

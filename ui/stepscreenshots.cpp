@@ -1,8 +1,9 @@
 #include "stepscreenshots.h"
 
-#include "UfrmMain.h"
 #include "jsonsourceedit.h"
+#include "objectnames.h"
 #include "qtstring.h"
+#include "wizardwindow.h"
 
 #include "model/samplejson.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 class Camera {
 public:
-    Camera(TfrmMain& window, const QString& directory) : m_window(window), m_directory(directory) {}
+    Camera(WizardWindow& window, const QString& directory) : m_window(window), m_directory(directory) {}
 
     bool shoot(const QString& name, QString& why)
     {
@@ -33,22 +34,22 @@ public:
     }
 
 private:
-    TfrmMain& m_window;
+    WizardWindow& m_window;
     QString m_directory;
 };
 
-template <typename Control> Control* Find(TfrmMain& window, const char* name)
+template <typename Control> Control* Find(WizardWindow& window, const char* name)
 {
     return window.findChild<Control*>(QString::fromLatin1(name));
 }
 
-void Click(TfrmMain& window, const char* button)
+void Click(WizardWindow& window, const char* button)
 {
     Find<QAbstractButton>(window, button)->click();
 }
 
 // Selects the first node shown with this text, as a click on it would.
-void Choose(TfrmMain& window, const char* view, const char* text)
+void Choose(WizardWindow& window, const char* view, const char* text)
 {
     QAbstractItemView* tree = Find<QAbstractItemView>(window, view);
     const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
@@ -85,11 +86,11 @@ bool ShootSteps(const QString& directory, const QSize& size, QString& why)
         why = QStringLiteral("cannot make ") + directory;
         return false;
     }
-    TfrmMain window;
+    WizardWindow window;
     window.resize(size.isValid() ? size : window.minimumSize());
     window.show();
     Camera camera(window, directory);
-    auto* memo = Find<JsonSourceEdit>(window, "mmoJSONSource");
+    auto* memo = Find<JsonSourceEdit>(window, ObjectName::jsonEditor);
     const QString sample = ToQString(kSampleJSON);
     bool saved = camera.shoot(QStringLiteral("1-source"), why);
 
@@ -100,47 +101,47 @@ bool ShootSteps(const QString& directory, const QSize& size, QString& why)
     saved = saved && camera.shoot(QStringLiteral("1-source-reformatted-paste"), why);
 
     memo->setText(sample.left(120));
-    Click(window, "btnNext");
+    Click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("2-structure-rejected-text"), why);
-    Click(window, "btnPrevious");
+    Click(window, ObjectName::previousButton);
     saved = saved && camera.shoot(QStringLiteral("1-source-rejected-text"), why);
     // A refusal longer than a line wraps.
     memo->setText(NestedRepeatedKeys());
-    Click(window, "btnNext");
+    Click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("2-structure-refused-long"), why);
-    Click(window, "btnPrevious");
+    Click(window, ObjectName::previousButton);
     saved = saved && camera.shoot(QStringLiteral("1-source-refused-long"), why);
 
     memo->setText(ToQString(kTopArray));
-    Click(window, "btnNext");
-    Choose(window, "tvJSONStructure", "Root[]");
+    Click(window, ObjectName::nextButton);
+    Choose(window, ObjectName::structureTree, "Root[]");
     saved = saved && camera.shoot(QStringLiteral("2-structure-top-array"), why);
-    Click(window, "btnNext");
-    Choose(window, "tvSelectedJSONStructure", "Root[]");
+    Click(window, ObjectName::nextButton);
+    Choose(window, ObjectName::chosenTree, "Root[]");
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-top-array"), why);
-    Click(window, "btnPrevious");
-    Click(window, "btnPrevious");
+    Click(window, ObjectName::previousButton);
+    Click(window, ObjectName::previousButton);
     memo->setText(sample);
 
-    Click(window, "btnNext");
-    Click(window, "btnStructureExpand");
-    Choose(window, "tvJSONStructure", "Root");
+    Click(window, ObjectName::nextButton);
+    Click(window, ObjectName::expandButton);
+    Choose(window, ObjectName::structureTree, "Root");
     saved = saved && camera.shoot(QStringLiteral("2-structure"), why);
 
-    Click(window, "btnNext");
+    Click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-empty"), why);
-    Choose(window, "tvSelectedJSONStructure", "Root");
-    auto* grid = Find<QAbstractItemView>(window, "grdNameTypes");
+    Choose(window, ObjectName::chosenTree, "Root");
+    auto* grid = Find<QAbstractItemView>(window, ObjectName::nameTypeGrid);
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, 2));
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types"), why);
-    Choose(window, "tvSelectedJSONStructure", "students[]");
+    Choose(window, ObjectName::chosenTree, "students[]");
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-array"), why);
 
-    Click(window, "btnNext");
+    Click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("4-code"), why);
-    Click(window, "chkSynthesizeProperties");
-    Click(window, "chkDeclareProperties");
+    Click(window, ObjectName::synthesizeBox);
+    Click(window, ObjectName::declareBox);
     return saved && camera.shoot(QStringLiteral("4-code-both-options"), why);
 }
 

@@ -2,6 +2,7 @@
 
 #include "messageline.h"
 #include "named.h"
+#include "objectnames.h"
 #include "structureview.h"
 
 #include <QBoxLayout>
@@ -12,50 +13,49 @@
 
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
-      lblJSONStructure(
-          Named(new QLabel(QStringLiteral("Select a node as root for generating code"), this), "lblJSONStructure")),
-      btnStructureExpand(Named(new QPushButton(QStringLiteral("E&xpand"), this), "btnStructureExpand")),
-      btnStructureCollapse(Named(new QPushButton(QStringLiteral("&Collapse"), this), "btnStructureCollapse")),
-      chkAllItems(Named(new QCheckBox(QStringLiteral("Read all &items"), this), "chkAllItems")),
-      lblJSONStructureError(
-          Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), "lblJSONStructureError")),
-      lblRootHint(Named(new QLabel(this), "lblRootHint")),
-      tvJSONStructure(new StructureView("tvJSONStructure", this))
+      caption(Named(new QLabel(QStringLiteral("Select a node as root for generating code"), this),
+                    ObjectName::structureCaption)),
+      expandButton(Named(new QPushButton(QStringLiteral("E&xpand"), this), ObjectName::expandButton)),
+      collapseButton(Named(new QPushButton(QStringLiteral("&Collapse"), this), ObjectName::collapseButton)),
+      allItemsBox(Named(new QCheckBox(QStringLiteral("Read all &items"), this), ObjectName::allItemsBox)),
+      parseFailureLine(Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), ObjectName::parseFailureLine)),
+      rootHint(Named(new QLabel(this), ObjectName::rootHint)),
+      tree(new StructureView(ObjectName::structureTree, this))
 {
-    setObjectName(QStringLiteral("pnlJSONStructure"));
-    for (QPushButton* button : {btnStructureExpand, btnStructureCollapse}) {
+    Named(this, ObjectName::structurePanel);
+    for (QPushButton* button : {expandButton, collapseButton}) {
         button->setFixedHeight(21);
         button->setMinimumWidth(78);
     }
     // It must not widen the window: a long reason wraps instead.
-    lblJSONStructureError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblJSONStructureError->setWordWrap(true);
-    lblJSONStructureError->hide();
-    lblRootHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblRootHint->setWordWrap(true);
-    lblRootHint->hide();
-    btnStructureExpand->setToolTip(QStringLiteral("Open every node of the tree"));
-    btnStructureCollapse->setToolTip(QStringLiteral("Close every node of the tree"));
-    chkAllItems->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
+    parseFailureLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    parseFailureLine->setWordWrap(true);
+    parseFailureLine->hide();
+    rootHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rootHint->setWordWrap(true);
+    rootHint->hide();
+    expandButton->setToolTip(QStringLiteral("Open every node of the tree"));
+    collapseButton->setToolTip(QStringLiteral("Close every node of the tree"));
+    allItemsBox->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
                                            "after its first value that is not null; off, the first item decides"));
-    tvJSONStructure->setToolTip(QStringLiteral("The structure of the whole text: choose the object, or array of "
+    tree->setToolTip(QStringLiteral("The structure of the whole text: choose the object, or array of "
                                                "objects, whose class becomes the root class (* opens a node's "
                                                "subtree)"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 0, 0);
     top->setSpacing(2);
-    top->addWidget(lblJSONStructure);
+    top->addWidget(caption);
     top->addStretch(1);
-    top->addWidget(chkAllItems);
+    top->addWidget(allItemsBox);
     top->addSpacing(8);
-    top->addWidget(btnStructureExpand);
-    top->addWidget(btnStructureCollapse);
+    top->addWidget(expandButton);
+    top->addWidget(collapseButton);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(7, 3, 7, 7);
     column->setSpacing(2);
     column->addLayout(top);
-    column->addWidget(lblJSONStructureError);
-    column->addWidget(lblRootHint);
-    column->addWidget(tvJSONStructure, 1);
+    column->addWidget(parseFailureLine);
+    column->addWidget(rootHint);
+    column->addWidget(tree, 1);
 }

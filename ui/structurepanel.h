@@ -17,11 +17,11 @@ class StructurePanel : public QFrame {
 public:
     explicit StructurePanel(QWidget* parent);
 
-    QLabel* lblJSONStructure;
-    QPushButton* btnStructureExpand;
-    QPushButton* btnStructureCollapse;
-    QCheckBox* chkAllItems;  // item classes from every item of each array
-    MessageLine* lblJSONStructureError;
-    QLabel* lblRootHint;  // why the chosen node cannot become the root class
-    StructureView* tvJSONStructure;
+    QLabel* caption;
+    QPushButton* expandButton;
+    QPushButton* collapseButton;
+    QCheckBox* allItemsBox;  // item classes from every item of each array
+    MessageLine* parseFailureLine;
+    QLabel* rootHint;  // why the chosen node cannot become the root class
+    StructureView* tree;
 };

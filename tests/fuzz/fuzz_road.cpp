@@ -51,7 +51,6 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
         StructureTree chosen;
         FillChosenTree(model.jsonTags, *node.tag, chosen);
         model.BuildEditableGrids(chosen.Item(0));
-        model.BuildCurrentSelectedEditableGrids(chosen.Item(0));
         const CodeFormats formats{true, true, (roots % 2) == 0};
         CheckHazards(*chosen.Item(0), formats);
         model.GenerateCode(chosen.Item(0), {true, true, true});

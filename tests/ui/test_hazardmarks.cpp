@@ -32,7 +32,7 @@ protected:
     }
 
     QVariant role(int row, int column, int role) const { return wizard.grid()->model()->index(row, column).data(role); }
-    QString summary() const { return wizard.find<QLabel>("lblHazards")->text(); }
+    QString summary() const { return wizard.find<QLabel>(ObjectName::hazardSummary)->text(); }
     bool treeMarked(const QString& node) const
     {
         const QAbstractItemModel* model = wizard.selectedStructure()->model();
@@ -68,7 +68,7 @@ TEST_F(HazardMarks, MarkTheCellsTheyConcernWithReasonAndFix)
 TEST_F(HazardMarks, CountTheWholeTreeAndMarkTheNodesAbove)
 {
     EXPECT_EQ(summary(), "3 names and 1 type need attention") << "o/class counts, though the grid shows Root's members";
-    EXPECT_TRUE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+    EXPECT_TRUE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
     EXPECT_TRUE(treeMarked("Root"));
     EXPECT_TRUE(treeMarked("o")) << "its member class needs a new name";
     EXPECT_TRUE(treeMarked("id"));
@@ -77,9 +77,9 @@ TEST_F(HazardMarks, CountTheWholeTreeAndMarkTheNodesAbove)
 
 TEST_F(HazardMarks, FixAllFixesEverythingAndEditsStillWorkAfterwards)
 {
-    wizard.click("btnFixAll");
+    wizard.click(ObjectName::fixAllButton);
     EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
-    EXPECT_FALSE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+    EXPECT_FALSE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
     EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "for_");
     EXPECT_EQ(wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
     EXPECT_EQ(wizard.cell(3, NameTypeModel::GeneratedType), "long long");
@@ -95,7 +95,7 @@ TEST_F(HazardMarks, FixAllFixesEverythingAndEditsStillWorkAfterwards)
     EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
 
     wizard.next();
-    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
+    const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
     EXPECT_NE(std::find(source.begin(), source.end(), R"(        self.loop = [[dict objectForKey:@"for"] intValue];)"),
               source.end());
 }
@@ -131,13 +131,13 @@ TEST_F(HazardMarks, ACellOffersItsOwnFixFromItsMenu)
 
 TEST_F(HazardMarks, TheCodeStepSaysWhenTheCodeWillNotCompile)
 {
-    const auto bar = [this] { return wizard.find<QLabel>("lblCodeHazards"); };
+    const auto bar = [this] { return wizard.find<QLabel>(ObjectName::codeHazardLine); };
     wizard.next();
     EXPECT_TRUE(bar()->isVisible());
     EXPECT_EQ(bar()->text(),
               "As it stands this code will not compile or will lose data: 3 names and 1 type need attention");
     wizard.previous();
-    wizard.click("btnFixAll");
+    wizard.click(ObjectName::fixAllButton);
     wizard.next();
     EXPECT_FALSE(bar()->isVisible());
 }
@@ -152,18 +152,18 @@ TEST(HazardMarksNullSafe, TheOptionDropsWhatOnlyRaises)
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    const auto summary = [&wizard] { return wizard.find<QLabel>("lblHazards")->text(); };
+    const auto summary = [&wizard] { return wizard.find<QLabel>(ObjectName::hazardSummary)->text(); };
     EXPECT_EQ(summary(), "2 types and 1 member need attention");
     wizard.next();
-    QLabel* bar = wizard.find<QLabel>("lblCodeHazards");
+    QLabel* bar = wizard.find<QLabel>(ObjectName::codeHazardLine);
     EXPECT_EQ(bar->text(),
               "As it stands this code will not compile or will lose data: 2 types and 1 member need attention");
-    wizard.find<QCheckBox>("chkNullSafeInitializers")->setChecked(true);
+    wizard.find<QCheckBox>(ObjectName::nullSafeBox)->setChecked(true);
     EXPECT_EQ(bar->text(), "As it stands this code will not compile or will lose data: 1 type needs attention")
         << "a string where a number was still loses data";
     wizard.previous();
     EXPECT_EQ(summary(), "1 type needs attention");
-    wizard.click("btnFixAll");
+    wizard.click(ObjectName::fixAllButton);
     EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
 }
 
@@ -171,7 +171,7 @@ TEST_F(HazardMarks, GoneWhenTheUserGoesBack)
 {
     wizard.previous();
     EXPECT_EQ(summary(), "");
-    EXPECT_FALSE(wizard.find<QAbstractButton>("btnFixAll")->isEnabled());
+    EXPECT_FALSE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
 }
 
 }  // namespace

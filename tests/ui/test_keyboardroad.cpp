@@ -53,7 +53,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     wizard.press(Qt::Key_A, Qt::ControlModifier);
     wizard.press(Qt::Key_V, Qt::ControlModifier);
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), SampleDocument::asStructurePreview);
+    ASSERT_EQ(wizard.step(), WizardStep::Structure);
     ASSERT_EQ(wizard.focus(), wizard.structure());
 
     // Down selects the first node, Root; once more, "term", which is no object.
@@ -62,10 +62,10 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     wizard.press(Qt::Key_Down);
     EXPECT_FALSE(wizard.nextEnabled());
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview);
+    EXPECT_EQ(wizard.step(), WizardStep::Structure);
     wizard.press(Qt::Key_Up);
     wizard.press(Qt::Key_Return);
-    ASSERT_EQ(wizard.step(), SampleDocument::asObjectNameType);
+    ASSERT_EQ(wizard.step(), WizardStep::Naming);
     ASSERT_EQ(wizard.focus(), wizard.selectedStructure());
 
     wizard.press(Qt::Key_Down);
@@ -86,14 +86,14 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     EXPECT_EQ(wizard.focus(), wizard.grid());
     EXPECT_EQ(wizard.currentCell(), std::pair(6, 3));
     wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
 
     // Every option ticked from the keyboard: the code then builds under GNUstep's
     // runtime, and the implementation starts with the null-safe function.
-    ASSERT_EQ(wizard.focus(), wizard.find<QWidget>("mmoGeneratedHeaderFile"));
-    for (const char* option : {"chkNullSafeInitializers", "chkDeclareProperties", "chkSynthesizeProperties"}) {
+    ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::headerEditor));
+    for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
         wizard.press(Qt::Key_Space);
@@ -101,7 +101,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
-    const SampleDocument& model = wizard.model();
+    const SampleDocument& model = wizard.document();
     EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(model.header)));
     EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(model.source, "TRoot")));
     EXPECT_NE(FileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
@@ -125,7 +125,7 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     wizard.press(Qt::Key_A, Qt::ControlModifier);
     wizard.press(Qt::Key_V, Qt::ControlModifier);
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), SampleDocument::asStructurePreview);
+    ASSERT_EQ(wizard.step(), WizardStep::Structure);
     ASSERT_EQ(wizard.focus(), wizard.structure());
 
     // Root[], id, name, pets[], tags[]: only the arrays of objects can be the root.
@@ -137,11 +137,11 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
         wizard.press(Qt::Key_Up);
     EXPECT_EQ(wizard.structure()->currentIndex().data().toString(), QStringLiteral("Root[]"));
     wizard.press(Qt::Key_Return);
-    ASSERT_EQ(wizard.step(), SampleDocument::asObjectNameType);
+    ASSERT_EQ(wizard.step(), WizardStep::Naming);
 
     wizard.press(Qt::Key_Down);
     ASSERT_EQ(wizard.rows(), 5);
-    auto* itemClass = wizard.find<QLineEdit>("edtArrayItemClassName");
+    auto* itemClass = wizard.find<QLineEdit>(ObjectName::itemClassField);
     EXPECT_EQ(itemClass->text(), QStringLiteral("Root_Item"));
     wizard.press(Qt::Key_I, Qt::AltModifier);
     ASSERT_EQ(wizard.focus(), itemClass);
@@ -149,17 +149,17 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     wizard.type("Person");
     wizard.press(Qt::Key_Return);
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
 
     // Ivars and @synthesize lines, which GNUstep's runtime needs to build the code.
-    for (const char* option : {"chkNullSafeInitializers", "chkDeclareProperties", "chkSynthesizeProperties"}) {
+    for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
-        if (std::string_view(option) != "chkNullSafeInitializers")
+        if (std::string_view(option) != ObjectName::nullSafeBox)
             wizard.press(Qt::Key_Space);
     }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
-    const SampleDocument& model = wizard.model();
+    const SampleDocument& model = wizard.document();
     EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(model.header)));
     EXPECT_EQ(FileContents(folder + "/Person.m"), FileText(SourceFileLines(model.source, "Person")));
     EXPECT_NE(FileContents(folder + "/Person.h").find("@interface Person : NSObject"), std::string::npos);

@@ -32,9 +32,9 @@ protected:
     }
 
     void show(const char* node) { ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node)); }
-    const JsonTreeTag& tag(int row) const { return *wizard.model().editingTags.at(static_cast<std::size_t>(row)); }
-    bool barShown() const { return !wizard.find<QWidget>("pnlObjectNameTypeTopBar")->isHidden(); }
-    QLineEdit* itemClassField() const { return wizard.find<QLineEdit>("edtArrayItemClassName"); }
+    const JsonTreeTag& tag(int row) const { return *wizard.editingTags().at(static_cast<std::size_t>(row)); }
+    bool barShown() const { return !wizard.find<QWidget>(ObjectName::itemClassBar)->isHidden(); }
+    QLineEdit* itemClassField() const { return wizard.find<QLineEdit>(ObjectName::itemClassField); }
 
     WizardHarness wizard;
 };
@@ -166,8 +166,8 @@ TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
     EXPECT_EQ(wizard.cell(c.row, c.column), QString::fromUtf8(c.text)) << "the cell shows the tag";
     if (c.how != Commit::Next)
         wizard.next();
-    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
-    EXPECT_TRUE(DeclaresProperty(wizard.lines("mmoGeneratedHeaderFile"), tag(c.row)));
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
+    EXPECT_TRUE(DeclaresProperty(wizard.lines(ObjectName::headerEditor), tag(c.row)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,7 +258,7 @@ TEST_F(Editor, BarRenamesTheItemClassOfTheArray)
     wizard.typeItemClassName("Entry");
     EXPECT_EQ(tag(0).ArrayItemType, "Entry");
     wizard.next();
-    const std::vector<std::string> header = wizard.lines("mmoGeneratedHeaderFile");
+    const std::vector<std::string> header = wizard.lines(ObjectName::headerEditor);
     EXPECT_NE(std::find(header.begin(), header.end(), "@interface Entry : NSObject"), header.end());
 }
 
@@ -279,7 +279,7 @@ TEST_F(Editor, TypingInTheBarBeforeAnyRebuildChangesNothing)
     EXPECT_TRUE(barShown());
     EXPECT_EQ(wizard.rows(), 0);
     wizard.typeItemClassName("Nobody");
-    for (const auto& tag : wizard.model().jsonTags)
+    for (const auto& tag : wizard.document().jsonTags)
         EXPECT_NE(tag->ArrayItemType, "Nobody");
 }
 

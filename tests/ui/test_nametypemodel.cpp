@@ -1,3 +1,4 @@
+#include "ui/editingtags.h"
 #include "ui/nametypemodel.h"
 
 #include "model/sampledocument.h"
@@ -16,18 +17,19 @@ protected:
     // The editing tags of the object node with this text, defaults filled.
     void edit(const char* json, const std::string& node)
     {
-        ParseAndWalk(velmora, json, tree);
-        velmora.BuildEditableGrids(tree.Item(0));
+        ParseAndWalk(document, json, tree);
+        document.BuildEditableGrids(tree.Item(0));
         for (const StructureNode& candidate : tree.Nodes()) {
             if (candidate.text == node) {
-                velmora.BuildCurrentSelectedEditableGrids(&candidate);
-                model.SetRows(velmora.editingTags);
+                editingTags = EditingTagsOf(candidate);
+                model.SetRows(editingTags);
             }
         }
     }
 
-    SampleDocument velmora;
+    SampleDocument document;
     StructureTree tree;
+    std::vector<JsonTreeTag*> editingTags;
     NameTypeModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
@@ -37,7 +39,7 @@ TEST_F(NameTypes, ShowTheRowsTheyWereGivenUntilGivenNone)
     EXPECT_EQ(model.rowCount(), 0);
     edit(R"({"a":1})", "Root");
     EXPECT_EQ(model.rowCount(), 2);
-    velmora.editingTags.clear();
+    editingTags.clear();
     EXPECT_EQ(model.rowCount(), 2) << "the grid keeps its own list";
     model.SetRows({});
     EXPECT_EQ(model.rowCount(), 0);
@@ -50,7 +52,7 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
     ASSERT_EQ(model.rowCount(), 4);
     ASSERT_EQ(model.columnCount(), 4);
     for (int row = 0; row < model.rowCount(); ++row) {
-        const JsonTreeTag* tag = velmora.editingTags[static_cast<std::size_t>(row)];
+        const JsonTreeTag* tag = editingTags[static_cast<std::size_t>(row)];
         EXPECT_EQ(model.TagAt(model.index(row, 3)), tag);
         EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), tag->Key);
         EXPECT_EQ(model.index(row, 1).data().toString().toStdString(), tag->GeneratedName);
@@ -86,7 +88,7 @@ TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
 TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
 {
     edit(R"({"a":1,"b":2})", "Root");
-    const JsonTreeTag& b = *velmora.editingTags[2];
+    const JsonTreeTag& b = *editingTags[2];
     struct Edit {
         int column;
         QString text;

@@ -45,7 +45,7 @@ protected:
         QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(wizard.source(), Qt::Key_V, Qt::ControlModifier);
     }
-    bool noteShown() const { return !wizard.find<QLabel>("lblJSONSourceReformatted")->isHidden(); }
+    bool noteShown() const { return !wizard.find<QLabel>(ObjectName::reformattedNote)->isHidden(); }
 
     WizardHarness wizard;
 };
@@ -58,17 +58,17 @@ TEST_F(SourcePaste, LongOneLineJsonIsLaidOutAndParsesToTheSameTree)
     for (int line = 0; line < wizard.source()->lines(); ++line)
         ASSERT_LT(wizard.source()->lineLength(line), 200) << "line " << line;
     EXPECT_TRUE(noteShown());
-    EXPECT_EQ(wizard.find<QLabel>("lblJSONSourceReformatted")->text(),
+    EXPECT_EQ(wizard.find<QLabel>(ObjectName::reformattedNote)->text(),
               "Pasted text reformatted for editing: only white space between tokens changed");
 
     wizard.next();
-    const std::string asPasted = wizard.model().sourceJSONText;
-    ASSERT_TRUE(wizard.model().jsonObject);
-    const std::size_t tagsFromPaste = wizard.model().jsonTags.size();
+    const std::string asPasted = wizard.document().sourceJSONText;
+    ASSERT_TRUE(wizard.document().jsonObject);
+    const std::size_t tagsFromPaste = wizard.document().jsonTags.size();
     wizard.previous();
     wizard.setSource(QString::fromStdString(json));
     wizard.next();
-    EXPECT_EQ(wizard.model().jsonTags.size(), tagsFromPaste);
+    EXPECT_EQ(wizard.document().jsonTags.size(), tagsFromPaste);
     EXPECT_NE(asPasted, json);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SourcePaste, LongOneLineTextCutShortIsLaidOutUpToItsFault)
     EXPECT_EQ(WithoutSpace(wizard.source()->utf8Text()), WithoutSpace(cut));
 
     wizard.next();
-    ASSERT_TRUE(wizard.model().parseError);
+    ASSERT_TRUE(wizard.document().parseError);
     wizard.previous();
     EXPECT_EQ(wizard.caret().line, wizard.source()->lines());
 }
@@ -265,7 +265,7 @@ TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
 // Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
 TEST_F(SourcePaste, BigPasteTurnsWordWrapOffAndTheBoxFollows)
 {
-    auto* box = wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap");
+    auto* box = wizard.find<QCheckBox>(ObjectName::wordWrapBox);
     std::string big;
     while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + "\n";
@@ -275,7 +275,7 @@ TEST_F(SourcePaste, BigPasteTurnsWordWrapOffAndTheBoxFollows)
     } cases[] = {{std::string(kSampleJSON), true}, {big, false}};
     for (const auto& c : cases) {
         if (!box->isChecked())
-            wizard.click("chkMemoJSONSourceWordWrap");
+            wizard.click(ObjectName::wordWrapBox);
         paste(QString::fromStdString(c.text));
         EXPECT_EQ(box->isChecked(), c.wraps) << c.text.size();
         EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << c.text.size();

@@ -61,7 +61,7 @@ namespace {
 void NextFailingAt(WizardHarness& wizard, int allowedBlocks)
 {
     blocksUntilFailure = allowedBlocks;
-    wizard.find<QAbstractButton>("btnNext")->click();
+    wizard.find<QAbstractButton>(ObjectName::nextButton)->click();
     blocksUntilFailure = -1;
 }
 
@@ -83,10 +83,10 @@ TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
     clock.start();
     wizard.next();
     EXPECT_LT(clock.elapsed(), 1000) << "refused before anything is built";
-    EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview);
+    EXPECT_EQ(wizard.step(), WizardStep::Structure);
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
-    EXPECT_TRUE(wizard.model().jsonTags.empty());
-    EXPECT_EQ(Shown(wizard, "lblJSONStructureError"),
+    EXPECT_TRUE(wizard.document().jsonTags.empty());
+    EXPECT_EQ(Shown(wizard, ObjectName::parseFailureLine),
               "Cannot use this text — the structure would have 2,097,151 nodes, more than the 1,000,000 this tool "
               "builds; repeated keys repeat the members of their first occurrence");
 }
@@ -102,8 +102,8 @@ TEST(StepFailures, ALongRefusalWrapsAtTheWindowsSmallestSize)
         json = R"({"a":)" + json + R"(,"a":{}})";
     wizard.setSource(QString::fromStdString(json));
     wizard.next();
-    for (const char* name : {"lblJSONStructureError", "lblJSONSourceError"}) {
-        if (std::string(name) == "lblJSONSourceError")
+    for (const char* name : {ObjectName::parseFailureLine, ObjectName::sourceFaultReason}) {
+        if (std::string(name) == ObjectName::sourceFaultReason)
             wizard.previous();
         QCoreApplication::processEvents();
         const auto* label = wizard.find<QLabel>(name);
@@ -136,30 +136,30 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
     wizard.setSource(SampleOfSeveralBlocks());
     for (int allowed : {0, 1, 2}) {
         NextFailingAt(wizard, allowed);
-        EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.") << allowed;
+        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.") << allowed;
         EXPECT_EQ(wizard.structure()->model()->rowCount(), 0) << "a half-built tree is never shown";
         wizard.previous();
-        EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
-        EXPECT_EQ(Shown(wizard, "lblStepError"), "");
+        EXPECT_EQ(wizard.step(), WizardStep::Source);
+        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
     }
     wizard.next();
-    ASSERT_GT(wizard.model().jsonTags.size(), 2 * TagList::kElementsPerBlock);
+    ASSERT_GT(wizard.document().jsonTags.size(), 2 * TagList::kElementsPerBlock);
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     for (int allowed : {0, 1}) {
         NextFailingAt(wizard, allowed);
-        EXPECT_EQ(Shown(wizard, "lblStepError"), "Not enough memory for this step.");
-        EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview) << "the user stays where they were";
+        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.");
+        EXPECT_EQ(wizard.step(), WizardStep::Structure) << "the user stays where they were";
         EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
         EXPECT_TRUE(wizard.nextEnabled());
     }
     wizard.next();
-    EXPECT_EQ(wizard.step(), SampleDocument::asObjectNameType);
-    EXPECT_EQ(Shown(wizard, "lblStepError"), "");
+    EXPECT_EQ(wizard.step(), WizardStep::Naming);
+    EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
     EXPECT_EQ(wizard.rows(), 0);
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     EXPECT_EQ(wizard.rows(), 7);
     wizard.next();
-    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile").front(), "@interface students_Item : NSObject");
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor).front(), "@interface students_Item : NSObject");
 }
 
 }  // namespace

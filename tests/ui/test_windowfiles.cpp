@@ -70,7 +70,7 @@ protected:
     {
         wizard.toNamingWithSampleRoot();
         wizard.next();
-        ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
+        ASSERT_EQ(wizard.step(), WizardStep::Code);
     }
 
     QTemporaryDir folder;
@@ -90,7 +90,7 @@ TEST_F(Files, OpenPutsTheFileInPlaceOfTheTextAndItParses)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(memo(), QString::fromUtf8("{\"caf\xC3\xA9\":[1,2]}")) << "the byte order mark is left out";
     wizard.next();
-    EXPECT_TRUE(wizard.model().jsonObject);
+    EXPECT_TRUE(wizard.document().jsonObject);
 }
 
 TEST_F(Files, AnOpenedFileGoesInAsAPasteDoesLaidOutWhenItHasALongLine)
@@ -102,7 +102,7 @@ TEST_F(Files, AnOpenedFileGoesInAsAPasteDoesLaidOutWhenItHasALongLine)
     fileAnswer = write("long.json", QByteArray::fromStdString(json));
     wizard.press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_GT(wizard.source()->lines(), 1000);
-    EXPECT_TRUE(wizard.find<QLabel>("lblJSONSourceReformatted")->isVisible());
+    EXPECT_TRUE(wizard.find<QLabel>(ObjectName::reformattedNote)->isVisible());
     // The paste's undo step: the text of before comes back whole.
     wizard.press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(wizard.source()->lines(), 1);
@@ -110,7 +110,7 @@ TEST_F(Files, AnOpenedFileGoesInAsAPasteDoesLaidOutWhenItHasALongLine)
 
 TEST_F(Files, TheCommandLinesFileGoesInAsTheDialogsDoes)
 {
-    wizard.window().OpenJsonFile(write("given.json", "{\"given\":true}"));
+    wizard.window().openJsonFile(write("given.json", "{\"given\":true}"));
     EXPECT_EQ(memo(), "{\"given\":true}");
     EXPECT_EQ(wizard.focus(), wizard.source());
 }
@@ -134,7 +134,7 @@ TEST_P(Refusals, NameTheFileAndTheReasonAndLeaveTheTextAsItWas)
     const Refusal& c = GetParam();
     const QString before = memo();
     const QString path = write("bad.json", c.bytes);
-    wizard.window().OpenJsonFile(path);
+    wizard.window().openJsonFile(path);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.first(), "Cannot open \u201C" + QDir::toNativeSeparators(path) + "\u201D: " + c.reason + ".");
     EXPECT_EQ(memo(), before);
@@ -156,17 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Files, AMissingFileAFolderAFileOverTheLimitAndWhatIsNoRegularFileAreRefused)
 {
     const QString missing = folder.filePath("missing.json");
-    wizard.window().OpenJsonFile(missing);
-    wizard.window().OpenJsonFile(folder.path());
+    wizard.window().openJsonFile(missing);
+    wizard.window().openJsonFile(folder.path());
     const QString huge = write("huge.json", "{}");
     ASSERT_TRUE(QFile::resize(huge, kLargestJsonFile + 1));
-    wizard.window().OpenJsonFile(huge);
+    wizard.window().openJsonFile(huge);
     // A FIFO nobody writes to: opening it as a file would wait for a writer for ever.
     const QString fifo = folder.filePath("fifo.json");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    wizard.window().OpenJsonFile(fifo);
+    wizard.window().openJsonFile(fifo);
     // A device that never ends: reading it would take a gigabyte before the refusal.
-    wizard.window().OpenJsonFile("/dev/zero");
+    wizard.window().openJsonFile("/dev/zero");
     ASSERT_EQ(errors.size(), 5);
     EXPECT_TRUE(errors[0].startsWith("Cannot open \u201C" + missing + "\u201D: ")) << errors[0].toStdString();
     EXPECT_EQ(errors[1], "Cannot open \u201C" + folder.path() + "\u201D: it is a folder.");
@@ -210,7 +210,7 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_EQ(foldersAsked, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(overwriteAsked.isEmpty());
-    const SampleDocument& model = wizard.model();
+    const SampleDocument& model = wizard.document();
     EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(HeaderFileLines(model.header)));
     EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(model.source, "TRoot")));
     EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
@@ -222,7 +222,7 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
 TEST_F(Files, SavedNullSafeFilesAreTheConvertersWithImports)
 {
     toCode();
-    wizard.click("chkNullSafeInitializers");
+    wizard.click(ObjectName::nullSafeBox);
     folderAnswer = folder.path();
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -283,8 +283,9 @@ TEST_F(Files, SaveRefusesARootClassThatCannotNameAFileAndAFolderItCannotWrite)
 TEST_F(Files, CopyButtonsPutTheModelsExactTextsOnTheClipboard)
 {
     toCode();
-    const std::pair<const char*, const LineList*> buttons[] = {{"btnCopyHeader", &wizard.model().header},
-                                                               {"btnCopySource", &wizard.model().source}};
+    const std::pair<const char*, const LineList*> buttons[] = {
+        {ObjectName::copyHeaderButton, &wizard.document().header},
+        {ObjectName::copySourceButton, &wizard.document().source}};
     for (const auto& [button, lines] : buttons) {
         QApplication::clipboard()->clear();
         wizard.click(button);

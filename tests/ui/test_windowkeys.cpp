@@ -22,8 +22,6 @@
 
 namespace {
 
-using Step = SampleDocument::TJSONVelmoraStep;
-
 TEST(WindowKeys, TheSourceMemoHasTheFocusAtStartSoThatAPasteGoesIn)
 {
     WizardHarness wizard;
@@ -37,7 +35,7 @@ struct NextKey {
     std::function<void(WizardHarness&)> prepare;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    Step after;
+    WizardStep after;
 };
 
 void PrintTo(const NextKey& c, std::ostream* os)
@@ -52,12 +50,12 @@ TEST_P(NextKeys, PressNextOnlyWhereNoTextEditorTakesTheKey)
     const NextKey& c = GetParam();
     WizardHarness wizard;
     c.prepare(wizard);
-    const Step before = static_cast<Step>(wizard.step());
+    const WizardStep before = wizard.step();
     const QString source = wizard.source()->text();
     wizard.press(c.key, c.modifiers);
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.step(), c.after);
-    if (c.after == before && before == SampleDocument::asSourceJSON) {
+    if (c.after == before && before == WizardStep::Source) {
         EXPECT_NE(wizard.source()->text(), source) << "the memo took the key";
     }
 }
@@ -80,7 +78,7 @@ void InItemClassField(WizardHarness& wizard)
 {
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-    wizard.find<QLineEdit>("edtArrayItemClassName")->setFocus();
+    wizard.find<QLineEdit>(ObjectName::itemClassField)->setFocus();
 }
 
 void InOpenCellEditor(WizardHarness& wizard)
@@ -94,21 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, NextKeys,
     ::testing::Values(
         NextKey{"CtrlReturnInTheMemo", [](WizardHarness&) {}, Qt::Key_Return, Qt::ControlModifier,
-                SampleDocument::asStructurePreview},
+                WizardStep::Structure},
         NextKey{"CtrlEnterInTheMemo", [](WizardHarness&) {}, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
-                SampleDocument::asStructurePreview},
+                WizardStep::Structure},
         NextKey{"ReturnInTheMemoBreaksALine", [](WizardHarness&) {}, Qt::Key_Return, Qt::NoModifier,
-                SampleDocument::asSourceJSON},
-        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, SampleDocument::asObjectNameType},
-        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, SampleDocument::asGeneratedCodePreview},
+                WizardStep::Source},
+        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, WizardStep::Code},
         NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier,
-                SampleDocument::asObjectNameType},
+                WizardStep::Naming},
         NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier,
-                SampleDocument::asObjectNameType},
+                WizardStep::Naming},
         NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier,
-                SampleDocument::asGeneratedCodePreview},
+                WizardStep::Code},
         NextKey{"CtrlReturnOnADisabledNext", [](WizardHarness& wizard) { wizard.next(); }, Qt::Key_Return,
-                Qt::ControlModifier, SampleDocument::asStructurePreview}),
+                Qt::ControlModifier, WizardStep::Structure}),
     [](const ::testing::TestParamInfo<NextKey>& info) { return std::string(info.param.name); });
 
 TEST(WindowKeys, EachStepPutsTheFocusOnItsFirstControl)
@@ -120,7 +118,7 @@ TEST(WindowKeys, EachStepPutsTheFocusOnItsFirstControl)
     wizard.next();
     EXPECT_EQ(wizard.focus(), wizard.selectedStructure());
     wizard.next();
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("mmoGeneratedHeaderFile"));
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::headerEditor));
 }
 
 // A mnemonic presses its button as a click would, once the button's press shows.
@@ -128,9 +126,9 @@ TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
 {
     WizardHarness wizard;
     wizard.press(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), SampleDocument::asStructurePreview);
+    QTRY_COMPARE(wizard.step(), WizardStep::Structure);
     wizard.press(Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), SampleDocument::asSourceJSON);
+    QTRY_COMPARE(wizard.step(), WizardStep::Source);
     wizard.press(Qt::Key_W, Qt::AltModifier);
     QTRY_COMPARE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
 }
@@ -141,8 +139,8 @@ TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)
     InOpenCellEditor(wizard);
     wizard.type("semester");
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
-    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
-    EXPECT_EQ(wizard.model().editingTags.at(1)->GeneratedName, "semester");
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
+    EXPECT_EQ(wizard.editingTags().at(1)->GeneratedName, "semester");
 }
 
 // The grid of the sample's Root, the focus on one of its cells.
@@ -254,7 +252,7 @@ TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
     }
     wizard.press(Qt::Key_Down);
     EXPECT_EQ(wizard.currentCell(), std::pair(1, 2));
-    EXPECT_EQ(wizard.model().editingTags.at(0)->GeneratedType, "TRoot");
+    EXPECT_EQ(wizard.editingTags().at(0)->GeneratedType, "TRoot");
 }
 
 TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
@@ -264,7 +262,7 @@ TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
     EXPECT_EQ(wizard.currentCell(), std::pair(wizard.rows() - 1, 3));
     EXPECT_EQ(wizard.focus(), wizard.grid());
     wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
 
     wizard.grid()->setFocus();
     at(0, 1);
@@ -288,7 +286,7 @@ TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
     wizard.type("copy");
     wizard.press(Qt::Key_Tab);
     EXPECT_EQ(wizard.cell(wizard.rows() - 1, 3), "copy");
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>("btnPrevious"));
+    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "ui/jsonsourceedit.h"
 
 #include "ui/messageline.h"
+#include "ui/stylebook.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <Qsci/qsciscintilla.h>
 #include <QSplitter>
 #include <QTableView>
@@ -18,6 +20,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -39,12 +43,12 @@ TEST(Looks, TheParseErrorAndTheStepFailureStandOut)
     WizardHarness wizard;
     wizard.setSource("{\"a\":}");
     wizard.next();
-    auto* reason = wizard.find<MessageLine>("lblJSONStructureError");
+    auto* reason = wizard.find<MessageLine>(ObjectName::parseFailureLine);
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisible());
     ExpectStandsOut(reason, wizard.window());
     EXPECT_TRUE(reason->Icon()->isVisible());
-    ExpectStandsOut(wizard.find<MessageLine>("lblStepError"), wizard.window());
+    ExpectStandsOut(wizard.find<MessageLine>(ObjectName::stepFailureLine), wizard.window());
 }
 
 TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
@@ -52,8 +56,8 @@ TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
     WizardHarness wizard;
     const QString sample = wizard.source()->text();
     const auto enabled = [&wizard] {
-        return std::pair(wizard.find<QAbstractButton>("btnStructureExpand")->isEnabled(),
-                         wizard.find<QAbstractButton>("btnStructureCollapse")->isEnabled());
+        return std::pair(wizard.find<QAbstractButton>(ObjectName::expandButton)->isEnabled(),
+                         wizard.find<QAbstractButton>(ObjectName::collapseButton)->isEnabled());
     };
     wizard.setSource("7");
     wizard.next();
@@ -69,7 +73,7 @@ TEST(Looks, TheCodeMemosShareTheWidthAndKeepTheUsersProportionAsTheWindowGrows)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    auto* splitter = wizard.find<QSplitter>("splGeneratedCode");
+    auto* splitter = wizard.find<QSplitter>(ObjectName::codeSplitter);
     const QList<int> even = splitter->sizes();
     EXPECT_LE(std::abs(even[0] - even[1]), 1);
     splitter->setSizes({even[0] / 2, even[1] + even[0] - even[0] / 2});
@@ -110,11 +114,11 @@ TEST(Looks, AnEmptyGridSaysHowToFillIt)
 {
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
-    auto* placeholder = wizard.grid()->findChild<QLabel*>("lblNameTypesEmpty");
+    auto* placeholder = wizard.grid()->findChild<QLabel*>(ObjectName::gridPlaceholder);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_EQ(placeholder->text(), "Choose a node in the tree to edit its members");
-    EXPECT_FALSE(wizard.find<QLineEdit>("edtArrayItemClassName")->isVisible()) << "it names no array yet";
+    EXPECT_FALSE(wizard.find<QLineEdit>(ObjectName::itemClassField)->isVisible()) << "it names no array yet";
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     EXPECT_FALSE(placeholder->isVisible());
 }
@@ -173,6 +177,37 @@ TEST(Looks, EveryControlAndMenuCommandHasATooltip)
             }
         }
     }
+}
+
+// The style sheet selects controls by object name: each name it gives is that of
+// one control of the window, of the class the selector names.
+TEST(Looks, TheStyleSheetSelectsControlsTheWindowHas)
+{
+    WizardHarness wizard;
+    const QRegularExpression selector(QStringLiteral("(\\w+)#(\\w+)"));
+    int selectors = 0;
+    for (const QRegularExpressionMatch& match : selector.globalMatch(StyleBook2())) {
+        ++selectors;
+        const QList<QWidget*> named = wizard.window().findChildren<QWidget*>(match.captured(2));
+        ASSERT_EQ(named.size(), 1) << match.captured(0).toStdString();
+        EXPECT_TRUE(named.first()->inherits(match.captured(1).toLatin1().constData()))
+            << match.captured(0).toStdString();
+    }
+    EXPECT_GT(selectors, 0);
+}
+
+// The tests, the screenshot tour and the style sheet find a control by its name alone.
+TEST(Looks, NoTwoControlsShareAName)
+{
+    WizardHarness wizard;
+    std::map<QString, int> uses;
+    for (const QObject* object : wizard.window().findChildren<QObject*>()) {
+        if (!object->objectName().isEmpty() && !object->objectName().startsWith("qt_"))
+            ++uses[object->objectName()];
+    }
+    EXPECT_GT(uses.size(), 40u);
+    for (const auto& [name, count] : uses)
+        EXPECT_EQ(count, 1) << name.toStdString();
 }
 
 }  // namespace

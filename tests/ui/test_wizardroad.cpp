@@ -55,15 +55,15 @@ TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    ASSERT_EQ(wizard.step(), SampleDocument::asGeneratedCodePreview);
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
     if (c.synthesize)
-        wizard.click("chkSynthesizeProperties");
+        wizard.click(ObjectName::synthesizeBox);
     if (c.declare)
-        wizard.click("chkDeclareProperties");
+        wizard.click(ObjectName::declareBox);
     if (c.nullSafe)
-        wizard.click("chkNullSafeInitializers");
-    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), ReadGolden(std::string("code/") + c.golden + ".h"));
-    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden(std::string("code/") + c.golden + ".m"));
+        wizard.click(ObjectName::nullSafeBox);
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), ReadGolden(std::string("code/") + c.golden + ".h"));
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), ReadGolden(std::string("code/") + c.golden + ".m"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SampleRoad,
@@ -81,16 +81,16 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
     const std::string json = "{\"a\u00a0b\":\"x\u2028y\",\"c\u2028d\":1}";
     WizardHarness wizard;
     wizard.setSource(QString::fromStdString(json));
-    EXPECT_EQ(wizard.lines("mmoJSONSource"), std::vector<std::string>{json});
+    EXPECT_EQ(wizard.lines(ObjectName::jsonEditor), std::vector<std::string>{json});
     wizard.next();
-    EXPECT_EQ(wizard.model().sourceJSONText, json);
-    ASSERT_TRUE(wizard.model().jsonObject) << wizard.model().parseError->message();
+    EXPECT_EQ(wizard.document().sourceJSONText, json);
+    ASSERT_TRUE(wizard.document().jsonObject) << wizard.document().parseError->message();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
     wizard.next();
-    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), wizard.model().header);
-    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), wizard.model().source);
-    const std::vector<std::string> source = wizard.lines("mmoGeneratedSourceFile");
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), wizard.document().header);
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), wizard.document().source);
+    const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
     for (const char* literal : {"@\"a\u00a0b\"", "@\"c\u2028d\""}) {
         EXPECT_TRUE(std::any_of(source.begin(), source.end(),
                                 [literal](const std::string& line) { return line.find(literal) != std::string::npos; }))
@@ -110,19 +110,19 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     wizard.source()->setFocus();
     QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(wizard.source(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(wizard.lines("mmoJSONSource"), std::vector<std::string>{json});
+    EXPECT_EQ(wizard.lines(ObjectName::jsonEditor), std::vector<std::string>{json});
     wizard.next();
-    ASSERT_TRUE(wizard.model().jsonObject) << wizard.model().parseError->message();
-    EXPECT_EQ(wizard.model().jsonObject.First().CurrentKey(), "p\u2029q");
+    ASSERT_TRUE(wizard.document().jsonObject) << wizard.document().parseError->message();
+    EXPECT_EQ(wizard.document().jsonObject.First().CurrentKey(), "p\u2029q");
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
     wizard.next();
 
     for (const bool nullSafe : {false, true}) {
         if (nullSafe)
-            wizard.click("chkNullSafeInitializers");
-        const std::string copied = Printed(wizard.lines("mmoGeneratedHeaderFile")) +
-                                   Printed(wizard.lines("mmoGeneratedSourceFile"));
+            wizard.click(ObjectName::nullSafeBox);
+        const std::string copied = Printed(wizard.lines(ObjectName::headerEditor)) +
+                                   Printed(wizard.lines(ObjectName::sourceEditor));
         EXPECT_EQ(copied, ConverterOutput(json, nullSafe ? std::vector<std::string>{"--null-safe"}
                                                        : std::vector<std::string>{}));
         EXPECT_NE(copied.find(R"(@"p\u2029q")"), std::string::npos) << nullSafe;
@@ -134,15 +134,16 @@ TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    const auto header = wizard.lines("mmoGeneratedHeaderFile");
-    const auto source = wizard.lines("mmoGeneratedSourceFile");
-    for (const char* option : {"chkSynthesizeProperties", "chkDeclareProperties", "chkNullSafeInitializers"}) {
+    const auto header = wizard.lines(ObjectName::headerEditor);
+    const auto source = wizard.lines(ObjectName::sourceEditor);
+    for (const char* option : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox}) {
         wizard.click(option);
-        EXPECT_TRUE(wizard.lines("mmoGeneratedHeaderFile") != header || wizard.lines("mmoGeneratedSourceFile") != source)
+        EXPECT_TRUE(wizard.lines(ObjectName::headerEditor) != header ||
+                    wizard.lines(ObjectName::sourceEditor) != source)
             << option;
         wizard.click(option);
-        EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), header) << option;
-        EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), source) << option;
+        EXPECT_EQ(wizard.lines(ObjectName::headerEditor), header) << option;
+        EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), source) << option;
     }
 }
 
@@ -169,8 +170,8 @@ TEST(SampleRoad, EditsInTheEditorGiveTheGoldenEditedTexts)
     ASSERT_EQ(wizard.cell(2, 0), "age");
     wizard.editCell(2, 1, "years", Commit::Enter);
     wizard.next();
-    ExpectMatchesGolden("code/edits.h", wizard.lines("mmoGeneratedHeaderFile"));
-    ExpectMatchesGolden("code/edits.m", wizard.lines("mmoGeneratedSourceFile"));
+    ExpectMatchesGolden("code/edits.h", wizard.lines(ObjectName::headerEditor));
+    ExpectMatchesGolden("code/edits.m", wizard.lines(ObjectName::sourceEditor));
 }
 
 TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure)
@@ -180,17 +181,17 @@ TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     wizard.next();
-    const auto edited = wizard.lines("mmoGeneratedHeaderFile");
+    const auto edited = wizard.lines(ObjectName::headerEditor);
     wizard.previous();
     EXPECT_EQ(wizard.cell(1, 1), "semester") << "the editor rows stay as they were left";
     wizard.next();
-    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), edited);
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), edited);
 
     wizard.previous();
     wizard.previous();
     wizard.next();
     wizard.next();
-    EXPECT_EQ(wizard.lines("mmoGeneratedHeaderFile"), ReadGolden("code/sample.h"))
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), ReadGolden("code/sample.h"))
         << "a new trip from the structure starts from defaults";
 }
 
@@ -199,22 +200,22 @@ TEST(SampleRoad, OptionsKeepTheirStateForTheWindowsLife)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    wizard.click("chkSynthesizeProperties");
+    wizard.click(ObjectName::synthesizeBox);
     wizard.previous();
     wizard.previous();
     wizard.previous();
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    EXPECT_TRUE(wizard.find<QCheckBox>("chkSynthesizeProperties")->isChecked());
-    EXPECT_FALSE(wizard.find<QCheckBox>("chkDeclareProperties")->isChecked());
-    EXPECT_FALSE(wizard.find<QCheckBox>("chkNullSafeInitializers")->isChecked());
-    EXPECT_EQ(wizard.lines("mmoGeneratedSourceFile"), ReadGolden("code/sample_synthesize.m"));
+    EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::synthesizeBox)->isChecked());
+    EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::declareBox)->isChecked());
+    EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), ReadGolden("code/sample_synthesize.m"));
 
-    wizard.click("chkNullSafeInitializers");
+    wizard.click(ObjectName::nullSafeBox);
     wizard.previous();
     wizard.next();
-    EXPECT_TRUE(wizard.find<QCheckBox>("chkNullSafeInitializers")->isChecked());
-    EXPECT_EQ(Printed(wizard.lines("mmoGeneratedSourceFile")),
+    EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
+    EXPECT_EQ(Printed(wizard.lines(ObjectName::sourceEditor)),
               ConverterOutput(std::string(kSampleJSON), {"--autosynthesize", "--null-safe", "--header", "/dev/null"}));
 }
 
@@ -223,7 +224,7 @@ TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     wizard.next();
-    for (const char* name : {"mmoGeneratedHeaderFile", "mmoGeneratedSourceFile"}) {
+    for (const char* name : {ObjectName::headerEditor, ObjectName::sourceEditor}) {
         auto* memo = wizard.find<QsciScintilla>(name);
         const QString before = memo->text();
         memo->setFocus();

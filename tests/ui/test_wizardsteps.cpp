@@ -21,8 +21,6 @@
 
 namespace {
 
-using Step = SampleDocument::TJSONVelmoraStep;
-
 const QString kSample = QString::fromUtf8(
     R"({"term":"第一学期","grade":3,"class":2,"teachers":{"math":"王老师", "english":"李老师"},"slogans":["好好学习，天天向上","知识就是力量","三年二班最棒"],"students":[{"name":"张三","age":17,"address":"西湖区","gender":"男","subjects":["数学","语文"]},{"name":"李四","age":18,"address":"上城区","gender":"女","subjects":["数学","语文","英语"]}]})");
 
@@ -50,9 +48,9 @@ TEST(WizardStart, ShowsTheSampleOnTheSourceStep)
     EXPECT_EQ(wizard.source()->text().size(), 288);
     EXPECT_EQ(wizard.source()->lines(), 1);
     EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapWord);
-    EXPECT_TRUE(wizard.find<QCheckBox>("chkMemoJSONSourceWordWrap")->isChecked());
-    EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
-    EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
+    EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::wordWrapBox)->isChecked());
+    EXPECT_EQ(wizard.step(), WizardStep::Source);
+    EXPECT_EQ(wizard.frontPanel(), ObjectName::sourcePanel);
     EXPECT_EQ(wizard.listRow(), 0);
     EXPECT_FALSE(wizard.previousEnabled());
     EXPECT_TRUE(wizard.nextEnabled());
@@ -61,7 +59,7 @@ TEST(WizardStart, ShowsTheSampleOnTheSourceStep)
 TEST(WizardStart, StepListHoldsTheFourStepsAndTakesNoClicks)
 {
     WizardHarness wizard;
-    auto* list = wizard.find<QListWidget>("lstProcess");
+    auto* list = wizard.find<QListWidget>(ObjectName::stepList);
     const QStringList texts{"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
     ASSERT_EQ(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
@@ -72,16 +70,16 @@ TEST(WizardStart, StepListHoldsTheFourStepsAndTakesNoClicks)
     const QPoint onItem = list->viewport()->mapTo(&wizard.window(), list->visualItemRect(list->item(2)).center());
     QTest::mouseClick(wizard.window().windowHandle(), Qt::LeftButton, {}, onItem);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(wizard.step(), SampleDocument::asSourceJSON);
-    EXPECT_EQ(wizard.frontPanel(), "pnlJSONSource");
+    EXPECT_EQ(wizard.step(), WizardStep::Source);
+    EXPECT_EQ(wizard.frontPanel(), ObjectName::sourcePanel);
 }
 
 TEST(WizardStart, WordWrapFollowsTheBox)
 {
     WizardHarness wizard;
-    wizard.click("chkMemoJSONSourceWordWrap");
+    wizard.click(ObjectName::wordWrapBox);
     EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
-    wizard.click("chkMemoJSONSourceWordWrap");
+    wizard.click(ObjectName::wordWrapBox);
     EXPECT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapWord);
 }
 
@@ -91,7 +89,7 @@ struct StepRow {
     const char* name;
     std::function<void(WizardHarness&)> reach;
     const char* button;
-    Step after;
+    WizardStep after;
     bool previous;
     bool next;
     const char* panel;
@@ -139,29 +137,29 @@ TEST_P(StepTable, ButtonLeadsToTheStepWithItsButtonsPanelAndListItem)
 INSTANTIATE_TEST_SUITE_P(
     Rows, StepTable,
     ::testing::Values(
-        StepRow{"SourceNext", [](WizardHarness&) {}, "btnNext", SampleDocument::asStructurePreview, true, false,
-                "pnlJSONStructure"},
-        StepRow{"StructureNext", ToStructureWithRoot, "btnNext", SampleDocument::asObjectNameType, true, true,
-                "pnlObjectNameType"},
-        StepRow{"NamingNext", ToNaming, "btnNext", SampleDocument::asGeneratedCodePreview, true, false,
-                "pnlGeneratedCode"},
-        StepRow{"CodeNextIsDisabled", ToCode, "btnNext", SampleDocument::asGeneratedCodePreview, true, false,
-                "pnlGeneratedCode"},
-        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, "btnPrevious", SampleDocument::asSourceJSON, false,
-                true, "pnlJSONSource"},
-        StepRow{"StructurePrevious", ToStructure, "btnPrevious", SampleDocument::asSourceJSON, false, true,
-                "pnlJSONSource"},
-        StepRow{"NamingPrevious", ToNaming, "btnPrevious", SampleDocument::asStructurePreview, true, true,
-                "pnlJSONStructure"},
-        StepRow{"CodePrevious", ToCode, "btnPrevious", SampleDocument::asObjectNameType, true, true,
-                "pnlObjectNameType"}),
+        StepRow{"SourceNext", [](WizardHarness&) {}, ObjectName::nextButton, WizardStep::Structure, true, false,
+                ObjectName::structurePanel},
+        StepRow{"StructureNext", ToStructureWithRoot, ObjectName::nextButton, WizardStep::Naming, true, true,
+                ObjectName::namingPanel},
+        StepRow{"NamingNext", ToNaming, ObjectName::nextButton, WizardStep::Code, true, false,
+                ObjectName::codePanel},
+        StepRow{"CodeNextIsDisabled", ToCode, ObjectName::nextButton, WizardStep::Code, true, false,
+                ObjectName::codePanel},
+        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, ObjectName::previousButton, WizardStep::Source,
+                false, true, ObjectName::sourcePanel},
+        StepRow{"StructurePrevious", ToStructure, ObjectName::previousButton, WizardStep::Source, false, true,
+                ObjectName::sourcePanel},
+        StepRow{"NamingPrevious", ToNaming, ObjectName::previousButton, WizardStep::Structure, true, true,
+                ObjectName::structurePanel},
+        StepRow{"CodePrevious", ToCode, ObjectName::previousButton, WizardStep::Naming, true, true,
+                ObjectName::namingPanel}),
     [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
 
 TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
 {
     WizardHarness wizard;
     wizard.next();
-    EXPECT_EQ(wizard.model().sourceJSONText, kSample.toStdString());
+    EXPECT_EQ(wizard.document().sourceJSONText, kSample.toStdString());
     QTreeView* tree = wizard.structure();
     ASSERT_EQ(tree->model()->rowCount(), 1);
     const QModelIndex root = tree->model()->index(0, 0);
@@ -174,7 +172,7 @@ TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
         }
     }
     EXPECT_TRUE(tree->alternatingRowColors());
-    EXPECT_FALSE(wizard.find<QLabel>("lblJSONStructureError")->isVisible());
+    EXPECT_FALSE(wizard.find<QLabel>(ObjectName::parseFailureLine)->isVisible());
 }
 
 TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
@@ -191,12 +189,12 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
         return names;
     };
     EXPECT_EQ(itemMembers(), QStringList{"x"});
-    auto* box = wizard.find<QCheckBox>("chkAllItems");
+    auto* box = wizard.find<QCheckBox>(ObjectName::allItemsBox);
     ASSERT_NE(box, nullptr);
     wizard.press(Qt::Key_I, Qt::AltModifier);
     QTRY_VERIFY(box->isChecked());
-    EXPECT_TRUE(wizard.model().parseOptions.allItems);
-    EXPECT_EQ(wizard.step(), SampleDocument::asStructurePreview);
+    EXPECT_TRUE(wizard.document().parseOptions.allItems);
+    EXPECT_EQ(wizard.step(), WizardStep::Structure);
     EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
     // The choice holds for the window's life: the next parse reads all items too.
     wizard.previous();
@@ -229,7 +227,7 @@ TEST(StepWork, PreviousFromTheStructureEmptiesTheTreeAndReleasesTheDocument)
     wizard.next();
     wizard.previous();
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
-    EXPECT_FALSE(wizard.model().jsonObject);
+    EXPECT_FALSE(wizard.document().jsonObject);
     EXPECT_EQ(wizard.source()->text(), kSample);
 }
 
@@ -238,18 +236,18 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-    const JsonTreeTag* arrayTag = wizard.model().editingTags.front();
+    const JsonTreeTag* arrayTag = wizard.editingTags().front();
     const std::string itemClass = arrayTag->ArrayItemType.str();
     wizard.previous();
     EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
     EXPECT_EQ(wizard.rows(), 0);
-    auto* field = wizard.find<QLineEdit>("edtArrayItemClassName");
+    auto* field = wizard.find<QLineEdit>(ObjectName::itemClassField);
     EXPECT_TRUE(field->text().isEmpty());
-    EXPECT_FALSE(wizard.find<QWidget>("pnlObjectNameTypeTopBar")->isHidden());
+    EXPECT_FALSE(wizard.find<QWidget>(ObjectName::itemClassBar)->isHidden());
     const QModelIndexList kept = wizard.structure()->selectionModel()->selectedIndexes();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().data().toString(), "Root");
-    EXPECT_EQ(wizard.model().selectRootTag->Key, "Root");
+    EXPECT_EQ(wizard.document().selectRootTag->Key, "Root");
     // The field is unlinked: what is typed into it now reaches no tag.
     field->setFocus();
     QTest::keyClicks(field, "Stray");
@@ -263,11 +261,11 @@ TEST(StepWork, PreviousFromTheCodeEmptiesBothMemosAndKeepsTheEditor)
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.next();
-    EXPECT_FALSE(wizard.find<QsciScintilla>("mmoGeneratedHeaderFile")->text().isEmpty());
-    EXPECT_FALSE(wizard.find<QsciScintilla>("mmoGeneratedSourceFile")->text().isEmpty());
+    EXPECT_FALSE(wizard.find<QsciScintilla>(ObjectName::headerEditor)->text().isEmpty());
+    EXPECT_FALSE(wizard.find<QsciScintilla>(ObjectName::sourceEditor)->text().isEmpty());
     wizard.previous();
-    EXPECT_TRUE(wizard.find<QsciScintilla>("mmoGeneratedHeaderFile")->text().isEmpty());
-    EXPECT_TRUE(wizard.find<QsciScintilla>("mmoGeneratedSourceFile")->text().isEmpty());
+    EXPECT_TRUE(wizard.find<QsciScintilla>(ObjectName::headerEditor)->text().isEmpty());
+    EXPECT_TRUE(wizard.find<QsciScintilla>(ObjectName::sourceEditor)->text().isEmpty());
     EXPECT_EQ(wizard.rows(), 7);
 }
 
@@ -320,24 +318,24 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
     wizard.next();
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
     EXPECT_FALSE(wizard.nextEnabled());
-    auto* reason = wizard.find<QLabel>("lblJSONStructureError");
+    auto* reason = wizard.find<QLabel>(ObjectName::parseFailureLine);
     EXPECT_TRUE(reason->isVisible());
     EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason));
     EXPECT_EQ(reason->text(),
-              "Cannot use this text — " + QString::fromStdString(wizard.model().parseError->message()));
+              "Cannot use this text — " + QString::fromStdString(wizard.document().parseError->message()));
 
     wizard.previous();
     EXPECT_EQ(wizard.source()->text(), QString::fromUtf8(c.text));
     EXPECT_EQ(wizard.caret().line, c.line);
     EXPECT_EQ(wizard.caret().column, c.column);
     EXPECT_TRUE(wizard.source()->hasFocus());
-    EXPECT_TRUE(wizard.find<QWidget>("pnlJSONSourceError")->isVisible());
-    EXPECT_EQ(wizard.find<QLabel>("lblJSONSourceError")->text(), reason->text());
-    EXPECT_FALSE(wizard.find<QLabel>("imgJSONSourceError")->pixmap().isNull());
+    EXPECT_TRUE(wizard.find<QWidget>(ObjectName::sourceFaultBar)->isVisible());
+    EXPECT_EQ(wizard.find<QLabel>(ObjectName::sourceFaultReason)->text(), reason->text());
+    EXPECT_FALSE(wizard.find<QLabel>(ObjectName::sourceFaultIcon)->pixmap().isNull());
     EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{c.line - 1, c.marksCharacter}));
 
     QTest::keyClick(wizard.source(), Qt::Key_Space);
-    EXPECT_FALSE(wizard.find<QWidget>("pnlJSONSourceError")->isVisible());
+    EXPECT_FALSE(wizard.find<QWidget>(ObjectName::sourceFaultBar)->isVisible());
     EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{-1, false}));
 
     wizard.setSource(kSample);
@@ -385,7 +383,7 @@ TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
     wizard.setSource(R"({"obj":{"x":1},"arr[]":0,"list":[{"y":2}],"n":1.5,"s":"t","b":true,"z":null,"sc":[1],)"
                      R"("e":[],"aa":[[{"w":1}]]})");
     wizard.next();
-    const QLabel* line = wizard.window().findChild<QLabel*>("lblRootHint");
+    const QLabel* line = wizard.window().findChild<QLabel*>(ObjectName::rootHint);
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isHidden());
     ASSERT_TRUE(wizard.choose(wizard.structure(), c.node));
@@ -394,13 +392,13 @@ TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
     if (!hint.isEmpty()) {
         EXPECT_EQ(line->text(), hint + "; choose an object or an array of objects.");
     }
-    ASSERT_NE(wizard.model().selectRootTag, nullptr);
+    ASSERT_NE(wizard.document().selectRootTag, nullptr);
     EXPECT_EQ(wizard.structure()->selectionModel()->selectedIndexes().first().data().toString(), c.node);
     // Whatever was chosen before, an object enables Next again, becomes the root and clears the line.
     ASSERT_TRUE(wizard.choose(wizard.structure(), "obj"));
     EXPECT_TRUE(wizard.nextEnabled());
     EXPECT_TRUE(line->isHidden());
-    EXPECT_EQ(wizard.model().selectRootTag->Key, "obj");
+    EXPECT_EQ(wizard.document().selectRootTag->Key, "obj");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -424,12 +422,12 @@ TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
-    const JsonTreeTag* chosen = wizard.model().selectRootTag;
+    const JsonTreeTag* chosen = wizard.document().selectRootTag;
     QTreeView* tree = wizard.structure();
     const QModelIndex term = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1,
                                                   Qt::MatchRecursive).first();
     tree->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(wizard.model().selectRootTag, chosen);
+    EXPECT_EQ(wizard.document().selectRootTag, chosen);
     EXPECT_TRUE(wizard.nextEnabled());
 }
 
@@ -439,10 +437,10 @@ TEST(StructureViews, SecondTreeIgnoresSelectionsOutsideItsStep)
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "teachers"));
     wizard.next();
-    const std::vector<JsonTreeTag*> shown = wizard.model().editingTags;
+    const std::vector<JsonTreeTag*> shown = wizard.editingTags();
     QTreeView* tree = wizard.selectedStructure();
     tree->selectionModel()->setCurrentIndex(tree->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(wizard.model().editingTags, shown);
+    EXPECT_EQ(wizard.editingTags(), shown);
     EXPECT_EQ(wizard.rows(), 3);
 }
 
@@ -451,9 +449,9 @@ TEST(StructureViews, ChangeToNoSelectionChangesNothing)
     WizardHarness wizard;
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "term"));
-    const JsonTreeTag* chosen = wizard.model().selectRootTag;
+    const JsonTreeTag* chosen = wizard.document().selectRootTag;
     wizard.structure()->selectionModel()->clearSelection();
-    EXPECT_EQ(wizard.model().selectRootTag, chosen);
+    EXPECT_EQ(wizard.document().selectRootTag, chosen);
     EXPECT_FALSE(wizard.nextEnabled());
 }
 
@@ -464,12 +462,12 @@ TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
     wizard.next();
     QTreeView* tree = wizard.structure();
     const QModelIndexList all = AllIndexes(*tree->model());
-    wizard.click("btnStructureCollapse");
+    wizard.click(ObjectName::collapseButton);
     for (const QModelIndex& index : all)
         EXPECT_FALSE(tree->isExpanded(index)) << index.data().toString().toStdString();
     EXPECT_EQ(tree->visualRect(tree->model()->index(0, 0, tree->model()->index(0, 0))), QRect())
         << "only the root's line stays";
-    wizard.click("btnStructureExpand");
+    wizard.click(ObjectName::expandButton);
     for (const QModelIndex& index : all) {
         if (tree->model()->hasChildren(index)) {
             EXPECT_TRUE(tree->isExpanded(index)) << index.data().toString().toStdString();
@@ -504,9 +502,9 @@ TEST(StructureViews, ExpandOfAVeryDeepDocumentStopsAtTheBound)
     wizard.setSource(QString::fromStdString(json));
     wizard.next();
     QTreeView* tree = wizard.structure();
-    wizard.click("btnStructureExpand");
+    wizard.click(ObjectName::expandButton);
     EXPECT_EQ(ExpandedLevels(*tree), StructureView::ExpandableLevels());
-    wizard.click("btnStructureCollapse");
+    wizard.click(ObjectName::collapseButton);
     EXPECT_EQ(ExpandedLevels(*tree), 0);
 
     tree->setFocus();
@@ -524,11 +522,11 @@ TEST(StructureViews, ForwardBackAndForwardRebuildsTheSecondTreeWithDefaults)
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     ASSERT_EQ(wizard.cell(1, 1), "semester");
-    const JsonTreeTag* before = wizard.model().editingTags[1];
+    const JsonTreeTag* before = wizard.editingTags()[1];
     wizard.previous();
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    EXPECT_NE(wizard.model().editingTags[1], before) << "new tags";
+    EXPECT_NE(wizard.editingTags()[1], before) << "new tags";
     EXPECT_EQ(wizard.cell(1, 1), "term");
 }
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-WizardHarness::WizardHarness() : m_window(std::make_unique<TfrmMain>())
+WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
 {
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(structure()),
                                     static_cast<QAbstractItemView*>(selectedStructure()),
@@ -37,22 +37,22 @@ WizardHarness::~WizardHarness()
 
 QTreeView* WizardHarness::structure() const
 {
-    return find<QTreeView>("tvJSONStructure");
+    return find<QTreeView>(ObjectName::structureTree);
 }
 
 QTreeView* WizardHarness::selectedStructure() const
 {
-    return find<QTreeView>("tvSelectedJSONStructure");
+    return find<QTreeView>(ObjectName::chosenTree);
 }
 
 QTableView* WizardHarness::grid() const
 {
-    return find<QTableView>("grdNameTypes");
+    return find<QTableView>(ObjectName::nameTypeGrid);
 }
 
 JsonSourceEdit* WizardHarness::source() const
 {
-    return find<JsonSourceEdit>("mmoJSONSource");
+    return find<JsonSourceEdit>(ObjectName::jsonEditor);
 }
 
 void WizardHarness::click(const char* button)
@@ -85,29 +85,24 @@ void WizardHarness::toNamingWithSampleRoot()
     next();
 }
 
-int WizardHarness::step() const
-{
-    return m_window->Model().processStep;
-}
-
 QString WizardHarness::frontPanel() const
 {
-    return find<QStackedWidget>("pnlSteps")->currentWidget()->objectName();
+    return find<QStackedWidget>(ObjectName::stepPanels)->currentWidget()->objectName();
 }
 
 int WizardHarness::listRow() const
 {
-    return find<QListWidget>("lstProcess")->currentRow();
+    return find<QListWidget>(ObjectName::stepList)->currentRow();
 }
 
 bool WizardHarness::previousEnabled() const
 {
-    return find<QAbstractButton>("btnPrevious")->isEnabled();
+    return find<QAbstractButton>(ObjectName::previousButton)->isEnabled();
 }
 
 bool WizardHarness::nextEnabled() const
 {
-    return find<QAbstractButton>("btnNext")->isEnabled();
+    return find<QAbstractButton>(ObjectName::nextButton)->isEnabled();
 }
 
 void WizardHarness::clickCell(int row, int column)
@@ -170,7 +165,7 @@ int WizardHarness::rows() const
 
 void WizardHarness::typeItemClassName(const QString& text)
 {
-    auto* field = find<QLineEdit>("edtArrayItemClassName");
+    auto* field = find<QLineEdit>(ObjectName::itemClassField);
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
@@ -226,4 +221,10 @@ WizardHarness::Place WizardHarness::caret() const
     const long lineStart = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
     const long column = memo->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), at);
     return {static_cast<int>(line) + 1, static_cast<int>(column) + 1};
+}
+
+void PrintTo(WizardStep step, std::ostream* out)
+{
+    constexpr const char* kNames[] = {"Source", "Structure", "Naming", "Code"};
+    *out << "WizardStep::" << kNames[static_cast<int>(step)];
 }

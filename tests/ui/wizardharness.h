@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ui/UfrmMain.h"
+#include "ui/objectnames.h"
+#include "ui/wizardwindow.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,9 @@ public:
     WizardHarness();
     ~WizardHarness();
 
-    TfrmMain& window() { return *m_window; }
-    const SampleDocument& model() const { return m_window->Model(); }
+    WizardWindow& window() { return *m_window; }
+    const SampleDocument& document() const { return m_window->document(); }
+    const std::vector<JsonTreeTag*>& editingTags() const { return m_window->editingTags(); }
 
     template <typename Control> Control* find(const char* name) const
     {
@@ -39,8 +42,8 @@ public:
     JsonSourceEdit* source() const;
 
     void click(const char* button);
-    void next() { click("btnNext"); }
-    void previous() { click("btnPrevious"); }
+    void next() { click(ObjectName::nextButton); }
+    void previous() { click(ObjectName::previousButton); }
     void setSource(const QString& text);
     // Clicks the first node of the tree with this text; false when there is none.
     bool choose(QTreeView* tree, const QString& text);
@@ -48,7 +51,7 @@ public:
     void toNamingWithSampleRoot();
 
     // What the window shows between events.
-    int step() const;
+    WizardStep step() const { return m_window->step(); }
     QString frontPanel() const;
     int listRow() const;
     bool previousEnabled() const;
@@ -84,7 +87,10 @@ public:
 private:
     void clickCell(int row, int column);
 
-    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<WizardWindow> m_window;
     // The window's item models are checked at every change the tests make.
     std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
 };
+
+// A step as a failed comparison names it.
+void PrintTo(WizardStep step, std::ostream* out);

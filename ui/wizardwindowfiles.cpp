@@ -1,6 +1,6 @@
 // The window's files: a JSON file opened, given on the command line or dropped;
 // the generated code saved as two files, or copied.
-#include "UfrmMain.h"
+#include "wizardwindow.h"
 
 #include "codefilepair.h"
 #include "generatedcodepanel.h"
@@ -32,35 +32,35 @@ QString DraggedFile(const QMimeData* data)
 
 }  // namespace
 
-void TfrmMain::OpenJsonFile(const QString& path)
+void WizardWindow::openJsonFile(const QString& path)
 {
-    if (velmora->processStep != SampleDocument::asSourceJSON)
+    if (m_step != WizardStep::Source)
         return;
-    Guarded([this, &path] {
+    guarded([this, &path] {
         QString why;
         const std::optional<QString> text = ReadJsonFile(path, why);
         if (!text) {
             dialogs.showError(this, QStringLiteral("Open JSON File"), why);
             return;
         }
-        JsonSourceEdit* memo = pnlJSONSource->mmoJSONSource;
+        JsonSourceEdit* memo = m_sourcePanel->editor;
         memo->selectAll();
         memo->pasteText(*text);
         memo->setFocus();
     });
 }
 
-void TfrmMain::actOpenClick()
+void WizardWindow::chooseJsonFile()
 {
     const QString path = dialogs.askForJsonFile(this);
     if (!path.isEmpty())
-        OpenJsonFile(path);
+        openJsonFile(path);
 }
 
-void TfrmMain::actSaveClick()
+void WizardWindow::saveCodeFiles()
 {
-    const StructureTree& tree = selectedStructureModel.Tree();
-    if (velmora->processStep != SampleDocument::asGeneratedCodePreview || tree.Count() == 0)
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (m_step != WizardStep::Code || tree.Count() == 0)
         return;
     const QString title = QStringLiteral("Save Code Files");
     const std::string rootClass(tree.Item(0)->tag->ClassName());
@@ -75,59 +75,59 @@ void TfrmMain::actSaveClick()
     const QStringList existing = files.Existing();
     if (!existing.isEmpty() && !dialogs.confirmOverwrite(this, existing))
         return;
-    Guarded([this, &files, &title] {
+    guarded([this, &files, &title] {
         QString why;
-        if (!files.Write(velmora->header, velmora->source, why))
+        if (!files.Write(m_document->header, m_document->source, why))
             dialogs.showError(this, title, why);
     });
 }
 
-void TfrmMain::btnCopyHeaderClick()
+void WizardWindow::copyHeader()
 {
-    QApplication::clipboard()->setText(JoinedLines(velmora->header));
+    QApplication::clipboard()->setText(JoinedLines(m_document->header));
 }
 
-void TfrmMain::btnCopySourceClick()
+void WizardWindow::copySource()
 {
-    QApplication::clipboard()->setText(JoinedLines(velmora->source));
+    QApplication::clipboard()->setText(JoinedLines(m_document->source));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.
-bool TfrmMain::TakeFileDrag(QEvent* event)
+bool WizardWindow::takeFileDrag(QEvent* event)
 {
     if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
         return false;
     auto* drag = static_cast<QDropEvent*>(event);
     const QString file = DraggedFile(drag->mimeData());
-    if (file.isEmpty() || velmora->processStep != SampleDocument::asSourceJSON)
+    if (file.isEmpty() || m_step != WizardStep::Source)
         return false;
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        OpenJsonFile(file);
+        openJsonFile(file);
     return true;
 }
 
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+void WizardWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!TakeFileDrag(event))
+    if (!takeFileDrag(event))
         event->ignore();
 }
 
-void TfrmMain::dragMoveEvent(QDragMoveEvent* event)
+void WizardWindow::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!TakeFileDrag(event))
+    if (!takeFileDrag(event))
         event->ignore();
 }
 
-void TfrmMain::dropEvent(QDropEvent* event)
+void WizardWindow::dropEvent(QDropEvent* event)
 {
-    if (!TakeFileDrag(event))
+    if (!takeFileDrag(event))
         event->ignore();
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == pnlJSONSource->mmoJSONSource->viewport() && TakeFileDrag(event))
+    if (watched == m_sourcePanel->editor->viewport() && takeFileDrag(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,50 @@
+#include "ui/editingtags.h"
+
+#include "model/sampledocument.h"
+#include "model/structurewalk.h"
+#include "treedump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* node;
+    std::vector<const char*> rows;  // the nodes whose tags the grid shows, in order
+};
+
+const StructureNode* NodeWithText(const StructureTree& tree, const std::string& text)
+{
+    for (const StructureNode& node : tree.Nodes()) {
+        if (node.text == text)
+            return &node;
+    }
+    return nullptr;
+}
+
+// The node itself, then its direct children in their order; never a grandchild.
+TEST(EditingTags, AreTheNodeAndItsDirectChildren)
+{
+    SampleDocument document;
+    StructureTree tree;
+    ParseAndWalk(document, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
+    const Case cases[] = {{"Root", {"Root", "o", "leaf"}},
+                          {"o", {"o", "x", "y"}},
+                          {"x", {"x", "deep"}},
+                          {"leaf", {"leaf"}}};
+    for (const Case& c : cases) {
+        const StructureNode* node = NodeWithText(tree, c.node);
+        ASSERT_NE(node, nullptr) << c.node;
+        std::vector<JsonTreeTag*> expected;
+        for (const char* row : c.rows) {
+            ASSERT_NE(NodeWithText(tree, row), nullptr) << row;
+            expected.push_back(NodeWithText(tree, row)->tag);
+        }
+        EXPECT_EQ(EditingTagsOf(*node), expected) << c.node;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "editingtags.h"
+
+#include "model/structurenode.h"
+
+std::vector<JsonTreeTag*> EditingTagsOf(const StructureNode& node)
+{
+    std::vector<JsonTreeTag*> tags;
+    tags.reserve(node.children.size() + 1);
+    tags.push_back(node.tag);
+    for (const StructureNode* child : node.children)
+        tags.push_back(child->tag);
+    return tags;
+}

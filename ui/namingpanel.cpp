@@ -1,0 +1,119 @@
+#include "namingpanel.h"
+
+#include "named.h"
+#include "nametypegrid.h"
+#include "objectnames.h"
+#include "structureview.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTreeView>
+
+namespace {
+
+constexpr int kRowPitch = 21;
+constexpr int kHeaderHeight = 23;
+
+void SetUpGrid(QTableView* grid)
+{
+    Named(grid, ObjectName::nameTypeGrid);
+    Named(grid->horizontalHeader(), ObjectName::nameTypeHeader);
+    grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionsMovable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setMinimumSectionSize(kRowPitch);
+    grid->verticalHeader()->setDefaultSectionSize(kRowPitch);
+    // Typing, F2 or a double click opens a cell's editor (the window adds a single
+    // click); moving to a cell does not. Nothing is ever shown as selected.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setWordWrap(false);
+    grid->setToolTip(QStringLiteral("The names and types of the chosen node and its members: type, or press F2, "
+                                    "to edit a cell; Enter keeps the edit, Escape gives back the value"));
+}
+
+}  // namespace
+
+NamingPanel::NamingPanel(QWidget* parent)
+    : QFrame(parent),
+      splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::namingSplitter)),
+      treeSide(Named(new QFrame(splitter), ObjectName::namingTreeSide)),
+      tree(new StructureView(ObjectName::chosenTree, treeSide)),
+      gridSide(Named(new QFrame(splitter), ObjectName::namingGridSide)),
+      itemClassBarPlace(Named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
+      itemClassBar(Named(new QFrame(itemClassBarPlace), ObjectName::itemClassBar)),
+      itemClassLabel(Named(new QLabel(QStringLiteral("Class name for &items of array"), itemClassBar),
+                           ObjectName::itemClassLabel)),
+      itemClassField(Named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
+      gridFrame(Named(new QFrame(gridSide), ObjectName::gridFrame)),
+      hazardSummary(Named(new QLabel(gridFrame), ObjectName::hazardSummary)),
+      fixAllButton(Named(new QPushButton(QStringLiteral("Fix &all"), gridFrame), ObjectName::fixAllButton)),
+      grid(new NameTypeGrid(gridFrame))
+{
+    Named(this, ObjectName::namingPanel);
+    SetUpGrid(grid);
+
+    auto* left = new QVBoxLayout(treeSide);
+    left->setContentsMargins(7, 7, 7, 7);
+    left->addWidget(tree);
+
+    tree->setToolTip(
+        QStringLiteral("The chosen root and its members: choose a node to edit its name and type and those of its members"));
+    itemClassBarPlace->setFixedHeight(31);
+    auto* place = new QVBoxLayout(itemClassBarPlace);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(itemClassBar);
+    itemClassLabel->setBuddy(itemClassField);
+    itemClassField->setFixedSize(133, 22);
+    itemClassField->setToolTip(QStringLiteral("The name of the class generated for the objects of this array"));
+    auto* bar = new QHBoxLayout(itemClassBar);
+    bar->setContentsMargins(8, 4, 8, 4);
+    bar->setSpacing(8);
+    bar->addWidget(itemClassLabel);
+    bar->addWidget(itemClassField);
+    bar->addStretch(1);
+
+    // What needs attention in the whole tree, and the one step that fixes it all.
+    hazardSummary->setTextFormat(Qt::PlainText);
+    hazardSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    hazardSummary->setToolTip(QStringLiteral("Names, types and storage attributes that will not compile or lose data"));
+    fixAllButton->setToolTip(QStringLiteral("Apply every suggested fix; each can still be changed afterwards (Alt+A)"));
+    // Reached by its mnemonic: Tab goes from the tree into the grid and on to the buttons.
+    fixAllButton->setFocusPolicy(Qt::ClickFocus);
+    auto* hazards = new QHBoxLayout;
+    hazards->setContentsMargins(0, 0, 0, 0);
+    hazards->addWidget(hazardSummary, 1);
+    hazards->addWidget(fixAllButton);
+
+    auto* client = new QVBoxLayout(gridFrame);
+    client->setContentsMargins(7, 7, 7, 7);
+    client->addLayout(hazards);
+    client->addWidget(grid);
+
+    auto* right = new QVBoxLayout(gridSide);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(itemClassBarPlace);
+    right->addWidget(gridFrame, 1);
+
+    // Neither side of the splitter gets narrower than 20.
+    splitter->setHandleWidth(5);
+    splitter->setChildrenCollapsible(false);
+    treeSide->setMinimumWidth(20);
+    gridSide->setMinimumWidth(20);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({183, 612});
+
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(splitter);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// The object name of every control the window names: the window and its panels
+// give them through Named(...), the tests and the screenshot tour find them by
+// these, and the style sheet selects by them. Each name is the control's role.
+namespace ObjectName {
+
+// The window and what stays on it at every step.
+inline constexpr char wizardWindow[] = "wizardWindow";
+inline constexpr char menuBar[] = "menuBar";
+inline constexpr char fileMenu[] = "fileMenu";
+inline constexpr char openAction[] = "openAction";
+inline constexpr char saveAction[] = "saveAction";
+inline constexpr char quitAction[] = "quitAction";
+inline constexpr char stepList[] = "stepList";
+inline constexpr char stepPanels[] = "stepPanels";
+inline constexpr char stepFailureLine[] = "stepFailureLine";
+inline constexpr char previousButton[] = "previousButton";
+inline constexpr char nextButton[] = "nextButton";
+
+// The source step.
+inline constexpr char sourcePanel[] = "sourcePanel";
+inline constexpr char sourceCaption[] = "sourceCaption";
+inline constexpr char reformattedNote[] = "reformattedNote";
+inline constexpr char wordWrapBox[] = "wordWrapBox";
+inline constexpr char sourceFaultBar[] = "sourceFaultBar";
+inline constexpr char sourceFaultIcon[] = "sourceFaultIcon";
+inline constexpr char sourceFaultReason[] = "sourceFaultReason";
+inline constexpr char jsonEditor[] = "jsonEditor";
+
+// The structure step.
+inline constexpr char structurePanel[] = "structurePanel";
+inline constexpr char structureCaption[] = "structureCaption";
+inline constexpr char expandButton[] = "expandButton";
+inline constexpr char collapseButton[] = "collapseButton";
+inline constexpr char allItemsBox[] = "allItemsBox";
+inline constexpr char parseFailureLine[] = "parseFailureLine";
+inline constexpr char rootHint[] = "rootHint";
+inline constexpr char structureTree[] = "structureTree";
+
+// The naming step.
+inline constexpr char namingPanel[] = "namingPanel";
+inline constexpr char namingSplitter[] = "namingSplitter";
+inline constexpr char namingTreeSide[] = "namingTreeSide";
+inline constexpr char chosenTree[] = "chosenTree";
+inline constexpr char namingGridSide[] = "namingGridSide";
+inline constexpr char itemClassBarPlace[] = "itemClassBarPlace";
+inline constexpr char itemClassBar[] = "itemClassBar";
+inline constexpr char itemClassLabel[] = "itemClassLabel";
+inline constexpr char itemClassField[] = "itemClassField";
+inline constexpr char gridFrame[] = "gridFrame";
+inline constexpr char hazardSummary[] = "hazardSummary";
+inline constexpr char fixAllButton[] = "fixAllButton";
+inline constexpr char nameTypeGrid[] = "nameTypeGrid";
+inline constexpr char nameTypeHeader[] = "nameTypeHeader";
+inline constexpr char gridPlaceholder[] = "gridPlaceholder";
+inline constexpr char fixMenu[] = "fixMenu";
+
+// The code step.
+inline constexpr char codePanel[] = "codePanel";
+inline constexpr char codeOptionsBar[] = "codeOptionsBar";
+inline constexpr char synthesizeBox[] = "synthesizeBox";
+inline constexpr char declareBox[] = "declareBox";
+inline constexpr char nullSafeBox[] = "nullSafeBox";
+inline constexpr char codeHazardLine[] = "codeHazardLine";
+inline constexpr char codeSplitter[] = "codeSplitter";
+inline constexpr char headerSide[] = "headerSide";
+inline constexpr char headerEditor[] = "headerEditor";
+inline constexpr char copyHeaderButton[] = "copyHeaderButton";
+inline constexpr char sourceSide[] = "sourceSide";
+inline constexpr char sourceEditor[] = "sourceEditor";
+inline constexpr char copySourceButton[] = "copySourceButton";
+
+}  // namespace ObjectName

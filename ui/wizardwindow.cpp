@@ -1,0 +1,588 @@
+#include "wizardwindow.h"
+
+#include "editingtags.h"
+#include "exacttextedit.h"
+#include "generatedcodepanel.h"
+#include "jsonsourceedit.h"
+#include "messageline.h"
+#include "named.h"
+#include "nametypedelegate.h"
+#include "nametypegrid.h"
+#include "namingpanel.h"
+#include "objectnames.h"
+#include "qtstring.h"
+#include "sourcepanel.h"
+#include "structurepanel.h"
+#include "structureview.h"
+#include "stylebook.h"
+
+#include "model/applyfixes.h"
+#include "model/hazardcheck.h"
+#include "model/rootchoice.h"
+#include "model/structurewalk.h"
+#include "model/valuekind.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTreeView>
+
+#include <exception>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
+
+// Small enough for a 1024 x 768 screen; at this size every control is whole and
+// the grid's four default columns fit beside the tree.
+constexpr QSize kMinimumSize(920, 560);
+
+// The step list only shows where the user is: it takes no pointer input and no focus.
+void SetUpStepList(QListWidget* list)
+{
+    for (const char* text : kStepTexts)
+        (new QListWidgetItem(QString::fromUtf8(text), list))->setSizeHint(QSize(104, 30));
+    list->setCurrentRow(0);
+    list->setFixedWidth(108);
+    list->setAttribute(Qt::WA_TransparentForMouseEvents);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
+}
+
+// The item class field is offered only for an array of objects; otherwise its
+// bar stays in place, empty, so that the grid below does not move.
+void OfferItemClassField(const NamingPanel& panel, bool offered)
+{
+    panel.itemClassBar->setEnabled(offered);
+    panel.itemClassLabel->setVisible(offered);
+    panel.itemClassField->setVisible(offered);
+}
+
+// "7 names and 2 types need attention", or that nothing does.
+QString HazardSummary(const HazardCounts& counts)
+{
+    const std::pair<std::size_t, const char*> parts[] = {{counts.names, "name"},
+                                                         {counts.types, "type"},
+                                                         {counts.storage, "storage attribute"},
+                                                         {counts.itemClasses, "item class"},
+                                                         {counts.nodes, "member"}};
+    QStringList said;
+    for (const auto& [count, what] : parts) {
+        if (count == 0)
+            continue;
+        QString part = QString::number(count) + QLatin1Char(' ') + QLatin1String(what);
+        if (count > 1)
+            part += QLatin1String(part.endsWith(QLatin1String("class")) ? "es" : "s");
+        said.append(part);
+    }
+    if (said.isEmpty())
+        return QStringLiteral("Nothing needs attention: the code will compile as it stands");
+    QString text = said.takeLast();
+    if (!said.isEmpty())
+        text = said.join(QStringLiteral(", ")) + QStringLiteral(" and ") + text;
+    return text + (counts.total() == 1 ? QStringLiteral(" needs attention") : QStringLiteral(" need attention"));
+}
+
+QModelIndex SelectedIndex(const QTreeView* view)
+{
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+// Shows a tree built beforehand, then opens the nodes the walk left expanded.
+void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<StructureTree> built)
+{
+    model.SetTree(std::move(built));
+    for (const StructureNode& node : model.Tree().Nodes()) {
+        if (node.expanded)
+            view->expand(model.IndexOf(&node));
+    }
+}
+
+QString ParseFaultText(const ParseError& fault)
+{
+    return QStringLiteral("Cannot use this text — ") + ToQString(fault.message());
+}
+
+}  // namespace
+
+WizardWindow::WizardWindow(QWidget* parent)
+    : QWidget(parent),
+      m_stepList(Named(new QListWidget(this), ObjectName::stepList)),
+      m_stepPanels(Named(new QStackedWidget(this), ObjectName::stepPanels)),
+      m_sourcePanel(new SourcePanel(m_stepPanels)),
+      m_structurePanel(new StructurePanel(m_stepPanels)),
+      m_namingPanel(new NamingPanel(m_stepPanels)),
+      m_codePanel(new GeneratedCodePanel(m_stepPanels)),
+      m_failureLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
+      m_previousButton(Named(new QPushButton(QStringLiteral("&Previous"), this), ObjectName::previousButton)),
+      m_nextButton(Named(new QPushButton(QStringLiteral("&Next"), this), ObjectName::nextButton)),
+      m_nameTypeDelegate(new NameTypeDelegate(this)),
+      m_document(std::make_unique<SampleDocument>())
+{
+    Named(this, ObjectName::wizardWindow);
+    setWindowTitle(QStringLiteral("JSONVelmora by Tarnek"));
+    setStyleSheet(StyleBook2());
+    SetUpStepList(m_stepList);
+    // Indexes follow the steps; only the panel of the current step is shown.
+    for (QWidget* panel : {static_cast<QWidget*>(m_sourcePanel), static_cast<QWidget*>(m_structurePanel),
+                           static_cast<QWidget*>(m_namingPanel), static_cast<QWidget*>(m_codePanel)})
+        m_stepPanels->addWidget(panel);
+    m_previousButton->setFixedSize(80, 26);
+    m_nextButton->setFixedSize(80, 26);
+    m_previousButton->setToolTip(QStringLiteral("Back to the step before"));
+    m_nextButton->setToolTip(QStringLiteral("On to the next step (Ctrl+Return)"));
+    // Return presses the push button that has the focus, as in a dialog.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 6, 0);
+    buttons->setSpacing(6);
+    m_failureLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_failureLine->hide();
+    buttons->addWidget(m_failureLine, 1);
+    buttons->addStretch(1);
+    buttons->addWidget(m_previousButton);
+    buttons->addWidget(m_nextButton);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(5, 5, 6, 7);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(7);
+    grid->addWidget(m_stepList, 0, 0);
+    grid->addWidget(m_stepPanels, 0, 1);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    setUpMenu(grid);
+
+    QTreeView* structureTree = m_structurePanel->tree;
+    QTreeView* chosenTree = m_namingPanel->tree;
+    NameTypeGrid* nameTypeGrid = m_namingPanel->grid;
+    structureTree->setModel(&m_structureModel);
+    chosenTree->setModel(&m_chosenModel);
+    nameTypeGrid->setModel(&m_nameTypeModel);
+    nameTypeGrid->setItemDelegate(m_nameTypeDelegate);
+    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
+        nameTypeGrid->horizontalHeader()->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
+
+    connect(m_nextButton, &QPushButton::clicked, this, &WizardWindow::goNext);
+    connect(m_previousButton, &QPushButton::clicked, this, &WizardWindow::goPrevious);
+    connect(m_sourcePanel->wordWrapBox, &QCheckBox::toggled, this, &WizardWindow::applyWordWrap);
+    connect(m_sourcePanel->editor, &JsonSourceEdit::pasted, this, &WizardWindow::showPasteNote);
+    // The note about a reformatted paste goes when its text does.
+    connect(m_sourcePanel->editor, &QsciScintilla::textChanged, this, [this] {
+        if (m_sourcePanel->editor->length() == 0)
+            m_sourcePanel->reformattedNote->hide();
+    });
+    connect(structureTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WizardWindow::chooseRoot);
+    connect(chosenTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WizardWindow::showSelectedMembers);
+    connect(m_structurePanel->expandButton, &QPushButton::clicked, this, &WizardWindow::expandStructure);
+    connect(m_structurePanel->collapseButton, &QPushButton::clicked, this, &WizardWindow::collapseStructure);
+    // Expand and Collapse have nothing to act on while the tree is empty.
+    connect(&m_structureModel, &QAbstractItemModel::modelReset, this, [this] {
+        const bool filled = m_structureModel.rowCount() > 0;
+        m_structurePanel->expandButton->setEnabled(filled);
+        m_structurePanel->collapseButton->setEnabled(filled);
+    });
+    connect(m_namingPanel->itemClassField, &QLineEdit::editingFinished, this, &WizardWindow::renameItemClass);
+    connect(&m_nameTypeModel, &NameTypeModel::edited, this, [this] { guarded([this] { checkHazards(); }); });
+    nameTypeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(nameTypeGrid, &QWidget::customContextMenuRequested, this, &WizardWindow::showFixMenu);
+    connect(m_namingPanel->fixAllButton, &QPushButton::clicked, this, [this] { guarded([this] { fixAll(); }); });
+    connect(nameTypeGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &WizardWindow::keepColumnWidth);
+    // One click on an editable cell opens its editor, also on the cell that is already current.
+    connect(nameTypeGrid, &QAbstractItemView::clicked, nameTypeGrid, [nameTypeGrid](const QModelIndex& cell) {
+        if (cell.flags() & Qt::ItemIsEditable)
+            nameTypeGrid->edit(cell);
+    });
+    // The document changes with the box: read again, as leaving the source step does.
+    connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
+        guarded([this, checked] {
+            m_document->parseOptions.allItems = checked;
+            parseAndShowStructure();
+        });
+    });
+    for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox})
+        connect(option, &QCheckBox::toggled, this, [this] { guarded([this] { generateCode(); }); });
+    connect(m_codePanel->copyHeaderButton, &QPushButton::clicked, this, &WizardWindow::copyHeader);
+    connect(m_codePanel->copySourceButton, &QPushButton::clicked, this, &WizardWindow::copySource);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &WizardWindow::pressNext);
+    setAcceptDrops(true);
+    m_sourcePanel->editor->viewport()->installEventFilter(this);
+
+    setMinimumSize(kMinimumSize);
+    resize(924, 662);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    OfferItemClassField(*m_namingPanel, false);
+    m_sourcePanel->wordWrapBox->setChecked(m_sourcePanel->editor->wrapMode() != QsciScintilla::WrapNone);
+    enterStep(WizardStep::Source);
+}
+
+// The views let go of the tags before the model frees them.
+WizardWindow::~WizardWindow()
+{
+    m_nameTypeModel.SetRows({});
+    m_structureModel.Clear();
+    m_chosenModel.Clear();
+    m_document.reset();
+}
+
+void WizardWindow::setUpMenu(QGridLayout* grid)
+{
+    auto* menus = Named(new QMenuBar(this), ObjectName::menuBar);
+    QMenu* file = Named(menus->addMenu(QStringLiteral("&File")), ObjectName::fileMenu);
+    file->setToolTipsVisible(true);
+    m_openAction =
+        Named(file->addAction(QStringLiteral("&Open\u2026"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
+    m_openAction->setShortcut(QKeySequence::Open);
+    m_openAction->setToolTip(QStringLiteral("Put the text of a JSON file into the source memo"));
+    m_saveAction = Named(file->addAction(QStringLiteral("&Save Code Files\u2026"), this, &WizardWindow::saveCodeFiles),
+                         ObjectName::saveAction);
+    m_saveAction->setShortcut(QKeySequence::Save);
+    m_saveAction->setToolTip(
+        QStringLiteral("Write the header and the implementation as files named after the root class"));
+    file->addSeparator();
+    QAction* quit = Named(file->addAction(QStringLiteral("&Quit"), this, &QWidget::close), ObjectName::quitAction);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setToolTip(QStringLiteral("Close the window"));
+    grid->setMenuBar(menus);
+}
+
+void WizardWindow::enterStep(WizardStep step)
+{
+    m_step = step;
+    // The list's rows and the panels were added in the order of the steps.
+    m_stepList->setCurrentRow(static_cast<int>(step));
+    m_stepPanels->setCurrentIndex(static_cast<int>(step));
+    m_failureLine->hide();
+    m_openAction->setEnabled(step == WizardStep::Source);
+    m_saveAction->setEnabled(step == WizardStep::Code);
+    m_previousButton->setEnabled(step != WizardStep::Source);
+    switch (step) {
+    case WizardStep::Source:
+    case WizardStep::Naming: m_nextButton->setEnabled(true); break;
+    case WizardStep::Structure:
+        // Only a chosen object or array of objects can become the root class.
+        m_nextButton->setEnabled(m_document->selectRootTag != nullptr && CanBeRoot(*m_document->selectRootTag));
+        break;
+    case WizardStep::Code: m_nextButton->setEnabled(false); break;
+    }
+    focusStep(step);
+}
+
+void WizardWindow::guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        showFailure(QStringLiteral("Not enough memory for this step."));
+    } catch (const std::exception& failure) {
+        showFailure(QStringLiteral("This step failed: ") + ToQString(failure.what()));
+    }
+}
+
+void WizardWindow::showFailure(const QString& reason)
+{
+    m_failureLine->setText(reason);
+    m_failureLine->show();
+}
+
+void WizardWindow::goNext()
+{
+    commitOpenCell();
+    guarded([this] {
+        switch (m_step) {
+        case WizardStep::Source: parseAndShowStructure(); break;
+        case WizardStep::Structure: showChosenStructure(); break;
+        case WizardStep::Naming:
+            enterStep(WizardStep::Code);
+            generateCode();
+            break;
+        case WizardStep::Code: break;
+        }
+    });
+}
+
+// The source text becomes the document; the preview shows its whole structure,
+// or says why there is none.
+void WizardWindow::parseAndShowStructure()
+{
+    // Every view lets go of the tags that the parse frees.
+    m_structureModel.Clear();
+    m_chosenModel.Clear();
+    m_nameTypeModel.SetRows({});
+    m_editingTags.clear();
+    m_structurePanel->rootHint->hide();
+    m_document->sourceJSONText = m_sourcePanel->editor->utf8Text();
+    m_document->BuildJSONStructure();
+    enterStep(WizardStep::Structure);
+    showParseOutcome();
+    if (!m_document->jsonObject)
+        return;
+    auto built = std::make_unique<StructureTree>();
+    FillStructureTree(m_document->jsonTags, m_document->jsonObject, "Root", m_document->jsonObject, *built, nullptr);
+    ShowTree(m_structurePanel->tree, m_structureModel, std::move(built));
+}
+
+// The chosen object's (or array's) tree, with the defaults of every node filled. Built
+// before the step changes, so that a failure leaves the user where they were.
+void WizardWindow::showChosenStructure()
+{
+    auto built = std::make_unique<StructureTree>();
+    if (const JsonTreeTag* root = m_document->selectRootTag) {
+        FillChosenTree(m_document->jsonTags, *root, *built);
+        if (built->Count() == 1)
+            m_document->BuildEditableGrids(built->Item(0));
+    }
+    enterStep(WizardStep::Naming);
+    ShowTree(m_namingPanel->tree, m_chosenModel, std::move(built));
+    checkHazards();
+}
+
+void WizardWindow::goPrevious()
+{
+    guarded([this] {
+        switch (m_step) {
+        case WizardStep::Source: break;
+        case WizardStep::Structure:
+            m_document->jsonObject = JsonObject();
+            m_structureModel.Clear();
+            enterStep(WizardStep::Source);
+            placeCursorAtParseError();
+            break;
+        case WizardStep::Naming:
+            m_chosenModel.Clear();
+            // Unlinked first: the tags of this trip stay alive only until the next parse.
+            m_itemClassTag = nullptr;
+            m_namingPanel->itemClassField->clear();
+            m_namingPanel->itemClassBar->show();
+            OfferItemClassField(*m_namingPanel, false);
+            forgetHazards();
+            m_nameTypeModel.SetRows({});
+            m_editingTags.clear();
+            enterStep(WizardStep::Structure);
+            break;
+        case WizardStep::Code:
+            m_codePanel->headerEditor->clear();
+            m_codePanel->sourceEditor->clear();
+            enterStep(WizardStep::Naming);
+            break;
+        }
+    });
+}
+
+void WizardWindow::applyWordWrap()
+{
+    m_sourcePanel->editor->setWrapMode(m_sourcePanel->wordWrapBox->isChecked() ? QsciScintilla::WrapWord
+                                                                                : QsciScintilla::WrapNone);
+}
+
+void WizardWindow::showPasteNote(bool reformatted)
+{
+    m_sourcePanel->reformattedNote->setVisible(reformatted);
+}
+
+// A rejected text leaves the tree empty; the line above it says why.
+void WizardWindow::showParseOutcome()
+{
+    QLabel* reason = m_structurePanel->parseFailureLine;
+    if (m_document->parseError) {
+        reason->setText(ParseFaultText(*m_document->parseError));
+        reason->show();
+    } else {
+        reason->hide();
+    }
+}
+
+// Back from a rejected text, the user lands on the place the parser stopped at,
+// marked, with the reason above it.
+void WizardWindow::placeCursorAtParseError()
+{
+    if (!m_document->parseError)
+        return;
+    m_sourcePanel->showParseFault(ParseFaultText(*m_document->parseError), m_document->parseError->line,
+                                  m_document->parseError->column);
+    m_sourcePanel->editor->setFocus();
+}
+
+void WizardWindow::chooseRoot()
+{
+    const StructureNode* node = m_structureModel.NodeAt(SelectedIndex(m_structurePanel->tree));
+    if (node == nullptr || m_step != WizardStep::Structure)
+        return;
+    m_document->selectRootTag = node->tag;
+    m_nextButton->setEnabled(CanBeRoot(*node->tag));
+    // Next alone would not say why it stays off.
+    QLabel* hint = m_structurePanel->rootHint;
+    if (const std::optional<std::string> refusal = RootRefusal(*node)) {
+        hint->setText(ToQString(*refusal) + QStringLiteral("; choose an object or an array of objects."));
+        hint->show();
+    } else {
+        hint->hide();
+    }
+}
+
+void WizardWindow::showSelectedMembers()
+{
+    const StructureNode* node = m_chosenModel.NodeAt(SelectedIndex(m_namingPanel->tree));
+    if (node == nullptr || m_step != WizardStep::Naming)
+        return;
+    guarded([this, node] {
+        m_editingTags = EditingTagsOf(*node);
+        m_nameTypeModel.SetRows(m_editingTags);
+        buildNameTypeEditor();
+    });
+}
+
+void WizardWindow::expandStructure()
+{
+    m_structurePanel->tree->expandAllLevels();
+}
+
+void WizardWindow::collapseStructure()
+{
+    m_structurePanel->tree->collapseAll();
+}
+
+// The grid's rows follow m_editingTags by themselves; this sets up what goes with
+// them: the column widths and the bar for the item class of an array of objects.
+void WizardWindow::buildNameTypeEditor()
+{
+    QLineEdit* itemClassField = m_namingPanel->itemClassField;
+    m_itemClassTag = nullptr;
+    itemClassField->clear();
+    m_namingPanel->itemClassBar->hide();
+    OfferItemClassField(*m_namingPanel, false);
+    QHeaderView* header = m_namingPanel->grid->horizontalHeader();
+    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
+        header->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
+    const std::vector<JsonTreeTag*>& tags = m_editingTags;
+    if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
+        m_namingPanel->itemClassBar->show();
+        OfferItemClassField(*m_namingPanel, true);
+        m_itemClassTag = tags.front();
+        itemClassField->setText(ToQString(m_itemClassTag->ArrayItemType));
+    }
+}
+
+void WizardWindow::renameItemClass()
+{
+    if (m_itemClassTag == nullptr)
+        return;
+    m_itemClassTag->ArrayItemType = ToStdString(m_namingPanel->itemClassField->text());
+    guarded([this] { checkHazards(); });
+}
+
+void WizardWindow::checkHazards()
+{
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (tree.Count() == 0) {
+        forgetHazards();
+        return;
+    }
+    const CodeFormats formats = codeOptions();
+    m_hazardsNullSafe = formats.NullSafe;
+    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), formats));
+    m_nameTypeModel.SetHazards(report);
+    m_chosenModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
+    m_namingPanel->tree->viewport()->update();
+    m_namingPanel->hazardSummary->setText(HazardSummary(report->Counts()));
+    m_namingPanel->fixAllButton->setEnabled(!report->Empty());
+}
+
+void WizardWindow::forgetHazards()
+{
+    m_nameTypeModel.SetHazards(nullptr);
+    m_chosenModel.SetMarked({});
+    m_namingPanel->hazardSummary->clear();
+    m_namingPanel->fixAllButton->setEnabled(false);
+}
+
+// A cell that needs attention offers its own fix.
+void WizardWindow::showFixMenu(const QPoint& position)
+{
+    QTableView* grid = m_namingPanel->grid;
+    const QModelIndex cell = grid->indexAt(position);
+    const Hazard* hazard = m_nameTypeModel.HazardAt(cell);
+    if (hazard == nullptr || hazard->fix.empty() || !(cell.flags() & Qt::ItemIsEditable))
+        return;
+    QMenu menu(grid);
+    Named(&menu, ObjectName::fixMenu);
+    QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
+    fix->setToolTip(ToQString(hazard->reason));
+    connect(fix, &QAction::triggered, this,
+            [this, cell = QPersistentModelIndex(cell), text = ToQString(hazard->fix)] {
+                guarded([this, &cell, &text] { m_nameTypeModel.setData(cell, text, Qt::EditRole); });
+            });
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
+// Every suggested fix in one step; the user can change any of it afterwards.
+void WizardWindow::fixAll()
+{
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (tree.Count() == 0)
+        return;
+    ApplyFixes(*tree.Item(0), codeOptions());
+    if (m_itemClassTag != nullptr)
+        m_namingPanel->itemClassField->setText(ToQString(m_itemClassTag->ArrayItemType));
+    checkHazards();
+}
+
+// QHeaderView keeps section sizes through a model reset only as an undocumented
+// courtesy; the widths the user gives are kept here and set at every rebuild.
+void WizardWindow::keepColumnWidth(int column, int, int newWidth)
+{
+    if (column >= 0 && column < NameTypeModel::ColumnCount)
+        m_columnWidths[static_cast<std::size_t>(column)] = newWidth;
+}
+
+CodeFormats WizardWindow::codeOptions() const
+{
+    return {m_codePanel->synthesizeBox->isChecked(), m_codePanel->declareBox->isChecked(),
+            m_codePanel->nullSafeBox->isChecked()};
+}
+
+void WizardWindow::generateCode()
+{
+    const CodeFormats formats = codeOptions();
+    // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (tree.Count() == 0)
+        return;
+    m_document->GenerateCode(tree.Item(0), formats);
+    // The naming step checked the tree after its last edit; of the options only
+    // null-safe initializers change what is a hazard (they raise on nothing).
+    if (m_nameTypeModel.Hazards() == nullptr || m_hazardsNullSafe != formats.NullSafe)
+        checkHazards();
+    const HazardReport* hazards = m_nameTypeModel.Hazards();
+    MessageLine* bar = m_codePanel->hazardLine;
+    bar->setVisible(hazards != nullptr && !hazards->Empty());
+    if (hazards != nullptr)
+        bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
+                     HazardSummary(hazards->Counts()));
+    // One buffer for both texts: a memo copies what it is given.
+    std::string text = JoinedUtf8(m_document->header);
+    m_codePanel->headerEditor->setUtf8Text(text);
+    JoinUtf8(m_document->source, text);
+    m_codePanel->sourceEditor->setUtf8Text(text);
+}
