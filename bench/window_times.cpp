@@ -81,6 +81,7 @@ public:
         view->selectionModel()->setCurrentIndex(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     }
     const SampleDocument& document() const { return m_window.document(); }
+    const WizardWindow& window() const { return m_window; }
     const std::vector<JsonTreeTag*>& editingTags() const { return m_window.editingTags(); }
 
 private:
@@ -110,7 +111,7 @@ void Road(const std::string& name, const std::string& text)
     Time("select Root: editor rebuilt", [&] { w.selectTop(ObjectName::chosenTree); });
     std::cout << "    (" << w.editingTags().size() << " rows)\n";
     Time("Next: code generated and shown", [&] { w.click(ObjectName::nextButton); });
-    std::cout << "    (" << w.document().header.size() << " + " << w.document().source.size() << " lines)\n";
+    std::cout << "    (" << w.window().headerLines().size() << " + " << w.window().sourceLines().size() << " lines)\n";
     Time("tick Declare property instances", [&] { w.find<QAbstractButton>(ObjectName::declareBox)->click(); });
     Time("Previous", [&] { w.click(ObjectName::previousButton); });
     Time("Previous", [&] { w.click(ObjectName::previousButton); });

@@ -8,7 +8,6 @@
 #include "../model/valuekind.h"
 
 #include <algorithm>
-#include <new>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -73,12 +72,19 @@ bool Conversion::afterParse()
         return false;
     try {
         FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_sample.jsonObject, m_preview, nullptr);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        // No half-built tree is left to show.
         m_preview.Clear();
-        m_sample.parseError = ParseErrorAt(m_sample.sourceJSONText, 0, "not enough memory to hold the structure");
-        return false;
+        throw;
     }
     return true;
+}
+
+void Conversion::ReleaseDocument()
+{
+    dropTrees();
+    m_sample.jsonObject = JsonObject();
+    m_sample.jsonTags.clear();
 }
 
 const StructureNode* Conversion::FindNode(std::string_view pointer, std::string& why) const
@@ -102,18 +108,19 @@ std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
     std::string pointer = NodePointer(node);
     if (m_root != nullptr && pointer == m_rootPointer)
         return std::nullopt;
+    // Set only once the tree is whole: a walk that fails leaves no root.
     m_root = nullptr;
     m_chosen.Clear();
-    if (&node == m_preview.Item(0)) {
-        // The top value's tree is the preview itself: walking it again would
-        // give the same nodes, at the cost of a second set of tags.
-        m_root = &m_preview;
-    } else {
+    const StructureTree* tree = &m_preview;
+    // The top value's tree is the preview itself: walking it again would give
+    // the same nodes, at the cost of a second set of tags.
+    if (&node != m_preview.Item(0)) {
         FillChosenTree(m_sample.jsonTags, *node.tag, m_chosen);
-        m_root = &m_chosen;
+        tree = &m_chosen;
     }
+    m_sample.BuildEditableGrids(tree->Item(0));
+    m_root = tree;
     m_rootPointer = std::move(pointer);
-    m_sample.BuildEditableGrids(m_root->Item(0));
     showAllEdits();
     return std::nullopt;
 }

@@ -55,11 +55,17 @@ public:
     bool AllItems() const { return m_sample.parseOptions.allItems; }
 
     // Replaces the document and its preview tree by the parse of the text; the
-    // chosen tree goes. False, with ParseFault set, when the text is refused.
+    // chosen tree goes. False, with ParseFault set, when the text is refused. A
+    // walk that runs out of memory throws, and leaves no tree.
     bool Parse();
     // The same for a parse done elsewhere (of a text read in chunks).
     bool Parse(ParseOutcome outcome);
     const std::optional<ParseError>& ParseFault() const { return m_sample.parseError; }
+    // Lets go of the document, its tags and trees, until the next parse; the
+    // text, the edits, the root's pointer and why the last parse failed stay.
+    void ReleaseDocument();
+    // The parsed sample: its text, document and every tag.
+    const SampleDocument& Sample() const { return m_sample; }
     bool Parsed() const { return m_preview.Count() > 0; }
     // The whole document's structure; empty until a text is parsed.
     const StructureTree& Preview() const { return m_preview; }
@@ -73,6 +79,8 @@ public:
     std::optional<std::string> ChooseRoot(const StructureNode& node);
     // The chosen tree's top node; null until a root is chosen after the last parse.
     const StructureNode* Root() const;
+    // The chosen root's tree (the preview itself for the top value); null until a root is chosen.
+    const StructureTree* ChosenTree() const { return m_root; }
     // The pointer of the root last chosen ("" at first: the top value).
     const std::string& RootPointer() const { return m_rootPointer; }
     // The pointer from the top value of a node of the chosen tree.

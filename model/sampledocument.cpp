@@ -63,7 +63,6 @@ void SampleDocument::clearStructure()
 {
     // Tags of both trees go; the pointers to them must not outlive them.
     jsonTags.clear();
-    selectRootTag = nullptr;
     jsonObject = JsonObject();
     parseError.reset();
 }

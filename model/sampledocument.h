@@ -7,15 +7,13 @@
 #include "parseerror.h"
 #include "structurenode.h"
 
-#include "codeformats.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The wizard model: the source text, its document, every tag, the chosen root,
-// and the generated texts.
+// A parsed sample: the source text, its document and every tag.
 class SampleDocument {
 public:
     // The most structure nodes one walk may build. Nested repeated keys can make
@@ -37,16 +35,11 @@ public:
     void BuildJSONStructure(ParseOutcome outcome);
     // Fills the defaults of the tag of RootItem and of every node below it, parents first.
     void BuildEditableGrids(const StructureNode* RootItem);
-    // Replaces header and source by the classes generated from the tree below RootItem.
-    void GenerateCode(const StructureNode* RootItem, const CodeFormats& formats);
 
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
     JsonObject jsonObject;  // the top value: an object or an array
     TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
-    JsonTreeTag* selectRootTag = nullptr;  // not owned
-    LineList header;
-    LineList source;
     // Why the last BuildJSONStructure found no structure; empty after a successful parse.
     std::optional<ParseError> parseError;
 

@@ -209,9 +209,10 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
     ParseAndWalk(model, json, tree);
     model.BuildEditableGrids(tree.Item(0));
     for (const CodeFormats formats : {CodeFormats{true, true, false}, CodeFormats{true, true, true}}) {
-        model.GenerateCode(tree.Item(0), formats);
-        for (const auto& [part, lines] :
-             {std::pair{CodePart::Header, &model.header}, std::pair{CodePart::Source, &model.source}}) {
+        LineList header;
+        LineList source;
+        EmitClasses(*tree.Item(0), formats, header, source);
+        for (const auto& [part, lines] : {std::pair{CodePart::Header, &header}, std::pair{CodePart::Source, &source}}) {
             std::string text;
             int pieces = 0;
             WriteClassText(*tree.Item(0), formats, part, [&](std::string_view piece) {

@@ -101,6 +101,10 @@ void JsonSourceEdit::keyPressEvent(QKeyEvent* event)
 
 void JsonSourceEdit::paste()
 {
+    const long end = SendScintilla(SCI_GETLENGTH);
+    const bool overWhole = end > 0 && SendScintilla(SCI_GETSELECTIONSTART) == 0 && SendScintilla(SCI_GETSELECTIONEND) == end;
+    if (overWhole && mayReplaceText && !mayReplaceText())
+        return;
     pasteText(QApplication::clipboard()->text());
 }
 

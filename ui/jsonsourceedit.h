@@ -3,6 +3,7 @@
 #include "exacttextedit.h"
 
 #include <cstddef>
+#include <functional>
 
 class JsonLexer;
 
@@ -39,6 +40,9 @@ public:
 
     // Puts text in at the cursor as a paste of it would, without the clipboard.
     void pasteText(const QString& text);
+
+    // Asked before a paste replaces the whole text; false stops the paste.
+    std::function<bool()> mayReplaceText;
 
 public slots:
     void paste() override;

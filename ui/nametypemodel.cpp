@@ -108,11 +108,14 @@ bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int
     JsonTreeTag* tag = TagAt(index);
     if (tag == nullptr || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    if (!NameTypeCellChange(*tag, ColumnKey(index.column()), ToStdString(value.toString())))
+    std::string text = ToStdString(value.toString());
+    if (data(index, Qt::EditRole).toString() == value.toString())
+        return true;  // the same text again is no edit
+    if (!NameTypeCellChange(*tag, ColumnKey(index.column()), std::move(text)))
         return false;
     // A row shows one tag: all of it is shown anew.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
-    emit edited();
+    emit edited(index.row(), index.column());
     return true;
 }
 

@@ -51,8 +51,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
-    // A cell was edited through setData.
-    void edited();
+    // A cell was given another text through setData.
+    void edited(int row, int column);
 
 private:
     QStringList Choices(const JsonTreeTag& tag, int column) const;

@@ -1,5 +1,6 @@
 #include "namingpanel.h"
 
+#include "messageline.h"
 #include "named.h"
 #include "nametypegrid.h"
 #include "objectnames.h"
@@ -56,6 +57,9 @@ NamingPanel::NamingPanel(QWidget* parent)
       itemClassField(Named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
       gridFrame(Named(new QFrame(gridSide), ObjectName::gridFrame)),
       hazardSummary(Named(new QLabel(gridFrame), ObjectName::hazardSummary)),
+      staleEditsLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, gridFrame), ObjectName::staleEditsLine)),
+      dropStaleEditsButton(
+          Named(new QPushButton(QStringLiteral("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
       fixAllButton(Named(new QPushButton(QStringLiteral("Fix &all"), gridFrame), ObjectName::fixAllButton)),
       grid(new NameTypeGrid(gridFrame))
 {
@@ -94,8 +98,21 @@ NamingPanel::NamingPanel(QWidget* parent)
     hazards->addWidget(hazardSummary, 1);
     hazards->addWidget(fixAllButton);
 
+    // Edits kept for nodes the text no longer has: said above the grid, until dropped.
+    staleEditsLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    staleEditsLine->setWordWrap(true);
+    dropStaleEditsButton->setToolTip(QStringLiteral("Forget the edits that no longer apply (Alt+D)"));
+    dropStaleEditsButton->setFocusPolicy(Qt::ClickFocus);
+    auto* stale = new QHBoxLayout;
+    stale->setContentsMargins(0, 0, 0, 0);
+    stale->addWidget(staleEditsLine, 1);
+    stale->addWidget(dropStaleEditsButton);
+    staleEditsLine->hide();
+    dropStaleEditsButton->hide();
+
     auto* client = new QVBoxLayout(gridFrame);
     client->setContentsMargins(7, 7, 7, 7);
+    client->addLayout(stale);
     client->addLayout(hazards);
     client->addWidget(grid);
 
@@ -116,4 +133,11 @@ NamingPanel::NamingPanel(QWidget* parent)
     auto* whole = new QHBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(splitter);
+}
+
+void NamingPanel::offerItemClassField(bool offered)
+{
+    itemClassBar->setEnabled(offered);
+    itemClassLabel->setVisible(offered);
+    itemClassField->setVisible(offered);
 }

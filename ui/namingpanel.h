@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class MessageLine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +17,10 @@ class NamingPanel : public QFrame {
 public:
     explicit NamingPanel(QWidget* parent);
 
+    // The item class field is offered only for an array of objects; otherwise its
+    // bar stays in place, empty, so that the grid below does not move.
+    void offerItemClassField(bool offered);
+
     QSplitter* splitter;
     QFrame* treeSide;
     StructureView* tree;
@@ -27,6 +32,9 @@ public:
     QLineEdit* itemClassField;
     QFrame* gridFrame;
     QLabel* hazardSummary;
+    // The edits whose node the text no longer has, and the button that drops them.
+    MessageLine* staleEditsLine;
+    QPushButton* dropStaleEditsButton;
     QPushButton* fixAllButton;
     NameTypeGrid* grid;
 };

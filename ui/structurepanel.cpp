@@ -20,6 +20,7 @@ StructurePanel::StructurePanel(QWidget* parent)
       allItemsBox(Named(new QCheckBox(QStringLiteral("Read all &items"), this), ObjectName::allItemsBox)),
       parseFailureLine(Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), ObjectName::parseFailureLine)),
       rootHint(Named(new QLabel(this), ObjectName::rootHint)),
+      driftLine(Named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftLine)),
       tree(new StructureView(ObjectName::structureTree, this))
 {
     Named(this, ObjectName::structurePanel);
@@ -34,6 +35,9 @@ StructurePanel::StructurePanel(QWidget* parent)
     rootHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     rootHint->setWordWrap(true);
     rootHint->hide();
+    driftLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    driftLine->setWordWrap(true);
+    driftLine->hide();
     expandButton->setToolTip(QStringLiteral("Open every node of the tree"));
     collapseButton->setToolTip(QStringLiteral("Close every node of the tree"));
     allItemsBox->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
@@ -57,5 +61,6 @@ StructurePanel::StructurePanel(QWidget* parent)
     column->addLayout(top);
     column->addWidget(parseFailureLine);
     column->addWidget(rootHint);
+    column->addWidget(driftLine);
     column->addWidget(tree, 1);
 }

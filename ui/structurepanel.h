@@ -23,5 +23,7 @@ public:
     QCheckBox* allItemsBox;  // item classes from every item of each array
     MessageLine* parseFailureLine;
     QLabel* rootHint;  // why the chosen node cannot become the root class
+    // What the structure changed since the project opened was saved.
+    MessageLine* driftLine;
     StructureView* tree;
 };

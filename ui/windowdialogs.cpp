@@ -1,5 +1,7 @@
 #include "windowdialogs.h"
 
+#include "recentfiles.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,11 +11,36 @@ WindowDialogs NativeDialogs()
 {
     WindowDialogs dialogs;
     dialogs.askForJsonFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open JSON File"), QString(),
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open JSON File"), RecentFiles::lastFolder(),
                                             QStringLiteral("JSON files (*.json);;All files (*)"));
     };
     dialogs.askForFolder = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Save Code Files Into"));
+        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Save Code Files Into"),
+                                                 RecentFiles::lastFolder());
+    };
+    dialogs.askForProject = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), RecentFiles::lastFolder(),
+                                            QStringLiteral("JSONVelmora projects (*.jvproject);;All files (*)"));
+    };
+    dialogs.askWhereToSaveProject = [](QWidget* parent, const QString& suggested) {
+        QFileDialog dialog(parent, QStringLiteral("Save Project"), RecentFiles::lastFolder(),
+                           QStringLiteral("JSONVelmora projects (*.jvproject)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("jvproject"));
+        dialog.selectFile(suggested);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    dialogs.askAboutUnsavedEdits = [](QWidget* parent, const QString& doing) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Edits"),
+                        QStringLiteral("The names and types you edited are not saved in a project."),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setInformativeText(QStringLiteral("Save them before you %1?").arg(doing));
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save: return UnsavedEdits::Save;
+        case QMessageBox::Discard: return UnsavedEdits::Discard;
+        default: return UnsavedEdits::Cancel;
+        }
     };
     dialogs.confirmOverwrite = [](QWidget* parent, const QStringList& files) {
         QStringList shown;

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// What the user answers when edits not saved in a project would go.
+enum class UnsavedEdits { Save, Discard, Cancel };
+
 // The questions the window asks through dialogs, each a replaceable function:
 // the platform's own dialogs by default, answers given in advance in tests.
 struct WindowDialogs {
@@ -16,9 +19,16 @@ struct WindowDialogs {
     std::function<QString(QWidget* parent)> askForFolder;
     // Whether these existing files may be replaced.
     std::function<bool(QWidget* parent, const QStringList& files)> confirmOverwrite;
+    // A project file to open; empty when the user cancels.
+    std::function<QString(QWidget* parent)> askForProject;
+    // Where to save the project (suggested: a name to start from); empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> askWhereToSaveProject;
+    // Whether to save the edits made since the project was last saved before
+    // they go (`doing`: what would drop them, "quit", "open", "paste").
+    std::function<UnsavedEdits(QWidget* parent, const QString& doing)> askAboutUnsavedEdits;
     // Tells why something the user asked for was not done.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showError;
 };
 
-// The native file dialogs and message boxes.
+// The native file dialogs and message boxes; the file dialogs start in the folder last used.
 WindowDialogs NativeDialogs();

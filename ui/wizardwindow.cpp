@@ -3,6 +3,7 @@
 #include "editingtags.h"
 #include "exacttextedit.h"
 #include "generatedcodepanel.h"
+#include "hazardsummary.h"
 #include "jsonsourceedit.h"
 #include "messageline.h"
 #include "named.h"
@@ -16,11 +17,8 @@
 #include "structureview.h"
 #include "stylebook.h"
 
-#include "model/applyfixes.h"
-#include "model/hazardcheck.h"
+#include "model/nodepointer.h"
 #include "model/rootchoice.h"
-#include "model/structurewalk.h"
-#include "model/valuekind.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <exception>
 #include <memory>
@@ -64,50 +63,16 @@ void SetUpStepList(QListWidget* list)
     list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
 }
 
-// The item class field is offered only for an array of objects; otherwise its
-// bar stays in place, empty, so that the grid below does not move.
-void OfferItemClassField(const NamingPanel& panel, bool offered)
-{
-    panel.itemClassBar->setEnabled(offered);
-    panel.itemClassLabel->setVisible(offered);
-    panel.itemClassField->setVisible(offered);
-}
-
-// "7 names and 2 types need attention", or that nothing does.
-QString HazardSummary(const HazardCounts& counts)
-{
-    const std::pair<std::size_t, const char*> parts[] = {{counts.names, "name"},
-                                                         {counts.types, "type"},
-                                                         {counts.storage, "storage attribute"},
-                                                         {counts.itemClasses, "item class"},
-                                                         {counts.nodes, "member"}};
-    QStringList said;
-    for (const auto& [count, what] : parts) {
-        if (count == 0)
-            continue;
-        QString part = QString::number(count) + QLatin1Char(' ') + QLatin1String(what);
-        if (count > 1)
-            part += QLatin1String(part.endsWith(QLatin1String("class")) ? "es" : "s");
-        said.append(part);
-    }
-    if (said.isEmpty())
-        return QStringLiteral("Nothing needs attention: the code will compile as it stands");
-    QString text = said.takeLast();
-    if (!said.isEmpty())
-        text = said.join(QStringLiteral(", ")) + QStringLiteral(" and ") + text;
-    return text + (counts.total() == 1 ? QStringLiteral(" needs attention") : QStringLiteral(" need attention"));
-}
-
 QModelIndex SelectedIndex(const QTreeView* view)
 {
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
-// Shows a tree built beforehand, then opens the nodes the walk left expanded.
-void ShowTree(QTreeView* view, StructureTreeModel& model, std::unique_ptr<StructureTree> built)
+// Shows a tree of the conversion, then opens the nodes the walk left expanded.
+void ShowTree(QTreeView* view, StructureTreeModel& model, const StructureTree* tree)
 {
-    model.SetTree(std::move(built));
+    model.SetTree(tree);
     for (const StructureNode& node : model.Tree().Nodes()) {
         if (node.expanded)
             view->expand(model.IndexOf(&node));
@@ -133,10 +98,10 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_previousButton(Named(new QPushButton(QStringLiteral("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(Named(new QPushButton(QStringLiteral("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
-      m_document(std::make_unique<SampleDocument>())
+      m_undoStack(new QUndoStack(this)),
+      m_conversion(std::make_unique<Conversion>())
 {
     Named(this, ObjectName::wizardWindow);
-    setWindowTitle(QStringLiteral("JSONVelmora by Tarnek"));
     setStyleSheet(StyleBook2());
     SetUpStepList(m_stepList);
     // Indexes follow the steps; only the panel of the current step is shown.
@@ -189,7 +154,13 @@ WizardWindow::WizardWindow(QWidget* parent)
     connect(m_sourcePanel->editor, &QsciScintilla::textChanged, this, [this] {
         if (m_sourcePanel->editor->length() == 0)
             m_sourcePanel->reformattedNote->hide();
+        // Changed by the user, the text is no longer the file's.
+        if (!m_loadingText && !m_sampleFile.isEmpty()) {
+            m_sampleFile.clear();
+            showTitle();
+        }
     });
+    m_sourcePanel->editor->mayReplaceText = [this] { return replaceSourceText(QStringLiteral("paste")); };
     connect(structureTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WizardWindow::chooseRoot);
     connect(chosenTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WizardWindow::showSelectedMembers);
@@ -202,7 +173,11 @@ WizardWindow::WizardWindow(QWidget* parent)
         m_structurePanel->collapseButton->setEnabled(filled);
     });
     connect(m_namingPanel->itemClassField, &QLineEdit::editingFinished, this, &WizardWindow::renameItemClass);
-    connect(&m_nameTypeModel, &NameTypeModel::edited, this, [this] { guarded([this] { checkHazards(); }); });
+    connect(&m_nameTypeModel, &NameTypeModel::edited, this,
+            [this](int row, int column) { guarded([this, row, column] { keepCellEdit(row, column); }); });
+    connect(m_namingPanel->dropStaleEditsButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { dropStaleEdits(); }); });
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &WizardWindow::showTitle);
     nameTypeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(nameTypeGrid, &QWidget::customContextMenuRequested, this, &WizardWindow::showFixMenu);
     connect(m_namingPanel->fixAllButton, &QPushButton::clicked, this, [this] { guarded([this] { fixAll(); }); });
@@ -215,12 +190,16 @@ WizardWindow::WizardWindow(QWidget* parent)
     // The document changes with the box: read again, as leaving the source step does.
     connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
         guarded([this, checked] {
-            m_document->parseOptions.allItems = checked;
+            m_conversion->SetAllItems(checked);
             parseAndShowStructure();
+            showTitle();
         });
     });
     for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox})
-        connect(option, &QCheckBox::toggled, this, [this] { guarded([this] { generateCode(); }); });
+        connect(option, &QCheckBox::toggled, this, [this] {
+            guarded([this] { generateCode(); });
+            showTitle();
+        });
     connect(m_codePanel->copyHeaderButton, &QPushButton::clicked, this, &WizardWindow::copyHeader);
     connect(m_codePanel->copySourceButton, &QPushButton::clicked, this, &WizardWindow::copySource);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
@@ -232,18 +211,21 @@ WizardWindow::WizardWindow(QWidget* parent)
     resize(924, 662);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    OfferItemClassField(*m_namingPanel, false);
+    m_namingPanel->offerItemClassField(false);
     m_sourcePanel->wordWrapBox->setChecked(m_sourcePanel->editor->wrapMode() != QsciScintilla::WrapNone);
     enterStep(WizardStep::Source);
+    markSaved(QString());
 }
 
-// The views let go of the tags before the model frees them.
+// The views let go of the tags before the conversion frees them.
 WizardWindow::~WizardWindow()
 {
     m_nameTypeModel.SetRows({});
     m_structureModel.Clear();
     m_chosenModel.Clear();
-    m_document.reset();
+    // The commands refer to the conversion.
+    m_undoStack->clear();
+    m_conversion.reset();
 }
 
 void WizardWindow::setUpMenu(QGridLayout* grid)
@@ -261,9 +243,25 @@ void WizardWindow::setUpMenu(QGridLayout* grid)
     m_saveAction->setToolTip(
         QStringLiteral("Write the header and the implementation as files named after the root class"));
     file->addSeparator();
+    QAction* openProject = Named(file->addAction(QStringLiteral("Open &Project\u2026"), this,
+                                                 &WizardWindow::chooseProject),
+                                 ObjectName::openProjectAction);
+    openProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    openProject->setToolTip(QStringLiteral("Open a project file: its sample, root, options and edits"));
+    QAction* saveProject = Named(file->addAction(QStringLiteral("Save Pro&ject\u2026"), this,
+                                                 [this] { saveProjectInteractively(); }),
+                                 ObjectName::saveProjectAction);
+    saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveProject->setToolTip(QStringLiteral("Keep the sample, root, options and edits in a project file"));
+    m_recentMenu = Named(file->addMenu(QStringLiteral("Open &Recent")), ObjectName::recentMenu);
+    m_recentMenu->setToolTipsVisible(true);
+    m_recentMenu->menuAction()->setToolTip(QStringLiteral("Open one of the last files or projects opened or saved"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &WizardWindow::fillRecentMenu);
+    file->addSeparator();
     QAction* quit = Named(file->addAction(QStringLiteral("&Quit"), this, &QWidget::close), ObjectName::quitAction);
     quit->setShortcut(QKeySequence::Quit);
     quit->setToolTip(QStringLiteral("Close the window"));
+    setUpEditMenu(Named(menus->addMenu(QStringLiteral("&Edit")), ObjectName::editMenu));
     grid->setMenuBar(menus);
 }
 
@@ -282,10 +280,14 @@ void WizardWindow::enterStep(WizardStep step)
     case WizardStep::Naming: m_nextButton->setEnabled(true); break;
     case WizardStep::Structure:
         // Only a chosen object or array of objects can become the root class.
-        m_nextButton->setEnabled(m_document->selectRootTag != nullptr && CanBeRoot(*m_document->selectRootTag));
+        m_nextButton->setEnabled(m_rootCandidate != nullptr && CanBeRoot(*m_rootCandidate->tag));
         break;
     case WizardStep::Code: m_nextButton->setEnabled(false); break;
     }
+    // The source memo keeps its own undo; the edits are undone where they are made and seen.
+    const bool edits = step == WizardStep::Naming || step == WizardStep::Code;
+    m_undoAction->setEnabled(edits && m_undoStack->canUndo());
+    m_redoAction->setEnabled(edits && m_undoStack->canRedo());
     focusStep(step);
 }
 
@@ -331,31 +333,29 @@ void WizardWindow::parseAndShowStructure()
     m_chosenModel.Clear();
     m_nameTypeModel.SetRows({});
     m_editingTags.clear();
+    m_editingNode = nullptr;
+    m_rootCandidate = nullptr;
     m_structurePanel->rootHint->hide();
-    m_document->sourceJSONText = m_sourcePanel->editor->utf8Text();
-    m_document->BuildJSONStructure();
+    m_structurePanel->driftLine->hide();
+    m_conversion->SetText(m_sourcePanel->editor->utf8Text());
+    // The step is entered first: a walk that fails leaves the user on it, with an empty tree.
     enterStep(WizardStep::Structure);
+    m_conversion->Parse();
     showParseOutcome();
-    if (!m_document->jsonObject)
-        return;
-    auto built = std::make_unique<StructureTree>();
-    FillStructureTree(m_document->jsonTags, m_document->jsonObject, "Root", m_document->jsonObject, *built, nullptr);
-    ShowTree(m_structurePanel->tree, m_structureModel, std::move(built));
+    if (m_conversion->Parsed())
+        ShowTree(m_structurePanel->tree, m_structureModel, &m_conversion->Preview());
 }
 
 // The chosen object's (or array's) tree, with the defaults of every node filled. Built
 // before the step changes, so that a failure leaves the user where they were.
 void WizardWindow::showChosenStructure()
 {
-    auto built = std::make_unique<StructureTree>();
-    if (const JsonTreeTag* root = m_document->selectRootTag) {
-        FillChosenTree(m_document->jsonTags, *root, *built);
-        if (built->Count() == 1)
-            m_document->BuildEditableGrids(built->Item(0));
-    }
+    if (m_rootCandidate == nullptr || m_conversion->ChooseRoot(*m_rootCandidate))
+        return;
     enterStep(WizardStep::Naming);
-    ShowTree(m_namingPanel->tree, m_chosenModel, std::move(built));
+    ShowTree(m_namingPanel->tree, m_chosenModel, m_conversion->ChosenTree());
     checkHazards();
+    showStaleEdits();
 }
 
 void WizardWindow::goPrevious()
@@ -364,18 +364,19 @@ void WizardWindow::goPrevious()
         switch (m_step) {
         case WizardStep::Source: break;
         case WizardStep::Structure:
-            m_document->jsonObject = JsonObject();
             m_structureModel.Clear();
+            m_rootCandidate = nullptr;
+            // Next parses the text again: the document need not wait for it.
+            m_conversion->ReleaseDocument();
             enterStep(WizardStep::Source);
             placeCursorAtParseError();
             break;
         case WizardStep::Naming:
             m_chosenModel.Clear();
-            // Unlinked first: the tags of this trip stay alive only until the next parse.
-            m_itemClassTag = nullptr;
+            m_editingNode = nullptr;
             m_namingPanel->itemClassField->clear();
             m_namingPanel->itemClassBar->show();
-            OfferItemClassField(*m_namingPanel, false);
+            m_namingPanel->offerItemClassField(false);
             forgetHazards();
             m_nameTypeModel.SetRows({});
             m_editingTags.clear();
@@ -384,6 +385,8 @@ void WizardWindow::goPrevious()
         case WizardStep::Code:
             m_codePanel->headerEditor->clear();
             m_codePanel->sourceEditor->clear();
+            m_header.clear();
+            m_source.clear();
             enterStep(WizardStep::Naming);
             break;
         }
@@ -405,8 +408,8 @@ void WizardWindow::showPasteNote(bool reformatted)
 void WizardWindow::showParseOutcome()
 {
     QLabel* reason = m_structurePanel->parseFailureLine;
-    if (m_document->parseError) {
-        reason->setText(ParseFaultText(*m_document->parseError));
+    if (const std::optional<ParseError>& fault = m_conversion->ParseFault()) {
+        reason->setText(ParseFaultText(*fault));
         reason->show();
     } else {
         reason->hide();
@@ -417,10 +420,10 @@ void WizardWindow::showParseOutcome()
 // marked, with the reason above it.
 void WizardWindow::placeCursorAtParseError()
 {
-    if (!m_document->parseError)
+    const std::optional<ParseError>& fault = m_conversion->ParseFault();
+    if (!fault)
         return;
-    m_sourcePanel->showParseFault(ParseFaultText(*m_document->parseError), m_document->parseError->line,
-                                  m_document->parseError->column);
+    m_sourcePanel->showParseFault(ParseFaultText(*fault), fault->line, fault->column);
     m_sourcePanel->editor->setFocus();
 }
 
@@ -429,8 +432,9 @@ void WizardWindow::chooseRoot()
     const StructureNode* node = m_structureModel.NodeAt(SelectedIndex(m_structurePanel->tree));
     if (node == nullptr || m_step != WizardStep::Structure)
         return;
-    m_document->selectRootTag = node->tag;
+    m_rootCandidate = node;
     m_nextButton->setEnabled(CanBeRoot(*node->tag));
+    showTitle();
     // Next alone would not say why it stays off.
     QLabel* hint = m_structurePanel->rootHint;
     if (const std::optional<std::string> refusal = RootRefusal(*node)) {
@@ -447,6 +451,7 @@ void WizardWindow::showSelectedMembers()
     if (node == nullptr || m_step != WizardStep::Naming)
         return;
     guarded([this, node] {
+        m_editingNode = node;
         m_editingTags = EditingTagsOf(*node);
         m_nameTypeModel.SetRows(m_editingTags);
         buildNameTypeEditor();
@@ -463,99 +468,6 @@ void WizardWindow::collapseStructure()
     m_structurePanel->tree->collapseAll();
 }
 
-// The grid's rows follow m_editingTags by themselves; this sets up what goes with
-// them: the column widths and the bar for the item class of an array of objects.
-void WizardWindow::buildNameTypeEditor()
-{
-    QLineEdit* itemClassField = m_namingPanel->itemClassField;
-    m_itemClassTag = nullptr;
-    itemClassField->clear();
-    m_namingPanel->itemClassBar->hide();
-    OfferItemClassField(*m_namingPanel, false);
-    QHeaderView* header = m_namingPanel->grid->horizontalHeader();
-    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
-        header->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
-    const std::vector<JsonTreeTag*>& tags = m_editingTags;
-    if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
-        m_namingPanel->itemClassBar->show();
-        OfferItemClassField(*m_namingPanel, true);
-        m_itemClassTag = tags.front();
-        itemClassField->setText(ToQString(m_itemClassTag->ArrayItemType));
-    }
-}
-
-void WizardWindow::renameItemClass()
-{
-    if (m_itemClassTag == nullptr)
-        return;
-    m_itemClassTag->ArrayItemType = ToStdString(m_namingPanel->itemClassField->text());
-    guarded([this] { checkHazards(); });
-}
-
-void WizardWindow::checkHazards()
-{
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (tree.Count() == 0) {
-        forgetHazards();
-        return;
-    }
-    const CodeFormats formats = codeOptions();
-    m_hazardsNullSafe = formats.NullSafe;
-    auto report = std::make_shared<const HazardReport>(CheckHazards(*tree.Item(0), formats));
-    m_nameTypeModel.SetHazards(report);
-    m_chosenModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
-    m_namingPanel->tree->viewport()->update();
-    m_namingPanel->hazardSummary->setText(HazardSummary(report->Counts()));
-    m_namingPanel->fixAllButton->setEnabled(!report->Empty());
-}
-
-void WizardWindow::forgetHazards()
-{
-    m_nameTypeModel.SetHazards(nullptr);
-    m_chosenModel.SetMarked({});
-    m_namingPanel->hazardSummary->clear();
-    m_namingPanel->fixAllButton->setEnabled(false);
-}
-
-// A cell that needs attention offers its own fix.
-void WizardWindow::showFixMenu(const QPoint& position)
-{
-    QTableView* grid = m_namingPanel->grid;
-    const QModelIndex cell = grid->indexAt(position);
-    const Hazard* hazard = m_nameTypeModel.HazardAt(cell);
-    if (hazard == nullptr || hazard->fix.empty() || !(cell.flags() & Qt::ItemIsEditable))
-        return;
-    QMenu menu(grid);
-    Named(&menu, ObjectName::fixMenu);
-    QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
-    fix->setToolTip(ToQString(hazard->reason));
-    connect(fix, &QAction::triggered, this,
-            [this, cell = QPersistentModelIndex(cell), text = ToQString(hazard->fix)] {
-                guarded([this, &cell, &text] { m_nameTypeModel.setData(cell, text, Qt::EditRole); });
-            });
-    menu.exec(grid->viewport()->mapToGlobal(position));
-}
-
-// Every suggested fix in one step; the user can change any of it afterwards.
-void WizardWindow::fixAll()
-{
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (tree.Count() == 0)
-        return;
-    ApplyFixes(*tree.Item(0), codeOptions());
-    if (m_itemClassTag != nullptr)
-        m_namingPanel->itemClassField->setText(ToQString(m_itemClassTag->ArrayItemType));
-    checkHazards();
-}
-
-// QHeaderView keeps section sizes through a model reset only as an undocumented
-// courtesy; the widths the user gives are kept here and set at every rebuild.
-void WizardWindow::keepColumnWidth(int column, int, int newWidth)
-{
-    if (column >= 0 && column < NameTypeModel::ColumnCount)
-        m_columnWidths[static_cast<std::size_t>(column)] = newWidth;
-}
-
 CodeFormats WizardWindow::codeOptions() const
 {
     return {m_codePanel->synthesizeBox->isChecked(), m_codePanel->declareBox->isChecked(),
@@ -566,10 +478,10 @@ void WizardWindow::generateCode()
 {
     const CodeFormats formats = codeOptions();
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (tree.Count() == 0)
+    if (m_chosenModel.Tree().Count() == 0)
         return;
-    m_document->GenerateCode(tree.Item(0), formats);
+    m_conversion->SetCodeOptions(formats);
+    m_conversion->GenerateCode(m_header, m_source);
     // The naming step checked the tree after its last edit; of the options only
     // null-safe initializers change what is a hazard (they raise on nothing).
     if (m_nameTypeModel.Hazards() == nullptr || m_hazardsNullSafe != formats.NullSafe)
@@ -581,8 +493,8 @@ void WizardWindow::generateCode()
         bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
                      HazardSummary(hazards->Counts()));
     // One buffer for both texts: a memo copies what it is given.
-    std::string text = JoinedUtf8(m_document->header);
+    std::string text = JoinedUtf8(m_header);
     m_codePanel->headerEditor->setUtf8Text(text);
-    JoinUtf8(m_document->source, text);
+    JoinUtf8(m_source, text);
     m_codePanel->sourceEditor->setUtf8Text(text);
 }

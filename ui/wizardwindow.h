@@ -5,7 +5,8 @@
 #include "windowdialogs.h"
 #include "wizardstep.h"
 
-#include "model/sampledocument.h"
+#include "emitter/conversion.h"
+#include "model/project.h"
 
 #include <QWidget>
 
@@ -19,6 +20,9 @@ class MessageLine;
 class NameTypeDelegate;
 class NamingPanel;
 class QAction;
+class QCloseEvent;
+class QMenu;
+class QUndoStack;
 class QGridLayout;
 class QListWidget;
 class QPushButton;
@@ -27,9 +31,10 @@ class QTreeView;
 class SourcePanel;
 class StructurePanel;
 
-// The wizard window: the File menu, the step list, the four step panels and
-// Previous / Next. It owns the wizard model and the two structure trees its
-// views show.
+// The wizard window: the File and Edit menus, the step list, the four step
+// panels and Previous / Next, over one conversion, which owns the trees its
+// views show. Every edit of a name, type, storage attribute or item class is
+// an undoable command on the conversion's edits; a project file keeps them.
 //
 // Keys: Ctrl+Return presses Next wherever it is enabled, Return where no text
 // editor (a memo, a cell's editor, the item class field) takes it; Alt with the
@@ -42,12 +47,28 @@ public:
     explicit WizardWindow(QWidget* parent = nullptr);
     ~WizardWindow() override;
 
-    // The wizard model, for those who look at the window from outside.
-    const SampleDocument& document() const { return *m_document; }
+    // The conversion the window shows, and its parsed sample, for those who look at the window from outside.
+    const Conversion& conversion() const { return *m_conversion; }
+    const SampleDocument& document() const { return m_conversion->Sample(); }
     // The step the wizard shows.
     WizardStep step() const { return m_step; }
     // The tags of the grid's rows: the node chosen in the naming step's tree and its members.
     const std::vector<JsonTreeTag*>& editingTags() const { return m_editingTags; }
+    // The tag of the node chosen in the structure step's tree; null when none is.
+    const JsonTreeTag* rootCandidate() const { return m_rootCandidate ? m_rootCandidate->tag : nullptr; }
+    // The code the code step shows, as lines.
+    const LineList& headerLines() const { return m_header; }
+    const LineList& sourceLines() const { return m_source; }
+    QUndoStack& undoStack() const { return *m_undoStack; }
+    // Whether there are edits (or a root and options) that no project file holds.
+    bool hasUnsavedEdits() const;
+
+    // Opens a project file at the step it was saved on: its sample, root, options
+    // and edits. A file that cannot be read, is no project, or whose sample cannot
+    // be read is named in a message with the reason, and nothing changes.
+    void openProject(const QString& path);
+    // Writes the project as it stands to path; false, said in a message, when it cannot.
+    bool saveProject(const QString& path);
 
     // Puts the text of a JSON file into the source memo in place of its text, as
     // a paste would; a file that cannot be opened is named in a message with the
@@ -58,6 +79,7 @@ public:
     WindowDialogs dialogs = NativeDialogs();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -66,6 +88,7 @@ protected:
 
 private:
     void setUpMenu(QGridLayout* grid);
+    void setUpEditMenu(QMenu* edit);
     // Sets everything that belongs to a step: m_step, the list row, the
     // visible panel and both buttons.
     void enterStep(WizardStep step);
@@ -99,6 +122,17 @@ private:
     void collapseStructure();
 
     void buildNameTypeEditor();
+    // The node a grid row shows: the chosen node, then its members.
+    const StructureNode* rowNode(int row) const;
+    // A cell took another text: it becomes an edit, one step to undo.
+    void keepCellEdit(int row, int column);
+    // Makes the changes one undoable step named `text` ("Fix all").
+    void pushEdits(const QString& text, std::vector<EditChange> changes);
+    // After edits changed or were undone: every view shows the tags as they stand.
+    void showEdits();
+    void showStaleEdits();
+    void dropStaleEdits();
+    void showDrift(const StructureRecord& saved);
     // The code options as the code step's boxes stand; the hazards depend on them too.
     CodeFormats codeOptions() const;
     // Checks the chosen root's tree as its tags stand, for the code options, and shows what needs attention.
@@ -112,6 +146,26 @@ private:
     void generateCode();
 
     void chooseJsonFile();
+    // The memo's whole text becomes text, as a paste of it; file: the file it is (empty: none).
+    void putSourceText(const QString& text, const QString& file);
+    void chooseProject();
+    // Save Project: to the project file open, or where the user says.
+    bool saveProjectInteractively();
+    // The project as the window stands, its sample named relative to path.
+    Project currentProject(const QString& path) const;
+    // What the unsaved-edits question compares: the edits and the choices a project keeps.
+    std::string savedState() const;
+    void markSaved(const QString& projectFile);
+    // Asks what to do with unsaved edits before `doing` drops them; false to stop.
+    // Discard drops the edits and the project file.
+    bool settleUnsavedEdits(const QString& doing);
+    bool replaceSourceText(const QString& doing);
+    void applyProject(const Project& project, const QString& sampleText, const QString& sampleFile);
+    void showTitle();
+    void fillRecentMenu();
+    void openRecent(const QString& path);
+    void setCodeOptionBoxes(const CodeFormats& options);
+    void setAllItemsBox(bool checked);
     void saveCodeFiles();
     void copyHeader();
     void copySource();
@@ -128,20 +182,31 @@ private:
     NameTypeDelegate* m_nameTypeDelegate;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QUndoStack* m_undoStack;
 
-    std::unique_ptr<SampleDocument> m_document;
+    std::unique_ptr<Conversion> m_conversion;
     WizardStep m_step = WizardStep::Source;
+    // The node chosen in the structure step's tree; not owned.
+    const StructureNode* m_rootCandidate = nullptr;
+    // The node whose members the grid shows; not owned.
+    const StructureNode* m_editingNode = nullptr;
+    LineList m_header;
+    LineList m_source;
+    QString m_projectFile;  // the project file open, if any
+    QString m_sampleFile;   // the file the source text is, while it is unchanged
+    bool m_loadingText = false;  // a file's text going into the memo is no change by the user
+    std::string m_savedState;    // savedState() when the project was last saved or opened
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
-    // The tag the item class field names the item class of; not owned.
-    JsonTreeTag* m_itemClassTag = nullptr;
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> m_columnWidths = {130, 180, 140, 110};
 
-    // The item models own what they show (the trees; the grid's list of tags).
-    // The views, children of the window, die after them and meanwhile see
-    // empty models.
+    // The item models show the conversion's trees and tags. The views,
+    // children of the window, die after them and meanwhile see empty models.
     StructureTreeModel m_structureModel;
     StructureTreeModel m_chosenModel;
     NameTypeModel m_nameTypeModel;

@@ -7,6 +7,7 @@
 #include "jsonfile.h"
 #include "jsonsourceedit.h"
 #include "qtstring.h"
+#include "recentfiles.h"
 #include "sourcepanel.h"
 
 #include "emitter/codefiles.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -43,11 +45,23 @@ void WizardWindow::openJsonFile(const QString& path)
             dialogs.showError(this, QStringLiteral("Open JSON File"), why);
             return;
         }
-        JsonSourceEdit* memo = m_sourcePanel->editor;
-        memo->selectAll();
-        memo->pasteText(*text);
-        memo->setFocus();
+        if (m_sourcePanel->editor->length() > 0 && !settleUnsavedEdits(QStringLiteral("open another file")))
+            return;
+        putSourceText(*text, path);
+        RecentFiles::add(path);
+        m_sourcePanel->editor->setFocus();
     });
+}
+
+void WizardWindow::putSourceText(const QString& text, const QString& file)
+{
+    JsonSourceEdit* memo = m_sourcePanel->editor;
+    m_loadingText = true;
+    memo->selectAll();
+    memo->pasteText(text);
+    m_loadingText = false;
+    m_sampleFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    showTitle();
 }
 
 void WizardWindow::chooseJsonFile()
@@ -77,19 +91,19 @@ void WizardWindow::saveCodeFiles()
         return;
     guarded([this, &files, &title] {
         QString why;
-        if (!files.Write(m_document->header, m_document->source, why))
+        if (!files.Write(m_header, m_source, why))
             dialogs.showError(this, title, why);
     });
 }
 
 void WizardWindow::copyHeader()
 {
-    QApplication::clipboard()->setText(JoinedLines(m_document->header));
+    QApplication::clipboard()->setText(JoinedLines(m_header));
 }
 
 void WizardWindow::copySource()
 {
-    QApplication::clipboard()->setText(JoinedLines(m_document->source));
+    QApplication::clipboard()->setText(JoinedLines(m_source));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.

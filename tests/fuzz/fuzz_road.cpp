@@ -1,20 +1,19 @@
-// libFuzzer target: any bytes go the whole road the wizard takes, once with
+// libFuzzer target: any bytes go the whole road a conversion takes, once with
 // first items and once with every item read. A rejected text must come with a
 // reason; an accepted one is walked, every node that can be the root (an object
 // or an array of objects) is tried as the root, checked for hazards (with and
 // without null-safe initializers, in turn), and code is generated with every
 // option, then again with every fix applied, after which no hazard may still
-// name a fix. The bytes are also classified for colouring.
-#include "model/applyfixes.h"
-#include "model/hazardcheck.h"
+// name a fix. The edits made under every root must show again after a second
+// parse. The bytes are also classified for colouring.
+#include "emitter/conversion.h"
 #include "model/jsontokenkinds.h"
-#include "model/sampledocument.h"
+#include "model/nodepointer.h"
 #include "model/rootchoice.h"
-#include "model/structuretree.h"
-#include "model/structurewalk.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,36 +30,56 @@ bool NamesAFix(const HazardReport& report)
     return false;
 }
 
+// The pointers of the nodes that can be the root, at most eight.
+std::vector<std::string> Roots(const StructureTree& preview)
+{
+    std::vector<std::string> roots;
+    for (const StructureNode& node : preview.Nodes()) {
+        if (CanBeRoot(*node.tag) && roots.size() < 8)
+            roots.push_back(NodePointer(node));
+    }
+    return roots;
+}
+
 void Road(const std::uint8_t* data, std::size_t size, bool allItems)
 {
-    SampleDocument model;
-    model.parseOptions.allItems = allItems;
-    model.sourceJSONText.assign(reinterpret_cast<const char*>(data), size);
-    model.BuildJSONStructure();
-    if (!model.jsonObject) {
-        if (!model.parseError || model.parseError->reason.empty() || model.parseError->offset > size)
+    Conversion conversion;
+    conversion.SetAllItems(allItems);
+    conversion.SetText(std::string(reinterpret_cast<const char*>(data), size));
+    if (!conversion.Parse()) {
+        const std::optional<ParseError>& fault = conversion.ParseFault();
+        if (!fault || fault->reason.empty() || fault->offset > size)
             std::abort();
         return;
     }
-    StructureTree preview;
-    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, preview, nullptr);
-    int roots = 0;
-    for (const StructureNode& node : preview.Nodes()) {
-        if (!CanBeRoot(*node.tag) || ++roots > 8)
-            continue;
-        StructureTree chosen;
-        FillChosenTree(model.jsonTags, *node.tag, chosen);
-        model.BuildEditableGrids(chosen.Item(0));
-        const CodeFormats formats{true, true, (roots % 2) == 0};
-        CheckHazards(*chosen.Item(0), formats);
-        model.GenerateCode(chosen.Item(0), {true, true, true});
-        ApplyFixes(*chosen.Item(0), formats);
-        if (NamesAFix(CheckHazards(*chosen.Item(0), formats)))
+    int round = 0;
+    for (const std::string& root : Roots(conversion.Preview())) {
+        if (conversion.ChooseRoot(root))
             std::abort();
-        model.GenerateCode(chosen.Item(0), formats);
-        if (model.header.empty() || model.source.empty())
+        const CodeFormats formats{true, true, (++round % 2) == 0};
+        conversion.SetCodeOptions({true, true, true});
+        LineList header;
+        LineList source;
+        conversion.GenerateCode(header, source);
+        conversion.SetCodeOptions(formats);
+        conversion.Hazards();
+        conversion.ApplyFixes();
+        if (NamesAFix(conversion.Hazards()))
+            std::abort();
+        conversion.GenerateCode(header, source);
+        if (header.empty() || source.empty())
+            std::abort();
+        conversion.SetEdit(root, TagField::Name, "edited");
+    }
+    // Every edit, the fixes' among them, shows again after a second parse.
+    conversion.Parse();
+    for (const std::string& root : Roots(conversion.Preview())) {
+        const std::optional<std::string>& name = conversion.Edits().Find(root, TagField::Name);
+        if (conversion.ChooseRoot(root) || !name || conversion.Root()->tag->GeneratedName != *name)
             std::abort();
     }
+    if (!conversion.StaleEdits().empty())
+        std::abort();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,11 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // What the window remembers goes to a folder of this run, not the user's settings.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("JSONVelmoraTests"));
+    QApplication::setApplicationName(QStringLiteral("WindowTests"));
     return RUN_ALL_TESTS();
 }

@@ -101,9 +101,9 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
-    const SampleDocument& model = wizard.document();
-    EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(model.header)));
-    EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(model.source, "TRoot")));
+    const WizardWindow& shown = wizard.window();
+    EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(shown.headerLines())));
+    EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(shown.sourceLines(), "TRoot")));
     EXPECT_NE(FileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
     EXPECT_EQ(FileContents(folder + "/TRoot.m").find(templates::kNullSafeHelper.Text()),
               std::string("#import \"TRoot.h\"\n\n").size())
@@ -159,9 +159,9 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
             wizard.press(Qt::Key_Space);
     }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
-    const SampleDocument& model = wizard.document();
-    EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(model.header)));
-    EXPECT_EQ(FileContents(folder + "/Person.m"), FileText(SourceFileLines(model.source, "Person")));
+    const WizardWindow& shown = wizard.window();
+    EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(shown.headerLines())));
+    EXPECT_EQ(FileContents(folder + "/Person.m"), FileText(SourceFileLines(shown.sourceLines(), "Person")));
     EXPECT_NE(FileContents(folder + "/Person.h").find("@interface Person : NSObject"), std::string::npos);
     EXPECT_NE(FileContents(folder + "/Person.h").find("@interface pets_Item : NSObject"), std::string::npos);
 }

@@ -144,7 +144,8 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
     }
     wizard.next();
     ASSERT_GT(wizard.document().jsonTags.size(), 2 * TagList::kElementsPerBlock);
-    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    // The top value's tree is the preview itself; another root is walked again.
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "students[]"));
     for (int allowed : {0, 1}) {
         NextFailingAt(wizard, allowed);
         EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.");
@@ -156,8 +157,8 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
     EXPECT_EQ(wizard.step(), WizardStep::Naming);
     EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
     EXPECT_EQ(wizard.rows(), 0);
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    EXPECT_EQ(wizard.rows(), 7);
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+    EXPECT_EQ(wizard.rows(), 1 + 900 + 5);
     wizard.next();
     EXPECT_EQ(wizard.lines(ObjectName::headerEditor).front(), "@interface students_Item : NSObject");
 }

@@ -210,9 +210,9 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_EQ(foldersAsked, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(overwriteAsked.isEmpty());
-    const SampleDocument& model = wizard.document();
-    EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(HeaderFileLines(model.header)));
-    EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(model.source, "TRoot")));
+    const WizardWindow& shown = wizard.window();
+    EXPECT_EQ(read(folder.filePath("TRoot.h")).toStdString(), FileText(HeaderFileLines(shown.headerLines())));
+    EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(shown.sourceLines(), "TRoot")));
     EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
     EXPECT_TRUE(read(folder.filePath("TRoot.m")).startsWith("#import \"TRoot.h\"\n\n@implementation"));
 }
@@ -284,8 +284,8 @@ TEST_F(Files, CopyButtonsPutTheModelsExactTextsOnTheClipboard)
 {
     toCode();
     const std::pair<const char*, const LineList*> buttons[] = {
-        {ObjectName::copyHeaderButton, &wizard.document().header},
-        {ObjectName::copySourceButton, &wizard.document().source}};
+        {ObjectName::copyHeaderButton, &wizard.window().headerLines()},
+        {ObjectName::copySourceButton, &wizard.window().sourceLines()}};
     for (const auto& [button, lines] : buttons) {
         QApplication::clipboard()->clear();
         wizard.click(button);

@@ -88,8 +88,8 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
     wizard.next();
-    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), wizard.document().header);
-    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), wizard.document().source);
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), wizard.window().headerLines());
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), wizard.window().sourceLines());
     const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
     for (const char* literal : {"@\"a\u00a0b\"", "@\"c\u2028d\""}) {
         EXPECT_TRUE(std::any_of(source.begin(), source.end(),
@@ -174,7 +174,7 @@ TEST(SampleRoad, EditsInTheEditorGiveTheGoldenEditedTexts)
     ExpectMatchesGolden("code/edits.m", wizard.lines(ObjectName::sourceEditor));
 }
 
-TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure)
+TEST(SampleRoad, EditsSurviveATripToTheCodeAndANewTripFromTheStructure)
 {
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
@@ -182,6 +182,7 @@ TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     wizard.next();
     const auto edited = wizard.lines(ObjectName::headerEditor);
+    EXPECT_NE(edited, ReadGolden("code/sample.h"));
     wizard.previous();
     EXPECT_EQ(wizard.cell(1, 1), "semester") << "the editor rows stay as they were left";
     wizard.next();
@@ -191,8 +192,15 @@ TEST(SampleRoad, EditsSurviveATripToTheCodeAndBackButNotANewTripFromTheStructure
     wizard.previous();
     wizard.next();
     wizard.next();
-    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), ReadGolden("code/sample.h"))
-        << "a new trip from the structure starts from defaults";
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), edited) << "a new trip from the structure keeps the edits";
+    wizard.previous();
+    wizard.previous();
+    wizard.previous();
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    wizard.next();
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), edited) << "and so does a new parse of the text";
 }
 
 TEST(SampleRoad, OptionsKeepTheirStateForTheWindowsLife)

@@ -247,7 +247,7 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     const QModelIndexList kept = wizard.structure()->selectionModel()->selectedIndexes();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().data().toString(), "Root");
-    EXPECT_EQ(wizard.document().selectRootTag->Key, "Root");
+    EXPECT_EQ(wizard.window().rootCandidate()->Key, "Root");
     // The field is unlinked: what is typed into it now reaches no tag.
     field->setFocus();
     QTest::keyClicks(field, "Stray");
@@ -392,13 +392,13 @@ TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
     if (!hint.isEmpty()) {
         EXPECT_EQ(line->text(), hint + "; choose an object or an array of objects.");
     }
-    ASSERT_NE(wizard.document().selectRootTag, nullptr);
+    ASSERT_NE(wizard.window().rootCandidate(), nullptr);
     EXPECT_EQ(wizard.structure()->selectionModel()->selectedIndexes().first().data().toString(), c.node);
     // Whatever was chosen before, an object enables Next again, becomes the root and clears the line.
     ASSERT_TRUE(wizard.choose(wizard.structure(), "obj"));
     EXPECT_TRUE(wizard.nextEnabled());
     EXPECT_TRUE(line->isHidden());
-    EXPECT_EQ(wizard.document().selectRootTag->Key, "obj");
+    EXPECT_EQ(wizard.window().rootCandidate()->Key, "obj");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -422,12 +422,12 @@ TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
-    const JsonTreeTag* chosen = wizard.document().selectRootTag;
+    const JsonTreeTag* chosen = wizard.window().rootCandidate();
     QTreeView* tree = wizard.structure();
     const QModelIndex term = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1,
                                                   Qt::MatchRecursive).first();
     tree->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(wizard.document().selectRootTag, chosen);
+    EXPECT_EQ(wizard.window().rootCandidate(), chosen);
     EXPECT_TRUE(wizard.nextEnabled());
 }
 
@@ -449,9 +449,9 @@ TEST(StructureViews, ChangeToNoSelectionChangesNothing)
     WizardHarness wizard;
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "term"));
-    const JsonTreeTag* chosen = wizard.document().selectRootTag;
+    const JsonTreeTag* chosen = wizard.window().rootCandidate();
     wizard.structure()->selectionModel()->clearSelection();
-    EXPECT_EQ(wizard.document().selectRootTag, chosen);
+    EXPECT_EQ(wizard.window().rootCandidate(), chosen);
     EXPECT_FALSE(wizard.nextEnabled());
 }
 
@@ -515,19 +515,18 @@ TEST(StructureViews, ExpandOfAVeryDeepDocumentStopsAtTheBound)
     QApplication::processEvents();
 }
 
-TEST(StructureViews, ForwardBackAndForwardRebuildsTheSecondTreeWithDefaults)
+TEST(StructureViews, ForwardBackAndForwardKeepsTheEdits)
 {
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     ASSERT_EQ(wizard.cell(1, 1), "semester");
-    const JsonTreeTag* before = wizard.editingTags()[1];
     wizard.previous();
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    EXPECT_NE(wizard.editingTags()[1], before) << "new tags";
-    EXPECT_EQ(wizard.cell(1, 1), "term");
+    EXPECT_EQ(wizard.cell(1, 1), "semester");
+    EXPECT_EQ(wizard.cell(2, 1), "grade") << "the others keep their defaults";
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "model/hazardcheck.h"
+
+#include <QString>
+
+// What needs attention, counted by kind: "7 names and 2 types need attention",
+// or that nothing does.
+QString HazardSummary(const HazardCounts& counts);

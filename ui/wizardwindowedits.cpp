@@ -1,0 +1,248 @@
+// The naming step's edits: cells, the item class field, fixes and Fix all,
+// each an undoable command on the conversion's edits; the hazards and the
+// edits that no longer apply, shown as the tags stand.
+#include "wizardwindow.h"
+
+#include "editcommand.h"
+#include "hazardsummary.h"
+#include "messageline.h"
+#include "named.h"
+#include "nametypegrid.h"
+#include "namingpanel.h"
+#include "objectnames.h"
+#include "qtstring.h"
+#include "structureview.h"
+
+#include "model/valuekind.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+
+namespace {
+
+bool HasItemClass(const JsonTreeTag& tag)
+{
+    return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
+}
+
+TagField ColumnField(int column)
+{
+    switch (column) {
+    case NameTypeModel::GeneratedType: return TagField::Type;
+    case NameTypeModel::StorageType: return TagField::Storage;
+    default: return TagField::Name;
+    }
+}
+
+// "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
+QString EditText(TagField field)
+{
+    constexpr const char* texts[] = {"Edit Name", "Edit Type", "Edit Storage", "Edit Item Class"};
+    return QString::fromLatin1(texts[static_cast<int>(field)]);
+}
+
+// The first few stale edits, "/statuses/0/geo (type), …", as the line above the grid names them.
+QString StaleList(const std::vector<StaleEdit>& stale)
+{
+    constexpr std::size_t kNamed = 3;
+    QStringList named;
+    for (std::size_t i = 0; i < stale.size() && i < kNamed; ++i)
+        named.append(ToQString(stale[i].pointer) + QStringLiteral(" (") + ToQString(TagFieldName(stale[i].field)) +
+                     QLatin1Char(')'));
+    return named.join(QStringLiteral(", ")) + (stale.size() > kNamed ? QStringLiteral(", \u2026") : QString());
+}
+
+}  // namespace
+
+void WizardWindow::setUpEditMenu(QMenu* edit)
+{
+    edit->setToolTipsVisible(true);
+    m_undoAction = Named(edit->addAction(QStringLiteral("&Undo"), m_undoStack, &QUndoStack::undo),
+                         ObjectName::undoAction);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = Named(edit->addAction(QStringLiteral("&Redo"), m_undoStack, &QUndoStack::redo),
+                         ObjectName::redoAction);
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_undoAction->setToolTip(QStringLiteral("Take back the last edit of a name, type, storage or item class"));
+    m_redoAction->setToolTip(QStringLiteral("Make again the edit last taken back"));
+    // The texts name the step, as Qt's own undo actions do ("Undo Fix all").
+    const auto update = [this] {
+        const bool edits = m_step == WizardStep::Naming || m_step == WizardStep::Code;
+        m_undoAction->setText(m_undoStack->canUndo() ? QStringLiteral("&Undo %1").arg(m_undoStack->undoText())
+                                                     : QStringLiteral("&Undo"));
+        m_redoAction->setText(m_undoStack->canRedo() ? QStringLiteral("&Redo %1").arg(m_undoStack->redoText())
+                                                     : QStringLiteral("&Redo"));
+        m_undoAction->setEnabled(edits && m_undoStack->canUndo());
+        m_redoAction->setEnabled(edits && m_undoStack->canRedo());
+    };
+    connect(m_undoStack, &QUndoStack::indexChanged, this, update);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, update);
+    update();
+}
+
+// The grid's rows follow m_editingTags by themselves; this sets up what goes with
+// them: the column widths and the bar for the item class of an array of objects.
+void WizardWindow::buildNameTypeEditor()
+{
+    QLineEdit* itemClassField = m_namingPanel->itemClassField;
+    itemClassField->clear();
+    m_namingPanel->itemClassBar->hide();
+    m_namingPanel->offerItemClassField(false);
+    QHeaderView* header = m_namingPanel->grid->horizontalHeader();
+    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
+        header->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
+    const std::vector<JsonTreeTag*>& tags = m_editingTags;
+    if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
+        m_namingPanel->itemClassBar->show();
+        m_namingPanel->offerItemClassField(true);
+        itemClassField->setText(ToQString(tags.front()->ArrayItemType));
+    }
+}
+
+const StructureNode* WizardWindow::rowNode(int row) const
+{
+    if (m_editingNode == nullptr || row < 0 || row > m_editingNode->ChildrenCount())
+        return nullptr;
+    return row == 0 ? m_editingNode : m_editingNode->Child(row - 1);
+}
+
+void WizardWindow::keepCellEdit(int row, int column)
+{
+    const StructureNode* node = rowNode(row);
+    if (node == nullptr)
+        return;
+    const TagField field = ColumnField(column);
+    std::string pointer = m_conversion->PointerOf(*node);
+    std::optional<std::string> before = m_conversion->Edits().Find(pointer, field);
+    std::optional<std::string> after = FieldText(*node->tag, field).str();
+    pushEdits(EditText(field), {{std::move(pointer), field, std::move(before), std::move(after)}});
+}
+
+void WizardWindow::renameItemClass()
+{
+    const StructureNode* node = rowNode(0);
+    const std::string text = ToStdString(m_namingPanel->itemClassField->text());
+    if (node == nullptr || !HasItemClass(*node->tag) || node->tag->ArrayItemType == text)
+        return;
+    guarded([this, node, &text] {
+        std::string pointer = m_conversion->PointerOf(*node);
+        std::optional<std::string> before = m_conversion->Edits().Find(pointer, TagField::ItemClass);
+        pushEdits(EditText(TagField::ItemClass), {{std::move(pointer), TagField::ItemClass, std::move(before), text}});
+    });
+}
+
+void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes)
+{
+    if (changes.empty()) {
+        checkHazards();
+        return;
+    }
+    // Pushing does the edits (again, for a cell that shows its new text already).
+    m_undoStack->push(new EditCommand(text, std::move(changes), *m_conversion, [this] { showEdits(); }));
+}
+
+void WizardWindow::showEdits()
+{
+    if (m_editingNode != nullptr && HasItemClass(*m_editingNode->tag))
+        m_namingPanel->itemClassField->setText(ToQString(m_editingNode->tag->ArrayItemType));
+    checkHazards();
+    showStaleEdits();
+    if (m_step == WizardStep::Code)
+        generateCode();
+    showTitle();
+}
+
+void WizardWindow::checkHazards()
+{
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (tree.Count() == 0) {
+        forgetHazards();
+        return;
+    }
+    const CodeFormats formats = codeOptions();
+    m_hazardsNullSafe = formats.NullSafe;
+    m_conversion->SetCodeOptions(formats);
+    auto report = std::make_shared<const HazardReport>(m_conversion->Hazards());
+    m_nameTypeModel.SetHazards(report);
+    m_chosenModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
+    m_namingPanel->tree->viewport()->update();
+    m_namingPanel->hazardSummary->setText(HazardSummary(report->Counts()));
+    m_namingPanel->fixAllButton->setEnabled(!report->Empty());
+}
+
+void WizardWindow::forgetHazards()
+{
+    m_nameTypeModel.SetHazards(nullptr);
+    m_chosenModel.SetMarked({});
+    m_namingPanel->hazardSummary->clear();
+    m_namingPanel->fixAllButton->setEnabled(false);
+}
+
+void WizardWindow::showStaleEdits()
+{
+    const std::vector<StaleEdit> stale = m_conversion->StaleEdits();
+    MessageLine* line = m_namingPanel->staleEditsLine;
+    line->setVisible(!stale.empty());
+    m_namingPanel->dropStaleEditsButton->setVisible(!stale.empty());
+    if (stale.empty())
+        return;
+    const QString count = stale.size() == 1 ? QStringLiteral("1 edit no longer applies: ")
+                                            : QStringLiteral("%1 edits no longer apply: ").arg(stale.size());
+    line->setText(count + StaleList(stale));
+}
+
+// Dropped as one step, which can be undone like any edit.
+void WizardWindow::dropStaleEdits()
+{
+    std::vector<EditChange> changes;
+    for (StaleEdit& edit : m_conversion->StaleEdits()) {
+        std::optional<std::string> before = m_conversion->Edits().Find(edit.pointer, edit.field);
+        changes.push_back({std::move(edit.pointer), edit.field, std::move(before), std::nullopt});
+    }
+    pushEdits(QStringLiteral("Drop Edits"), std::move(changes));
+}
+
+// A cell that needs attention offers its own fix.
+void WizardWindow::showFixMenu(const QPoint& position)
+{
+    QTableView* grid = m_namingPanel->grid;
+    const QModelIndex cell = grid->indexAt(position);
+    const Hazard* hazard = m_nameTypeModel.HazardAt(cell);
+    const StructureNode* node = rowNode(cell.row());
+    if (hazard == nullptr || hazard->fix.empty() || !(cell.flags() & Qt::ItemIsEditable) || node == nullptr)
+        return;
+    QMenu menu(grid);
+    Named(&menu, ObjectName::fixMenu);
+    QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
+    fix->setToolTip(ToQString(hazard->reason));
+    const TagField field = ColumnField(cell.column());
+    connect(fix, &QAction::triggered, this, [this, pointer = m_conversion->PointerOf(*node), field, text = hazard->fix] {
+        guarded([this, &pointer, field, &text] {
+            pushEdits(QStringLiteral("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
+        });
+    });
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
+// Every suggested fix in one step; the user can change any of it afterwards,
+// or undo it whole.
+void WizardWindow::fixAll()
+{
+    if (m_chosenModel.Tree().Count() == 0)
+        return;
+    m_conversion->SetCodeOptions(codeOptions());
+    pushEdits(QStringLiteral("Fix all"), m_conversion->ApplyFixes());
+}
+
+// QHeaderView keeps section sizes through a model reset only as an undocumented
+// courtesy; the widths the user gives are kept here and set at every rebuild.
+void WizardWindow::keepColumnWidth(int column, int, int newWidth)
+{
+    if (column >= 0 && column < NameTypeModel::ColumnCount)
+        m_columnWidths[static_cast<std::size_t>(column)] = newWidth;
+}

@@ -1,0 +1,324 @@
+// The window's projects: saved and opened, the recent files, the title with
+// its modified mark, and the question before unsaved edits go.
+#include "wizardwindow.h"
+
+#include "generatedcodepanel.h"
+#include "jsonfile.h"
+#include "jsonsourceedit.h"
+#include "messageline.h"
+#include "namingpanel.h"
+#include "qtstring.h"
+#include "recentfiles.h"
+#include "sourcepanel.h"
+#include "structurepanel.h"
+#include "structureview.h"
+
+#include "model/nodepointer.h"
+#include "model/rootchoice.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <QUndoStack>
+
+namespace {
+
+constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
+
+// Far beyond the project of any document the structure budget lets through.
+constexpr qint64 kMostProjectBytes = qint64{1} << 30;
+
+WizardStep StepNamed(const std::string& name)
+{
+    for (int step = 0; step < 4; ++step) {
+        if (name == kStepNames[step])
+            return static_cast<WizardStep>(step);
+    }
+    return WizardStep::Code;
+}
+
+// The text of a project file, or nothing with why.
+std::optional<std::string> ReadProjectText(const QString& path, QString& why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kMostProjectBytes + 1);
+    if (bytes.size() > kMostProjectBytes) {
+        why = QStringLiteral("%1 is larger than a project file can be (1 GiB).").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+void WizardWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleUnsavedEdits(QStringLiteral("quit")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+std::string WizardWindow::savedState() const
+{
+    const CodeFormats options = codeOptions();
+    const std::string root = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
+    return root + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
+           std::to_string(options.Autosynthesize) + std::to_string(options.DeclarePropertyInstance) +
+           std::to_string(options.NullSafe);
+}
+
+// Edits are unsaved when the undo stack has left the state last saved; a
+// project open is also unsaved when its root or options changed.
+bool WizardWindow::hasUnsavedEdits() const
+{
+    return !m_undoStack->isClean() || (!m_projectFile.isEmpty() && savedState() != m_savedState);
+}
+
+void WizardWindow::markSaved(const QString& projectFile)
+{
+    m_projectFile = projectFile;
+    m_undoStack->setClean();
+    m_savedState = savedState();
+    showTitle();
+}
+
+void WizardWindow::showTitle()
+{
+    const QString file = !m_projectFile.isEmpty() ? m_projectFile : m_sampleFile;
+    const QString product = QStringLiteral("JSONVelmora by Tarnek");
+    const bool modified = hasUnsavedEdits();
+    if (!file.isEmpty())
+        setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] \u2014 ") + product);
+    else
+        setWindowTitle(modified ? product + QStringLiteral("[*]") : product);
+    setWindowModified(modified);
+}
+
+bool WizardWindow::settleUnsavedEdits(const QString& doing)
+{
+    if (!hasUnsavedEdits())
+        return true;
+    switch (dialogs.askAboutUnsavedEdits(this, doing)) {
+    case UnsavedEdits::Save: return saveProjectInteractively();
+    case UnsavedEdits::Discard:
+        m_undoStack->clear();
+        m_conversion->SetEdits({});
+        showEdits();
+        markSaved(QString());
+        return true;
+    case UnsavedEdits::Cancel: break;
+    }
+    return false;
+}
+
+bool WizardWindow::replaceSourceText(const QString& doing)
+{
+    return settleUnsavedEdits(doing);
+}
+
+Project WizardWindow::currentProject(const QString& path) const
+{
+    Project project;
+    if (!m_sampleFile.isEmpty())
+        project.samplePath = ToStdString(QFileInfo(path).absoluteDir().relativeFilePath(m_sampleFile));
+    else
+        project.sampleText = m_sourcePanel->editor->utf8Text();
+    project.root = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
+    project.allItems = m_structurePanel->allItemsBox->isChecked();
+    project.codeOptions = codeOptions();
+    project.step = kStepNames[static_cast<int>(m_step)];
+    project.edits = m_conversion->Edits();
+    if (m_conversion->Parsed())
+        project.structure = RecordStructure(m_conversion->Preview());
+    return project;
+}
+
+bool WizardWindow::saveProject(const QString& path)
+{
+    const QString title = QStringLiteral("Save Project");
+    std::string why;
+    const std::optional<std::string> text = ProjectText(currentProject(path), why);
+    QSaveFile file(path);
+    if (!text || !file.open(QIODevice::WriteOnly) ||
+        file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
+        !file.commit()) {
+        const QString reason = text ? file.errorString() : ToQString(why);
+        dialogs.showError(this, title,
+                          QStringLiteral("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    RecentFiles::add(path);
+    markSaved(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool WizardWindow::saveProjectInteractively()
+{
+    if (!m_projectFile.isEmpty())
+        return saveProject(m_projectFile);
+    const QString suggested =
+        m_sampleFile.isEmpty() ? QStringLiteral("project.jvproject")
+                               : QFileInfo(m_sampleFile).completeBaseName() + QStringLiteral(".jvproject");
+    const QString path = dialogs.askWhereToSaveProject(this, suggested);
+    return !path.isEmpty() && saveProject(path);
+}
+
+void WizardWindow::chooseProject()
+{
+    const QString path = dialogs.askForProject(this);
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void WizardWindow::openProject(const QString& path)
+{
+    guarded([this, &path] {
+        const QString title = QStringLiteral("Open Project");
+        QString why;
+        const std::optional<std::string> text = ReadProjectText(path, why);
+        ParseError fault;
+        const std::optional<Project> project = text ? ReadProject(*text, fault) : std::nullopt;
+        if (text && !project)
+            why = QStringLiteral("%1:%2:%3: %4")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(fault.line)
+                      .arg(fault.column)
+                      .arg(ToQString(fault.reason));
+        QString sampleFile;
+        std::optional<QString> sample;
+        if (project && project->samplePath) {
+            sampleFile = QFileInfo(path).absoluteDir().filePath(ToQString(*project->samplePath));
+            QString unreadable;
+            sample = ReadJsonFile(sampleFile, unreadable);
+            if (!sample)
+                why = QStringLiteral("The project's sample cannot be read. ") + unreadable;
+        } else if (project) {
+            sample = ToQString(*project->sampleText);
+        }
+        if (!sample) {
+            dialogs.showError(this, title, why);
+            return;
+        }
+        if (!settleUnsavedEdits(QStringLiteral("open another project")))
+            return;
+        applyProject(*project, *sample, sampleFile);
+        RecentFiles::add(path);
+        markSaved(QFileInfo(path).absoluteFilePath());
+    });
+}
+
+// Back to the source step with the project's text, then on to the step it was
+// saved on, as far as the text and the root let the wizard go.
+void WizardWindow::applyProject(const Project& project, const QString& sampleText, const QString& sampleFile)
+{
+    for (int back = 0; back < 3 && m_step != WizardStep::Source; ++back)
+        goPrevious();
+    m_undoStack->clear();
+    m_conversion->SetEdits(project.edits);
+    setAllItemsBox(project.allItems);
+    setCodeOptionBoxes(project.codeOptions);
+    putSourceText(sampleText, sampleFile);
+    const WizardStep step = StepNamed(project.step);
+    if (step == WizardStep::Source)
+        return;
+    parseAndShowStructure();
+    if (!m_conversion->Parsed())
+        return;
+    if (!project.structure.nodes.empty())
+        showDrift(project.structure);
+    std::string why;
+    if (const StructureNode* root = m_conversion->FindNode(project.root, why)) {
+        QTreeView* tree = m_structurePanel->tree;
+        tree->setCurrentIndex(m_structureModel.IndexOf(root));
+        tree->scrollTo(tree->currentIndex());
+    }
+    if (step == WizardStep::Structure || m_rootCandidate == nullptr || RootRefusal(*m_rootCandidate))
+        return;
+    showChosenStructure();
+    if (step == WizardStep::Code) {
+        enterStep(WizardStep::Code);
+        generateCode();
+    }
+}
+
+void WizardWindow::showDrift(const StructureRecord& saved)
+{
+    const std::vector<std::string> changes = StructureDrift(saved, RecordStructure(m_conversion->Preview()));
+    MessageLine* line = m_structurePanel->driftLine;
+    line->setVisible(!changes.empty());
+    if (changes.empty())
+        return;
+    // The line names the first few; its tooltip lists up to a screenful.
+    constexpr std::size_t kNamed = 3;
+    constexpr std::size_t kListed = 40;
+    QStringList named;
+    QStringList listed;
+    for (std::size_t i = 0; i < changes.size() && i < kListed; ++i) {
+        (i < kNamed ? named : listed).append(ToQString(changes[i]));
+    }
+    QString text = QStringLiteral("The structure changed since the project was saved: ") + named.join(QStringLiteral("; "));
+    if (changes.size() > kNamed)
+        text += QStringLiteral("; and %1 more").arg(changes.size() - kNamed);
+    line->setText(text);
+    line->setToolTip((named + listed).join(u'\n') +
+                     (changes.size() > kListed ? QStringLiteral("\n\u2026") : QString()));
+}
+
+void WizardWindow::setAllItemsBox(bool checked)
+{
+    QCheckBox* box = m_structurePanel->allItemsBox;
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
+    m_conversion->SetAllItems(checked);
+}
+
+void WizardWindow::setCodeOptionBoxes(const CodeFormats& options)
+{
+    const std::pair<QCheckBox*, bool> boxes[] = {{m_codePanel->synthesizeBox, options.Autosynthesize},
+                                                 {m_codePanel->declareBox, options.DeclarePropertyInstance},
+                                                 {m_codePanel->nullSafeBox, options.NullSafe}};
+    for (const auto& [box, checked] : boxes) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+}
+
+void WizardWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentFiles::files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        const bool project = file.endsWith(QStringLiteral(".jvproject"));
+        QAction* entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()),
+                                                 this, [this, file] { openRecent(file); });
+        entry->setToolTip(QDir::toNativeSeparators(file));
+        // A JSON file goes into the source memo, which only the source step shows.
+        entry->setEnabled(project || m_step == WizardStep::Source);
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+}
+
+void WizardWindow::openRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::remove(path);
+        dialogs.showError(this, QStringLiteral("Open Recent"),
+                          QStringLiteral("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (path.endsWith(QStringLiteral(".jvproject")))
+        openProject(path);
+    else
+        openJsonFile(path);
+}
