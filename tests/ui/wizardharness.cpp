@@ -24,6 +24,17 @@ WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
                                     static_cast<QAbstractItemView*>(grid())})
         m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
             view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+    // No question may wait for a hand that is not there: a test that meets one
+    // answers it; any other is counted and answered Discard.
+    m_window->dialogs.askAboutUnsavedEdits = [this](QWidget*, const QString& doing) {
+        unsavedQuestions.append(doing);
+        return unsavedAnswer;
+    };
+    m_window->dialogs.askForProject = [](QWidget*) {
+        ADD_FAILURE() << "a project was asked for";
+        return QString();
+    };
+    m_window->dialogs.askWhereToSaveProject = [this](QWidget*, const QString&) { return projectAnswer; };
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

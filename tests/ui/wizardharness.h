@@ -84,6 +84,12 @@ public:
     };
     Place caret() const;
 
+    // The questions about unsaved edits asked so far (what would drop them), and the answer each gets.
+    QStringList unsavedQuestions;
+    UnsavedEdits unsavedAnswer = UnsavedEdits::Discard;
+    // Where Save Project saves when it asks; empty: the user cancels.
+    QString projectAnswer;
+
 private:
     void clickCell(int row, int column);
 

@@ -1,0 +1,193 @@
+// The naming step's edits in the real window: kept through every way back and
+// forth, listed when their node is gone, and undone and redone step by step.
+#include "wizardharness.h"
+
+#include "model/jsontreetag.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Commit = WizardHarness::Commit;
+
+const QString kResponse = QStringLiteral(
+    R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a"},{"id":2,"text":"b","geo":{"lat":1}}]})");
+
+// From the structure step, with this root, to the naming step.
+void ToNaming(WizardHarness& wizard, const char* root)
+{
+    ASSERT_TRUE(wizard.choose(wizard.structure(), root));
+    wizard.next();
+    ASSERT_EQ(wizard.step(), WizardStep::Naming);
+}
+
+void Show(WizardHarness& wizard, const char* node)
+{
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
+}
+
+QString ItemClass(const WizardHarness& wizard)
+{
+    return wizard.find<QLineEdit>(ObjectName::itemClassField)->text();
+}
+
+class WindowEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wizard.setSource(kResponse);
+        wizard.next();
+        ToNaming(wizard, "Root");
+    }
+    void show(const char* node) { Show(wizard, node); }
+    void toNaming(const char* root) { ToNaming(wizard, root); }
+    QString shown(const char* name) const { return wizard.find<QLabel>(name)->text(); }
+    bool visible(const char* name) const { return !wizard.find<QWidget>(name)->isHidden(); }
+    QAction* action(const char* name) const { return wizard.find<QAction>(name); }
+
+    WizardHarness wizard;
+};
+
+struct WayBack {
+    const char* name;
+    std::function<void(WizardHarness&)> take;
+};
+
+TEST(WindowEditsKept, ThroughEveryWayBackAndForth)
+{
+    const std::vector<WayBack> ways = {
+        {"Previous and Next", [](WizardHarness& w) { w.previous(); w.next(); }},
+        {"another root, then back",
+         [](WizardHarness& w) {
+             w.previous();
+             ASSERT_TRUE(w.choose(w.structure(), "statuses[]"));
+             w.next();
+             w.previous();
+             ASSERT_TRUE(w.choose(w.structure(), "Root"));
+             w.next();
+         }},
+        {"Read all items",
+         [](WizardHarness& w) {
+             w.previous();
+             w.click(ObjectName::allItemsBox);
+             ASSERT_TRUE(w.choose(w.structure(), "Root"));
+             w.next();
+         }},
+        {"a changed text",
+         [](WizardHarness& w) {
+             w.previous();
+             w.previous();
+             w.setSource(QString(kResponse).replace(QStringLiteral(R"("count":2)"), QStringLiteral(R"("count":2,"since":0)")));
+             w.next();
+             ASSERT_TRUE(w.choose(w.structure(), "Root"));
+             w.next();
+         }},
+    };
+    for (const WayBack& way : ways) {
+        SCOPED_TRACE(way.name);
+        WizardHarness wizard;
+        wizard.setSource(kResponse);
+        wizard.next();
+        ToNaming(wizard, "Root");
+        Show(wizard, "Root");
+        wizard.editCell(1, 1, "searchMeta", Commit::Enter);
+        Show(wizard, "statuses[]");
+        wizard.typeItemClassName("Status");
+        way.take(wizard);
+        ASSERT_EQ(wizard.step(), WizardStep::Naming);
+        Show(wizard, "Root");
+        EXPECT_EQ(wizard.cell(1, 1), "searchMeta");
+        EXPECT_EQ(wizard.cell(2, 1), "statuses") << "an unedited name keeps its default";
+        Show(wizard, "statuses[]");
+        EXPECT_EQ(ItemClass(wizard), "Status");
+        EXPECT_TRUE(wizard.unsavedQuestions.isEmpty());
+    }
+}
+
+TEST_F(WindowEdits, EditsWhoseNodeIsGoneAreListedAndCanBeDropped)
+{
+    wizard.previous();
+    wizard.click(ObjectName::allItemsBox);  // geo is only in the second item
+    toNaming("Root");
+    show("geo");
+    wizard.editCell(0, 2, "NSDictionary", Commit::Enter);
+    wizard.previous();
+    wizard.click(ObjectName::allItemsBox);
+    toNaming("Root");
+    ASSERT_TRUE(visible(ObjectName::staleEditsLine));
+    EXPECT_EQ(shown(ObjectName::staleEditsLine), "1 edit no longer applies: /statuses/0/geo (type)");
+    wizard.click(ObjectName::dropStaleEditsButton);
+    EXPECT_FALSE(visible(ObjectName::staleEditsLine));
+    EXPECT_FALSE(visible(ObjectName::dropStaleEditsButton));
+    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    action(ObjectName::undoAction)->trigger();
+    EXPECT_EQ(shown(ObjectName::staleEditsLine), "1 edit no longer applies: /statuses/0/geo (type)")
+        << "dropping is a step to undo like any edit";
+}
+
+TEST_F(WindowEdits, ACellAFixAndFixAllAreEachOneStepToUndoAndRedo)
+{
+    QAction* undo = action(ObjectName::undoAction);
+    QAction* redo = action(ObjectName::redoAction);
+    EXPECT_FALSE(undo->isEnabled());
+    show("Root");
+    wizard.editCell(1, 1, "class", Commit::Enter);  // a name that needs a fix
+    EXPECT_EQ(undo->text(), "&Undo Edit Name");
+    EXPECT_TRUE(undo->isEnabled());
+    wizard.grid()->setFocus();
+    wizard.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(wizard.cell(1, 1), "search_metadata");
+    EXPECT_EQ(redo->text(), "&Redo Edit Name");
+    wizard.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(wizard.cell(1, 1), "class");
+    wizard.press(Qt::Key_Z, Qt::ControlModifier);
+    wizard.press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(wizard.cell(1, 1), "class") << "Ctrl+Y redoes too";
+
+    show("statuses[]");
+    wizard.editCell(2, 1, "newText", Commit::Enter);  // a string named in an ownership family
+    wizard.click(ObjectName::fixAllButton);
+    EXPECT_EQ(undo->text(), "&Undo Fix all");
+    const QString fixed = wizard.cell(2, 1);
+    EXPECT_NE(fixed, "newText");
+    show("Root");
+    EXPECT_EQ(wizard.cell(1, 1), "class_");
+    undo->trigger();
+    EXPECT_EQ(wizard.cell(1, 1), "class") << "one undo takes back every fix";
+    show("statuses[]");
+    EXPECT_EQ(wizard.cell(2, 1), "newText");
+    redo->trigger();
+    EXPECT_EQ(wizard.cell(2, 1), fixed);
+    while (wizard.window().undoStack().canUndo())
+        undo->trigger();
+    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_FALSE(wizard.window().hasUnsavedEdits()) << "back where it started";
+}
+
+TEST_F(WindowEdits, UndoOnTheCodeStepShowsTheCodeAgainAndTheSourceKeepsItsOwnUndo)
+{
+    show("Root");
+    wizard.editCell(1, 1, "meta", Commit::Enter);
+    wizard.next();
+    const auto edited = wizard.lines(ObjectName::headerEditor);
+    action(ObjectName::undoAction)->trigger();
+    EXPECT_NE(wizard.lines(ObjectName::headerEditor), edited);
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), wizard.window().headerLines());
+    wizard.previous();
+    wizard.previous();
+    wizard.previous();
+    EXPECT_FALSE(action(ObjectName::undoAction)->isEnabled()) << "Ctrl+Z belongs to the memo here";
+}
+
+}  // namespace

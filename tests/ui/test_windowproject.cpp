@@ -1,0 +1,258 @@
+// Project files in the real window: saved and opened again at their step with
+// the same code as the converter makes of them, refused with one message when
+// malformed, and the question asked before unsaved edits go.
+#include "wizardharness.h"
+
+#include "cli/clioptions.h"
+#include "cli/converter.h"
+#include "ui/jsonsourceedit.h"
+#include "ui/recentfiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using Commit = WizardHarness::Commit;
+
+const char* const kResponse =
+    R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a","user":{"name":"n"}}]})";
+
+void Write(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The lines the converter prints for these arguments.
+std::vector<std::string> ConverterLines(const std::vector<std::string>& arguments)
+{
+    CliOptions options;
+    std::string why;
+    EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunConverter(options, in, out, err), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class WindowProject : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    std::string local(const char* name) const { return path(name).toStdString(); }
+    // The header's lines, then the implementation's, as the code step shows them.
+    static std::vector<std::string> Code(const WizardHarness& wizard)
+    {
+        std::vector<std::string> lines = wizard.lines(ObjectName::headerEditor);
+        const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
+        lines.insert(lines.end(), source.begin(), source.end());
+        return lines;
+    }
+    // A window on the naming step of kResponse with one edit made.
+    void editResponse(WizardHarness& wizard) const
+    {
+        wizard.setSource(QString::fromLatin1(kResponse));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+        wizard.editCell(1, 1, "meta", Commit::Enter);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
+{
+    Write(path("response.json"), kResponse);
+    const std::vector<std::string> printed =
+        ConverterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--name",
+                        "/statuses/0/user", "author", "--item-class", "/statuses", "Status", local("response.json")});
+    WizardHarness wizard;
+    wizard.window().openProject(path("s.jvproject"));
+    ASSERT_EQ(wizard.step(), WizardStep::Code) << "the converter saves its projects at the code step";
+    EXPECT_EQ(Code(wizard), printed);
+    EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
+    EXPECT_EQ(wizard.window().windowTitle(), QStringLiteral("s.jvproject[*] \u2014 JSONVelmora by Tarnek"));
+    EXPECT_FALSE(wizard.window().isWindowModified());
+    wizard.click(ObjectName::copyHeaderButton);
+    EXPECT_EQ(QApplication::clipboard()->text().split(u'\n').first(), QString::fromStdString(printed.front()));
+}
+
+TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
+{
+    Write(path("response.json"), kResponse);
+    WizardHarness saving;
+    saving.window().openJsonFile(path("response.json"));
+    saving.next();
+    ASSERT_TRUE(saving.choose(saving.structure(), "Root"));
+    saving.next();
+    ASSERT_TRUE(saving.choose(saving.selectedStructure(), "Root"));
+    saving.editCell(1, 1, "meta", Commit::Enter);
+    EXPECT_TRUE(saving.window().isWindowModified());
+    saving.next();
+    saving.click(ObjectName::declareBox);
+    saving.projectAnswer = path("p.jvproject");
+    saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(saving.window().isWindowModified());
+    QFile saved(path("p.jvproject"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains(R"("path": "response.json")")) << text.toStdString();
+    EXPECT_TRUE(text.contains(R"("step": "code")"));
+
+    WizardHarness opened;
+    opened.window().openProject(path("p.jvproject"));
+    ASSERT_EQ(opened.step(), WizardStep::Code);
+    EXPECT_EQ(Code(opened), Code(saving));
+    EXPECT_EQ(RecentFiles::files().mid(0, 2),
+              (QStringList{path("p.jvproject"), QFileInfo(path("response.json")).absoluteFilePath()}));
+    opened.previous();
+    ASSERT_TRUE(opened.choose(opened.selectedStructure(), "Root"));
+    EXPECT_EQ(opened.cell(1, 1), "meta");
+    EXPECT_TRUE(opened.unsavedQuestions.isEmpty());
+}
+
+TEST_F(WindowProject, AProjectOnAChangedSampleTellsWhatChanged)
+{
+    Write(path("response.json"), kResponse);
+    ConverterLines({"--save-project", local("p.jvproject"), "--name", "/statuses/0/text", "body",
+                    local("response.json")});
+    Write(path("response.json"), R"({"search_metadata":{"count":2,"since":1},"statuses":[{"id":1,"user":{}}]})");
+    WizardHarness wizard;
+    wizard.window().openProject(path("p.jvproject"));
+    ASSERT_EQ(wizard.step(), WizardStep::Code);
+    wizard.previous();
+    const auto* stale = wizard.find<QLabel>(ObjectName::staleEditsLine);
+    EXPECT_FALSE(stale->isHidden());
+    EXPECT_EQ(stale->text(), "1 edit no longer applies: /statuses/0/text (name)");
+    wizard.previous();
+    const auto* drift = wizard.find<QLabel>(ObjectName::driftLine);
+    EXPECT_FALSE(drift->isHidden());
+    EXPECT_EQ(drift->text(), "The structure changed since the project was saved: /search_metadata/since: added "
+                             "(number); /statuses/0/text: gone (was string); /statuses/0/user/name: gone (was "
+                             "string)");
+}
+
+TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString message;
+    } cases[] = {
+        {"another version", R"({"version": 2})", ":1:13: format version 2 is unknown; this JSONVelmora reads version 1"},
+        {"not JSON", "{\n  \"version\": 1,,", ":2:16: not a project file: Missing a name for object member."},
+        {"a sample file that is gone", R"({"version": 1, "sample": {"path": "gone.json"}})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WizardHarness wizard;
+        QStringList errors;
+        wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
+            errors.append(text);
+        };
+        editResponse(wizard);
+        Write(path("bad.jvproject"), c.text);
+        wizard.window().openProject(path("bad.jvproject"));
+        ASSERT_EQ(errors.size(), 1);
+        if (!c.message.isEmpty())
+            EXPECT_EQ(errors.first(), QDir::toNativeSeparators(path("bad.jvproject")) + c.message);
+        else
+            EXPECT_TRUE(errors.first().startsWith("The project's sample cannot be read.")) << errors.first().toStdString();
+        EXPECT_EQ(wizard.step(), WizardStep::Naming);
+        EXPECT_EQ(wizard.cell(1, 1), "meta");
+        EXPECT_TRUE(wizard.unsavedQuestions.isEmpty()) << "nothing was about to go";
+    }
+}
+
+struct Dropping {
+    const char* name;
+    const char* question;
+    // Does what would drop the edits; gives whether it went on.
+    std::function<bool(WizardHarness&, const QString& folder)> act;
+};
+
+TEST_F(WindowProject, UnsavedEditsAreSavedDiscardedOrKeptAsTheUserAnswers)
+{
+    Write(path("other.json"), R"({"x": 1})");
+    Write(path("other.jvproject"), R"({"version": 1, "sample": {"text": "{\"y\": 2}"}, "step": "structure"})");
+    const std::vector<Dropping> ways = {
+        {"quit", "quit", [](WizardHarness& w, const QString&) { return w.window().close(); }},
+        {"open a project", "open another project",
+         [](WizardHarness& w, const QString& folder) {
+             w.window().openProject(folder + "/other.jvproject");
+             return w.step() == WizardStep::Structure;
+         }},
+        {"open a JSON file", "open another file",
+         [](WizardHarness& w, const QString& folder) {
+             w.previous();
+             w.previous();
+             w.window().openJsonFile(folder + "/other.json");
+             return w.source()->text() == QStringLiteral(R"({"x": 1})");
+         }},
+        {"paste over the text", "paste",
+         [](WizardHarness& w, const QString&) {
+             w.previous();
+             w.previous();
+             QApplication::clipboard()->setText(R"({"z": 3})");
+             w.source()->setFocus();
+             w.press(Qt::Key_A, Qt::ControlModifier);
+             w.press(Qt::Key_V, Qt::ControlModifier);
+             return w.source()->text() == QStringLiteral(R"({"z": 3})");
+         }},
+    };
+    for (const Dropping& way : ways) {
+        for (const UnsavedEdits answer : {UnsavedEdits::Cancel, UnsavedEdits::Discard, UnsavedEdits::Save}) {
+            SCOPED_TRACE(std::string(way.name) + " answered " + std::to_string(static_cast<int>(answer)));
+            WizardHarness wizard;
+            editResponse(wizard);
+            wizard.unsavedAnswer = answer;
+            wizard.projectAnswer = path("saved.jvproject");
+            QFile::remove(wizard.projectAnswer);
+            const bool wentOn = way.act(wizard, folder.path());
+            EXPECT_EQ(wizard.unsavedQuestions, QStringList{way.question});
+            EXPECT_EQ(wentOn, answer != UnsavedEdits::Cancel);
+            EXPECT_EQ(QFile::exists(wizard.projectAnswer), answer == UnsavedEdits::Save);
+            const bool replaced = answer != UnsavedEdits::Cancel && std::string(way.name) == "open a project";
+            EXPECT_EQ(wizard.window().conversion().Edits().Empty(), answer == UnsavedEdits::Discard || replaced);
+        }
+    }
+    WizardHarness untouched;
+    untouched.setSource(QString::fromLatin1(kResponse));
+    EXPECT_TRUE(untouched.window().close());
+    EXPECT_TRUE(untouched.unsavedQuestions.isEmpty()) << "without edits there is nothing to ask";
+}
+
+TEST(RecentFiles, KeepTheLastEightNewestFirstEachOnce)
+{
+    QTemporaryDir folder;
+    for (int i = 0; i < 10; ++i)
+        RecentFiles::add(folder.filePath(QStringLiteral("f%1.json").arg(i)));
+    RecentFiles::add(folder.filePath(QStringLiteral("f5.json")));
+    QStringList expected;
+    for (int i : {5, 9, 8, 7, 6, 4, 3, 2})
+        expected.append(folder.filePath(QStringLiteral("f%1.json").arg(i)));
+    EXPECT_EQ(RecentFiles::files(), expected);
+    EXPECT_EQ(RecentFiles::lastFolder(), folder.path());
+}
+
+}  // namespace
