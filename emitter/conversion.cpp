@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <tuple>
 #include <utility>
 
@@ -32,6 +34,26 @@ TagField EditedField(HazardField field)
     case HazardField::Node: break;
     }
     return TagField::ItemClass;
+}
+
+// The nodes of a tree that no pointer names: the members of a repeated key
+// after its first, and every node below one. A pointer's key step takes the
+// first member with that key.
+std::unordered_set<const StructureNode*> Shadowed(const StructureTree& tree)
+{
+    std::unordered_set<const StructureNode*> shadowed;
+    for (const StructureNode& node : tree.Nodes()) {
+        if (shadowed.contains(&node)) {
+            shadowed.insert(node.children.begin(), node.children.end());
+            continue;
+        }
+        std::unordered_set<std::string_view> keys;
+        for (const StructureNode* child : node.children) {
+            if (!keys.insert(child->tag->Key.view()).second)
+                shadowed.insert(child);
+        }
+    }
+    return shadowed;
 }
 
 }  // namespace
@@ -203,6 +225,18 @@ void Conversion::DropStaleEdits()
         SetEdit(edit.pointer, edit.field, std::nullopt);
 }
 
+bool Conversion::Addressable(const StructureNode& chosenNode) const
+{
+    for (const StructureNode* node = &chosenNode; node->parent != nullptr; node = node->parent) {
+        const std::vector<StructureNode*>& siblings = node->parent->children;
+        for (auto sibling = siblings.begin(); *sibling != node; ++sibling) {
+            if ((*sibling)->tag->Key == node->tag->Key)
+                return false;
+        }
+    }
+    return true;
+}
+
 std::vector<EditChange> Conversion::ApplyFixes()
 {
     const StructureNode* root = Root();
@@ -212,8 +246,12 @@ std::vector<EditChange> Conversion::ApplyFixes()
     ::ApplyFixes(*root, m_codeOptions, [&fixed](const StructureNode& node, HazardField field) {
         fixed.emplace(&node, EditedField(field));
     });
+    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
     std::vector<EditChange> changes;
     for (const auto& [node, field] : fixed) {
+        // A fix of a node no pointer names stays on its tag only, while this tree lasts.
+        if (shadowed.contains(node))
+            continue;
         std::string pointer = PointerOf(*node);
         std::optional<std::string> after = FieldText(*node->tag, field).str();
         std::optional<std::string> before = m_edits.Find(pointer, field);

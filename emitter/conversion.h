@@ -87,6 +87,10 @@ public:
     std::string PointerOf(const StructureNode& chosenNode) const;
     // The node of the chosen tree that a pointer from the top value names, or null.
     const StructureNode* ChosenNode(const std::string& pointer) const;
+    // Whether the node's pointer names it: not so for the members of a repeated
+    // key after its first (a pointer names the first), nor for the nodes below
+    // one. Their edits cannot be kept by pointer.
+    bool Addressable(const StructureNode& chosenNode) const;
 
     const EditLayer& Edits() const { return m_edits; }
     // Replaces every edit; the chosen tree shows the new ones.
@@ -97,7 +101,8 @@ public:
     // in the order of their pointers.
     std::vector<StaleEdit> StaleEdits() const;
     void DropStaleEdits();
-    // Applies every suggested fix of the chosen tree as edits, and gives them.
+    // Applies every suggested fix of the chosen tree as edits, and gives them;
+    // the fixes of nodes that are not Addressable show on their tags only.
     std::vector<EditChange> ApplyFixes();
 
     void SetCodeOptions(const CodeFormats& options) { m_codeOptions = options; }

@@ -24,8 +24,14 @@ struct Node {
     std::string text;  // a string's text, a number as written
     bool truth = false;
     std::size_t ordinal = 0;  // how many values come before it in the text
-    std::vector<std::pair<std::string, Node>> members;  // of an object, in text order
-    std::size_t items = 0;                               // of an array: only counted, none is read
+    struct Member;
+    std::vector<Member> members;  // of an object, in text order
+    std::size_t items = 0;        // of an array: only counted, none is read
+};
+
+struct Node::Member {
+    std::string key;
+    Node value;
 };
 
 // Builds the Node tree of a project file. Any depth a project file does not
@@ -72,8 +78,8 @@ private:
             top = std::move(node);
             added = &top;
         } else if (Node& parent = *m_open.back(); parent.kind == Node::Object) {
-            parent.members.emplace_back(std::move(m_key), std::move(node));
-            added = &parent.members.back().second;
+            parent.members.push_back(Node::Member{std::move(m_key), std::move(node)});
+            added = &parent.members.back().value;
         } else {
             ++parent.items;
             // Items are not read; one that opens is kept aside until it closes.

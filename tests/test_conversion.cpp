@@ -159,6 +159,29 @@ TEST(ConversionEdits, FixesBecomeEditsThatCanBeTakenBack)
     EXPECT_EQ(conversion.Hazards().Counts().total(), 3u);
 }
 
+// A pointer's key step takes the first member with the key: the members of a
+// repeated key after its first have no pointer of their own, and a fix there
+// is no edit that would land on another node.
+TEST(ConversionEdits, NodesNoPointerNamesKeepNoEdits)
+{
+    Conversion conversion;
+    Load(conversion, R"({"a": [{"x": 1}], "a": {"class": 2, "new": "n"}, "b": {"for": 1}})");
+    Choose(conversion, "");
+    const StructureNode& top = *conversion.Root();
+    ASSERT_EQ(top.ChildrenCount(), 3);
+    EXPECT_TRUE(conversion.Addressable(*top.Child(0)));
+    EXPECT_FALSE(conversion.Addressable(*top.Child(1)));
+    ASSERT_EQ(top.Child(1)->ChildrenCount(), 2);
+    EXPECT_FALSE(conversion.Addressable(*top.Child(1)->Child(0)));
+    EXPECT_TRUE(conversion.Addressable(*top.Child(2)->Child(0)));
+    const std::vector<EditChange> changes = conversion.ApplyFixes();
+    for (const EditChange& change : changes)
+        EXPECT_TRUE(conversion.Addressable(*conversion.ChosenNode(change.pointer))) << change.pointer;
+    EXPECT_NE(FieldText(*top.Child(1)->Child(0)->tag, TagField::Name), "class") << "the tag still shows the fix";
+    EXPECT_TRUE(conversion.StaleEdits().empty());
+    EXPECT_EQ(conversion.Edits().Find("/b/for", TagField::Name), FieldText(*top.Child(2)->Child(0)->tag, TagField::Name).str());
+}
+
 TEST(ConversionRoot, RefusalsLeaveTheRootAsItWas)
 {
     Conversion conversion;

@@ -116,6 +116,12 @@ void WizardWindow::keepCellEdit(int row, int column)
     const StructureNode* node = rowNode(row);
     if (node == nullptr)
         return;
+    // A member of a repeated key after its first has no pointer of its own:
+    // its cell keeps the text while this tree lasts, as no edit.
+    if (!m_conversion->Addressable(*node)) {
+        checkHazards();
+        return;
+    }
     const TagField field = ColumnField(column);
     std::string pointer = m_conversion->PointerOf(*node);
     std::optional<std::string> before = m_conversion->Edits().Find(pointer, field);
@@ -130,6 +136,11 @@ void WizardWindow::renameItemClass()
     if (node == nullptr || !HasItemClass(*node->tag) || node->tag->ArrayItemType == text)
         return;
     guarded([this, node, &text] {
+        if (!m_conversion->Addressable(*node)) {
+            node->tag->ArrayItemType = text;
+            checkHazards();
+            return;
+        }
         std::string pointer = m_conversion->PointerOf(*node);
         std::optional<std::string> before = m_conversion->Edits().Find(pointer, TagField::ItemClass);
         pushEdits(EditText(TagField::ItemClass), {{std::move(pointer), TagField::ItemClass, std::move(before), text}});
@@ -221,8 +232,13 @@ void WizardWindow::showFixMenu(const QPoint& position)
     QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
     fix->setToolTip(ToQString(hazard->reason));
     const TagField field = ColumnField(cell.column());
-    connect(fix, &QAction::triggered, this, [this, pointer = m_conversion->PointerOf(*node), field, text = hazard->fix] {
-        guarded([this, &pointer, field, &text] {
+    connect(fix, &QAction::triggered, this, [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
+        guarded([this, &cell, node, field, &text] {
+            if (!m_conversion->Addressable(*node)) {
+                m_nameTypeModel.setData(cell, ToQString(text), Qt::EditRole);
+                return;
+            }
+            const std::string pointer = m_conversion->PointerOf(*node);
             pushEdits(QStringLiteral("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
         });
     });
