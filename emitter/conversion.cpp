@@ -93,7 +93,7 @@ bool Conversion::afterParse()
     if (!m_sample.jsonObject)
         return false;
     try {
-        FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_sample.jsonObject, m_preview, nullptr);
+        FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_preview);
     } catch (...) {
         // No half-built tree is left to show.
         m_preview.Clear();

@@ -232,24 +232,19 @@ void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, 
 
 }  // namespace
 
-void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
-                       StructureTree& tree, StructureNode* parent)
+void FillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree)
 {
-    if (!current.sameAs(root)) {
-        WalkMembers(tags, current, tree, parent);
-        return;
-    }
-    const JsonValue members = RootMembers(root.value());
-    const JsonObject membersObject = members.isSet() ? root.wrap(members) : JsonObject();
-    parent = AddRoot(tags, rootKey, root.value(), membersObject, tree, parent);
+    const JsonValue members = RootMembers(top.value());
+    const JsonObject membersObject = members.isSet() ? top.wrap(members) : JsonObject();
+    StructureNode* root = AddRoot(tags, topKey, top.value(), membersObject, tree, nullptr);
     if (membersObject)
-        WalkMembers(tags, membersObject, tree, parent);
+        WalkMembers(tags, membersObject, tree, root);
 }
 
 void FillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree)
 {
     if (ValueKindOf(chosen.Value) != vkArray) {
-        FillStructureTree(tags, chosen.SelfObject, chosen.Key, chosen.SelfObject, tree, nullptr);
+        FillStructureTree(tags, chosen.SelfObject, chosen.Key, tree);
         return;
     }
     // The array's node keeps its value, so that its item class names the root

@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
-// Walks the object `current` into structure nodes below `parent` (at the top of
-// `tree` when parent is null), one new tag per node, owned by `tags`. When `current` is `root`
-// itself, the walk first adds the root node, titled rootKey, and expands it; a
-// root that is an array (the top value of a text) is titled rootKey + "[]", and
-// the members of its first element, when that is an object, come below it.
-// Arrays show "[]" after their key and the members of their first element when
-// that is an object. The walk keeps its own stack, so any depth is fine.
-void FillStructureTree(TagList& tags, const JsonObject& root, std::string_view rootKey, const JsonObject& current,
-                       StructureTree& tree, StructureNode* parent);
+// Walks the top value `top` (an object, or the array at the top of a text)
+// into a new tree, one new tag per node, owned by `tags`. The root node, titled
+// topKey and expanded, comes first; a root that is an array is titled topKey +
+// "[]", and the members of its first element, when that is an object, come
+// below it. Arrays show "[]" after their key and the members of their first
+// element when that is an object. The walk keeps its own stack, so any depth
+// is fine.
+void FillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree);
 
 // Walks the node `chosen` again into a tree of its own, as the root class: an
 // object's tree, or for an array of objects a root node that keeps the array

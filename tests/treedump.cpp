@@ -29,5 +29,5 @@ void ParseAndWalk(SampleDocument& model, const std::string& text, StructureTree&
     model.sourceJSONText = text;
     model.BuildJSONStructure();
     ASSERT_TRUE(model.jsonObject) << model.parseError->message();
-    FillStructureTree(model.jsonTags, model.jsonObject, "Root", model.jsonObject, tree, nullptr);
+    FillStructureTree(model.jsonTags, model.jsonObject, "Root", tree);
 }
