@@ -68,7 +68,7 @@ void AppendArrayOfObjects(const JsonTreeTag& tag, bool nullSafe, LineText& out)
 // not typed as a dictionary (as MemberInitializer says).
 bool NeedsClass(const JsonTreeTag& tag)
 {
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const JsonValueKind kind = ValueKindOf(tag.Value);
     return IsArrayOfObjects(tag) || (kind == vkObject && tag.GeneratedType != "NSDictionary" &&
                                      tag.GeneratedType != "NSMutableDictionary");
 }

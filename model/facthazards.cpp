@@ -10,7 +10,7 @@
 namespace {
 
 // The type that holds any value of a kind as an object.
-const char* ObjectTypeFor(TJSONValueKind kind)
+const char* ObjectTypeFor(JsonValueKind kind)
 {
     switch (kind) {
     case vkNumber:
@@ -35,7 +35,7 @@ std::string In(std::uint64_t count, std::uint64_t items)
 // Whether a member declared with type holds a value of kind as the initializer
 // reads it: id and NSObject hold any, a Foundation class its own kind, a scalar
 // number type numbers, BOOL booleans. A class of the user's holds none of them.
-bool TypeHolds(std::string_view type, TJSONValueKind kind)
+bool TypeHolds(std::string_view type, JsonValueKind kind)
 {
     if (type == "id" || type == "NSObject")
         return true;
@@ -89,15 +89,15 @@ std::string OutOfRange(const PlaceFacts& facts, std::string_view type)
 
 // The first kind other than `kind` and null that the facts saw and type does
 // not hold, and how many values were of such kinds.
-std::pair<TJSONValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, TJSONValueKind kind,
+std::pair<JsonValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, JsonValueKind kind,
                                                     std::string_view type)
 {
-    std::pair<TJSONValueKind, std::uint64_t> found{vkNull, 0};
+    std::pair<JsonValueKind, std::uint64_t> found{vkNull, 0};
     for (int other = vkObject; other <= vkBoolean; ++other) {
-        if (other == kind || facts.kinds[other] == 0 || TypeHolds(type, static_cast<TJSONValueKind>(other)))
+        if (other == kind || facts.kinds[other] == 0 || TypeHolds(type, static_cast<JsonValueKind>(other)))
             continue;
         if (found.second == 0)
-            found.first = static_cast<TJSONValueKind>(other);
+            found.first = static_cast<JsonValueKind>(other);
         found.second += facts.kinds[other];
     }
     return found;
@@ -124,7 +124,7 @@ std::optional<Hazard> NullSampleHazard(const PlaceFacts& facts, std::uint64_t it
 }
 
 // Null where a scalar cannot hold it: the initializer raises, unless it is null-safe.
-std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t items, TJSONValueKind kind,
+std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
                                        std::string_view type)
 {
     const std::uint64_t nulls = facts.kinds[vkNull];
@@ -144,7 +144,7 @@ std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t it
 }
 
 // Numbers of a later item an integer type drops or cannot hold.
-std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, TJSONValueKind kind, std::string_view type)
+std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
 {
     if (kind != vkNumber || !IsIntegerType(type))
         return std::nullopt;
@@ -163,7 +163,7 @@ std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, TJSONValueKind 
 std::optional<Hazard> OtherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                        std::string_view type, bool nullSafe)
 {
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const JsonValueKind kind = ValueKindOf(tag.Value);
     const auto [other, count] = OtherKinds(facts, kind, type);
     if (count == 0)
         return std::nullopt;
@@ -183,10 +183,10 @@ std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
     const std::uint64_t others = items.Values() - items.kinds[vkObject];
     if (others == 0)
         return std::nullopt;
-    TJSONValueKind first = vkNull;
+    JsonValueKind first = vkNull;
     for (int kind = vkNull; kind <= vkBoolean; ++kind) {
         if (kind != vkObject && items.kinds[kind] > 0) {
-            first = static_cast<TJSONValueKind>(kind);
+            first = static_cast<JsonValueKind>(kind);
             break;
         }
     }
@@ -202,7 +202,7 @@ std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
 std::optional<Hazard> FactsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                   std::string_view type, bool nullSafe)
 {
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const JsonValueKind kind = ValueKindOf(tag.Value);
     if (kind == vkNull) {
         if (std::optional<Hazard> hazard = NullSampleHazard(facts, items, type))
             return hazard;

@@ -65,7 +65,7 @@ bool KeysAreData(const StructureNode& node)
 {
     if (node.children.empty())
         return false;
-    const TJSONValueKind kind = ValueKindOf(node.children.front()->tag->Value);
+    const JsonValueKind kind = ValueKindOf(node.children.front()->tag->Value);
     bool digitKeys = true;
     for (const StructureNode* child : node.children) {
         const std::string_view key = child->tag->Key;

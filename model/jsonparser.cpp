@@ -206,7 +206,7 @@ private:
     // Every value passes here, kept or not, in text order, with its container on
     // top of m_open: m_added is its node, or None when it is not kept. The top
     // value must be an object or an array: a scalar has no members to model.
-    bool add(TJSONValueKind kind, std::string_view text, bool truth = false)
+    bool add(JsonValueKind kind, std::string_view text, bool truth = false)
     {
         if (m_open.empty() && kind != vkObject && kind != vkArray) {
             error = m_source.ErrorAt(m_topStart, std::string("the text is ") + ValueKindText(kind) +
@@ -231,7 +231,7 @@ private:
         return array.items;
     }
 
-    std::uint32_t addNode(TJSONValueKind kind, std::string_view text)
+    std::uint32_t addNode(JsonValueKind kind, std::string_view text)
     {
         auto& nodes = m_document.nodes;
         const auto index = static_cast<std::uint32_t>(nodes.size());
@@ -256,7 +256,7 @@ private:
         return index;
     }
 
-    bool open(TJSONValueKind kind)
+    bool open(JsonValueKind kind)
     {
         if (!add(kind, {}))
             return false;

@@ -16,7 +16,7 @@ public:
     const JsonDocument* document() const { return m_document; }
     std::uint32_t index() const { return m_index; }
 
-    TJSONValueKind kind() const { return m_document->node(m_index).kind; }
+    JsonValueKind kind() const { return m_document->node(m_index).kind; }
     // The member key under which this value stands in its object.
     std::string_view key() const { return m_document->key(m_index); }
     // A string's contents with escapes resolved, or a number's literal as written.
@@ -43,7 +43,7 @@ private:
 };
 
 // The kind of a value of a parsed document.
-inline TJSONValueKind ValueKindOf(const JsonValue& value)
+inline JsonValueKind ValueKindOf(const JsonValue& value)
 {
     return value.kind();
 }

@@ -32,7 +32,7 @@ public:
             else
                 m_document.nodes[top.lastChild].nextSibling = node;
             top.lastChild = node;
-            const TJSONValueKind kind = m_document.nodes[node].kind;
+            const JsonValueKind kind = m_document.nodes[node].kind;
             if (kind == vkObject || kind == vkArray)
                 open(node);  // top is not used after this
         }
@@ -52,7 +52,7 @@ private:
         m_pending.push_back({node, m_document.nodes[node].kind == vkObject ? facts.firstMember : facts.items});
     }
 
-    TJSONValueKind kindOf(std::uint32_t place) const
+    JsonValueKind kindOf(std::uint32_t place) const
     {
         const PlaceFacts& facts = m_document.places[place];
         const bool items = facts.parent != PlaceFacts::None && m_document.places[facts.parent].items == place;

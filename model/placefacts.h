@@ -22,7 +22,7 @@ struct PlaceFacts {
     std::uint32_t nextMember = None;
 
     // Counts fit 32 bits: a text is less than 4 GiB, and each value takes two bytes.
-    std::array<std::uint32_t, 6> kinds{};  // values seen, by TJSONValueKind
+    std::array<std::uint32_t, 6> kinds{};  // values seen, by JsonValueKind
     std::uint32_t present = 0;          // objects of the parent place that hold this member at least once
     std::uint32_t lastParent = 0;       // serial of the last such object, to count each once
 
@@ -31,7 +31,7 @@ struct PlaceFacts {
     bool firstTruth = false;
     // The first value that is not null: its kind, and its text (a string's
     // contents or a number's literal) in the pool.
-    TJSONValueKind firstKind = vkNull;
+    JsonValueKind firstKind = vkNull;
     std::uint32_t firstOffset = 0;
     std::uint32_t firstLength = 0;
 

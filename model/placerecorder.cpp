@@ -109,7 +109,7 @@ void PlaceRecorder::index(std::uint32_t place, std::size_t hash)
     ++m_indexed;
 }
 
-void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, TJSONValueKind kind, std::string_view text,
+void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text,
                            bool truth)
 {
     if (place == PlaceFacts::None)

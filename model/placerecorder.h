@@ -28,7 +28,7 @@ public:
     std::uint32_t NewObject() { return ++m_objects; }
     // Records one value at place (nothing for None). owner is the serial of the
     // object the value is a member of, 0 for an item or the top value.
-    void Record(std::uint32_t place, std::uint32_t owner, TJSONValueKind kind, std::string_view text, bool truth);
+    void Record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text, bool truth);
 
 private:
     std::uint32_t add(std::uint32_t parent, std::string_view key);

@@ -46,7 +46,7 @@ void RepeatedKeys::Count(const std::vector<StructureNode*>& members)
             continue;
         m_members.push_back(member);
         PlaceFacts& values = m_values[tag.Key.view()];
-        const TJSONValueKind kind = ValueKindOf(tag.Value);
+        const JsonValueKind kind = ValueKindOf(tag.Value);
         ++values.kinds[kind];
         values.present = 1;
         if (kind != vkNull && values.firstKind == vkNull)

@@ -2,7 +2,7 @@
 
 bool CanBeRoot(const JsonTreeTag& tag)
 {
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const JsonValueKind kind = ValueKindOf(tag.Value);
     return kind == vkObject || (kind == vkArray && tag.SelfObject);
 }
 
@@ -11,7 +11,7 @@ std::optional<std::string> RootRefusal(const StructureNode& node)
     const JsonTreeTag& tag = *node.tag;
     if (CanBeRoot(tag))
         return std::nullopt;
-    const TJSONValueKind kind = ValueKindOf(tag.Value);
+    const JsonValueKind kind = ValueKindOf(tag.Value);
     std::string what = node.parent == nullptr ? "the text" : "\"" + tag.Key.str() + "\"";
     if (kind != vkArray)
         what.append(" is ").append(ValueKindText(kind));

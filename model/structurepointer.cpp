@@ -58,7 +58,7 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
     StructureNode* node = tree.Item(0);
     bool inFirstElement = false;  // stepped into an array by "0"
     for (const std::string& token : *tokens) {
-        const TJSONValueKind kind = ValueKindOf(node->tag->Value);
+        const JsonValueKind kind = ValueKindOf(node->tag->Value);
         if (kind == vkArray && !inFirstElement) {
             if (token != "0") {
                 why = "the tree shows an array by its first element: the step after \"" + node->tag->Key.str() +

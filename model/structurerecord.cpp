@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* KindWord(TJSONValueKind kind)
+const char* KindWord(JsonValueKind kind)
 {
     switch (kind) {
     case vkNull: return "null";

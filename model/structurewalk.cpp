@@ -97,7 +97,7 @@ Frame Open(const JsonValue& object, StructureNode* node)
 // by that value's kind, always finds the children it expects.
 JsonValue ChildrenSource(Frame& frame, std::string_view key, const JsonValue& value)
 {
-    const TJSONValueKind kind = ValueKindOf(value);
+    const JsonValueKind kind = ValueKindOf(value);
     if (kind != vkObject && kind != vkArray)
         return {};
     JsonValue source = frame.firstMembers.find(frame.object, key);

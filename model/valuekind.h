@@ -3,10 +3,10 @@
 #include <cstdint>
 
 // The six kinds of JSON value, in this order.
-enum TJSONValueKind : std::uint8_t { vkNull, vkObject, vkArray, vkNumber, vkString, vkBoolean };
+enum JsonValueKind : std::uint8_t { vkNull, vkObject, vkArray, vkNumber, vkString, vkBoolean };
 
 // The kind as a message names it: "null", "an object", "a number", ...
-constexpr const char* ValueKindText(TJSONValueKind kind)
+constexpr const char* ValueKindText(JsonValueKind kind)
 {
     switch (kind) {
     case vkNull: return "null";

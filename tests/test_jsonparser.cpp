@@ -83,10 +83,10 @@ TEST(JsonParser, GivesEachValueItsKindAndText)
 {
     const JsonObject top =
         Parse(" \r\n\t{\"s\":\"12\",\"n\":-1.50E+3,\"t\":true,\"f\":false,\"z\":null,\"o\":{},\"a\":[]} \n\t\r");
-    std::vector<TJSONValueKind> kinds;
+    std::vector<JsonValueKind> kinds;
     for (JsonObject::Cursor c = top.First(); !c.EoF(); c.Next())
         kinds.push_back(ValueKindOf(c.CurrentValue()));
-    EXPECT_EQ(kinds, (std::vector<TJSONValueKind>{vkString, vkNumber, vkBoolean, vkBoolean, vkNull, vkObject, vkArray}));
+    EXPECT_EQ(kinds, (std::vector<JsonValueKind>{vkString, vkNumber, vkBoolean, vkBoolean, vkNull, vkObject, vkArray}));
     EXPECT_EQ(top.member("s").text(), "12");
     EXPECT_EQ(top.member("n").text(), "-1.50E+3") << "a number keeps its literal";
     EXPECT_TRUE(top.member("t").boolean());
