@@ -191,7 +191,13 @@ WizardWindow::WizardWindow(QWidget* parent)
     connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
         guarded([this, checked] {
             m_conversion->SetAllItems(checked);
+            const std::string chosen = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : std::string();
+            const bool hadChoice = m_rootCandidate != nullptr;
             parseAndShowStructure();
+            // The node chosen stays chosen when the document read anew still has it.
+            std::string why;
+            if (const StructureNode* node = hadChoice ? m_conversion->FindNode(chosen, why) : nullptr)
+                m_structurePanel->tree->setCurrentIndex(m_structureModel.IndexOf(node));
             showTitle();
         });
     });

@@ -202,6 +202,15 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
     box->click();
     EXPECT_EQ(itemMembers(), QStringList{"x"});
+    // A node chosen before the document is read anew stays chosen, and Next with it.
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "a[]"));
+    box->click();
+    ASSERT_NE(wizard.window().rootCandidate(), nullptr);
+    EXPECT_EQ(wizard.window().rootCandidate()->Key, "a");
+    EXPECT_TRUE(wizard.nextEnabled());
+    const QModelIndexList selected = wizard.structure()->selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().data().toString(), "a[]");
 }
 
 TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndAnEmptyEditor)
