@@ -21,6 +21,7 @@ inline constexpr char redoAction[] = "redoAction";
 inline constexpr char stepList[] = "stepList";
 inline constexpr char stepPanels[] = "stepPanels";
 inline constexpr char stepFailureLine[] = "stepFailureLine";
+inline constexpr char statusLine[] = "statusLine";
 inline constexpr char previousButton[] = "previousButton";
 inline constexpr char nextButton[] = "nextButton";
 

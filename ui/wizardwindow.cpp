@@ -95,6 +95,7 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_namingPanel(new NamingPanel(m_stepPanels)),
       m_codePanel(new GeneratedCodePanel(m_stepPanels)),
       m_failureLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
+      m_statusLine(Named(new QLabel(this), ObjectName::statusLine)),
       m_previousButton(Named(new QPushButton(QStringLiteral("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(Named(new QPushButton(QStringLiteral("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
@@ -122,6 +123,10 @@ WizardWindow::WizardWindow(QWidget* parent)
     m_failureLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_failureLine->hide();
     buttons->addWidget(m_failureLine, 1);
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_statusLine->setTextFormat(Qt::PlainText);
+    m_statusLine->hide();
+    buttons->addWidget(m_statusLine, 1);
     buttons->addStretch(1);
     buttons->addWidget(m_previousButton);
     buttons->addWidget(m_nextButton);
@@ -278,6 +283,7 @@ void WizardWindow::enterStep(WizardStep step)
     m_stepList->setCurrentRow(static_cast<int>(step));
     m_stepPanels->setCurrentIndex(static_cast<int>(step));
     m_failureLine->hide();
+    m_statusLine->hide();
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_previousButton->setEnabled(step != WizardStep::Source);
@@ -310,8 +316,17 @@ void WizardWindow::guarded(const std::function<void()>& work)
 
 void WizardWindow::showFailure(const QString& reason)
 {
+    m_statusLine->hide();
     m_failureLine->setText(reason);
     m_failureLine->show();
+}
+
+void WizardWindow::showStatus(const QString& text)
+{
+    m_failureLine->hide();
+    m_statusLine->setText(text);
+    m_statusLine->setToolTip(text);
+    m_statusLine->show();
 }
 
 void WizardWindow::goNext()

@@ -24,6 +24,7 @@ class QCloseEvent;
 class QMenu;
 class QUndoStack;
 class QGridLayout;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -96,6 +97,8 @@ private:
     // caught here and shown below the steps, and the window stays usable.
     void guarded(const std::function<void()>& work);
     void showFailure(const QString& reason);
+    // Says what a command did ("Saved TRoot.h and TRoot.m in …") until the step changes.
+    void showStatus(const QString& text);
     // The focus on the step's first control, where the keyboard starts.
     void focusStep(WizardStep step);
     // Whether Return belongs to the control with the focus rather than to Next.
@@ -177,6 +180,7 @@ private:
     NamingPanel* m_namingPanel;
     GeneratedCodePanel* m_codePanel;
     MessageLine* m_failureLine;
+    QLabel* m_statusLine;  // what the last command did, where it says nothing else
     QPushButton* m_previousButton;
     QPushButton* m_nextButton;
     NameTypeDelegate* m_nameTypeDelegate;

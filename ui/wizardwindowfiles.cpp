@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -89,10 +90,14 @@ void WizardWindow::saveCodeFiles()
     const QStringList existing = files.Existing();
     if (!existing.isEmpty() && !dialogs.confirmOverwrite(this, existing))
         return;
-    guarded([this, &files, &title] {
+    guarded([this, &files, &title, &folder, &rootClass] {
         QString why;
-        if (!files.Write(m_header, m_source, why))
+        if (!files.Write(m_header, m_source, why)) {
             dialogs.showError(this, title, why);
+            return;
+        }
+        const QString name = ToQString(rootClass);
+        showStatus(QStringLiteral("Saved %1.h and %1.m in %2").arg(name, QDir::toNativeSeparators(folder)));
     });
 }
 

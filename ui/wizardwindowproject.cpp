@@ -158,6 +158,8 @@ bool WizardWindow::saveProject(const QString& path)
     }
     RecentFiles::add(path);
     markSaved(QFileInfo(path).absoluteFilePath());
+    showStatus(QStringLiteral("Saved %1 in %2")
+                   .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     return true;
 }
 

@@ -215,6 +215,11 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_EQ(read(folder.filePath("TRoot.m")).toStdString(), FileText(SourceFileLines(shown.sourceLines(), "TRoot")));
     EXPECT_TRUE(read(folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
     EXPECT_TRUE(read(folder.filePath("TRoot.m")).startsWith("#import \"TRoot.h\"\n\n@implementation"));
+    const auto* status = wizard.find<QLabel>(ObjectName::statusLine);
+    EXPECT_TRUE(status->isVisible()) << "a save says where it wrote";
+    EXPECT_EQ(status->text(), "Saved TRoot.h and TRoot.m in " + QDir::toNativeSeparators(folder.path()));
+    wizard.previous();
+    EXPECT_FALSE(status->isVisible()) << "until the step changes";
 }
 
 // Saved null-safe, the files are the converter's --imports texts: the

@@ -113,6 +113,8 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
     saving.projectAnswer = path("p.jvproject");
     saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(saving.window().isWindowModified());
+    EXPECT_EQ(saving.find<QLabel>(ObjectName::statusLine)->text(),
+              "Saved p.jvproject in " + QDir::toNativeSeparators(folder.path()));
     QFile saved(path("p.jvproject"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
