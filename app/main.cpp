@@ -1,4 +1,4 @@
-#include "cli/hugepageheap.h"
+#include "heap/hugepageheap.h"
 #include "ui/wizardwindow.h"
 #include "ui/stepscreenshots.h"
 

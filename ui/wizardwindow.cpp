@@ -39,6 +39,7 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -50,6 +51,10 @@ constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对�
 // Small enough for a 1024 x 768 screen; at this size every control is whole and
 // the grid's four default columns fit beside the tree.
 constexpr QSize kMinimumSize(920, 560);
+// The size the window opens at, where the screen has room for it.
+constexpr QSize kFirstSize(924, 662);
+// What the window's frame and title bar add around its contents, at most.
+constexpr QSize kFrame(16, 40);
 
 // The step list only shows where the user is: it takes no pointer input and no focus.
 void SetUpStepList(QListWidget* list)
@@ -219,13 +224,26 @@ WizardWindow::WizardWindow(QWidget* parent)
     m_sourcePanel->editor->viewport()->installEventFilter(this);
 
     setMinimumSize(kMinimumSize);
-    resize(924, 662);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(firstSize(screen->availableGeometry().size()));
         move(screen->availableGeometry().center() - rect().center());
+    } else {
+        resize(kFirstSize);
+    }
     m_namingPanel->offerItemClassField(false);
     m_sourcePanel->wordWrapBox->setChecked(m_sourcePanel->editor->wrapMode() != QsciScintilla::WrapNone);
     enterStep(WizardStep::Source);
     markSaved(QString());
+}
+
+QSize WizardWindow::firstSize(const QSize& available)
+{
+    // Shrunk only where the screen has room for the smallest size: on a
+    // screen without it, shrinking would not make the window fit.
+    const QSize room = available - kFrame;
+    const auto fit = [](int first, int space, int least) { return space >= least ? std::min(first, space) : first; };
+    return {fit(kFirstSize.width(), room.width(), kMinimumSize.width()),
+            fit(kFirstSize.height(), room.height(), kMinimumSize.height())};
 }
 
 // The views let go of the tags before the conversion frees them.

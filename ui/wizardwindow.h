@@ -61,6 +61,10 @@ public:
     const LineList& headerLines() const { return m_header; }
     const LineList& sourceLines() const { return m_source; }
     QUndoStack& undoStack() const { return *m_undoStack; }
+    // The size the window opens at on a screen with this much room: its usual
+    // size, smaller where the screen (less the frame) is, never below its minimum.
+    // A screen too small for the minimum gets the usual size in that direction.
+    static QSize firstSize(const QSize& available);
     // Whether there are edits (or a root and options) that no project file holds.
     bool hasUnsavedEdits() const;
 

@@ -210,4 +210,22 @@ TEST(Looks, NoTwoControlsShareAName)
         EXPECT_EQ(count, 1) << name.toStdString();
 }
 
+// At a 1.5 scale factor a 1600 x 1000 screen has about 1066 x 640 for windows:
+// the window opens within it, Previous and Next on the screen.
+TEST(Looks, TheFirstSizeFitsTheScreen)
+{
+    const struct {
+        QSize available;
+        QSize first;
+    } cases[] = {
+        {{1600, 1000}, {924, 662}},
+        {{1066, 640}, {924, 600}},
+        {{940, 620}, {924, 580}},
+        {{1000, 610}, {924, 570}},
+        {{800, 500}, {924, 662}},  // too small for any size that shows every control: the usual one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WizardWindow::firstSize(c.available), c.first) << c.available.width() << "x" << c.available.height();
+}
+
 }  // namespace
