@@ -312,7 +312,7 @@ private:
                 return false;
             }
             const JsonTreeTag& tag = *target->tag;
-            if (edit.field == TagField::ItemClass && !(ValueKindOf(tag.Value) == vkArray && tag.SelfObject)) {
+            if (edit.field == TagField::ItemClass && !tag.IsArrayOfObjects()) {
                 SayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
                 return false;
             }

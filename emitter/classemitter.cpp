@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsArrayOfObjects(const JsonTreeTag& tag)
-{
-    return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
-}
-
 void AppendHeader(const StructureNode& node, const CodeFormats& formats, LineText& out)
 {
     AppendTemplate(out, templates::kInterface, node.tag->ClassName());
@@ -69,14 +64,14 @@ void AppendArrayOfObjects(const JsonTreeTag& tag, bool nullSafe, LineText& out)
 bool NeedsClass(const JsonTreeTag& tag)
 {
     const JsonValueKind kind = ValueKindOf(tag.Value);
-    return IsArrayOfObjects(tag) || (kind == vkObject && tag.GeneratedType != "NSDictionary" &&
+    return tag.IsArrayOfObjects() || (kind == vkObject && tag.GeneratedType != "NSDictionary" &&
                                      tag.GeneratedType != "NSMutableDictionary");
 }
 
 void AppendMemberBlock(const StructureNode& member, bool nullSafe, LineText& out)
 {
     const JsonTreeTag& tag = *member.tag;
-    if (IsArrayOfObjects(tag)) {
+    if (tag.IsArrayOfObjects()) {
         AppendArrayOfObjects(tag, nullSafe, out);
     } else if (!nullSafe && ValueKindOf(tag.Value) == vkArray && tag.GeneratedType == "NSMutableArray") {
         AppendTemplate(out, templates::kMutableArrayCopy, tag.GeneratedName, LiteralContents(tag.Key));

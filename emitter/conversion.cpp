@@ -21,7 +21,7 @@ constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storag
 // Only an array of objects has an item class to name.
 bool HasField(const JsonTreeTag& tag, TagField field)
 {
-    return field != TagField::ItemClass || (ValueKindOf(tag.Value) == vkArray && tag.SelfObject);
+    return field != TagField::ItemClass || tag.IsArrayOfObjects();
 }
 
 TagField EditedField(HazardField field)

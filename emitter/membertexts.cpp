@@ -91,7 +91,7 @@ std::string MemberTypeText(const JsonTreeTag& tag)
 
 std::string ArrayItemComment(const JsonTreeTag& tag, const StructureNode& node)
 {
-    if (ValueKindOf(tag.Value) == vkArray && tag.SelfObject)
+    if (tag.IsArrayOfObjects())
         return FillTemplate(templates::kArrayItemComment, node.tag->ArrayItemType);
     return {};
 }

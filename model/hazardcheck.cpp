@@ -30,11 +30,6 @@ bool IsDictionaryType(std::string_view type)
     return type == "NSDictionary" || type == "NSMutableDictionary";
 }
 
-bool IsArrayOfObjects(const JsonTreeTag& tag)
-{
-    return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
-}
-
 HazardKind KindOf(NameClash clash)
 {
     switch (clash) {
@@ -162,7 +157,7 @@ private:
     }
 
     // Whether the member's type gives it a class of its own or of its array's items (its keys aside).
-    static bool HasClass(const JsonTreeTag& tag) { return IsClassObject(tag) || IsArrayOfObjects(tag); }
+    static bool HasClass(const JsonTreeTag& tag) { return IsClassObject(tag) || tag.IsArrayOfObjects(); }
 
     // Whether a member generates a class (of its own, or of its array's items).
     static bool GeneratesClass(const StructureNode& member) { return HasClass(*member.tag) && !IsDataKeyed(member); }
@@ -301,7 +296,7 @@ private:
         m_identifierStems.clear();
         for (const StructureNode* member : owner.children) {
             m_current.insert(member->tag->GeneratedName);
-            if (IsArrayOfObjects(*member->tag) && IsIdentifier(member->tag->Key))
+            if (member->tag->IsArrayOfObjects() && IsIdentifier(member->tag->Key))
                 m_identifierStems.insert(member->tag->Key);
         }
     }
@@ -318,7 +313,7 @@ private:
 
     const TypeVerdict& typeVerdict(const JsonTreeTag& tag)
     {
-        const std::uint8_t kind = IsArrayOfObjects(tag) ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
+        const std::uint8_t kind = tag.IsArrayOfObjects() ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
         for (const TypeVerdict& known : m_typeVerdicts) {
             if (known.kind == kind && known.type == tag.GeneratedType)
                 return known;
@@ -411,7 +406,7 @@ private:
         const std::string_view name = tag.GeneratedName;
         const bool objectTyped = IsObjectMember(tag, type);
         // The array block names its locals after the key, or after the name when the key is no identifier.
-        const bool stemIsName = IsArrayOfObjects(tag) && !IsIdentifier(tag.Key);
+        const bool stemIsName = tag.IsArrayOfObjects() && !IsIdentifier(tag.Key);
         if (stemIsName)
             learnCurrent(owner);
         std::optional<HazardKind> kind;
@@ -452,7 +447,7 @@ private:
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
-        if (!IsArrayOfObjects(tag))
+        if (!tag.IsArrayOfObjects())
             return;
         const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
         if (!stemIsName && m_stems.contains(stem))

@@ -32,6 +32,9 @@ public:
     // The class the code declares for this node when it is a class: an array's
     // item class, otherwise its type. The root class's name.
     std::string_view ClassName() const;
+    // Whether this node is an array whose first item (or merged item) is an
+    // object: the one kind of node with an item class.
+    bool IsArrayOfObjects() const { return ValueKindOf(Value) == vkArray && SelfObject; }
 
     JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
     JsonObject SelfObject;    // the object whose members are this node's children, if any

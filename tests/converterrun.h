@@ -9,16 +9,31 @@
 #include <string>
 #include <vector>
 
-// What the converter prints for json with these arguments, run in process as
-// the program runs it; the arguments must parse and the run succeed.
-inline std::string ConverterOutput(const std::string& json, const std::vector<std::string>& arguments)
+// A converter run in process, as the program runs it: its exit status and
+// what it printed on standard output and standard error.
+struct ConverterRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the converter with these arguments (which must parse) on `in` as standard input.
+inline ConverterRun RunConverterOn(const std::vector<std::string>& arguments, const std::string& in = "")
 {
     CliOptions options;
     std::string why;
     EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
-    std::istringstream in(json);
+    std::istringstream input(in);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunConverter(options, in, out, err), 0) << err.str();
-    return out.str();
+    const int status = RunConverter(options, input, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// What the converter prints for json with these arguments; the run must succeed.
+inline std::string ConverterOutput(const std::string& json, const std::vector<std::string>& arguments)
+{
+    const ConverterRun run = RunConverterOn(arguments, json);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
 }

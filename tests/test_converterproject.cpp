@@ -1,14 +1,11 @@
 // The converter with project files: a run saved as a project and made again
 // from it, on the same sample or on a changed one.
+#include "converterrun.h"
 #include "folderfixture.h"
-
-#include "cli/clioptions.h"
-#include "cli/converter.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,28 +16,15 @@ constexpr const char* kResponse = R"({
   "statuses": [{"id": 1, "text": "x", "geo": null, "user": {"name": "n", "class": 1}}]
 })";
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 class ConverterProject : public FolderFixture {
 protected:
     void write(const std::string& name, const std::string& text) const
     {
         std::ofstream(path(name), std::ios::binary) << text;
     }
-    Outcome run(const std::vector<std::string>& arguments, const std::string& in = "") const
+    static ConverterRun run(const std::vector<std::string>& arguments, const std::string& in = "")
     {
-        CliOptions options;
-        std::string why;
-        EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
-        std::istringstream input(in);
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunConverter(options, input, out, err);
-        return {status, out.str(), err.str()};
+        return RunConverterOn(arguments, in);
     }
 };
 
@@ -52,9 +36,9 @@ TEST_F(ConverterProject, AProjectPrintsTheCodeTheFlagsPrinted)
                                             "--type", "/statuses/0/geo", "NSDictionary"};
     std::vector<std::string> saving = flags;
     saving.insert(saving.end(), {"--save-project", path("s.jvproject"), path("response.json")});
-    const Outcome flagged = run(saving);
+    const ConverterRun flagged = run(saving);
     ASSERT_EQ(flagged.status, 0) << flagged.err;
-    const Outcome fromProject = run({"--project", path("s.jvproject")});
+    const ConverterRun fromProject = run({"--project", path("s.jvproject")});
     ASSERT_EQ(fromProject.status, 0) << fromProject.err;
     EXPECT_EQ(fromProject.out, flagged.out);
     EXPECT_EQ(fromProject.err, "") << "the fixes are edits of the project: nothing is left to warn of";
@@ -76,7 +60,7 @@ TEST_F(ConverterProject, AChangedSampleKeepsTheEditsAndTellsWhatChanged)
               0);
     write("new.json", R"({"search_metadata": {"count": 2, "query": "a", "since": 1},
                           "statuses": [{"id": 1, "geo": {"lat": 1}, "user": {"name": "n", "class": 1}}]})");
-    const Outcome changed = run({"--project", path("p.jvproject"), "--quiet", path("new.json")});
+    const ConverterRun changed = run({"--project", path("p.jvproject"), "--quiet", path("new.json")});
     ASSERT_EQ(changed.status, 0) << changed.err;
     const std::string sample = path("new.json");
     const std::string project = path("p.jvproject");
@@ -96,13 +80,13 @@ TEST_F(ConverterProject, FlagsGivenWinOverTheProject)
                    "body", path("a.json")})
                   .status,
               0);
-    const Outcome overridden = run({"--project", path("p.jvproject"), "--quiet", "--root", "/statuses/0/user", "--name",
+    const ConverterRun overridden = run({"--project", path("p.jvproject"), "--quiet", "--root", "/statuses/0/user", "--name",
                                 "/statuses/0/user/name", "screenName"});
     ASSERT_EQ(overridden.status, 0) << overridden.err;
     EXPECT_NE(overridden.out.find("@interface Tuser : NSObject"), std::string::npos) << "--root replaces the root";
     EXPECT_EQ(overridden.out.find("statuses_Item"), std::string::npos);
     EXPECT_NE(overridden.out.find("screenName"), std::string::npos);
-    const Outcome renamed = run({"--project", path("p.jvproject"), "--quiet", "--name", "/statuses/0/text", "content"});
+    const ConverterRun renamed = run({"--project", path("p.jvproject"), "--quiet", "--name", "/statuses/0/text", "content"});
     EXPECT_NE(renamed.out.find("NSString* content;"), std::string::npos);
     EXPECT_EQ(renamed.out.find("NSString* body;"), std::string::npos);
 }
@@ -111,7 +95,7 @@ TEST_F(ConverterProject, ATextFromStandardInputIsKeptInTheProject)
 {
     ASSERT_EQ(run({"--save-project", path("p.jvproject"), "--name", "/search_metadata", "meta"}, kResponse).status, 0);
     EXPECT_NE(text("p.jvproject").find("\"text\": \"{\\n  \\\"search_metadata\\\""), std::string::npos);
-    const Outcome again = run({"--project", path("p.jvproject"), "--quiet"});
+    const ConverterRun again = run({"--project", path("p.jvproject"), "--quiet"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, run({"--quiet", "--name", "/search_metadata", "meta"}, kResponse).out);
 }
@@ -131,14 +115,14 @@ TEST_F(ConverterProject, ABadProjectIsOneMessageAndNothingIsWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("p.jvproject", c.project);
-        const Outcome bad = run({"--project", path("p.jvproject"), "--header", path("h.h"), "--source", path("s.m"),
+        const ConverterRun bad = run({"--project", path("p.jvproject"), "--header", path("h.h"), "--source", path("s.m"),
                              "--save-project", path("q.jvproject")});
         EXPECT_EQ(bad.status, 1);
         EXPECT_EQ(bad.err, path("p.jvproject") + c.message + "\n");
         EXPECT_EQ(entries(), (std::vector<std::string>{"a.json", "p.jvproject"}));
     }
     write("p.jvproject", R"({"version": 1, "sample": {"path": "gone.json"}})");
-    const Outcome missing = run({"--project", path("p.jvproject")});
+    const ConverterRun missing = run({"--project", path("p.jvproject")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, path("gone.json") + ": cannot read: No such file or directory\n");
 }
@@ -147,13 +131,13 @@ TEST_F(ConverterProject, AProjectIsNeverWrittenOverTheSampleNorCodeOverTheProjec
 {
     write("a.json", kResponse);
     ASSERT_EQ(run({"--save-project", path("p.jvproject"), path("a.json")}).status, 0);
-    const Outcome overSample = run({"--save-project", path("a.json"), path("a.json")});
+    const ConverterRun overSample = run({"--save-project", path("a.json"), path("a.json")});
     EXPECT_EQ(overSample.status, 2);
     EXPECT_EQ(overSample.err, "--save-project names the input file: " + path("a.json") + "\n");
-    const Outcome overProject = run({"--project", path("p.jvproject"), "--header", path("p.jvproject")});
+    const ConverterRun overProject = run({"--project", path("p.jvproject"), "--header", path("p.jvproject")});
     EXPECT_EQ(overProject.status, 2);
     EXPECT_EQ(overProject.err, "--header names the project file: " + path("p.jvproject") + "\n");
-    const Outcome inPlace = run({"--project", path("p.jvproject"), "--save-project", path("p.jvproject"), "--name",
+    const ConverterRun inPlace = run({"--project", path("p.jvproject"), "--save-project", path("p.jvproject"), "--name",
                              "/statuses", "posts"});
     EXPECT_EQ(inPlace.status, 0) << "a project may be saved over itself";
     EXPECT_NE(text("p.jvproject").find("\"name\": \"posts\""), std::string::npos);

@@ -160,6 +160,8 @@ private:
     bool saveProjectInteractively();
     // The project as the window stands, its sample named relative to path.
     Project currentProject(const QString& path) const;
+    // The root a project keeps: the node chosen in the structure tree, else the root last chosen.
+    std::string rootPointer() const;
     // What the unsaved-edits question compares: the edits and the choices a project keeps.
     std::string savedState() const;
     void markSaved(const QString& projectFile);

@@ -25,11 +25,6 @@
 
 namespace {
 
-bool HasItemClass(const JsonTreeTag& tag)
-{
-    return ValueKindOf(tag.Value) == vkArray && tag.SelfObject;
-}
-
 TagField ColumnField(int column)
 {
     switch (column) {
@@ -133,7 +128,7 @@ void WizardWindow::renameItemClass()
 {
     const StructureNode* node = rowNode(0);
     const std::string text = ToStdString(m_namingPanel->itemClassField->text());
-    if (node == nullptr || !HasItemClass(*node->tag) || node->tag->ArrayItemType == text)
+    if (node == nullptr || !node->tag->IsArrayOfObjects() || node->tag->ArrayItemType == text)
         return;
     guarded([this, node, &text] {
         if (!m_conversion->Addressable(*node)) {
@@ -159,7 +154,7 @@ void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> change
 
 void WizardWindow::showEdits()
 {
-    if (m_editingNode != nullptr && HasItemClass(*m_editingNode->tag))
+    if (m_editingNode != nullptr && m_editingNode->tag->IsArrayOfObjects())
         m_namingPanel->itemClassField->setText(ToQString(m_editingNode->tag->ArrayItemType));
     checkHazards();
     showStaleEdits();

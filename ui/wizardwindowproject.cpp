@@ -67,11 +67,15 @@ void WizardWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+std::string WizardWindow::rootPointer() const
+{
+    return m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
+}
+
 std::string WizardWindow::savedState() const
 {
     const CodeFormats options = codeOptions();
-    const std::string root = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
-    return root + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
+    return rootPointer() + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
            std::to_string(options.Autosynthesize) + std::to_string(options.DeclarePropertyInstance) +
            std::to_string(options.NullSafe);
 }
@@ -132,7 +136,7 @@ Project WizardWindow::currentProject(const QString& path) const
         project.samplePath = ToStdString(QFileInfo(path).absoluteDir().relativeFilePath(m_sampleFile));
     else
         project.sampleText = m_sourcePanel->editor->utf8Text();
-    project.root = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
+    project.root = rootPointer();
     project.allItems = m_structurePanel->allItemsBox->isChecked();
     project.codeOptions = codeOptions();
     project.step = kStepNames[static_cast<int>(m_step)];

@@ -3,8 +3,7 @@
 // malformed, and the question asked before unsaved edits go.
 #include "wizardharness.h"
 
-#include "cli/clioptions.h"
-#include "cli/converter.h"
+#include "converterrun.h"
 #include "ui/jsonsourceedit.h"
 #include "ui/recentfiles.h"
 
@@ -40,15 +39,10 @@ void Write(const QString& path, const QByteArray& text)
 // The lines the converter prints for these arguments.
 std::vector<std::string> ConverterLines(const std::vector<std::string>& arguments)
 {
-    CliOptions options;
-    std::string why;
-    EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunConverter(options, in, out, err), 0) << err.str();
+    const ConverterRun run = RunConverterOn(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines;
-    std::istringstream printed(out.str());
+    std::istringstream printed(run.out);
     for (std::string line; std::getline(printed, line);)
         lines.push_back(line);
     return lines;
