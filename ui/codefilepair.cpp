@@ -4,6 +4,7 @@
 
 #include "emitter/codefiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,14 +42,14 @@ bool CodeFilePair::Write(const LineList& header, const LineList& source, QString
         files[i] = std::make_unique<QSaveFile>(path);
         if (!files[i]->open(QIODevice::WriteOnly) ||
             files[i]->write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-            why = QStringLiteral("Cannot write \u201C%1\u201D: %2.")
+            why = QCoreApplication::translate("CodeFilePair", "Cannot write “%1”: %2.")
                       .arg(QDir::toNativeSeparators(path), files[i]->errorString());
             return false;
         }
     }
     for (const auto& file : files) {
         if (!file->commit()) {
-            why = QStringLiteral("Cannot write \u201C%1\u201D: %2.")
+            why = QCoreApplication::translate("CodeFilePair", "Cannot write “%1”: %2.")
                       .arg(QDir::toNativeSeparators(file->fileName()), file->errorString());
             return false;
         }

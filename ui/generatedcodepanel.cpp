@@ -57,31 +57,31 @@ QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name,
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
       optionsBar(Named(new QFrame(this), ObjectName::codeOptionsBar)),
-      synthesizeBox(Named(new QCheckBox(QStringLiteral("Auto-&synthesize properties"), optionsBar),
+      synthesizeBox(Named(new QCheckBox(tr("Auto-&synthesize properties"), optionsBar),
                           ObjectName::synthesizeBox)),
-      declareBox(Named(new QCheckBox(QStringLiteral("&Declare property instances"), optionsBar), ObjectName::declareBox)),
-      nullSafeBox(Named(new QCheckBox(QStringLiteral("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
+      declareBox(Named(new QCheckBox(tr("&Declare property instances"), optionsBar), ObjectName::declareBox)),
+      nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
       hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
       headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
       headerEditor(NewCodeMemo(ObjectName::headerEditor, headerSide)),
-      copyHeaderButton(AddCopyBar(headerSide, QStringLiteral("Header"), ObjectName::copyHeaderButton,
-                               QStringLiteral("Copy &header"), QStringLiteral("Copy the whole header text"))),
+      copyHeaderButton(AddCopyBar(headerSide, tr("Header"), ObjectName::copyHeaderButton,
+                               tr("Copy &header"), tr("Copy the whole header text"))),
       sourceSide(Named(new QFrame(splitter), ObjectName::sourceSide)),
       sourceEditor(NewCodeMemo(ObjectName::sourceEditor, sourceSide)),
-      copySourceButton(AddCopyBar(sourceSide, QStringLiteral("Implementation"), ObjectName::copySourceButton,
-                               QStringLiteral("Copy i&mplementation"),
-                               QStringLiteral("Copy the whole implementation text")))
+      copySourceButton(AddCopyBar(sourceSide, tr("Implementation"), ObjectName::copySourceButton,
+                               tr("Copy i&mplementation"),
+                               tr("Copy the whole implementation text")))
 {
     Named(this, ObjectName::codePanel);
     optionsBar->setFixedHeight(27);
     synthesizeBox->setMinimumWidth(169);
-    headerEditor->setToolTip(QStringLiteral("The header text: Save (Ctrl+S) writes it as ROOT.h"));
-    sourceEditor->setToolTip(QStringLiteral("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
-    synthesizeBox->setToolTip(QStringLiteral("Write an @synthesize line for every property"));
-    declareBox->setToolTip(QStringLiteral("Declare an instance variable for every property"));
+    headerEditor->setToolTip(tr("The header text: Save (Ctrl+S) writes it as ROOT.h"));
+    sourceEditor->setToolTip(tr("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
+    synthesizeBox->setToolTip(tr("Write an @synthesize line for every property"));
+    declareBox->setToolTip(tr("Declare an instance variable for every property"));
     nullSafeBox->setToolTip(
-        QStringLiteral("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
+        tr("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
     auto* top = new QHBoxLayout(optionsBar);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
@@ -92,7 +92,7 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     // Says when the code will not compile or will lose data as it stands: a line
     // of its own under the options' bar, which keeps its height, so that the
     // three boxes leave the line the width.
-    hazardLine->setToolTip(QStringLiteral("Previous leads back to the names and types, where Fix all mends them"));
+    hazardLine->setToolTip(tr("Previous leads back to the names and types, where Fix all mends them"));
     hazardLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hazardLine->setContentsMargins(6, 2, 6, 2);
     hazardLine->hide();

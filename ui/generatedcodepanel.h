@@ -8,10 +8,12 @@ class QCheckBox;
 class QPushButton;
 class QSplitter;
 
-// The controls of the step "代码预览": the three code options over the header
+// The controls of the step Code: the three code options over the header
 // text (left) and the implementation text (right), with a splitter between;
 // above each text, a button that copies it.
 class GeneratedCodePanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit GeneratedCodePanel(QWidget* parent);
 

@@ -1,28 +1,36 @@
 #include "hazardsummary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+
+QString Translated(const char* text, std::size_t count = 0)
+{
+    return QCoreApplication::translate("HazardSummary", text, nullptr, static_cast<int>(count));
+}
+
+}  // namespace
 
 // "7 names and 2 types need attention", or that nothing does.
 QString HazardSummary(const HazardCounts& counts)
 {
-    const std::pair<std::size_t, const char*> parts[] = {{counts.names, "name"},
-                                                         {counts.types, "type"},
-                                                         {counts.storage, "storage attribute"},
-                                                         {counts.itemClasses, "item class"},
-                                                         {counts.nodes, "member"}};
+    const std::pair<std::size_t, const char*> parts[] = {
+        {counts.names, QT_TRANSLATE_N_NOOP("HazardSummary", "%n name(s)")},
+        {counts.types, QT_TRANSLATE_N_NOOP("HazardSummary", "%n type(s)")},
+        {counts.storage, QT_TRANSLATE_N_NOOP("HazardSummary", "%n storage attribute(s)")},
+        {counts.itemClasses, QT_TRANSLATE_N_NOOP("HazardSummary", "%n item class(es)")},
+        {counts.nodes, QT_TRANSLATE_N_NOOP("HazardSummary", "%n member(s)")}};
     QStringList said;
     for (const auto& [count, what] : parts) {
-        if (count == 0)
-            continue;
-        QString part = QString::number(count) + QLatin1Char(' ') + QLatin1String(what);
-        if (count > 1)
-            part += QLatin1String(part.endsWith(QLatin1String("class")) ? "es" : "s");
-        said.append(part);
+        if (count != 0)
+            said.append(Translated(what, count));
     }
     if (said.isEmpty())
-        return QStringLiteral("Nothing needs attention: the code will compile as it stands");
+        return Translated(QT_TRANSLATE_NOOP("HazardSummary", "Nothing needs attention: the code will compile as it stands"));
     QString text = said.takeLast();
     if (!said.isEmpty())
-        text = said.join(QStringLiteral(", ")) + QStringLiteral(" and ") + text;
-    return text + (counts.total() == 1 ? QStringLiteral(" needs attention") : QStringLiteral(" need attention"));
+        text = Translated(QT_TRANSLATE_NOOP("HazardSummary", "%1 and %2"))
+                   .arg(said.join(Translated(QT_TRANSLATE_NOOP("HazardSummary", ", "))), text);
+    return Translated(QT_TRANSLATE_N_NOOP("HazardSummary", "%1 need(s) attention"), counts.total()).arg(text);
 }

@@ -2,6 +2,7 @@
 
 #include "model/textencoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -18,7 +19,7 @@ namespace {
 
 QString Refusal(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot open \u201C%1\u201D: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("JsonFile", "Cannot open “%1”: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // Why a file of this mode is not opened; empty for a regular file. Only
@@ -29,14 +30,14 @@ QString NotARegularFile(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("JsonFile", "it is a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe (FIFO), not a regular file");
+        return QCoreApplication::translate("JsonFile", "it is a pipe (FIFO), not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
+        return QCoreApplication::translate("JsonFile", "it is a socket, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("JsonFile", "it is a device, not a regular file");
+    return QCoreApplication::translate("JsonFile", "it is not a regular file");
 }
 
 // A descriptor of the regular file at path, or -1 with why set. O_NONBLOCK
@@ -75,12 +76,12 @@ std::optional<QString> ReadJsonFile(const QString& path, QString& why)
     }
     // The size is checked again on what is read: the file may grow meanwhile.
     if (file.size() > kLargestJsonFile) {
-        why = Refusal(path, QStringLiteral("it is larger than 1 GiB"));
+        why = Refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kLargestJsonFile + 1);
     if (bytes.size() > kLargestJsonFile) {
-        why = Refusal(path, QStringLiteral("it is larger than 1 GiB"));
+        why = Refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -89,7 +90,7 @@ std::optional<QString> ReadJsonFile(const QString& path, QString& why)
     }
     const EncodingGuess guess = GuessTextEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (guess.encoding != TextEncoding::Utf8) {
-        why = Refusal(path, QStringLiteral("the text is %1; JSON must be UTF-8")
+        why = Refusal(path, QCoreApplication::translate("JsonFile", "the text is %1; JSON must be UTF-8")
                                 .arg(QString::fromLatin1(TextEncodingName(guess.encoding))));
         return std::nullopt;
     }
@@ -98,7 +99,7 @@ std::optional<QString> ReadJsonFile(const QString& path, QString& why)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        why = Refusal(path, QStringLiteral("the text is not valid UTF-8"));
+        why = Refusal(path, QCoreApplication::translate("JsonFile", "the text is not valid UTF-8"));
         return std::nullopt;
     }
     return text;

@@ -7,7 +7,7 @@
 
 NameTypeGrid::NameTypeGrid(QWidget* parent)
     : QTableView(parent),
-      m_placeholder(Named(new QLabel(QStringLiteral("Choose a node in the tree to edit its members"), viewport()),
+      m_placeholder(Named(new QLabel(tr("Choose a node in the tree to edit its members"), viewport()),
                           ObjectName::gridPlaceholder))
 {
     m_placeholder->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "nametypemodel.h"
 
+#include "fieldtext.h"
 #include "qtstring.h"
 
 #include "model/hazardcheck.h"
@@ -16,8 +17,9 @@ namespace {
 
 constexpr std::array<std::string_view, NameTypeModel::ColumnCount> kColumnKeys = {"json_name", "gen_name", "gen_type",
                                                                                   "sto_type"};
-constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {"JSON Name", "Generated Name",
-                                                                           "Generated Type", "StorageType"};
+constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
+    QT_TRANSLATE_NOOP("NameTypeModel", "JSON Name"), QT_TRANSLATE_NOOP("NameTypeModel", "Generated Name"),
+    QT_TRANSLATE_NOOP("NameTypeModel", "Generated Type"), QT_TRANSLATE_NOOP("NameTypeModel", "StorageType")};
 
 QStringList ToQStringList(const LineList* lines)
 {
@@ -46,9 +48,8 @@ QString HazardTip(const Hazard& hazard)
 {
     if (hazard.fix.empty())
         return ToQString(hazard.reason);
-    static constexpr const char* kFieldNames[] = {"name", "type", "storage", "item class", ""};
-    return ToQString(hazard.reason + " (fix: " + kFieldNames[static_cast<int>(hazard.field)] + " \"" + hazard.fix +
-                     "\")");
+    return NameTypeModel::tr("%1 (fix: %2 \"%3\")")
+        .arg(ToQString(hazard.reason), FieldText(hazard.field), ToQString(hazard.fix));
 }
 
 // The one change handler of the grid's cells: the column's key names the tag field.
@@ -170,7 +171,7 @@ QVariant NameTypeModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(kCaptions[static_cast<std::size_t>(section)]);
+    return tr(kCaptions[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const

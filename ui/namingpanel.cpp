@@ -38,7 +38,7 @@ void SetUpGrid(QTableView* grid)
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(false);
-    grid->setToolTip(QStringLiteral("The names and types of the chosen node and its members: type, or press F2, "
+    grid->setToolTip(NamingPanel::tr("The names and types of the chosen node and its members: type, or press F2, "
                                     "to edit a cell; Enter keeps the edit, Escape gives back the value"));
 }
 
@@ -52,15 +52,15 @@ NamingPanel::NamingPanel(QWidget* parent)
       gridSide(Named(new QFrame(splitter), ObjectName::namingGridSide)),
       itemClassBarPlace(Named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
       itemClassBar(Named(new QFrame(itemClassBarPlace), ObjectName::itemClassBar)),
-      itemClassLabel(Named(new QLabel(QStringLiteral("Class name for &items of array"), itemClassBar),
+      itemClassLabel(Named(new QLabel(tr("Class name for &items of array"), itemClassBar),
                            ObjectName::itemClassLabel)),
       itemClassField(Named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
       gridFrame(Named(new QFrame(gridSide), ObjectName::gridFrame)),
       hazardSummary(Named(new QLabel(gridFrame), ObjectName::hazardSummary)),
       staleEditsLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, gridFrame), ObjectName::staleEditsLine)),
       dropStaleEditsButton(
-          Named(new QPushButton(QStringLiteral("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
-      fixAllButton(Named(new QPushButton(QStringLiteral("Fix &all"), gridFrame), ObjectName::fixAllButton)),
+          Named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
+      fixAllButton(Named(new QPushButton(tr("Fix &all"), gridFrame), ObjectName::fixAllButton)),
       grid(new NameTypeGrid(gridFrame))
 {
     Named(this, ObjectName::namingPanel);
@@ -71,14 +71,14 @@ NamingPanel::NamingPanel(QWidget* parent)
     left->addWidget(tree);
 
     tree->setToolTip(
-        QStringLiteral("The chosen root and its members: choose a node to edit its name and type and those of its members"));
+        tr("The chosen root and its members: choose a node to edit its name and type and those of its members"));
     itemClassBarPlace->setFixedHeight(31);
     auto* place = new QVBoxLayout(itemClassBarPlace);
     place->setContentsMargins(0, 0, 0, 0);
     place->addWidget(itemClassBar);
     itemClassLabel->setBuddy(itemClassField);
     itemClassField->setFixedSize(133, 22);
-    itemClassField->setToolTip(QStringLiteral("The name of the class generated for the objects of this array"));
+    itemClassField->setToolTip(tr("The name of the class generated for the objects of this array"));
     auto* bar = new QHBoxLayout(itemClassBar);
     bar->setContentsMargins(8, 4, 8, 4);
     bar->setSpacing(8);
@@ -89,8 +89,8 @@ NamingPanel::NamingPanel(QWidget* parent)
     // What needs attention in the whole tree, and the one step that fixes it all.
     hazardSummary->setTextFormat(Qt::PlainText);
     hazardSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    hazardSummary->setToolTip(QStringLiteral("Names, types and storage attributes that will not compile or lose data"));
-    fixAllButton->setToolTip(QStringLiteral("Apply every suggested fix; each can still be changed afterwards (Alt+A)"));
+    hazardSummary->setToolTip(tr("Names, types and storage attributes that will not compile or lose data"));
+    fixAllButton->setToolTip(tr("Apply every suggested fix; each can still be changed afterwards (Alt+A)"));
     // Reached by its mnemonic: Tab goes from the tree into the grid and on to the buttons.
     fixAllButton->setFocusPolicy(Qt::ClickFocus);
     auto* hazards = new QHBoxLayout;
@@ -101,7 +101,7 @@ NamingPanel::NamingPanel(QWidget* parent)
     // Edits kept for nodes the text no longer has: said above the grid, until dropped.
     staleEditsLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     staleEditsLine->setWordWrap(true);
-    dropStaleEditsButton->setToolTip(QStringLiteral("Forget the edits that no longer apply (Alt+D)"));
+    dropStaleEditsButton->setToolTip(tr("Forget the edits that no longer apply (Alt+D)"));
     dropStaleEditsButton->setFocusPolicy(Qt::ClickFocus);
     auto* stale = new QHBoxLayout;
     stale->setContentsMargins(0, 0, 0, 0);

@@ -10,10 +10,12 @@ class QSplitter;
 class NameTypeGrid;
 class StructureView;
 
-// The controls of the step "对象命名与类型": the tree of the chosen root at the
+// The controls of the step Names and Types: the tree of the chosen root at the
 // left; at the right the bar for the item class name of an array and the grid of
 // names and types ("JSON Name", "Generated Name", "Generated Type", "StorageType").
 class NamingPanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit NamingPanel(QWidget* parent);
 

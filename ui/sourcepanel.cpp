@@ -38,11 +38,11 @@ void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colo
 
 SourcePanel::SourcePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(QStringLiteral("Paste source JSON text here"), this), ObjectName::sourceCaption)),
+      caption(Named(new QLabel(tr("Paste source JSON text here"), this), ObjectName::sourceCaption)),
       reformattedNote(Named(
-          new QLabel(QStringLiteral("Pasted text reformatted for editing: only white space between tokens changed"), this),
+          new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
           ObjectName::reformattedNote)),
-      wordWrapBox(Named(new QCheckBox(QStringLiteral("&Word wrap"), this), ObjectName::wordWrapBox)),
+      wordWrapBox(Named(new QCheckBox(tr("&Word wrap"), this), ObjectName::wordWrapBox)),
       faultBar(Named(new QFrame(this), ObjectName::sourceFaultBar)),
       faultIcon(Named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
       faultReason(Named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
@@ -58,8 +58,8 @@ SourcePanel::SourcePanel(QWidget* parent)
     editor->setWrapMode(QsciScintilla::WrapWord);
     connect(editor, &JsonSourceEdit::faultCleared, faultBar, &QWidget::hide);
     connect(editor, &JsonSourceEdit::wrapTurnedOff, wordWrapBox, [this] { wordWrapBox->setChecked(false); });
-    editor->setToolTip(QStringLiteral("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
-    wordWrapBox->setToolTip(QStringLiteral("Wrap long lines at the memo's width"));
+    editor->setToolTip(tr("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
+    wordWrapBox->setToolTip(tr("Wrap long lines at the memo's width"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);

@@ -8,10 +8,12 @@ class JsonSourceEdit;
 class QCheckBox;
 class QLabel;
 
-// The controls of the step "原始JSON串": the source editor, its word-wrap
+// The controls of the step Source JSON: the source editor, its word-wrap
 // switch, the line that tells when a paste was reformatted, and the bar that
 // says why the text was rejected.
 class SourcePanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit SourcePanel(QWidget* parent);
 

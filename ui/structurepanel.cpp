@@ -13,11 +13,11 @@
 
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(QStringLiteral("Select a node as root for generating code"), this),
+      caption(Named(new QLabel(tr("Select a node as root for generating code"), this),
                     ObjectName::structureCaption)),
-      expandButton(Named(new QPushButton(QStringLiteral("E&xpand"), this), ObjectName::expandButton)),
-      collapseButton(Named(new QPushButton(QStringLiteral("&Collapse"), this), ObjectName::collapseButton)),
-      allItemsBox(Named(new QCheckBox(QStringLiteral("Read all &items"), this), ObjectName::allItemsBox)),
+      expandButton(Named(new QPushButton(tr("E&xpand"), this), ObjectName::expandButton)),
+      collapseButton(Named(new QPushButton(tr("&Collapse"), this), ObjectName::collapseButton)),
+      allItemsBox(Named(new QCheckBox(tr("Read all &items"), this), ObjectName::allItemsBox)),
       parseFailureLine(Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), ObjectName::parseFailureLine)),
       rootHint(Named(new QLabel(this), ObjectName::rootHint)),
       driftLine(Named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftLine)),
@@ -38,11 +38,11 @@ StructurePanel::StructurePanel(QWidget* parent)
     driftLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     driftLine->setWordWrap(true);
     driftLine->hide();
-    expandButton->setToolTip(QStringLiteral("Open every node of the tree"));
-    collapseButton->setToolTip(QStringLiteral("Close every node of the tree"));
-    allItemsBox->setToolTip(QStringLiteral("Give each array's item class the members of all its items, each typed "
+    expandButton->setToolTip(tr("Open every node of the tree"));
+    collapseButton->setToolTip(tr("Close every node of the tree"));
+    allItemsBox->setToolTip(tr("Give each array's item class the members of all its items, each typed "
                                            "after its first value that is not null; off, the first item decides"));
-    tree->setToolTip(QStringLiteral("The structure of the whole text: choose the object, or array of "
+    tree->setToolTip(tr("The structure of the whole text: choose the object, or array of "
                                                "objects, whose class becomes the root class (* opens a node's "
                                                "subtree)"));
 

@@ -8,12 +8,14 @@ class QLabel;
 class QPushButton;
 class StructureView;
 
-// The controls of the step "JSON结构预览": the tree of the whole document, in
+// The controls of the step Structure: the tree of the whole document, in
 // which the root of generation is chosen, with Expand and Collapse, and the
 // line that says why a text gave no tree, the line that says why a chosen node
 // cannot be the root, and whether every item of an array or only its first
 // makes the structure.
 class StructurePanel : public QFrame {
+    Q_OBJECT
+
 public:
     explicit StructurePanel(QWidget* parent);
 

@@ -84,7 +84,7 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
         return ToQString(node->text);
     if ((role == Qt::DecorationRole || role == Qt::ToolTipRole) && m_marked && m_marked(node)) {
         if (role == Qt::ToolTipRole)
-            return QStringLiteral("Something here or below needs attention");
+            return tr("Something here or below needs attention");
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }
     return {};

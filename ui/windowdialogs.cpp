@@ -2,6 +2,7 @@
 
 #include "recentfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,30 +12,30 @@ WindowDialogs NativeDialogs()
 {
     WindowDialogs dialogs;
     dialogs.askForJsonFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open JSON File"), RecentFiles::lastFolder(),
-                                            QStringLiteral("JSON files (*.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("WindowDialogs", "Open JSON File"), RecentFiles::lastFolder(),
+                                            QCoreApplication::translate("WindowDialogs", "JSON files (*.json);;All files (*)"));
     };
     dialogs.askForFolder = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Save Code Files Into"),
+        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("WindowDialogs", "Save Code Files Into"),
                                                  RecentFiles::lastFolder());
     };
     dialogs.askForProject = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Project"), RecentFiles::lastFolder(),
-                                            QStringLiteral("JSONVelmora projects (*.jvproject);;All files (*)"));
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("WindowDialogs", "Open Project"), RecentFiles::lastFolder(),
+                                            QCoreApplication::translate("WindowDialogs", "JSONVelmora projects (*.jvproject);;All files (*)"));
     };
     dialogs.askWhereToSaveProject = [](QWidget* parent, const QString& suggested) {
-        QFileDialog dialog(parent, QStringLiteral("Save Project"), RecentFiles::lastFolder(),
-                           QStringLiteral("JSONVelmora projects (*.jvproject)"));
+        QFileDialog dialog(parent, QCoreApplication::translate("WindowDialogs", "Save Project"), RecentFiles::lastFolder(),
+                           QCoreApplication::translate("WindowDialogs", "JSONVelmora projects (*.jvproject)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("jvproject"));
         dialog.selectFile(suggested);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     dialogs.askAboutUnsavedEdits = [](QWidget* parent, const QString& doing) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Edits"),
-                        QStringLiteral("The names and types you edited are not saved in a project."),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Unsaved Edits"),
+                        QCoreApplication::translate("WindowDialogs", "The names and types you edited are not saved in a project."),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-        box.setInformativeText(QStringLiteral("Save them before you %1?").arg(doing));
+        box.setInformativeText(QCoreApplication::translate("WindowDialogs", "Save them before you %1?").arg(doing));
         box.setDefaultButton(QMessageBox::Save);
         switch (box.exec()) {
         case QMessageBox::Save: return UnsavedEdits::Save;
@@ -46,10 +47,10 @@ WindowDialogs NativeDialogs()
         QStringList shown;
         for (const QString& file : files)
             shown.append(QDir::toNativeSeparators(file));
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Replace Files"),
-                        QStringLiteral("These files exist already:\n%1\n\nReplace them?").arg(shown.join(u'\n')),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Replace Files"),
+                        QCoreApplication::translate("WindowDialogs", "These files exist already:\n%1\n\nReplace them?").arg(shown.join(u'\n')),
                         QMessageBox::Cancel, parent);
-        QPushButton* replace = box.addButton(QStringLiteral("&Replace"), QMessageBox::DestructiveRole);
+        QPushButton* replace = box.addButton(QCoreApplication::translate("WindowDialogs", "&Replace"), QMessageBox::DestructiveRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         return box.clickedButton() == replace;

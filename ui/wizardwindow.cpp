@@ -21,6 +21,7 @@
 #include "model/rootchoice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -46,7 +47,14 @@
 
 namespace {
 
-constexpr const char* kStepTexts[] = {"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
+// The step list's captions, translated where they are shown.
+constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("WizardWindow", "Source JSON"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Structure"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Names and Types"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Code")};
+
+// The room left and right of a step's caption in the step list.
+constexpr int kStepTextMargin = 8;
 
 // Small enough for a 1024 x 768 screen; at this size every control is whole and
 // the grid's four default columns fit beside the tree.
@@ -59,13 +67,19 @@ constexpr QSize kFrame(16, 40);
 // The step list only shows where the user is: it takes no pointer input and no focus.
 void SetUpStepList(QListWidget* list)
 {
+    // As wide as its longest caption in the language shown, and never narrower than before.
+    int widest = 104;
+    for (const char* text : kStepTexts) {
+        const QString caption = QCoreApplication::translate("WizardWindow", text);
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(caption) + 2 * kStepTextMargin);
+    }
     for (const char* text : kStepTexts)
-        (new QListWidgetItem(QString::fromUtf8(text), list))->setSizeHint(QSize(104, 30));
+        (new QListWidgetItem(QCoreApplication::translate("WizardWindow", text), list))->setSizeHint(QSize(widest, 30));
     list->setCurrentRow(0);
-    list->setFixedWidth(108);
+    list->setFixedWidth(widest + 4);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setToolTip(QStringLiteral("The steps of the wizard; the current one is marked"));
+    list->setToolTip(WizardWindow::tr("The steps of the wizard; the current one is marked"));
 }
 
 QModelIndex SelectedIndex(const QTreeView* view)
@@ -86,7 +100,7 @@ void ShowTree(QTreeView* view, StructureTreeModel& model, const StructureTree* t
 
 QString ParseFaultText(const ParseError& fault)
 {
-    return QStringLiteral("Cannot use this text — ") + ToQString(fault.message());
+    return WizardWindow::tr("Cannot use this text — %1").arg(ToQString(fault.message()));
 }
 
 }  // namespace
@@ -101,8 +115,8 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_codePanel(new GeneratedCodePanel(m_stepPanels)),
       m_failureLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
       m_statusLine(Named(new QLabel(this), ObjectName::statusLine)),
-      m_previousButton(Named(new QPushButton(QStringLiteral("&Previous"), this), ObjectName::previousButton)),
-      m_nextButton(Named(new QPushButton(QStringLiteral("&Next"), this), ObjectName::nextButton)),
+      m_previousButton(Named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
+      m_nextButton(Named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
       m_undoStack(new QUndoStack(this)),
       m_conversion(std::make_unique<Conversion>())
@@ -114,10 +128,11 @@ WizardWindow::WizardWindow(QWidget* parent)
     for (QWidget* panel : {static_cast<QWidget*>(m_sourcePanel), static_cast<QWidget*>(m_structurePanel),
                            static_cast<QWidget*>(m_namingPanel), static_cast<QWidget*>(m_codePanel)})
         m_stepPanels->addWidget(panel);
-    m_previousButton->setFixedSize(80, 26);
-    m_nextButton->setFixedSize(80, 26);
-    m_previousButton->setToolTip(QStringLiteral("Back to the step before"));
-    m_nextButton->setToolTip(QStringLiteral("On to the next step (Ctrl+Return)"));
+    // 80 wide as before, wider where a language's caption needs it.
+    for (QPushButton* button : {m_previousButton, m_nextButton})
+        button->setFixedSize(std::max(80, button->sizeHint().width()), 26);
+    m_previousButton->setToolTip(tr("Back to the step before"));
+    m_nextButton->setToolTip(tr("On to the next step (Ctrl+Return)"));
     // Return presses the push button that has the focus, as in a dialog.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
@@ -170,7 +185,7 @@ WizardWindow::WizardWindow(QWidget* parent)
             showTitle();
         }
     });
-    m_sourcePanel->editor->mayReplaceText = [this] { return replaceSourceText(QStringLiteral("paste")); };
+    m_sourcePanel->editor->mayReplaceText = [this] { return replaceSourceText(tr("paste")); };
     connect(structureTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WizardWindow::chooseRoot);
     connect(chosenTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &WizardWindow::showSelectedMembers);
@@ -260,37 +275,37 @@ WizardWindow::~WizardWindow()
 void WizardWindow::setUpMenu(QGridLayout* grid)
 {
     auto* menus = Named(new QMenuBar(this), ObjectName::menuBar);
-    QMenu* file = Named(menus->addMenu(QStringLiteral("&File")), ObjectName::fileMenu);
+    QMenu* file = Named(menus->addMenu(tr("&File")), ObjectName::fileMenu);
     file->setToolTipsVisible(true);
     m_openAction =
-        Named(file->addAction(QStringLiteral("&Open\u2026"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
+        Named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
     m_openAction->setShortcut(QKeySequence::Open);
-    m_openAction->setToolTip(QStringLiteral("Put the text of a JSON file into the source memo"));
-    m_saveAction = Named(file->addAction(QStringLiteral("&Save Code Files\u2026"), this, &WizardWindow::saveCodeFiles),
+    m_openAction->setToolTip(tr("Put the text of a JSON file into the source memo"));
+    m_saveAction = Named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles),
                          ObjectName::saveAction);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAction->setToolTip(
-        QStringLiteral("Write the header and the implementation as files named after the root class"));
+        tr("Write the header and the implementation as files named after the root class"));
     file->addSeparator();
-    QAction* openProject = Named(file->addAction(QStringLiteral("Open &Project\u2026"), this,
+    QAction* openProject = Named(file->addAction(tr("Open &Project…"), this,
                                                  &WizardWindow::chooseProject),
                                  ObjectName::openProjectAction);
     openProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    openProject->setToolTip(QStringLiteral("Open a project file: its sample, root, options and edits"));
-    QAction* saveProject = Named(file->addAction(QStringLiteral("Save Pro&ject\u2026"), this,
+    openProject->setToolTip(tr("Open a project file: its sample, root, options and edits"));
+    QAction* saveProject = Named(file->addAction(tr("Save Pro&ject…"), this,
                                                  [this] { saveProjectInteractively(); }),
                                  ObjectName::saveProjectAction);
     saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveProject->setToolTip(QStringLiteral("Keep the sample, root, options and edits in a project file"));
-    m_recentMenu = Named(file->addMenu(QStringLiteral("Open &Recent")), ObjectName::recentMenu);
+    saveProject->setToolTip(tr("Keep the sample, root, options and edits in a project file"));
+    m_recentMenu = Named(file->addMenu(tr("Open &Recent")), ObjectName::recentMenu);
     m_recentMenu->setToolTipsVisible(true);
-    m_recentMenu->menuAction()->setToolTip(QStringLiteral("Open one of the last files or projects opened or saved"));
+    m_recentMenu->menuAction()->setToolTip(tr("Open one of the last files or projects opened or saved"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &WizardWindow::fillRecentMenu);
     file->addSeparator();
-    QAction* quit = Named(file->addAction(QStringLiteral("&Quit"), this, &QWidget::close), ObjectName::quitAction);
+    QAction* quit = Named(file->addAction(tr("&Quit"), this, &QWidget::close), ObjectName::quitAction);
     quit->setShortcut(QKeySequence::Quit);
-    quit->setToolTip(QStringLiteral("Close the window"));
-    setUpEditMenu(Named(menus->addMenu(QStringLiteral("&Edit")), ObjectName::editMenu));
+    quit->setToolTip(tr("Close the window"));
+    setUpEditMenu(Named(menus->addMenu(tr("&Edit")), ObjectName::editMenu));
     grid->setMenuBar(menus);
 }
 
@@ -326,9 +341,9 @@ void WizardWindow::guarded(const std::function<void()>& work)
     try {
         work();
     } catch (const std::bad_alloc&) {
-        showFailure(QStringLiteral("Not enough memory for this step."));
+        showFailure(tr("Not enough memory for this step."));
     } catch (const std::exception& failure) {
-        showFailure(QStringLiteral("This step failed: ") + ToQString(failure.what()));
+        showFailure(tr("This step failed: %1").arg(ToQString(failure.what())));
     }
 }
 
@@ -477,7 +492,7 @@ void WizardWindow::chooseRoot()
     // Next alone would not say why it stays off.
     QLabel* hint = m_structurePanel->rootHint;
     if (const std::optional<std::string> refusal = RootRefusal(*node)) {
-        hint->setText(ToQString(*refusal) + QStringLiteral("; choose an object or an array of objects."));
+        hint->setText(tr("%1; choose an object or an array of objects.").arg(ToQString(*refusal)));
         hint->show();
     } else {
         hint->hide();
@@ -529,8 +544,8 @@ void WizardWindow::generateCode()
     MessageLine* bar = m_codePanel->hazardLine;
     bar->setVisible(hazards != nullptr && !hazards->Empty());
     if (hazards != nullptr)
-        bar->setText(QStringLiteral("As it stands this code will not compile or will lose data: ") +
-                     HazardSummary(hazards->Counts()));
+        bar->setText(tr("As it stands this code will not compile or will lose data: %1")
+                         .arg(HazardSummary(hazards->Counts())));
     // One buffer for both texts: a memo copies what it is given.
     std::string text = JoinedUtf8(m_header);
     m_codePanel->headerEditor->setUtf8Text(text);

@@ -4,6 +4,7 @@
 #include "wizardwindow.h"
 
 #include "editcommand.h"
+#include "fieldtext.h"
 #include "hazardsummary.h"
 #include "messageline.h"
 #include "named.h"
@@ -16,6 +17,7 @@
 #include "model/valuekind.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +39,11 @@ TagField ColumnField(int column)
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
 QString EditText(TagField field)
 {
-    constexpr const char* texts[] = {"Edit Name", "Edit Type", "Edit Storage", "Edit Item Class"};
-    return QString::fromLatin1(texts[static_cast<int>(field)]);
+    constexpr const char* texts[] = {QT_TRANSLATE_NOOP("WizardWindow", "Edit Name"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Type"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Storage"),
+                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Item Class")};
+    return QCoreApplication::translate("WizardWindow", texts[static_cast<int>(field)]);
 }
 
 // The first few stale edits, "/statuses/0/geo (type), …", as the line above the grid names them.
@@ -47,9 +52,9 @@ QString StaleList(const std::vector<StaleEdit>& stale)
     constexpr std::size_t kNamed = 3;
     QStringList named;
     for (std::size_t i = 0; i < stale.size() && i < kNamed; ++i)
-        named.append(ToQString(stale[i].pointer) + QStringLiteral(" (") + ToQString(TagFieldName(stale[i].field)) +
-                     QLatin1Char(')'));
-    return named.join(QStringLiteral(", ")) + (stale.size() > kNamed ? QStringLiteral(", \u2026") : QString());
+        named.append(WizardWindow::tr("%1 (%2)").arg(ToQString(stale[i].pointer), FieldText(stale[i].field)));
+    const QString separator = WizardWindow::tr(", ");
+    return named.join(separator) + (stale.size() > kNamed ? separator + QStringLiteral("\u2026") : QString());
 }
 
 }  // namespace
@@ -57,21 +62,19 @@ QString StaleList(const std::vector<StaleEdit>& stale)
 void WizardWindow::setUpEditMenu(QMenu* edit)
 {
     edit->setToolTipsVisible(true);
-    m_undoAction = Named(edit->addAction(QStringLiteral("&Undo"), m_undoStack, &QUndoStack::undo),
+    m_undoAction = Named(edit->addAction(tr("&Undo"), m_undoStack, &QUndoStack::undo),
                          ObjectName::undoAction);
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = Named(edit->addAction(QStringLiteral("&Redo"), m_undoStack, &QUndoStack::redo),
+    m_redoAction = Named(edit->addAction(tr("&Redo"), m_undoStack, &QUndoStack::redo),
                          ObjectName::redoAction);
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_undoAction->setToolTip(QStringLiteral("Take back the last edit of a name, type, storage or item class"));
-    m_redoAction->setToolTip(QStringLiteral("Make again the edit last taken back"));
+    m_undoAction->setToolTip(tr("Take back the last edit of a name, type, storage or item class"));
+    m_redoAction->setToolTip(tr("Make again the edit last taken back"));
     // The texts name the step, as Qt's own undo actions do ("Undo Fix all").
     const auto update = [this] {
         const bool edits = m_step == WizardStep::Naming || m_step == WizardStep::Code;
-        m_undoAction->setText(m_undoStack->canUndo() ? QStringLiteral("&Undo %1").arg(m_undoStack->undoText())
-                                                     : QStringLiteral("&Undo"));
-        m_redoAction->setText(m_undoStack->canRedo() ? QStringLiteral("&Redo %1").arg(m_undoStack->redoText())
-                                                     : QStringLiteral("&Redo"));
+        m_undoAction->setText(m_undoStack->canUndo() ? tr("&Undo %1").arg(m_undoStack->undoText()) : tr("&Undo"));
+        m_redoAction->setText(m_undoStack->canRedo() ? tr("&Redo %1").arg(m_undoStack->redoText()) : tr("&Redo"));
         m_undoAction->setEnabled(edits && m_undoStack->canUndo());
         m_redoAction->setEnabled(edits && m_undoStack->canRedo());
     };
@@ -197,9 +200,7 @@ void WizardWindow::showStaleEdits()
     m_namingPanel->dropStaleEditsButton->setVisible(!stale.empty());
     if (stale.empty())
         return;
-    const QString count = stale.size() == 1 ? QStringLiteral("1 edit no longer applies: ")
-                                            : QStringLiteral("%1 edits no longer apply: ").arg(stale.size());
-    line->setText(count + StaleList(stale));
+    line->setText(tr("%n edit(s) no longer apply: %1", nullptr, static_cast<int>(stale.size())).arg(StaleList(stale)));
 }
 
 // Dropped as one step, which can be undone like any edit.
@@ -210,7 +211,7 @@ void WizardWindow::dropStaleEdits()
         std::optional<std::string> before = m_conversion->Edits().Find(edit.pointer, edit.field);
         changes.push_back({std::move(edit.pointer), edit.field, std::move(before), std::nullopt});
     }
-    pushEdits(QStringLiteral("Drop Edits"), std::move(changes));
+    pushEdits(tr("Drop Edits"), std::move(changes));
 }
 
 // A cell that needs attention offers its own fix.
@@ -224,7 +225,7 @@ void WizardWindow::showFixMenu(const QPoint& position)
         return;
     QMenu menu(grid);
     Named(&menu, ObjectName::fixMenu);
-    QAction* fix = menu.addAction(QStringLiteral("Fix: ") + ToQString(hazard->fix));
+    QAction* fix = menu.addAction(tr("Fix: %1").arg(ToQString(hazard->fix)));
     fix->setToolTip(ToQString(hazard->reason));
     const TagField field = ColumnField(cell.column());
     connect(fix, &QAction::triggered, this, [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
@@ -234,7 +235,7 @@ void WizardWindow::showFixMenu(const QPoint& position)
                 return;
             }
             const std::string pointer = m_conversion->PointerOf(*node);
-            pushEdits(QStringLiteral("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
+            pushEdits(tr("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
         });
     });
     menu.exec(grid->viewport()->mapToGlobal(position));
@@ -247,7 +248,7 @@ void WizardWindow::fixAll()
     if (m_chosenModel.Tree().Count() == 0)
         return;
     m_conversion->SetCodeOptions(codeOptions());
-    pushEdits(QStringLiteral("Fix all"), m_conversion->ApplyFixes());
+    pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
 }
 
 // QHeaderView keeps section sizes through a model reset only as an undocumented

@@ -43,10 +43,10 @@ void WizardWindow::openJsonFile(const QString& path)
         QString why;
         const std::optional<QString> text = ReadJsonFile(path, why);
         if (!text) {
-            dialogs.showError(this, QStringLiteral("Open JSON File"), why);
+            dialogs.showError(this, tr("Open JSON File"), why);
             return;
         }
-        if (m_sourcePanel->editor->length() > 0 && !settleUnsavedEdits(QStringLiteral("open another file")))
+        if (m_sourcePanel->editor->length() > 0 && !settleUnsavedEdits(tr("open another file")))
             return;
         putSourceText(*text, path);
         RecentFiles::add(path);
@@ -77,10 +77,10 @@ void WizardWindow::saveCodeFiles()
     const StructureTree& tree = m_chosenModel.Tree();
     if (m_step != WizardStep::Code || tree.Count() == 0)
         return;
-    const QString title = QStringLiteral("Save Code Files");
+    const QString title = tr("Save Code Files");
     const std::string rootClass(tree.Item(0)->tag->ClassName());
     if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
-        dialogs.showError(this, title, QStringLiteral("Cannot save the code files: %1.").arg(ToQString(*problem)));
+        dialogs.showError(this, title, tr("Cannot save the code files: %1.").arg(ToQString(*problem)));
         return;
     }
     const QString folder = dialogs.askForFolder(this);
@@ -97,7 +97,7 @@ void WizardWindow::saveCodeFiles()
             return;
         }
         const QString name = ToQString(rootClass);
-        showStatus(QStringLiteral("Saved %1.h and %1.m in %2").arg(name, QDir::toNativeSeparators(folder)));
+        showStatus(tr("Saved %1.h and %1.m in %2").arg(name, QDir::toNativeSeparators(folder)));
     });
 }
 

@@ -46,12 +46,12 @@ std::optional<std::string> ReadProjectText(const QString& path, QString& why)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
+        why = WizardWindow::tr("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kMostProjectBytes + 1);
     if (bytes.size() > kMostProjectBytes) {
-        why = QStringLiteral("%1 is larger than a project file can be (1 GiB).").arg(QDir::toNativeSeparators(path));
+        why = WizardWindow::tr("%1 is larger than a project file can be (1 GiB).").arg(QDir::toNativeSeparators(path));
         return std::nullopt;
     }
     return bytes.toStdString();
@@ -61,7 +61,7 @@ std::optional<std::string> ReadProjectText(const QString& path, QString& why)
 
 void WizardWindow::closeEvent(QCloseEvent* event)
 {
-    if (settleUnsavedEdits(QStringLiteral("quit")))
+    if (settleUnsavedEdits(tr("quit")))
         event->accept();
     else
         event->ignore();
@@ -98,7 +98,7 @@ void WizardWindow::markSaved(const QString& projectFile)
 void WizardWindow::showTitle()
 {
     const QString file = !m_projectFile.isEmpty() ? m_projectFile : m_sampleFile;
-    const QString product = QStringLiteral("JSONVelmora by Tarnek");
+    const QString product = tr("JSONVelmora by Tarnek");
     const bool modified = hasUnsavedEdits();
     if (!file.isEmpty())
         setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] \u2014 ") + product);
@@ -148,7 +148,7 @@ Project WizardWindow::currentProject(const QString& path) const
 
 bool WizardWindow::saveProject(const QString& path)
 {
-    const QString title = QStringLiteral("Save Project");
+    const QString title = tr("Save Project");
     std::string why;
     const std::optional<std::string> text = ProjectText(currentProject(path), why);
     QSaveFile file(path);
@@ -157,12 +157,12 @@ bool WizardWindow::saveProject(const QString& path)
         !file.commit()) {
         const QString reason = text ? file.errorString() : ToQString(why);
         dialogs.showError(this, title,
-                          QStringLiteral("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
+                          tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     RecentFiles::add(path);
     markSaved(QFileInfo(path).absoluteFilePath());
-    showStatus(QStringLiteral("Saved %1 in %2")
+    showStatus(tr("Saved %1 in %2")
                    .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     return true;
 }
@@ -188,7 +188,7 @@ void WizardWindow::chooseProject()
 void WizardWindow::openProject(const QString& path)
 {
     guarded([this, &path] {
-        const QString title = QStringLiteral("Open Project");
+        const QString title = tr("Open Project");
         QString why;
         const std::optional<std::string> text = ReadProjectText(path, why);
         ParseError fault;
@@ -206,7 +206,7 @@ void WizardWindow::openProject(const QString& path)
             QString unreadable;
             sample = ReadJsonFile(sampleFile, unreadable);
             if (!sample)
-                why = QStringLiteral("The project's sample cannot be read. ") + unreadable;
+                why = tr("The project's sample cannot be read. %1").arg(unreadable);
         } else if (project) {
             sample = ToQString(*project->sampleText);
         }
@@ -214,7 +214,7 @@ void WizardWindow::openProject(const QString& path)
             dialogs.showError(this, title, why);
             return;
         }
-        if (!settleUnsavedEdits(QStringLiteral("open another project")))
+        if (!settleUnsavedEdits(tr("open another project")))
             return;
         applyProject(*project, *sample, sampleFile);
         RecentFiles::add(path);
@@ -271,9 +271,9 @@ void WizardWindow::showDrift(const StructureRecord& saved)
     for (std::size_t i = 0; i < changes.size() && i < kListed; ++i) {
         (i < kNamed ? named : listed).append(ToQString(changes[i]));
     }
-    QString text = QStringLiteral("The structure changed since the project was saved: ") + named.join(QStringLiteral("; "));
+    QString text = tr("The structure changed since the project was saved: %1").arg(named.join(tr("; ")));
     if (changes.size() > kNamed)
-        text += QStringLiteral("; and %1 more").arg(changes.size() - kNamed);
+        text += tr("; and %n more", nullptr, static_cast<int>(changes.size() - kNamed));
     line->setText(text);
     line->setToolTip((named + listed).join(u'\n') +
                      (changes.size() > kListed ? QStringLiteral("\n\u2026") : QString()));
@@ -312,15 +312,15 @@ void WizardWindow::fillRecentMenu()
         entry->setEnabled(project || m_step == WizardStep::Source);
     }
     if (files.isEmpty())
-        m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
 }
 
 void WizardWindow::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         RecentFiles::remove(path);
-        dialogs.showError(this, QStringLiteral("Open Recent"),
-                          QStringLiteral("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
+        dialogs.showError(this, tr("Open Recent"),
+                          tr("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (path.endsWith(QStringLiteral(".jvproject")))

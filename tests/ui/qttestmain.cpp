@@ -1,3 +1,5 @@
+#include "ui/windowlanguage.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -16,5 +18,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("JSONVelmoraTests"));
     QApplication::setApplicationName(QStringLiteral("WindowTests"));
+    // The window in English, as the program shows it on an English system; a
+    // test of another language installs its own over it.
+    const WindowLanguage english(QStringLiteral("en"));
     return RUN_ALL_TESTS();
 }

@@ -6,11 +6,13 @@
 
 #include "ui/messageline.h"
 #include "ui/stylebook.h"
+#include "ui/windowlanguage.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <Qsci/qsciscintilla.h>
@@ -123,36 +125,60 @@ TEST(Looks, AnEmptyGridSaysHowToFillIt)
     EXPECT_FALSE(placeholder->isVisible());
 }
 
-// At the smallest size every button and box shows its whole text, and the
-// grid's four columns are all in view.
-TEST(Looks, AtTheMinimumSizeNothingIsCut)
+// Whether every button, box and one-line label of the window's current step
+// shows its whole text, inside the window.
+void ExpectWhole(const QWidget& window, const std::string& step)
 {
-    WizardHarness wizard;
-    wizard.window().resize(wizard.window().minimumSize());
     QCoreApplication::processEvents();
-    ASSERT_EQ(wizard.window().size(), wizard.window().minimumSize());
-    const auto expectWhole = [&wizard](const char* step) {
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << step << " " << button->objectName().toStdString();
+        EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())))
+            << step << " " << button->objectName().toStdString();
+    }
+    // Lines that wrap, and those made to give way (a path, a long reason), are not captions.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << step << " " << label->text().toStdString();
+    }
+    const auto* steps = window.findChild<QListWidget*>(ObjectName::stepList);
+    for (int row = 0; row < steps->count(); ++row) {
+        const QString text = steps->item(row)->text();
+        EXPECT_LE(steps->fontMetrics().horizontalAdvance(text), steps->visualItemRect(steps->item(row)).width())
+            << step << " " << text.toStdString();
+    }
+}
+
+
+// At the smallest size every button, box and caption shows its whole text, in
+// English and in Chinese, and the grid's four columns are all in view.
+TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
+{
+    for (const QString& language : WindowLanguages()) {
+        const WindowLanguage shown(language);
+        const std::string in = " (" + language.toStdString() + ")";
+        WizardHarness wizard;
+        wizard.window().resize(wizard.window().minimumSize());
         QCoreApplication::processEvents();
-        for (const QAbstractButton* button : wizard.window().findChildren<QAbstractButton*>()) {
-            if (!button->isVisible() || button->text().isEmpty())
-                continue;
-            EXPECT_GE(button->width(), button->sizeHint().width()) << step << " " << button->objectName().toStdString();
-            EXPECT_TRUE(wizard.window().rect().contains(QRect(button->mapTo(&wizard.window(), QPoint()), button->size())))
-                << step << " " << button->objectName().toStdString();
-        }
-    };
-    expectWhole("source");
-    wizard.next();
-    expectWhole("structure");
-    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-    wizard.next();
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    expectWhole("naming");
-    QTableView* grid = wizard.grid();
-    EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
-    EXPECT_GE(grid->columnWidth(3), 100);
-    wizard.next();
-    expectWhole("code");
+        ASSERT_EQ(wizard.window().size(), wizard.window().minimumSize());
+        ExpectWhole(wizard.window(), "source" + in);
+        wizard.next();
+        ExpectWhole(wizard.window(), "structure" + in);
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+        ExpectWhole(wizard.window(), "naming" + in);
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+        ExpectWhole(wizard.window(), "naming, an array" + in);
+        QTableView* grid = wizard.grid();
+        EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
+        EXPECT_GE(grid->columnWidth(3), 100);
+        wizard.next();
+        ExpectWhole(wizard.window(), "code" + in);
+    }
 }
 
 TEST(Looks, EveryControlAndMenuCommandHasATooltip)

@@ -60,7 +60,7 @@ TEST(WizardStart, StepListHoldsTheFourStepsAndTakesNoClicks)
 {
     WizardHarness wizard;
     auto* list = wizard.find<QListWidget>(ObjectName::stepList);
-    const QStringList texts{"原始JSON串", "JSON结构预览", "对象命名与类型", "代码预览"};
+    const QStringList texts{"Source JSON", "Structure", "Names and Types", "Code"};
     ASSERT_EQ(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
         EXPECT_EQ(list->item(i)->text(), texts[i]);

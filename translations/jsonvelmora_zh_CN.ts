@@ -1,0 +1,653 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CodeFilePair</name>
+    <message>
+        <source>Cannot write “%1”: %2.</source>
+        <translation>无法写入“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldText</name>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>storage</source>
+        <translation>存储属性</translation>
+    </message>
+    <message>
+        <source>item class</source>
+        <translation>元素类</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratedCodePanel</name>
+    <message>
+        <source>Auto-&amp;synthesize properties</source>
+        <translation>自动合成属性(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Declare property instances</source>
+        <translation>声明属性实例变量(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Null-safe &amp;initializers</source>
+        <translation>空值安全的初始化方法(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Copy &amp;header</source>
+        <translation>复制头文件(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Copy the whole header text</source>
+        <translation>复制头文件的全部文本</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>实现文件</translation>
+    </message>
+    <message>
+        <source>Copy i&amp;mplementation</source>
+        <translation>复制实现文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Copy the whole implementation text</source>
+        <translation>复制实现文件的全部文本</translation>
+    </message>
+    <message>
+        <source>The header text: Save (Ctrl+S) writes it as ROOT.h</source>
+        <translation>头文件文本：保存（Ctrl+S）将其写为 ROOT.h</translation>
+    </message>
+    <message>
+        <source>The implementation text: Save (Ctrl+S) writes it as ROOT.m</source>
+        <translation>实现文件文本：保存（Ctrl+S）将其写为 ROOT.m</translation>
+    </message>
+    <message>
+        <source>Write an @synthesize line for every property</source>
+        <translation>为每个属性写一行 @synthesize</translation>
+    </message>
+    <message>
+        <source>Declare an instance variable for every property</source>
+        <translation>为每个属性声明一个实例变量</translation>
+    </message>
+    <message>
+        <source>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</source>
+        <translation>成员为 null、缺失或属于其他类时读作 nil、0 或 NO，而不是抛出异常</translation>
+    </message>
+    <message>
+        <source>Previous leads back to the names and types, where Fix all mends them</source>
+        <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
+    </message>
+</context>
+<context>
+    <name>HazardSummary</name>
+    <message numerus="yes">
+        <source>%n name(s)</source>
+        <translation>
+            <numerusform>%n 个名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n type(s)</source>
+        <translation>
+            <numerusform>%n 个类型</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n storage attribute(s)</source>
+        <translation>
+            <numerusform>%n 个存储属性</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item class(es)</source>
+        <translation>
+            <numerusform>%n 个元素类</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n 个成员</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing needs attention: the code will compile as it stands</source>
+        <translation>没有需要处理的问题：代码按现状即可编译</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 need(s) attention</source>
+        <translation>
+            <numerusform>%1需要处理</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>Cannot open “%1”: %2.</source>
+        <translation>无法打开“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation>这是一个管道（FIFO），不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>这是一个套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>这是一个设备，不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 GiB</source>
+        <translation>文件大于 1 GiB</translation>
+    </message>
+    <message>
+        <source>the text is %1; JSON must be UTF-8</source>
+        <translation>文本的编码是 %1；JSON 必须是 UTF-8</translation>
+    </message>
+    <message>
+        <source>the text is not valid UTF-8</source>
+        <translation>文本不是有效的 UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>NameTypeGrid</name>
+    <message>
+        <source>Choose a node in the tree to edit its members</source>
+        <translation>在树中选择一个节点以编辑其成员</translation>
+    </message>
+</context>
+<context>
+    <name>NameTypeModel</name>
+    <message>
+        <source>JSON Name</source>
+        <translation>JSON 名称</translation>
+    </message>
+    <message>
+        <source>Generated Name</source>
+        <translation>生成的名称</translation>
+    </message>
+    <message>
+        <source>Generated Type</source>
+        <translation>生成的类型</translation>
+    </message>
+    <message>
+        <source>StorageType</source>
+        <translation>存储类型</translation>
+    </message>
+    <message>
+        <source>%1 (fix: %2 &quot;%3&quot;)</source>
+        <translation>%1（修复：%2 “%3”）</translation>
+    </message>
+</context>
+<context>
+    <name>NamingPanel</name>
+    <message>
+        <source>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</source>
+        <translation>所选节点及其成员的名称与类型：直接输入或按 F2 编辑单元格；Enter 保留编辑，Escape 恢复原值</translation>
+    </message>
+    <message>
+        <source>Class name for &amp;items of array</source>
+        <translation>数组元素的类名(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Them</source>
+        <translation>丢弃它们(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fix &amp;all</source>
+        <translation>全部修复(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The chosen root and its members: choose a node to edit its name and type and those of its members</source>
+        <translation>所选的根及其成员：选择一个节点以编辑它及其成员的名称与类型</translation>
+    </message>
+    <message>
+        <source>The name of the class generated for the objects of this array</source>
+        <translation>为此数组中的对象生成的类的名称</translation>
+    </message>
+    <message>
+        <source>Names, types and storage attributes that will not compile or lose data</source>
+        <translation>无法编译或会丢失数据的名称、类型和存储属性</translation>
+    </message>
+    <message>
+        <source>Apply every suggested fix; each can still be changed afterwards (Alt+A)</source>
+        <translation>应用所有建议的修复；之后仍可逐一更改（Alt+A）</translation>
+    </message>
+    <message>
+        <source>Forget the edits that no longer apply (Alt+D)</source>
+        <translation>丢弃不再适用的编辑（Alt+D）</translation>
+    </message>
+</context>
+<context>
+    <name>SourcePanel</name>
+    <message>
+        <source>Paste source JSON text here</source>
+        <translation>在此粘贴 JSON 源文本</translation>
+    </message>
+    <message>
+        <source>Pasted text reformatted for editing: only white space between tokens changed</source>
+        <translation>粘贴的文本已为编辑重新排版：只改动了记号之间的空白</translation>
+    </message>
+    <message>
+        <source>&amp;Word wrap</source>
+        <translation>自动换行(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</source>
+        <translation>JSON 文本：粘贴、打开文件（Ctrl+O）或将文件拖放到窗口上</translation>
+    </message>
+    <message>
+        <source>Wrap long lines at the memo&apos;s width</source>
+        <translation>按文本框的宽度折行显示长行</translation>
+    </message>
+</context>
+<context>
+    <name>StructurePanel</name>
+    <message>
+        <source>Select a node as root for generating code</source>
+        <translation>选择一个节点作为生成代码的根</translation>
+    </message>
+    <message>
+        <source>E&amp;xpand</source>
+        <translation>展开(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse</source>
+        <translation>折叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Read all &amp;items</source>
+        <translation>读取所有元素(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Open every node of the tree</source>
+        <translation>展开树的每个节点</translation>
+    </message>
+    <message>
+        <source>Close every node of the tree</source>
+        <translation>折叠树的每个节点</translation>
+    </message>
+    <message>
+        <source>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</source>
+        <translation>让每个数组的元素类拥有其所有元素的成员，每个成员的类型取自其第一个非 null 值；关闭时由第一个元素决定</translation>
+    </message>
+    <message>
+        <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
+        <translation>整个文本的结构：选择一个对象或对象数组，其类将成为根类（* 展开节点的整个子树）</translation>
+    </message>
+</context>
+<context>
+    <name>StructureTreeModel</name>
+    <message>
+        <source>Something here or below needs attention</source>
+        <translation>此处或其下有需要处理的问题</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDialogs</name>
+    <message>
+        <source>Open JSON File</source>
+        <translation>打开 JSON 文件</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json);;All files (*)</source>
+        <translation>JSON 文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save Code Files Into</source>
+        <translation>将代码文件保存到</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>JSONVelmora projects (*.jvproject);;All files (*)</source>
+        <translation>JSONVelmora 项目 (*.jvproject);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>JSONVelmora projects (*.jvproject)</source>
+        <translation>JSONVelmora 项目 (*.jvproject)</translation>
+    </message>
+    <message>
+        <source>Unsaved Edits</source>
+        <translation>未保存的编辑</translation>
+    </message>
+    <message>
+        <source>The names and types you edited are not saved in a project.</source>
+        <translation>你编辑的名称和类型尚未保存到项目中。</translation>
+    </message>
+    <message>
+        <source>Save them before you %1?</source>
+        <translation>在%1之前保存它们吗？</translation>
+    </message>
+    <message>
+        <source>Replace Files</source>
+        <translation>替换文件</translation>
+    </message>
+    <message>
+        <source>These files exist already:
+%1
+
+Replace them?</source>
+        <translation>以下文件已存在：
+%1
+
+要替换它们吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWindow</name>
+    <message>
+        <source>Source JSON</source>
+        <translation>原始JSON串</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>JSON结构预览</translation>
+    </message>
+    <message>
+        <source>Names and Types</source>
+        <translation>对象命名与类型</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码预览</translation>
+    </message>
+    <message>
+        <source>The steps of the wizard; the current one is marked</source>
+        <translation>向导的各个步骤；当前步骤已标出</translation>
+    </message>
+    <message>
+        <source>Cannot use this text — %1</source>
+        <translation>无法使用此文本 — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>上一步(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Back to the step before</source>
+        <translation>回到前一步</translation>
+    </message>
+    <message>
+        <source>On to the next step (Ctrl+Return)</source>
+        <translation>进入下一步（Ctrl+Return）</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>打开(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Put the text of a JSON file into the source memo</source>
+        <translation>将 JSON 文件的文本放入源文本框</translation>
+    </message>
+    <message>
+        <source>&amp;Save Code Files…</source>
+        <translation>保存代码文件(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Write the header and the implementation as files named after the root class</source>
+        <translation>将头文件和实现文件写为以根类命名的文件</translation>
+    </message>
+    <message>
+        <source>Open &amp;Project…</source>
+        <translation>打开项目(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Open a project file: its sample, root, options and edits</source>
+        <translation>打开项目文件：其样本、根、选项和编辑</translation>
+    </message>
+    <message>
+        <source>Save Pro&amp;ject…</source>
+        <translation>保存项目(&amp;J)…</translation>
+    </message>
+    <message>
+        <source>Keep the sample, root, options and edits in a project file</source>
+        <translation>将样本、根、选项和编辑保存在项目文件中</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open one of the last files or projects opened or saved</source>
+        <translation>打开最近打开或保存过的文件或项目</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Close the window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this step.</source>
+        <translation>内存不足，无法完成此步骤。</translation>
+    </message>
+    <message>
+        <source>This step failed: %1</source>
+        <translation>此步骤失败：%1</translation>
+    </message>
+    <message>
+        <source>%1; choose an object or an array of objects.</source>
+        <translation>%1；请选择一个对象或对象数组。</translation>
+    </message>
+    <message>
+        <source>As it stands this code will not compile or will lose data: %1</source>
+        <translation>按现状，此代码无法编译或会丢失数据：%1</translation>
+    </message>
+    <message>
+        <source>Edit Name</source>
+        <translation>编辑名称</translation>
+    </message>
+    <message>
+        <source>Edit Type</source>
+        <translation>编辑类型</translation>
+    </message>
+    <message>
+        <source>Edit Storage</source>
+        <translation>编辑存储属性</translation>
+    </message>
+    <message>
+        <source>Edit Item Class</source>
+        <translation>编辑元素类</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Take back the last edit of a name, type, storage or item class</source>
+        <translation>撤销最近一次对名称、类型、存储属性或元素类的编辑</translation>
+    </message>
+    <message>
+        <source>Make again the edit last taken back</source>
+        <translation>重做最近撤销的编辑</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销“%1”(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做“%1”(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edit(s) no longer apply: %1</source>
+        <translation>
+            <numerusform>%n 项编辑不再适用：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drop Edits</source>
+        <translation>丢弃编辑</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>修复：%1</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Fix all</source>
+        <translation>全部修复</translation>
+    </message>
+    <message>
+        <source>Open JSON File</source>
+        <translation>打开 JSON 文件</translation>
+    </message>
+    <message>
+        <source>open another file</source>
+        <translation>打开另一个文件</translation>
+    </message>
+    <message>
+        <source>Save Code Files</source>
+        <translation>保存代码文件</translation>
+    </message>
+    <message>
+        <source>Cannot save the code files: %1.</source>
+        <translation>无法保存代码文件：%1。</translation>
+    </message>
+    <message>
+        <source>Saved %1.h and %1.m in %2</source>
+        <translation>已将 %1.h 和 %1.m 保存到 %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a project file can be (1 GiB).</source>
+        <translation>%1 超出了项目文件的大小上限（1 GiB）。</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>JSONVelmora by Tarnek</source>
+        <translation>JSONVelmora — Tarnek 出品</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2.</source>
+        <translation>无法保存 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>已将 %1 保存到 %2</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample cannot be read. %1</source>
+        <translation>无法读取项目的样本。%1</translation>
+    </message>
+    <message>
+        <source>open another project</source>
+        <translation>打开另一个项目</translation>
+    </message>
+    <message>
+        <source>The structure changed since the project was saved: %1</source>
+        <translation>自项目保存以来结构已改变：%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <translation>
+            <numerusform>；另有 %n 处</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>没有最近的文件</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近打开</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 已不存在。</translation>
+    </message>
+</context>
+</TS>

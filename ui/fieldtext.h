@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/hazard.h"
+#include "model/tagfield.h"
+
+#include <QString>
+
+// A field of a tag as the window names it in a sentence ("name", "item class"),
+// in the window's language; empty for the node as a whole.
+QString FieldText(HazardField field);
+QString FieldText(TagField field);

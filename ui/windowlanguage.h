@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// The languages the window speaks: "en" and "zh_CN".
+QStringList WindowLanguages();
+// The window's language for a locale: Simplified Chinese for Chinese written in
+// simplified characters, English for every other.
+QString WindowLanguageFor(const QLocale& locale);
+
+// The window's texts in one language, and Qt's own (its dialogs' buttons) where
+// the system has them, installed in the application while this lives.
+class WindowLanguage {
+public:
+    // language: one of WindowLanguages().
+    explicit WindowLanguage(const QString& language);
+    ~WindowLanguage();
+    WindowLanguage(const WindowLanguage&) = delete;
+    WindowLanguage& operator=(const WindowLanguage&) = delete;
+
+    // Whether the window's own translation was found (it is built into the program).
+    bool loaded() const { return m_windowLoaded; }
+
+private:
+    QTranslator m_window;
+    QTranslator m_qt;
+    bool m_windowLoaded = false;
+    bool m_qtLoaded = false;
+};
