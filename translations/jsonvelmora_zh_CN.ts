@@ -597,7 +597,7 @@ Replace them?</source>
     </message>
     <message>
         <source>JSONVelmora by Tarnek</source>
-        <translation>JSONVelmora — Tarnek 出品</translation>
+        <translation>JSONVelmora（Tarnek 出品）</translation>
     </message>
     <message>
         <source>Save Project</source>

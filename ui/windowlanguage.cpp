@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+#include <utility>
+
 QStringList WindowLanguages()
 {
     return {QStringLiteral("en"), QStringLiteral("zh_CN")};
@@ -19,19 +21,23 @@ QString WindowLanguageFor(const QLocale& locale)
 WindowLanguage::WindowLanguage(const QString& language)
 {
     // The window's translations are built into the program as resources.
-    m_windowLoaded = m_window.load(QStringLiteral(":/translations/jsonvelmora_") + language);
-    if (m_windowLoaded)
-        QCoreApplication::installTranslator(&m_window);
+    const QString builtIn = QStringLiteral(":/translations");
+    m_windowLoaded = install(m_window, QStringLiteral("jsonvelmora_") + language, builtIn);
+    m_editorLoaded = install(m_editor, QStringLiteral("qscintilla_") + language, builtIn);
     // Qt's own texts: Debian ships them in qt6-translations-l10n; without it they stay English.
-    m_qtLoaded = m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (m_qtLoaded)
-        QCoreApplication::installTranslator(&m_qt);
+    m_qtLoaded = install(m_qt, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 WindowLanguage::~WindowLanguage()
 {
-    if (m_qtLoaded)
-        QCoreApplication::removeTranslator(&m_qt);
-    if (m_windowLoaded)
-        QCoreApplication::removeTranslator(&m_window);
+    for (auto [translator, loaded] : {std::pair(&m_qt, m_qtLoaded), std::pair(&m_editor, m_editorLoaded),
+                                      std::pair(&m_window, m_windowLoaded)}) {
+        if (loaded)
+            QCoreApplication::removeTranslator(translator);
+    }
+}
+
+bool WindowLanguage::install(QTranslator& translator, const QString& name, const QString& folder)
+{
+    return translator.load(name, folder) && QCoreApplication::installTranslator(&translator);
 }

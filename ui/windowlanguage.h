@@ -11,8 +11,9 @@ QStringList WindowLanguages();
 // simplified characters, English for every other.
 QString WindowLanguageFor(const QLocale& locale);
 
-// The window's texts in one language, and Qt's own (its dialogs' buttons) where
-// the system has them, installed in the application while this lives.
+// The window's texts in one language, the context menu of its memos (QScintilla's),
+// and Qt's own (its dialogs' buttons) where the system has them, installed in the
+// application while this lives.
 class WindowLanguage {
 public:
     // language: one of WindowLanguages().
@@ -25,8 +26,13 @@ public:
     bool loaded() const { return m_windowLoaded; }
 
 private:
+    // Loads the translation name from folder into translator and installs it; false when there is none.
+    static bool install(QTranslator& translator, const QString& name, const QString& folder);
+
     QTranslator m_window;
+    QTranslator m_editor;
     QTranslator m_qt;
     bool m_windowLoaded = false;
+    bool m_editorLoaded = false;
     bool m_qtLoaded = false;
 };

@@ -53,8 +53,9 @@ constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("WizardWindow", "Source 
                                      QT_TRANSLATE_NOOP("WizardWindow", "Names and Types"),
                                      QT_TRANSLATE_NOOP("WizardWindow", "Code")};
 
-// The room left and right of a step's caption in the step list.
+// The room left and right of a step's caption in the step list, and the least width of a row.
 constexpr int kStepTextMargin = 8;
+constexpr int kLeastStepWidth = 104;
 
 // Small enough for a 1024 x 768 screen; at this size every control is whole and
 // the grid's four default columns fit beside the tree.
@@ -67,8 +68,8 @@ constexpr QSize kFrame(16, 40);
 // The step list only shows where the user is: it takes no pointer input and no focus.
 void SetUpStepList(QListWidget* list)
 {
-    // As wide as its longest caption in the language shown, and never narrower than before.
-    int widest = 104;
+    // Every row as wide as the longest caption in the language shown.
+    int widest = kLeastStepWidth;
     for (const char* text : kStepTexts) {
         const QString caption = QCoreApplication::translate("WizardWindow", text);
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(caption) + 2 * kStepTextMargin);
@@ -128,7 +129,7 @@ WizardWindow::WizardWindow(QWidget* parent)
     for (QWidget* panel : {static_cast<QWidget*>(m_sourcePanel), static_cast<QWidget*>(m_structurePanel),
                            static_cast<QWidget*>(m_namingPanel), static_cast<QWidget*>(m_codePanel)})
         m_stepPanels->addWidget(panel);
-    // 80 wide as before, wider where a language's caption needs it.
+    // At least 80 wide, and wider where a language's caption needs it.
     for (QPushButton* button : {m_previousButton, m_nextButton})
         button->setFixedSize(std::max(80, button->sizeHint().width()), 26);
     m_previousButton->setToolTip(tr("Back to the step before"));

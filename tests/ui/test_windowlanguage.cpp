@@ -5,6 +5,8 @@
 
 #include "ui/windowlanguage.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -54,7 +57,8 @@ TEST(WindowLanguage, TheStepListNamesTheStepsInEachLanguage)
     }
 }
 
-// Every text the window shows or tells: captions, buttons, boxes, menus, tooltips, the grid's header.
+// Every text the window shows or tells: captions, buttons, boxes, menus (the
+// memos' context menus too), tooltips, the grid's header.
 QStringList ShownTexts(const WizardWindow& window)
 {
     QStringList texts{window.windowTitle()};
@@ -69,6 +73,11 @@ QStringList ShownTexts(const WizardWindow& window)
         if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
             for (int row = 0; row < list->count(); ++row)
                 texts.append(list->item(row)->text());
+        }
+        if (const auto* memo = qobject_cast<const QsciScintilla*>(widget)) {
+            const std::unique_ptr<QMenu> menu(const_cast<QsciScintilla*>(memo)->createStandardContextMenu());
+            for (const QAction* action : menu->actions())
+                texts.append(action->text());
         }
         if (const auto* grid = qobject_cast<const QTableView*>(widget)) {
             for (int column = 0; column < grid->model()->columnCount(); ++column)
