@@ -79,6 +79,8 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
 
     // Every change of the text, also one made without Scintilla's notices, ends a fault's mark.
     connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::clearFault);
+    // Also sent after a big change, which Scintilla makes without its notices.
+    connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::followTextSize);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int modificationType, const char*, int length) { textModified(modificationType, length); });
 }
@@ -127,10 +129,9 @@ void JsonSourceEdit::pasteText(const QString& given)
             reformatted = true;
         }
     }
-    if (big && wrapMode() != WrapNone) {
-        setWrapMode(WrapNone);
-        emit wrapTurnedOff();
-    }
+    // Off before the text goes in: wrapping it would lay out all of it.
+    if (big)
+        applyWrap(m_wrapWanted, true);
     // Nothing of a big paste is kept for undo: not the text replaced, nor a copy of this one.
     if (big)
         SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
@@ -140,6 +141,30 @@ void JsonSourceEdit::pasteText(const QString& given)
         SendScintilla(SCI_EMPTYUNDOBUFFER);
     }
     emit pasted(reformatted);
+}
+
+void JsonSourceEdit::setWordWrap(bool wanted)
+{
+    applyWrap(wanted, m_tooBigToWrap);
+}
+
+void JsonSourceEdit::applyWrap(bool wanted, bool tooBig)
+{
+    const bool heldOff = wrapHeldOff();
+    m_wrapWanted = wanted;
+    m_tooBigToWrap = tooBig;
+    const WrapMode mode = wanted && !tooBig ? WrapWord : WrapNone;
+    if (wrapMode() != mode)
+        setWrapMode(mode);
+    if (wrapHeldOff() != heldOff)
+        emit wrapHeldOffChanged(wrapHeldOff());
+}
+
+// A text small again wraps again, as the user wants it.
+void JsonSourceEdit::followTextSize()
+{
+    if (m_tooBigToWrap && SendScintilla(SCI_GETLENGTH) <= kBigChange)
+        applyWrap(m_wrapWanted, false);
 }
 
 void JsonSourceEdit::textModified(int modificationType, int length)
@@ -184,6 +209,23 @@ void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
                       SendScintilla(SCI_POSITIONAFTER, at) - at);
     }
     m_faultMarked = true;
+    centreLine(faultLine);
+    // Showing the step's page and laying it out can scroll to the caret once
+    // more, to put it at the edge: centred again once that is done.
+    QMetaObject::invokeMethod(
+        this, [this, faultLine] {
+            if (m_faultMarked)
+                centreLine(faultLine);
+        },
+        Qt::QueuedConnection);
+}
+
+// The line before the fault (often the one missing a comma) stays in sight.
+void JsonSourceEdit::centreLine(long line)
+{
+    const long shown = SendScintilla(SCI_VISIBLEFROMDOCLINE, line);
+    const long onScreen = SendScintilla(SCI_LINESONSCREEN);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max(0L, shown - onScreen / 2));
 }
 
 void JsonSourceEdit::clearFault()

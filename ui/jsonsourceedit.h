@@ -14,9 +14,10 @@ class JsonLexer;
 //
 // A change of more than kBigChange characters (a paste, a select-all delete)
 // empties the undo history: it would otherwise keep every such text for an undo
-// nobody asks of a text that size. A paste that big also turns word wrap off:
-// to wrap, Scintilla lays out every line of the text, not only those shown (a
-// 10 MB text took over a minute).
+// nobody asks of a text that size. A paste that big also holds word wrap off
+// while the text stays that big: to wrap, Scintilla lays out every line of the
+// text, not only those shown (a 10 MB text took over a minute). Word wrap as
+// the user wants it is kept apart, and comes back with a smaller text.
 class JsonSourceEdit : public ExactTextEdit {
     Q_OBJECT
 
@@ -33,10 +34,16 @@ public:
     static QColor faultColour(const QPalette& palette);
 
     // Puts the caret on the character at this line and column (counted in
-    // characters from 1; past the end, the end of the line or of the text) and
-    // marks that line and character until the text changes.
+    // characters from 1; past the end, the end of the line or of the text),
+    // shows that line in the middle of the view, and marks that line and
+    // character until the text changes.
     void markFault(std::size_t line, std::size_t column);
     bool faultMarked() const { return m_faultMarked; }
+
+    // Wraps long lines at the view's width whenever the text is small enough.
+    void setWordWrap(bool wanted);
+    // Whether word wrap is wanted but held off because the text is too big.
+    bool wrapHeldOff() const { return m_wrapWanted && m_tooBigToWrap; }
 
     // Puts text in at the cursor as a paste of it would, without the clipboard.
     void pasteText(const QString& text);
@@ -52,8 +59,8 @@ signals:
     void pasted(bool reformatted);
     // The text changed under a marked fault, and the marks are gone.
     void faultCleared();
-    // A big paste turned word wrap off.
-    void wrapTurnedOff();
+    // wrapHeldOff() changed.
+    void wrapHeldOffChanged(bool heldOff);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,8 +69,14 @@ private:
     void textModified(int modificationType, int length);
     void forgetHistory();
     void clearFault();
+    // Scrolls so that this line (counted from 0) stands in the middle of the view.
+    void centreLine(long line);
+    void applyWrap(bool wanted, bool tooBig);
+    void followTextSize();
 
     JsonLexer* m_lexer;
     bool m_forgetQueued = false;
     bool m_faultMarked = false;
+    bool m_wrapWanted = false;
+    bool m_tooBigToWrap = false;
 };

@@ -3,7 +3,21 @@
 #include "named.h"
 #include "objectnames.h"
 
+#include "nametypemodel.h"
+
+#include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+// No name column gets narrower than this when the name columns share the width.
+constexpr int kLeastNameWidth = 80;
+
+}  // namespace
 
 NameTypeGrid::NameTypeGrid(QWidget* parent)
     : QTableView(parent),
@@ -14,6 +28,9 @@ NameTypeGrid::NameTypeGrid(QWidget* parent)
     m_placeholder->setWordWrap(true);
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_placeholder->setForegroundRole(QPalette::PlaceholderText);
+    static_assert(kColumns == NameTypeModel::ColumnCount);
+    horizontalHeader()->setStretchLastSection(false);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &NameTypeGrid::keepUserWidth);
 }
 
 void NameTypeGrid::setModel(QAbstractItemModel* model)
@@ -28,6 +45,45 @@ void NameTypeGrid::setModel(QAbstractItemModel* model)
 void NameTypeGrid::followRows()
 {
     m_placeholder->setVisible(model() == nullptr || model()->rowCount() == 0);
+    fitColumns();
+}
+
+void NameTypeGrid::keepUserWidth(int column, int, int newWidth)
+{
+    if (m_fitting || column < 0 || column >= kColumns)
+        return;
+    m_userWidths[static_cast<std::size_t>(column)] = newWidth;
+    fitColumns();
+}
+
+void NameTypeGrid::fitColumns()
+{
+    if (model() == nullptr || model()->columnCount() != kColumns)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    QHeaderView* header = horizontalHeader();
+    int room = viewport()->width();
+    int shared = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        const int given = m_userWidths[static_cast<std::size_t>(column)];
+        const bool name = column == NameTypeModel::JsonName || column == NameTypeModel::GeneratedName;
+        if (given == 0 && name) {
+            ++shared;
+            continue;
+        }
+        const int width = given != 0 ? given : std::max(sizeHintForColumn(column), header->sectionSizeHint(column));
+        header->resizeSection(column, width);
+        room -= width;
+    }
+    for (const int column : {NameTypeModel::JsonName, NameTypeModel::GeneratedName}) {
+        if (m_userWidths[static_cast<std::size_t>(column)] != 0)
+            continue;
+        // The first takes what the division leaves over, so the columns end at the edge.
+        const int width = std::max(kLeastNameWidth, room / shared + (shared == 2 ? room % 2 : 0));
+        header->resizeSection(column, width);
+        room -= width;
+        --shared;
+    }
 }
 
 bool NameTypeGrid::atEnd(bool next) const
@@ -64,4 +120,12 @@ void NameTypeGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     m_placeholder->setGeometry(viewport()->rect().adjusted(8, 8, -8, -8));
+}
+
+// Also when a scroll bar comes or goes: the columns end at the viewport's edge.
+bool NameTypeGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QTableView::viewportEvent(event);
 }

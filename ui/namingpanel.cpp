@@ -7,25 +7,29 @@
 #include "structureview.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kRowPitch = 21;
 constexpr int kHeaderHeight = 23;
+constexpr int kLeastTreeSide = 183;
 
 void SetUpGrid(QTableView* grid)
 {
     Named(grid, ObjectName::nameTypeGrid);
     Named(grid->horizontalHeader(), ObjectName::nameTypeHeader);
     grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
-    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->verticalHeader()->hide();
@@ -48,6 +52,8 @@ NamingPanel::NamingPanel(QWidget* parent)
     : QFrame(parent),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::namingSplitter)),
       treeSide(Named(new QFrame(splitter), ObjectName::namingTreeSide)),
+      treeLabel(Named(new QLabel(QCoreApplication::translate("NamingPanel", "&Classes and members"), treeSide),
+                      ObjectName::chosenTreeLabel)),
       tree(new StructureView(ObjectName::chosenTree, treeSide)),
       gridSide(Named(new QFrame(splitter), ObjectName::namingGridSide)),
       itemClassBarPlace(Named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
@@ -68,7 +74,12 @@ NamingPanel::NamingPanel(QWidget* parent)
 
     auto* left = new QVBoxLayout(treeSide);
     left->setContentsMargins(7, 7, 7, 7);
+    left->setSpacing(3);
+    left->addWidget(treeLabel);
     left->addWidget(tree);
+    treeLabel->setBuddy(tree);
+    // The names a node shows when opened may need more room.
+    connect(tree, &QTreeView::expanded, this, [this] { fitTreeSide(true); });
 
     tree->setToolTip(
         tr("The chosen root and its members: choose a node to edit its name and type and those of its members"));
@@ -127,8 +138,10 @@ NamingPanel::NamingPanel(QWidget* parent)
     splitter->setChildrenCollapsible(false);
     treeSide->setMinimumWidth(20);
     gridSide->setMinimumWidth(20);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({183, 612});
+    // A wider window widens the tree a little and the grid most.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({kLeastTreeSide, 612});
 
     auto* whole = new QHBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
@@ -137,7 +150,22 @@ NamingPanel::NamingPanel(QWidget* parent)
 
 void NamingPanel::offerItemClassField(bool offered)
 {
+    // Empty, its frame would stand over the grid as a box with nothing in it.
+    itemClassBarPlace->setVisible(offered);
     itemClassBar->setEnabled(offered);
     itemClassLabel->setVisible(offered);
     itemClassField->setVisible(offered);
+}
+
+void NamingPanel::fitTreeSide(bool widenOnly)
+{
+    const QMargins margins = treeSide->layout()->contentsMargins();
+    const int wanted = tree->namesWidth() + 2 * tree->frameWidth() +
+                       tree->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    const int total = splitter->width() - splitter->handleWidth();
+    const int side = std::clamp(wanted, kLeastTreeSide, std::max(kLeastTreeSide, total * 2 / 5));
+    // A node opened may widen the side, never narrow what the user or an earlier fit gave.
+    if (widenOnly && side <= splitter->sizes().constFirst())
+        return;
+    splitter->setSizes({side, total - side});
 }

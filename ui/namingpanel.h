@@ -20,14 +20,19 @@ public:
     explicit NamingPanel(QWidget* parent);
 
     // The item class field is offered only for an array of objects; otherwise its
-    // bar stays in place, empty, so that the grid below does not move.
+    // bar is hidden, and the grid takes its place.
     void offerItemClassField(bool offered);
+    // Gives the tree's side of the splitter the width its names take, within
+    // two fifths of the panel, no less than its first width; widenOnly: only
+    // where that is wider than the side is.
+    void fitTreeSide(bool widenOnly = false);
 
     QSplitter* splitter;
     QFrame* treeSide;
+    QLabel* treeLabel;  // names the tree, and its mnemonic reaches it
     StructureView* tree;
     QFrame* gridSide;
-    // Holds the bar's place, so that the grid stays put when the bar is hidden.
+    // The bar's frame, shown with the bar.
     QFrame* itemClassBarPlace;
     QFrame* itemClassBar;
     QLabel* itemClassLabel;

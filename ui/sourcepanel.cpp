@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
 
@@ -43,6 +44,7 @@ SourcePanel::SourcePanel(QWidget* parent)
           new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
           ObjectName::reformattedNote)),
       wordWrapBox(Named(new QCheckBox(tr("&Word wrap"), this), ObjectName::wordWrapBox)),
+      wrapHeldNote(Named(new QLabel(this), ObjectName::wrapHeldNote)),
       faultBar(Named(new QFrame(this), ObjectName::sourceFaultBar)),
       faultIcon(Named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
       faultReason(Named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
@@ -55,9 +57,15 @@ SourcePanel::SourcePanel(QWidget* parent)
     SetUpFaultBar(faultBar, faultIcon, faultReason,
                   JsonSourceEdit::faultColour(palette()));
     editor->setUtf8Text(kSampleJSON);
-    editor->setWrapMode(QsciScintilla::WrapWord);
+    wordWrapBox->setChecked(true);
+    editor->setWordWrap(true);
+    // The box is the user's alone; the note says when the text holds wrapping off.
+    connect(wordWrapBox, &QCheckBox::toggled, editor, &JsonSourceEdit::setWordWrap);
+    connect(editor, &JsonSourceEdit::wrapHeldOffChanged, this, &SourcePanel::showWrapHeld);
+    wrapHeldNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wrapHeldNote->setWordWrap(true);
+    wrapHeldNote->hide();
     connect(editor, &JsonSourceEdit::faultCleared, faultBar, &QWidget::hide);
-    connect(editor, &JsonSourceEdit::wrapTurnedOff, wordWrapBox, [this] { wordWrapBox->setChecked(false); });
     editor->setToolTip(tr("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
     wordWrapBox->setToolTip(tr("Wrap long lines at the memo's width"));
 
@@ -72,6 +80,7 @@ SourcePanel::SourcePanel(QWidget* parent)
     column->setContentsMargins(7, 4, 7, 7);
     column->setSpacing(3);
     column->addLayout(top);
+    column->addWidget(wrapHeldNote);
     column->addWidget(faultBar);
     column->addWidget(editor, 1);
 }
@@ -81,4 +90,14 @@ void SourcePanel::showParseFault(const QString& reason, std::size_t line, std::s
     faultReason->setText(reason);
     faultBar->show();
     editor->markFault(line, column);
+}
+
+void SourcePanel::showWrapHeld(bool heldOff)
+{
+    const double megabytes = static_cast<double>(editor->length()) / (1024 * 1024);
+    wrapHeldNote->setText(QCoreApplication::translate("SourcePanel",
+                                                      "Word wrap is paused for this text: to wrap, the memo lays out "
+                                                      "all %1 MB of it at once. It comes back for a text under 1 MB.")
+                              .arg(megabytes, 0, 'f', 1));
+    wrapHeldNote->setVisible(heldOff);
 }

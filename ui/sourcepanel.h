@@ -23,8 +23,12 @@ public:
     QLabel* caption;
     QLabel* reformattedNote;
     QCheckBox* wordWrapBox;
+    QLabel* wrapHeldNote;  // says when the text is too big to wrap as the box asks
     QFrame* faultBar;
     QLabel* faultIcon;
     QLabel* faultReason;
     JsonSourceEdit* editor;
+
+private:
+    void showWrapHeld(bool heldOff);
 };

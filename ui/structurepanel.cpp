@@ -13,7 +13,7 @@
 
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(tr("Select a node as root for generating code"), this),
+      caption(Named(new QLabel(tr("Select a node as &root for generating code"), this),
                     ObjectName::structureCaption)),
       expandButton(Named(new QPushButton(tr("E&xpand"), this), ObjectName::expandButton)),
       collapseButton(Named(new QPushButton(tr("&Collapse"), this), ObjectName::collapseButton)),
@@ -24,6 +24,8 @@ StructurePanel::StructurePanel(QWidget* parent)
       tree(new StructureView(ObjectName::structureTree, this))
 {
     Named(this, ObjectName::structurePanel);
+    // Alt+R reaches the tree from anywhere on the step.
+    caption->setBuddy(tree);
     for (QPushButton* button : {expandButton, collapseButton}) {
         button->setFixedHeight(21);
         button->setMinimumWidth(78);

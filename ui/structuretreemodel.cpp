@@ -2,7 +2,12 @@
 
 #include "qtstring.h"
 
+#include "model/jsontreetag.h"
+#include "model/valuesummary.h"
+
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 
 #include <utility>
@@ -11,9 +16,22 @@ namespace {
 
 const StructureTree kNoTree;
 
+// An icon that shows nothing, as large as the warning icon: it takes the place
+// of the mark beside an unmarked node.
+QIcon BlankIcon()
+{
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QPixmap blank(size, size);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 }  // namespace
 
-StructureTreeModel::StructureTreeModel(QObject* parent) : QAbstractItemModel(parent), m_tree(&kNoTree) {}
+StructureTreeModel::StructureTreeModel(Columns columns, QObject* parent)
+    : QAbstractItemModel(parent), m_tree(&kNoTree), m_columns(columns)
+{
+}
 
 void StructureTreeModel::SetTree(const StructureTree* tree)
 {
@@ -62,7 +80,7 @@ int StructureTreeModel::rowCount(const QModelIndex& parent) const
 
 int StructureTreeModel::columnCount(const QModelIndex&) const
 {
-    return 1;
+    return m_columns;
 }
 
 bool StructureTreeModel::hasChildren(const QModelIndex& parent) const
@@ -80,14 +98,25 @@ QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
     const StructureNode* node = NodeAt(index);
     if (node == nullptr)
         return {};
+    if (index.column() == 1)
+        return role == Qt::DisplayRole ? ToQString(ValueSummary(node->tag->Value)) : QVariant();
     if (role == Qt::DisplayRole)
         return ToQString(node->text);
-    if ((role == Qt::DecorationRole || role == Qt::ToolTipRole) && m_marked && m_marked(node)) {
-        if (role == Qt::ToolTipRole)
-            return tr("Something here or below needs attention");
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    }
+    if (role == Qt::DecorationRole)
+        return decoration(node);
+    if (role == Qt::ToolTipRole && m_marked && m_marked(node))
+        return tr("Something here or below needs attention");
     return {};
+}
+
+QVariant StructureTreeModel::decoration(const StructureNode* node) const
+{
+    if (!m_marked)
+        return {};
+    if (m_marked(node))
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    static const QIcon blank = BlankIcon();
+    return blank;
 }
 
 Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const

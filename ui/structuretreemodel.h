@@ -9,12 +9,15 @@
 // Shows a structure tree to a QTreeView: every index points at the tree's own
 // node, so nothing is copied and a fill of any size is one model reset. The
 // tree belongs to its conversion, which must keep it until the model is given
-// another (or none).
+// another (or none). With values, a second column says what each node holds
+// ("number 42", "array of 100 objects").
 class StructureTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    explicit StructureTreeModel(QObject* parent = nullptr);
+    enum Columns { NamesOnly = 1, NamesAndValues = 2 };
+
+    explicit StructureTreeModel(Columns columns = NamesOnly, QObject* parent = nullptr);
 
     const StructureTree& Tree() const { return *m_tree; }
     // Shows `tree` from now on (null: an empty one), in one model reset.
@@ -22,7 +25,9 @@ public:
     // Shows an empty tree.
     void Clear();
     // Marks the nodes for which `marked` holds with a warning icon (their tooltip
-    // says why); an empty function marks none. Views repaint to show it.
+    // says why); an empty function marks none. While marking, every other node
+    // has a blank icon of the same size, so that the names of siblings line up.
+    // Views repaint to show it.
     void SetMarked(std::function<bool(const StructureNode*)> marked);
 
     StructureNode* NodeAt(const QModelIndex& index) const;
@@ -37,6 +42,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    QVariant decoration(const StructureNode* node) const;
+
     const StructureTree* m_tree;
+    Columns m_columns;
     std::function<bool(const StructureNode*)> m_marked;
 };

@@ -2,6 +2,7 @@
 
 #include "named.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 #include <sys/resource.h>
@@ -37,6 +38,14 @@ StructureView::StructureView(const char* name, QWidget* parent) : QTreeView(pare
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void StructureView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    // Measured over the rows in view only, so a tree of any size costs the same.
+    if (model != nullptr && model->columnCount() > 1)
+        header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 int StructureView::ExpandableLevels()

@@ -3,13 +3,18 @@
 #include <QTreeView>
 
 // A tree view set up to show a structure tree: no header, alternating rows,
-// one selected node at a time, no editing. Opening every level at once stops
+// one selected node at a time, no editing. The names' column fits them; a
+// second column, when the model has one, takes the rest of the width. Opening every level at once stops
 // at a depth the stack can take.
 class StructureView : public QTreeView {
     Q_OBJECT
 
 public:
     StructureView(const char* name, QWidget* parent);
+
+    void setModel(QAbstractItemModel* model) override;
+    // The width the names of the nodes in view take, indented as they are.
+    int namesWidth() const { return sizeHintForColumn(0); }
 
     // How many nested levels one expansion opens at most.
     static int ExpandableLevels();

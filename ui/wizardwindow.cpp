@@ -169,12 +169,9 @@ WizardWindow::WizardWindow(QWidget* parent)
     chosenTree->setModel(&m_chosenModel);
     nameTypeGrid->setModel(&m_nameTypeModel);
     nameTypeGrid->setItemDelegate(m_nameTypeDelegate);
-    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
-        nameTypeGrid->horizontalHeader()->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
 
     connect(m_nextButton, &QPushButton::clicked, this, &WizardWindow::goNext);
     connect(m_previousButton, &QPushButton::clicked, this, &WizardWindow::goPrevious);
-    connect(m_sourcePanel->wordWrapBox, &QCheckBox::toggled, this, &WizardWindow::applyWordWrap);
     connect(m_sourcePanel->editor, &JsonSourceEdit::pasted, this, &WizardWindow::showPasteNote);
     // The note about a reformatted paste goes when its text does.
     connect(m_sourcePanel->editor, &QsciScintilla::textChanged, this, [this] {
@@ -207,7 +204,6 @@ WizardWindow::WizardWindow(QWidget* parent)
     nameTypeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(nameTypeGrid, &QWidget::customContextMenuRequested, this, &WizardWindow::showFixMenu);
     connect(m_namingPanel->fixAllButton, &QPushButton::clicked, this, [this] { guarded([this] { fixAll(); }); });
-    connect(nameTypeGrid->horizontalHeader(), &QHeaderView::sectionResized, this, &WizardWindow::keepColumnWidth);
     // One click on an editable cell opens its editor, also on the cell that is already current.
     connect(nameTypeGrid, &QAbstractItemView::clicked, nameTypeGrid, [nameTypeGrid](const QModelIndex& cell) {
         if (cell.flags() & Qt::ItemIsEditable)
@@ -236,6 +232,10 @@ WizardWindow::WizardWindow(QWidget* parent)
     connect(m_codePanel->copySourceButton, &QPushButton::clicked, this, &WizardWindow::copySource);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &WizardWindow::pressNext);
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { focusNextPane(true); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            [this] { focusNextPane(false); });
     setAcceptDrops(true);
     m_sourcePanel->editor->viewport()->installEventFilter(this);
 
@@ -247,7 +247,6 @@ WizardWindow::WizardWindow(QWidget* parent)
         resize(kFirstSize);
     }
     m_namingPanel->offerItemClassField(false);
-    m_sourcePanel->wordWrapBox->setChecked(m_sourcePanel->editor->wrapMode() != QsciScintilla::WrapNone);
     enterStep(WizardStep::Source);
     markSaved(QString());
 }
@@ -409,6 +408,8 @@ void WizardWindow::showChosenStructure()
         return;
     enterStep(WizardStep::Naming);
     ShowTree(m_namingPanel->tree, m_chosenModel, m_conversion->ChosenTree());
+    // Once the step's page is laid out: before, the splitter may not have its width.
+    QMetaObject::invokeMethod(m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
     checkHazards();
     showStaleEdits();
 }
@@ -446,12 +447,6 @@ void WizardWindow::goPrevious()
             break;
         }
     });
-}
-
-void WizardWindow::applyWordWrap()
-{
-    m_sourcePanel->editor->setWrapMode(m_sourcePanel->wordWrapBox->isChecked() ? QsciScintilla::WrapWord
-                                                                                : QsciScintilla::WrapNone);
 }
 
 void WizardWindow::showPasteNote(bool reformatted)

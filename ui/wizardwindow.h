@@ -10,7 +10,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,8 +38,9 @@ class StructurePanel;
 //
 // Keys: Ctrl+Return presses Next wherever it is enabled, Return where no text
 // editor (a memo, a cell's editor, the item class field) takes it; Alt with the
-// underlined letter presses a button or ticks a box. Each step puts the focus on
-// its first control.
+// underlined letter presses a button or ticks a box (Alt+R and Alt+C reach the
+// trees); F6 and Shift+F6 go from pane to pane of the step, around. Each step
+// puts the focus on its first control.
 class WizardWindow : public QWidget {
     Q_OBJECT
 
@@ -105,6 +105,10 @@ private:
     void showStatus(const QString& text);
     // The focus on the step's first control, where the keyboard starts.
     void focusStep(WizardStep step);
+    // The panes of the step F6 and Shift+F6 go between, each as its controls.
+    std::vector<std::vector<QWidget*>> panes() const;
+    // The focus on the first control of the next (or previous) pane, around.
+    void focusNextPane(bool forward);
     // Whether Return belongs to the control with the focus rather than to Next.
     bool textEditorHasFocus() const;
     void pressNext();
@@ -117,7 +121,6 @@ private:
 
     void goNext();
     void goPrevious();
-    void applyWordWrap();
     void showPasteNote(bool reformatted);
 
     void showParseOutcome();
@@ -148,7 +151,6 @@ private:
     void fixAll();
     void showFixMenu(const QPoint& position);
     void renameItemClass();
-    void keepColumnWidth(int column, int oldWidth, int newWidth);
 
     void generateCode();
 
@@ -212,12 +214,10 @@ private:
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
-    // The widths the user gave the grid's columns; every rebuild applies them.
-    std::array<int, NameTypeModel::ColumnCount> m_columnWidths = {130, 180, 140, 110};
 
     // The item models show the conversion's trees and tags. The views,
     // children of the window, die after them and meanwhile see empty models.
-    StructureTreeModel m_structureModel;
+    StructureTreeModel m_structureModel{StructureTreeModel::NamesAndValues};
     StructureTreeModel m_chosenModel;
     NameTypeModel m_nameTypeModel;
 };

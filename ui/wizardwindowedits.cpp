@@ -83,17 +83,14 @@ void WizardWindow::setUpEditMenu(QMenu* edit)
     update();
 }
 
-// The grid's rows follow m_editingTags by themselves; this sets up what goes with
-// them: the column widths and the bar for the item class of an array of objects.
+// The grid's rows follow m_editingTags by themselves, and its columns fit them;
+// this sets up the bar for the item class of an array of objects.
 void WizardWindow::buildNameTypeEditor()
 {
     QLineEdit* itemClassField = m_namingPanel->itemClassField;
     itemClassField->clear();
     m_namingPanel->itemClassBar->hide();
     m_namingPanel->offerItemClassField(false);
-    QHeaderView* header = m_namingPanel->grid->horizontalHeader();
-    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
-        header->resizeSection(column, m_columnWidths[static_cast<std::size_t>(column)]);
     const std::vector<JsonTreeTag*>& tags = m_editingTags;
     if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
         m_namingPanel->itemClassBar->show();
@@ -249,12 +246,4 @@ void WizardWindow::fixAll()
         return;
     m_conversion->SetCodeOptions(codeOptions());
     pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
-}
-
-// QHeaderView keeps section sizes through a model reset only as an undocumented
-// courtesy; the widths the user gives are kept here and set at every rebuild.
-void WizardWindow::keepColumnWidth(int column, int, int newWidth)
-{
-    if (column >= 0 && column < NameTypeModel::ColumnCount)
-        m_columnWidths[static_cast<std::size_t>(column)] = newWidth;
 }

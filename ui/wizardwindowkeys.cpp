@@ -1,5 +1,5 @@
-// The window from the keyboard: where the focus goes with each step, and Next
-// pressed by Return or Ctrl+Return.
+// The window from the keyboard: where the focus goes with each step, F6 and
+// Shift+F6 from pane to pane, and Next pressed by Return or Ctrl+Return.
 #include "wizardwindow.h"
 
 #include "exacttextedit.h"
@@ -12,9 +12,12 @@
 #include "structureview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 void WizardWindow::focusStep(WizardStep step)
 {
@@ -23,6 +26,68 @@ void WizardWindow::focusStep(WizardStep step)
     case WizardStep::Structure: m_structurePanel->tree->setFocus(); break;
     case WizardStep::Naming: m_namingPanel->tree->setFocus(); break;
     case WizardStep::Code: m_codePanel->headerEditor->setFocus(); break;
+    }
+}
+
+// Top to bottom, left to right, as the step shows them; a pane is entered at
+// its first control that can take the focus.
+std::vector<std::vector<QWidget*>> WizardWindow::panes() const
+{
+    std::vector<QWidget*> buttons{m_nextButton, m_previousButton};
+    switch (m_step) {
+    case WizardStep::Source: return {{m_sourcePanel->wordWrapBox}, {m_sourcePanel->editor}, buttons};
+    case WizardStep::Structure: return {{m_structurePanel->allItemsBox}, {m_structurePanel->tree}, buttons};
+    case WizardStep::Naming:
+        return {{m_namingPanel->tree}, {m_namingPanel->itemClassField}, {m_namingPanel->grid}, buttons};
+    case WizardStep::Code:
+        return {{m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, buttons};
+    }
+    return {};
+}
+
+namespace {
+
+QWidget* PaneEntry(const std::vector<QWidget*>& pane)
+{
+    for (QWidget* widget : pane) {
+        // A frame of controls is entered at its first one.
+        QList<QWidget*> candidates{widget};
+        candidates += widget->findChildren<QWidget*>();
+        for (QWidget* candidate : candidates) {
+            if ((candidate->focusPolicy() & Qt::TabFocus) && candidate->isVisible() && candidate->isEnabled())
+                return candidate;
+        }
+    }
+    return nullptr;
+}
+
+bool PaneHas(const std::vector<QWidget*>& pane, const QWidget* focus)
+{
+    return std::any_of(pane.begin(), pane.end(),
+                       [focus](const QWidget* widget) { return widget == focus || widget->isAncestorOf(focus); });
+}
+
+}  // namespace
+
+void WizardWindow::focusNextPane(bool forward)
+{
+    const std::vector<std::vector<QWidget*>> all = panes();
+    const auto count = static_cast<int>(all.size());
+    const QWidget* focus = QApplication::focusWidget();
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (PaneHas(all[static_cast<std::size_t>(i)], focus))
+            at = i;
+    }
+    if (at < 0)
+        at = forward ? -1 : count;
+    // Around, over the panes that have nothing to take the focus now.
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at + (forward ? step : -step)) % count + count) % count;
+        if (QWidget* entry = PaneEntry(all[static_cast<std::size_t>(next)])) {
+            entry->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
     }
 }
 

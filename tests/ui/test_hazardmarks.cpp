@@ -12,9 +12,16 @@
 #include <QColor>
 #include <QLabel>
 #include <QTableView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +45,8 @@ protected:
         const QAbstractItemModel* model = wizard.selectedStructure()->model();
         const QModelIndexList found =
             model->match(model->index(0, 0), Qt::DisplayRole, node, 1, Qt::MatchExactly | Qt::MatchRecursive);
-        return !found.isEmpty() && found.first().data(Qt::DecorationRole).isValid();
+        // Every node has an icon while marking (a blank one where there is no mark); a mark says why.
+        return !found.isEmpty() && found.first().data(Qt::ToolTipRole).isValid();
     }
 
     WizardHarness wizard;
@@ -172,6 +180,34 @@ TEST_F(HazardMarks, GoneWhenTheUserGoesBack)
     wizard.previous();
     EXPECT_EQ(summary(), "");
     EXPECT_FALSE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
+}
+
+// The mark takes a column of its own: the names of marked and unmarked
+// siblings start at the same place, so that none looks like another level.
+TEST_F(HazardMarks, MarkedAndUnmarkedSiblingsLineUp)
+{
+    struct OpenDelegate : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    } delegate;
+    QTreeView* tree = wizard.selectedStructure();
+    tree->expandAll();
+    const QModelIndex root = tree->model()->index(0, 0);
+    std::map<int, std::vector<std::string>> byLeft;  // where a name's text starts: the names there
+    for (int row = 0; row < tree->model()->rowCount(root); ++row) {
+        const QModelIndex node = tree->model()->index(row, 0, root);
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.rect = tree->visualRect(node);
+        option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+        delegate.initStyleOption(&option, node);
+        const int left = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree).left();
+        byLeft[left].push_back(node.data().toString().toStdString() + (treeMarked(node.data().toString()) ? "!" : ""));
+    }
+    ASSERT_EQ(byLeft.size(), 1u) << "the names start at " << byLeft.size() << " places: "
+                                 << ::testing::PrintToString(byLeft);
+    const std::vector<std::string>& names = byLeft.begin()->second;
+    EXPECT_NE(std::find(names.begin(), names.end(), "ok"), names.end()) << "an unmarked name is among them";
+    EXPECT_NE(std::find(names.begin(), names.end(), "o!"), names.end()) << "a marked name is among them";
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using Commit = WizardHarness::Commit;
@@ -74,20 +77,29 @@ INSTANTIATE_TEST_SUITE_P(
         NodeRows{"words[]", {"words"}, false}, NodeRows{"empties[]", {"empties"}, false},
         NodeRows{"nested", {"nested", "k"}, false}));
 
-// The last column takes the rest of the width, and at least its own.
+// The type and storage columns fit their contents (and captions); the two name
+// columns share the rest of the width, at every width of the window.
 TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
 {
     show("Root");
     QTableView* grid = wizard.grid();
     const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType"};
-    const int widths[] = {130, 180, 140, 110};
-    int left = 0;
-    for (int column = 0; column < 4; ++column) {
-        EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
-        const int width = column < 3 ? widths[column] : std::max(widths[column], grid->viewport()->width() - left);
-        EXPECT_EQ(grid->columnWidth(column), width);
-        EXPECT_EQ(grid->columnViewportPosition(column), left);
-        left += widths[column];
+    for (const QSize size : {QSize(924, 662), QSize(1600, 1000)}) {
+        wizard.window().resize(size);
+        QCoreApplication::processEvents();
+        int left = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
+            EXPECT_EQ(grid->columnViewportPosition(column), left) << column;
+            left += grid->columnWidth(column);
+        }
+        EXPECT_EQ(left, grid->viewport()->width()) << "the columns end at the edge";
+        EXPECT_LE(std::abs(grid->columnWidth(0) - grid->columnWidth(1)), 1) << size.width();
+        for (int column : {2, 3}) {
+            const int fitted = std::max(grid->horizontalHeader()->sectionSizeHint(column),
+                                        static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column));
+            EXPECT_EQ(grid->columnWidth(column), fitted) << column << " at " << size.width();
+        }
     }
     EXPECT_EQ(grid->horizontalHeader()->height(), 23);
     for (int row = 0; row < wizard.rows(); ++row)
@@ -229,25 +241,35 @@ TEST_F(Editor, TheFirstRowEditsTheSelectedNodesOwnTag)
     EXPECT_EQ(wizard.cell(8, 2), "TNested");
 }
 
+// A column the user widened keeps its width through later rows and steps; the
+// other name column takes what is left, and the fitted ones stay fitted.
 TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
 {
     show("Root");
     QHeaderView* header = wizard.grid()->horizontalHeader();
-    // Dragging the right border of "Generated Name" from 180 to 250.
+    const int fitted = wizard.grid()->columnWidth(2);
+    const int before = wizard.grid()->columnWidth(1);
+    // Dragging the right border of "Generated Name" 70 to the right.
     const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, 10));
     QTest::mouseMove(header->viewport(), QPoint(border + 70, 10));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 70, 10));
-    ASSERT_EQ(wizard.grid()->columnWidth(1), 250);
-    EXPECT_EQ(wizard.grid()->columnViewportPosition(2), 130 + 250);
-    EXPECT_EQ(wizard.grid()->columnViewportPosition(3), 130 + 250 + 140);
-    show("list[]");
-    EXPECT_EQ(wizard.grid()->columnWidth(1), 250);
+    const int given = wizard.grid()->columnWidth(1);
+    ASSERT_EQ(given, before + 70);
+    const auto expectKept = [&](const char* when) {
+        EXPECT_EQ(wizard.grid()->columnWidth(1), given) << when;
+        EXPECT_EQ(wizard.grid()->columnWidth(2), fitted) << when;
+        EXPECT_EQ(wizard.grid()->columnWidth(0) + given + fitted + wizard.grid()->columnWidth(3),
+                  wizard.grid()->viewport()->width())
+            << when << ": JSON Name takes the rest";
+    };
+    expectKept("after the drag");
+    show("Root");
+    expectKept("after a rebuild");
     wizard.previous();
     wizard.next();
     show("Root");
-    EXPECT_EQ(wizard.grid()->columnWidth(1), 250);
-    EXPECT_EQ(wizard.grid()->columnWidth(2), 140);
+    expectKept("back from the structure step");
 }
 
 TEST_F(Editor, BarRenamesTheItemClassOfTheArray)

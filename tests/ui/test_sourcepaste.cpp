@@ -262,24 +262,55 @@ TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
     EXPECT_NE(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, middle), 0) << "the middle has a JSON style";
 }
 
-// Scintilla wraps by laying out the whole text: a big paste turns wrapping off, and the box says so.
-TEST_F(SourcePaste, BigPasteTurnsWordWrapOffAndTheBoxFollows)
+// Scintilla wraps by laying out the whole text: a big text holds wrapping off
+// while it stays big, and the note says so. The box stays as the user set it.
+// Each row is one step of a road: the box as the user sets it, the text pasted,
+// and what the memo and the note show afterwards.
+TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
 {
     auto* box = wizard.find<QCheckBox>(ObjectName::wordWrapBox);
+    auto* note = wizard.find<QLabel>(ObjectName::wrapHeldNote);
     std::string big;
     while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + "\n";
+    const std::string small(kSampleJSON);
     const struct {
-        std::string text;
+        bool ticked;
+        const std::string* text;
         bool wraps;
-    } cases[] = {{std::string(kSampleJSON), true}, {big, false}};
-    for (const auto& c : cases) {
-        if (!box->isChecked())
+        bool noted;
+    } road[] = {{true, &small, true, false}, {true, &big, false, true},   {true, &small, true, false},
+                {false, &big, false, false}, {true, nullptr, false, true}, {true, &small, true, false},
+                {true, &big, false, true},   {false, nullptr, false, false}};
+    int step = 0;
+    for (const auto& c : road) {
+        if (box->isChecked() != c.ticked)
             wizard.click(ObjectName::wordWrapBox);
-        paste(QString::fromStdString(c.text));
-        EXPECT_EQ(box->isChecked(), c.wraps) << c.text.size();
-        EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << c.text.size();
+        if (c.text != nullptr)
+            paste(QString::fromStdString(*c.text));
+        EXPECT_EQ(box->isChecked(), c.ticked) << "step " << step;
+        EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << "step " << step;
+        EXPECT_EQ(!note->isHidden(), c.noted) << "step " << step;
+        if (c.noted) {
+            EXPECT_TRUE(note->text().startsWith("Word wrap is paused for this text")) << note->text().toStdString();
+        }
+        ++step;
     }
+}
+
+// Emptied by a select-all delete, the text wraps again at once.
+TEST_F(SourcePaste, DeletingABigTextBringsWordWrapBack)
+{
+    std::string big;
+    while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
+        big += std::string(kSampleJSON) + "\n";
+    paste(QString::fromStdString(big));
+    ASSERT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
+    QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(wizard.source(), Qt::Key_Delete);
+    EXPECT_EQ(wizard.source()->length(), 0);
+    EXPECT_NE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_TRUE(wizard.find<QLabel>(ObjectName::wrapHeldNote)->isHidden());
 }
 
 }  // namespace

@@ -290,3 +290,93 @@ TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// F6 and Shift+F6 go from pane to pane of a step, around. Each row: how the
+// window is brought to the step (the focus where the step puts it), and the
+// controls F6 reaches one after another, back to where it started.
+struct PaneRoad {
+    const char* name;
+    std::function<void(WizardHarness&)> reach;
+    std::vector<const char*> road;
+};
+
+void PrintTo(const PaneRoad& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PaneRoads : public ::testing::TestWithParam<PaneRoad> {};
+
+TEST_P(PaneRoads, F6GoesAroundThePanesAndShiftF6Back)
+{
+    const PaneRoad& c = GetParam();
+    WizardHarness wizard;
+    c.reach(wizard);
+    QCoreApplication::processEvents();
+    ASSERT_NE(wizard.focus(), nullptr);
+    ASSERT_EQ(wizard.focus()->objectName().toStdString(), c.road.front());
+    for (std::size_t i = 1; i <= c.road.size(); ++i) {
+        wizard.press(Qt::Key_F6);
+        ASSERT_NE(wizard.focus(), nullptr);
+        EXPECT_EQ(wizard.focus()->objectName().toStdString(), c.road[i % c.road.size()]) << "F6 number " << i;
+    }
+    for (std::size_t i = 1; i <= c.road.size(); ++i) {
+        wizard.press(Qt::Key_F6, Qt::ShiftModifier);
+        ASSERT_NE(wizard.focus(), nullptr);
+        EXPECT_EQ(wizard.focus()->objectName().toStdString(), c.road[(c.road.size() - i) % c.road.size()])
+            << "Shift+F6 number " << i;
+    }
+}
+
+void NamingWith(WizardHarness& wizard, const char* node)
+{
+    wizard.toNamingWithSampleRoot();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
+    wizard.selectedStructure()->setFocus();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PaneRoads,
+    ::testing::Values(
+        PaneRoad{"Source", [](WizardHarness&) {}, {ObjectName::jsonEditor, ObjectName::nextButton, ObjectName::wordWrapBox}},
+        PaneRoad{"Structure",
+                 [](WizardHarness& wizard) {
+                     wizard.next();
+                     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+                 },
+                 {ObjectName::structureTree, ObjectName::nextButton, ObjectName::allItemsBox}},
+        PaneRoad{"NamingAnObject", [](WizardHarness& wizard) { NamingWith(wizard, "Root"); },
+                 {ObjectName::chosenTree, ObjectName::nameTypeGrid, ObjectName::nextButton}},
+        PaneRoad{"NamingAnArrayOfObjects", [](WizardHarness& wizard) { NamingWith(wizard, "students[]"); },
+                 {ObjectName::chosenTree, ObjectName::itemClassField, ObjectName::nameTypeGrid, ObjectName::nextButton}},
+        // Next is off on the last step: the button row is entered at Previous.
+        PaneRoad{"Code",
+                 [](WizardHarness& wizard) {
+                     wizard.toNamingWithSampleRoot();
+                     wizard.next();
+                 },
+                 {ObjectName::headerEditor, ObjectName::sourceEditor, ObjectName::previousButton,
+                  ObjectName::synthesizeBox}}),
+    [](const ::testing::TestParamInfo<PaneRoad>& info) { return std::string(info.param.name); });
+
+// A tree's label has a mnemonic: from the grid (or any control of the step) one
+// key reaches the tree, where Shift+Tab would walk back through every cell.
+TEST(WindowKeys, TheTreesAreReachedByTheirMnemonics)
+{
+    WizardHarness wizard;
+    wizard.next();
+    wizard.find<QWidget>(ObjectName::allItemsBox)->setFocus();
+    wizard.press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(wizard.focus(), wizard.structure());
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.grid()->setFocus();
+    wizard.press(Qt::Key_Right);
+    wizard.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(wizard.focus(), wizard.selectedStructure());
+}
+
+}  // namespace

@@ -100,15 +100,24 @@ TEST(Looks, TheGridsLastColumnFillsItsWidth)
     }
 }
 
-TEST(Looks, TheItemClassBarDoesNotMoveTheGrid)
+// The bar of the item class stands over the grid only for an array of objects;
+// for any other node no empty frame is left in its place.
+TEST(Looks, TheItemClassBarShowsOnlyForAnArrayOfObjects)
 {
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
-    const int top = wizard.grid()->mapTo(&wizard.window(), QPoint()).y();
-    for (const char* node : {"Root", "students[]", "term"}) {
-        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
+    auto* place = wizard.find<QWidget>(ObjectName::itemClassBarPlace);
+    const int gridSideTop = wizard.find<QWidget>(ObjectName::namingGridSide)->mapTo(&wizard.window(), QPoint()).y();
+    const struct {
+        const char* node;
+        bool bar;
+    } cases[] = {{"Root", false}, {"students[]", true}, {"term", false}, {"students[]", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), c.node));
         QCoreApplication::processEvents();
-        EXPECT_EQ(wizard.grid()->mapTo(&wizard.window(), QPoint()).y(), top) << node;
+        EXPECT_EQ(place->isVisible(), c.bar) << c.node;
+        const int gridTop = wizard.find<QWidget>(ObjectName::gridFrame)->mapTo(&wizard.window(), QPoint()).y();
+        EXPECT_EQ(gridTop == gridSideTop, !c.bar) << c.node << ": the grid's frame starts at the top without the bar";
     }
 }
 
@@ -175,7 +184,8 @@ TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
         ExpectWhole(wizard.window(), "naming, an array" + in);
         QTableView* grid = wizard.grid();
         EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
-        EXPECT_GE(grid->columnWidth(3), 100);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column << in;
         wizard.next();
         ExpectWhole(wizard.window(), "code" + in);
     }
@@ -252,6 +262,90 @@ TEST(Looks, TheFirstSizeFitsTheScreen)
     };
     for (const auto& c : cases)
         EXPECT_EQ(WizardWindow::firstSize(c.available), c.first) << c.available.width() << "x" << c.available.height();
+}
+
+// The structure tree says in its second column what each node holds, so that
+// a root and the types can be chosen without reading the JSON. Each row: the
+// node, what it holds when only first items count, and when every item does.
+TEST(Looks, TheStructureTreeSaysWhatEachNodeHolds)
+{
+    WizardHarness wizard;
+    wizard.setSource(R"({"id":505874924095815681,"at":"Sun Aug 31","s":[{"h":[1,2],"n":null},{"h":[3,4,5],"t":true}]})");
+    wizard.next();
+    const struct {
+        const char* node;
+        const char* first;
+        const char* all;
+    } cases[] = {{"Root", "object with 3 members", "object with 3 members"},
+                 {"id", "number 505874924095815681", "number 505874924095815681"},
+                 {"at", "string \"Sun Aug 31\"", "string \"Sun Aug 31\""},
+                 {"s[]", "array of 2 objects", "array of 2 objects"},
+                 {"h[]", "array of 2 numbers", "array of 5 numbers in 2 arrays"},
+                 {"n", "null", "null"},
+                 {"t", nullptr, "true"}};
+    for (const bool all : {false, true}) {
+        if (all)
+            wizard.click(ObjectName::allItemsBox);
+        wizard.structure()->expandAll();
+        const QAbstractItemModel* model = wizard.structure()->model();
+        ASSERT_EQ(model->columnCount(), 2);
+        for (const auto& c : cases) {
+            const QModelIndexList found =
+                model->match(model->index(0, 0), Qt::DisplayRole, c.node, 1, Qt::MatchExactly | Qt::MatchRecursive);
+            const char* expected = all ? c.all : c.first;
+            ASSERT_EQ(found.isEmpty(), expected == nullptr) << c.node;
+            if (expected == nullptr)
+                continue;
+            const QModelIndex value = found.first().siblingAtColumn(1);
+            EXPECT_EQ(value.data().toString(), QString::fromUtf8(expected)) << c.node << (all ? " (all items)" : "");
+            // The names' column fits them: the value stands clear of the name.
+            const QRect name = wizard.structure()->visualRect(found.first());
+            EXPECT_GE(wizard.structure()->visualRect(value).left(), name.left() +
+                      wizard.structure()->fontMetrics().horizontalAdvance(QString::fromUtf8(c.node))) << c.node;
+        }
+    }
+}
+
+// At 1600 px the extra width goes to the names: the tree shows its names
+// whole, the name columns share the grid's width, and the type and storage
+// columns stay as wide as their contents.
+TEST(Looks, AWideWindowGivesItsWidthToTheNames)
+{
+    WizardHarness wizard;
+    wizard.window().resize(1600, 1000);
+    wizard.setSource(R"({"in_reply_to_status_id_str":"1","retweeted_status_of_the_user":)"
+                     R"({"in_reply_to_screen_name_of_the_author":"x"}})");
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+    wizard.next();
+    QCoreApplication::processEvents();
+    QTreeView* tree = wizard.selectedStructure();
+    // Opened as a user opens a node.
+    const QModelIndexList nested = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                        "retweeted_status_of_the_user", 1,
+                                                        Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nested.size(), 1);
+    tree->collapse(nested.first());
+    tree->setCurrentIndex(nested.first());
+    QTest::keyClick(tree, Qt::Key_Right);
+    ASSERT_TRUE(tree->isExpanded(nested.first()));
+    QCoreApplication::processEvents();
+    for (const char* name : {"retweeted_status_of_the_user", "in_reply_to_screen_name_of_the_author"}) {
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name;
+        const QRect place = tree->visualRect(found.first());
+        EXPECT_GE(tree->viewport()->width(), place.left() + tree->fontMetrics().horizontalAdvance(name)) << name;
+    }
+    ASSERT_TRUE(wizard.choose(tree, "Root"));
+    QCoreApplication::processEvents();
+    QTableView* grid = wizard.grid();
+    const int jsonName = grid->columnWidth(0);
+    EXPECT_GE(jsonName, grid->fontMetrics().horizontalAdvance("in_reply_to_status_id_str") + 8);
+    EXPECT_LE(std::abs(jsonName - grid->columnWidth(1)), 1);
+    EXPECT_EQ(grid->columnWidth(3), std::max(grid->horizontalHeader()->sectionSizeHint(3),
+                                             static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(3)));
+    EXPECT_LT(grid->columnWidth(3), jsonName) << "the storage column takes no more than its contents";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -208,7 +209,7 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     ASSERT_NE(wizard.window().rootCandidate(), nullptr);
     EXPECT_EQ(wizard.window().rootCandidate()->Key, "a");
     EXPECT_TRUE(wizard.nextEnabled());
-    const QModelIndexList selected = wizard.structure()->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = wizard.structure()->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.first().data().toString(), "a[]");
 }
@@ -253,7 +254,7 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     auto* field = wizard.find<QLineEdit>(ObjectName::itemClassField);
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_FALSE(wizard.find<QWidget>(ObjectName::itemClassBar)->isHidden());
-    const QModelIndexList kept = wizard.structure()->selectionModel()->selectedIndexes();
+    const QModelIndexList kept = wizard.structure()->selectionModel()->selectedRows();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().data().toString(), "Root");
     EXPECT_EQ(wizard.window().rootCandidate()->Key, "Root");
@@ -368,6 +369,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"AfterWideCharacters", R"({"名字":})",
                 "Cannot use this text — line 1, column 7: expected a JSON value", 1, 7}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+// Back on a rejected text, the faulty line stands in the middle of the view,
+// with the line before it (often the one missing a comma) in sight; near the
+// top or the end of the text, the view goes no further than the text. Each
+// row: the line of the fault in a text of 300 member lines.
+class CentredFaults : public ::testing::TestWithParam<int> {};
+
+TEST_P(CentredFaults, ShowTheFaultyLineInTheMiddleOfTheView)
+{
+    const int faultLine = GetParam();
+    QString text = "{\n";
+    for (int line = 2; line <= 301; ++line)
+        text += QString("  \"m%1\": %1%2\n").arg(line).arg(line + 1 == faultLine || line == 301 ? "" : ",");
+    text += "}";
+    WizardHarness wizard;
+    wizard.setSource(text);
+    wizard.next();
+    ASSERT_TRUE(wizard.document().parseError);
+    wizard.previous();
+    ASSERT_EQ(wizard.caret().line, faultLine);
+    // Whatever scrolls to the caret once the page is shown and painted has done so.
+    QCoreApplication::processEvents();
+    wizard.source()->viewport()->grab();
+    QCoreApplication::processEvents();
+    JsonSourceEdit* memo = wizard.source();
+    const long first = memo->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+    const long onScreen = memo->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+    const long last = memo->SendScintilla(QsciScintilla::SCI_GETLINECOUNT) - 1;
+    ASSERT_GT(onScreen, 10);
+    const long shown = faultLine - 1;
+    const long expected = std::clamp(shown - onScreen / 2, 0L, std::max(0L, last - onScreen + 1));
+    EXPECT_NEAR(first, expected, 1) << "lines on screen: " << onScreen;
+    EXPECT_GE(shown - 1, first) << "the line before the fault is in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CentredFaults, ::testing::Values(4, 150, 299));
 
 // Choosing the root: Next follows the kind of the chosen node, and a line says
 // why a node cannot be the root. An array of objects can be the root (its item
