@@ -104,6 +104,10 @@ public:
             applyProject();
         if (!chooseRoot())
             return 1;
+        // The style lies under everything the user gives: a project's edits are
+        // kept, the fixes then mend what it made, and the edits given win.
+        if (!m_options.style.empty() && !applyStyle())
+            return 1;
         if (m_options.fix)
             m_conversion.ApplyFixes();
         if (!applyEdits())
@@ -298,6 +302,15 @@ private:
             return false;
         }
         return true;
+    }
+
+    bool applyStyle()
+    {
+        std::string why;
+        if (m_conversion.ApplyStyle({true, m_options.classPrefix, true}, why))
+            return true;
+        SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
+        return false;
     }
 
     bool applyEdits()
