@@ -104,9 +104,10 @@ public:
             applyProject();
         if (!chooseRoot())
             return 1;
-        // The style lies under everything the user gives: a project's edits are
-        // kept, the fixes then mend what it made, and the edits given win.
-        if (!m_options.style.empty() && !applyStyle())
+        // The style keeps the names the user gives and reads the types as the user
+        // gives them (an NSMutableArray keeps strong storage), so the edits go in
+        // before it; the fixes then mend what it made, and the edits win again.
+        if (!m_options.style.empty() && (!applyEdits() || !applyStyle()))
             return 1;
         if (m_options.fix)
             m_conversion.ApplyFixes();

@@ -48,6 +48,7 @@ struct TreeNode {
     bool isRoot;
     std::string name;
     std::string type;
+    std::string storage;
     std::string itemClass;
     std::string typeList;
 };
@@ -63,7 +64,7 @@ std::vector<TreeNode> TreeNodes(const std::string& tree)
         std::string key = fields[0].substr(fields[0].find_first_not_of(' '));
         if (key.ends_with("[]"))
             key.resize(key.size() - 2);
-        nodes.push_back({key, !line.starts_with(" "), fields[1], fields[2], fields[4], fields[5]});
+        nodes.push_back({key, !line.starts_with(" "), fields[1], fields[2], fields[3], fields[4], fields[5]});
     }
     return nodes;
 }
@@ -106,20 +107,24 @@ TEST(ConverterStyle, CollisionsAreWarningsWithoutFix)
     EXPECT_NE(run.err.find("(fix: type \"AB2\")"), std::string::npos) << run.err;
 }
 
-// The style goes first, the fixes mend what it made, and the edits given win over both.
+// The style keeps the edits given and reads their types; the fixes mend what
+// it made, and the edits given win over them.
 TEST(ConverterStyle, TheEditsGivenWinOverTheStyleAndTheFixes)
 {
-    const ConverterRun run = RunConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name",
-                                             "/first_name", "given", "--type", "/home_address", "Home"},
-                                            R"({"first_name": "a", "firstName": "b", "home_address": {"x": 1}})");
+    const ConverterRun run =
+        RunConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name", "/first_name",
+                        "class", "--type", "/home_address", "Home", "--type", "/tags", "NSMutableArray"},
+                       R"({"first_name": "a", "last_name": "b", "lastName": "c", "home_address": {"x": 1},
+                           "tags": ["t"], "words": ["w"]})");
     EXPECT_EQ(run.status, 0) << run.err;
     const std::vector<TreeNode> nodes = TreeNodes(run.out);
-    ASSERT_EQ(nodes.size(), 5u);
-    EXPECT_EQ(nodes[0].type, "XYRoot");
-    EXPECT_EQ(nodes[1].name, "given");
-    EXPECT_EQ(nodes[2].name, "firstName2") << "the fix came before the edit";
-    EXPECT_EQ(nodes[3].name, "homeAddress");
-    EXPECT_EQ(nodes[3].type, "Home");
+    ASSERT_EQ(nodes.size(), 8u);
+    const std::vector<std::string> names = {nodes[1].name, nodes[2].name, nodes[3].name, nodes[4].name};
+    EXPECT_EQ(names, (std::vector<std::string>{"class", "lastName", "lastName2", "homeAddress"}));
+    EXPECT_EQ(nodes[4].type, "Home");
+    EXPECT_EQ(nodes[6].storage, "strong") << "a mutable type given keeps strong storage";
+    EXPECT_EQ(nodes[7].storage, "copy");
+    EXPECT_NE(run.err.find("/first_name: name \"class\""), std::string::npos) << "the edit won over its fix";
 }
 
 TEST(ConverterStyle, BadStylesAndPrefixesAreUsageErrors)

@@ -36,5 +36,7 @@ public:
     MessageLine* staleEditsLine;
     QPushButton* dropStaleEditsButton;
     QPushButton* fixAllButton;
+    // Opens the naming style's dialog.
+    QPushButton* styleButton;
     NameTypeGrid* grid;
 };

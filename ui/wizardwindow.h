@@ -146,6 +146,8 @@ private:
     void checkHazards();
     void forgetHazards();
     void fixAll();
+    // Asks for the naming style and applies it as one step to undo.
+    void applyStyle();
     void showFixMenu(const QPoint& position);
     void renameItemClass();
     void keepColumnWidth(int column, int oldWidth, int newWidth);
@@ -194,6 +196,7 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_styleAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QUndoStack* m_undoStack;
 
@@ -211,6 +214,7 @@ private:
     std::string m_savedState;    // savedState() when the project was last saved or opened
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
+    NamingStyle m_namingStyle;  // the style last applied, which the dialog offers again
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> m_columnWidths = {130, 180, 140, 110};
