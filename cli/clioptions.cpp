@@ -1,14 +1,18 @@
 #include "clioptions.h"
 
+#include "../model/namingstyle.h"
+
 #include <cstddef>
 #include <map>
+#include <set>
 
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
     "                       [--null-safe] [--imports] [--name POINTER TEXT] [--type POINTER TEXT]\n"
     "                       [--storage POINTER TEXT] [--item-class POINTER TEXT] [--fix] [--quiet]\n"
     "                       [--header FILE] [--source FILE] [--project PROJECT]\n"
-    "                       [--save-project PROJECT] [--sample | [--] FILE]\n"
+    "                       [--save-project PROJECT] [--style camel [--class-prefix PREFIX]]\n"
+    "                       [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object or array from FILE (standard input when FILE is - or absent) and\n"
     "writes Objective-C model classes for it: the header text, then the implementation text.\n"
@@ -37,6 +41,13 @@ const char* const kCliUsage =
     "  --storage POINTER TEXT  set its storage attribute\n"
     "  --item-class POINTER TEXT\n"
     "                          set the item class name of an array of objects\n"
+    "  --style camel           name properties in lower camel case (in_reply_to_status_id:\n"
+    "                          inReplyToStatusId) and classes in upper camel case (TUser:\n"
+    "                          User, statuses_Item: StatusesItem), and give NSString, NSArray\n"
+    "                          and NSDictionary members copy storage; names given by edits\n"
+    "                          are kept, and the edits given here win over the style\n"
+    "  --class-prefix PREFIX   with --style, start every class name the style makes with\n"
+    "                          PREFIX (TW: TWUser, TWStatusesItem, TWRoot)\n"
     "  --fix                   apply the suggested fix of every hazard before the edits\n"
     "  --quiet                 do not warn of hazards on standard error\n"
     "  --header FILE           write the header text to FILE\n"
@@ -54,7 +65,8 @@ const char* const kCliUsage =
     "  --help                  show this text\n"
     "  --                      end of the options: the next argument is FILE, even if it\n"
     "                          begins with -\n"
-    "Edits apply in the order given, after the default names and types (and the fixes).\n"
+    "Edits apply in the order given, after the default names and types (and the style and\n"
+    "the fixes).\n"
     "An edit's POINTER is taken from the top value, as --root's is, also when --root is given.\n"
     "Each hazard of the generated code (a name, type or storage that will not compile or will\n"
     "lose data) is one warning on standard error: FILE: warning: POINTER: reason (fix: ...).\n"
@@ -64,6 +76,24 @@ const char* const kCliUsage =
     "file the user may not write, and one file named for both texts, for a text and the\n"
     "input (standard input's file too), or for a text and the printed one, are refused.\n";
 
+namespace {
+
+bool CheckClassPrefix(const CliOptions& options, std::string& why)
+{
+    if (!IsClassPrefix(options.classPrefix)) {
+        why = "--class-prefix needs an identifier (ASCII letters, digits and _, not first a digit), not \"" +
+              options.classPrefix + '"';
+        return false;
+    }
+    if (!options.classPrefix.empty() && options.style.empty()) {
+        why = "--class-prefix needs --style camel";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
     static const std::map<std::string, TagField> editFields = {
@@ -71,7 +101,9 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         {"--item-class", TagField::ItemClass}};
     static const std::map<std::string, std::string CliOptions::*> valueOptions = {
         {"--root", &CliOptions::root}, {"--header", &CliOptions::headerFile}, {"--source", &CliOptions::sourceFile},
-        {"--project", &CliOptions::projectFile}, {"--save-project", &CliOptions::saveProjectFile}};
+        {"--project", &CliOptions::projectFile}, {"--save-project", &CliOptions::saveProjectFile},
+        {"--style", &CliOptions::style}, {"--class-prefix", &CliOptions::classPrefix}};
+    static const std::set<std::string> fileOptions = {"--header", "--source", "--project", "--save-project"};
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
@@ -118,8 +150,12 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
             if (!takeValues(i, 1, "a value"))
                 return false;
             // An empty file name would print the text instead of writing a file.
-            if (argument != "--root" && arguments[i + 1].empty()) {
+            if (fileOptions.count(argument) != 0 && arguments[i + 1].empty()) {
                 why = argument + " needs a file name, not an empty one";
+                return false;
+            }
+            if (argument == "--style" && arguments[i + 1] != "camel") {
+                why = "unknown style \"" + arguments[i + 1] + "\" (the one style is camel)";
                 return false;
             }
             options.*(value->second) = arguments[++i];
@@ -139,5 +175,5 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         return false;
     }
     options.fileGiven = haveFile || options.sample;
-    return true;
+    return CheckClassPrefix(options, why);
 }

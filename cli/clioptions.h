@@ -23,6 +23,8 @@ struct CliOptions {
     bool quiet = false;  // no hazard warnings
     bool imports = false;  // each text starts with its import lines, as a file of its own
     bool allItems = false;  // item classes from every item of each array
+    std::string style;        // the naming style ("camel"), empty for none
+    std::string classPrefix;  // put before the class names the style makes
     std::string root;      // JSON Pointer of the chosen root object
     bool rootGiven = false;
     std::string file = "-";

@@ -104,6 +104,11 @@ public:
             applyProject();
         if (!chooseRoot())
             return 1;
+        // The style keeps the names the user gives and reads the types as the user
+        // gives them (an NSMutableArray keeps strong storage), so the edits go in
+        // before it; the fixes then mend what it made, and the edits win again.
+        if (!m_options.style.empty() && (!applyEdits() || !applyStyle()))
+            return 1;
         if (m_options.fix)
             m_conversion.ApplyFixes();
         if (!applyEdits())
@@ -298,6 +303,15 @@ private:
             return false;
         }
         return true;
+    }
+
+    bool applyStyle()
+    {
+        std::string why;
+        if (m_conversion.ApplyStyle({true, m_options.classPrefix, true}, why))
+            return true;
+        SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
+        return false;
     }
 
     bool applyEdits()

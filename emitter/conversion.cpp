@@ -266,6 +266,43 @@ std::vector<EditChange> Conversion::ApplyFixes()
     return changes;
 }
 
+std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyle& style, std::string& why) const
+{
+    const StructureNode* root = Root();
+    if (root == nullptr)
+        return std::vector<EditChange>();
+    StyleEdits found = FindStyleEdits(*root, style);
+    const std::size_t bytes = found.pointerBytes + found.edits.size() * m_rootPointer.size();
+    if (bytes > kMostStylePointerBytes) {
+        why = "the style would make edits whose pointers take " + std::to_string(bytes >> 20) + " MB, more than the " +
+              std::to_string(kMostStylePointerBytes >> 20) + " MB one step may keep";
+        return std::nullopt;
+    }
+    // A node no pointer names could keep no edit: the style leaves it as it is.
+    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
+    std::vector<EditChange> changes;
+    for (StyleEdit& edit : found.edits) {
+        if (shadowed.contains(edit.node))
+            continue;
+        std::string pointer = PointerOf(*edit.node);
+        // A field the user set keeps the user's text.
+        if (!m_edits.Find(pointer, edit.field))
+            changes.push_back({std::move(pointer), edit.field, std::nullopt, std::move(edit.text)});
+    }
+    std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
+        return std::tie(a.pointer, a.field) < std::tie(b.pointer, b.field);
+    });
+    return changes;
+}
+
+std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle& style, std::string& why)
+{
+    std::optional<std::vector<EditChange>> changes = StyleChanges(style, why);
+    for (const EditChange& change : changes.value_or(std::vector<EditChange>()))
+        SetEdit(change.pointer, change.field, change.after);
+    return changes;
+}
+
 HazardReport Conversion::Hazards() const
 {
     const StructureNode* root = Root();

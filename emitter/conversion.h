@@ -6,6 +6,7 @@
 #include "../model/editlayer.h"
 #include "../model/hazardcheck.h"
 #include "../model/linelist.h"
+#include "../model/namingstyle.h"
 #include "../model/parseerror.h"
 #include "../model/sampledocument.h"
 #include "../model/structuretree.h"
@@ -104,6 +105,14 @@ public:
     // Applies every suggested fix of the chosen tree as edits, and gives them;
     // the fixes of nodes that are not Addressable show on their tags only.
     std::vector<EditChange> ApplyFixes();
+    // The edits the naming style would make in the chosen tree, the user's edits
+    // kept, in the order of their pointers; nothing changes. Nothing, with why,
+    // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).
+    std::optional<std::vector<EditChange>> StyleChanges(const NamingStyle& style, std::string& why) const;
+    // Makes those edits, and gives them (nothing, with why, as StyleChanges).
+    std::optional<std::vector<EditChange>> ApplyStyle(const NamingStyle& style, std::string& why);
+    // Edits are kept by pointer, in the layer, the undo history and a project file.
+    static constexpr std::size_t kMostStylePointerBytes = 64u << 20;
 
     void SetCodeOptions(const CodeFormats& options) { m_codeOptions = options; }
     const CodeFormats& CodeOptions() const { return m_codeOptions; }

@@ -37,3 +37,13 @@ inline std::string ConverterOutput(const std::string& json, const std::vector<st
     EXPECT_EQ(run.status, 0) << run.err;
     return run.out;
 }
+
+// A text's lines, without their line feeds.
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}

@@ -1,6 +1,7 @@
 #include "cli/clioptions.h"
 #include "cli/converter.h"
 #include "cli/printablename.h"
+#include "converterrun.h"
 #include "folderfixture.h"
 #include "golden.h"
 #include "model/samplejson.h"
@@ -46,15 +47,6 @@ Outcome Convert(const std::vector<std::string>& arguments, const std::string& in
     run.out = out.str();
     run.err = err.str();
     return run;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 TEST(ConverterTree, PrintsTheSampleTreeWithDefaults)

@@ -67,6 +67,7 @@ NamingPanel::NamingPanel(QWidget* parent)
       dropStaleEditsButton(
           Named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
       fixAllButton(Named(new QPushButton(tr("Fix &all"), gridFrame), ObjectName::fixAllButton)),
+      styleButton(Named(new QPushButton(tr("&Style\u2026"), gridFrame), ObjectName::styleButton)),
       grid(new NameTypeGrid(gridFrame))
 {
     Named(this, ObjectName::namingPanel);
@@ -108,6 +109,9 @@ NamingPanel::NamingPanel(QWidget* parent)
     hazards->setContentsMargins(0, 0, 0, 0);
     hazards->addWidget(hazardSummary, 1);
     hazards->addWidget(fixAllButton);
+    styleButton->setToolTip(QCoreApplication::translate("NamingPanel", "Name every property and class in the project's style, in one step (Alt+S)"));
+    styleButton->setFocusPolicy(Qt::ClickFocus);
+    hazards->addWidget(styleButton);
 
     // Edits kept for nodes the text no longer has: said above the grid, until dropped.
     staleEditsLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -43,5 +43,7 @@ public:
     MessageLine* staleEditsLine;
     QPushButton* dropStaleEditsButton;
     QPushButton* fixAllButton;
+    // Opens the naming style's dialog.
+    QPushButton* styleButton;
     NameTypeGrid* grid;
 };

@@ -67,6 +67,15 @@ inline constexpr char nameTypeGrid[] = "nameTypeGrid";
 inline constexpr char nameTypeHeader[] = "nameTypeHeader";
 inline constexpr char gridPlaceholder[] = "gridPlaceholder";
 inline constexpr char fixMenu[] = "fixMenu";
+inline constexpr char styleButton[] = "styleButton";
+inline constexpr char styleAction[] = "styleAction";
+
+// The naming style's dialog.
+inline constexpr char styleDialog[] = "styleDialog";
+inline constexpr char styleNamesCombo[] = "styleNamesCombo";
+inline constexpr char stylePrefixField[] = "stylePrefixField";
+inline constexpr char styleCopyBox[] = "styleCopyBox";
+inline constexpr char stylePreviewLine[] = "stylePreviewLine";
 
 // The code step.
 inline constexpr char codePanel[] = "codePanel";

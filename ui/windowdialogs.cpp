@@ -1,6 +1,7 @@
 #include "windowdialogs.h"
 
 #include "recentfiles.h"
+#include "styledialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,13 @@ WindowDialogs NativeDialogs()
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         return box.clickedButton() == replace;
+    };
+    dialogs.askForStyle = [](QWidget* parent, const NamingStyle& start,
+                             const std::function<QString(const NamingStyle&)>& preview) -> std::optional<NamingStyle> {
+        StyleDialog dialog(parent, start, preview);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.style();
     };
     dialogs.showError = [](QWidget* parent, const QString& title, const QString& text) {
         QMessageBox::critical(parent, title, text);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/namingstyle.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -26,6 +29,11 @@ struct WindowDialogs {
     // Whether to save the edits made since the project was last saved before
     // they go (`doing`: what would drop them, "quit", "open", "paste").
     std::function<UnsavedEdits(QWidget* parent, const QString& doing)> askAboutUnsavedEdits;
+    // The naming style to apply, starting from `start`; `preview` says what a
+    // style would change. Nothing when the user cancels.
+    std::function<std::optional<NamingStyle>(QWidget* parent, const NamingStyle& start,
+                                             const std::function<QString(const NamingStyle&)>& preview)>
+        askForStyle;
     // Tells why something the user asked for was not done.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showError;
 };

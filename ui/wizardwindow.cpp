@@ -204,6 +204,7 @@ WizardWindow::WizardWindow(QWidget* parent)
     nameTypeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(nameTypeGrid, &QWidget::customContextMenuRequested, this, &WizardWindow::showFixMenu);
     connect(m_namingPanel->fixAllButton, &QPushButton::clicked, this, [this] { guarded([this] { fixAll(); }); });
+    connect(m_namingPanel->styleButton, &QPushButton::clicked, this, [this] { guarded([this] { applyStyle(); }); });
     // One click on an editable cell opens its editor, also on the cell that is already current.
     connect(nameTypeGrid, &QAbstractItemView::clicked, nameTypeGrid, [nameTypeGrid](const QModelIndex& cell) {
         if (cell.flags() & Qt::ItemIsEditable)
@@ -319,6 +320,7 @@ void WizardWindow::enterStep(WizardStep step)
     m_statusLine->hide();
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
+    m_styleAction->setEnabled(step == WizardStep::Naming);
     m_previousButton->setEnabled(step != WizardStep::Source);
     switch (step) {
     case WizardStep::Source:

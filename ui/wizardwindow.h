@@ -149,6 +149,8 @@ private:
     void checkHazards();
     void forgetHazards();
     void fixAll();
+    // Asks for the naming style and applies it as one step to undo.
+    void applyStyle();
     void showFixMenu(const QPoint& position);
     void renameItemClass();
 
@@ -196,6 +198,7 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
+    QAction* m_styleAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QUndoStack* m_undoStack;
 
@@ -213,6 +216,7 @@ private:
     std::string m_savedState;    // savedState() when the project was last saved or opened
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
+    NamingStyle m_namingStyle;  // the style last applied, which the dialog offers again
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
 
     // The item models show the conversion's trees and tags. The views,

@@ -13,6 +13,7 @@
 #include "objectnames.h"
 #include "qtstring.h"
 #include "structureview.h"
+#include "styledialog.h"
 
 #include "model/valuekind.h"
 
@@ -81,6 +82,11 @@ void WizardWindow::setUpEditMenu(QMenu* edit)
     connect(m_undoStack, &QUndoStack::indexChanged, this, update);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, update);
     update();
+    edit->addSeparator();
+    m_styleAction = Named(edit->addAction(tr("&Style\u2026"), this, [this] { guarded([this] { applyStyle(); }); }),
+                          ObjectName::styleAction);
+    m_styleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    m_styleAction->setToolTip(tr("Name every property and class in the project's style, in one step"));
 }
 
 // The grid's rows follow m_editingTags by themselves, and its columns fit them;
@@ -246,4 +252,36 @@ void WizardWindow::fixAll()
         return;
     m_conversion->SetCodeOptions(codeOptions());
     pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
+}
+
+// The dialog counts what the style would change as the user chooses; the
+// changes are one step, which the user can undo whole.
+void WizardWindow::applyStyle()
+{
+    if (m_step != WizardStep::Naming || m_chosenModel.Tree().Count() == 0)
+        return;
+    // A cell being edited is kept first, as an edit the style then keeps.
+    commitOpenCell();
+    const auto preview = [this](const NamingStyle& style) {
+        std::string why;
+        const std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(style, why);
+        if (!changes)
+            return ToQString(why);
+        int names = 0;
+        int storage = 0;
+        for (const EditChange& change : *changes)
+            ++(change.field == TagField::Storage ? storage : names);
+        return StylePreviewText(names, storage);
+    };
+    const std::optional<NamingStyle> style = dialogs.askForStyle(this, m_namingStyle, preview);
+    if (!style)
+        return;
+    m_namingStyle = *style;
+    std::string why;
+    std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(*style, why);
+    if (!changes) {
+        showFailure(ToQString(why));
+        return;
+    }
+    pushEdits(tr("Style"), std::move(*changes));
 }

@@ -744,6 +744,13 @@ def synthesized_names(root):
     return names
 
 
+def styled(entry, prefix):
+    """The case once more under the naming style: names, classes and copy storage
+    change, and the code must still compile and load."""
+    return {**entry, "options": [*entry.get("options", []), "--style", "camel", "--class-prefix", prefix],
+            "styled": True}
+
+
 def check_case(entry, cli, work):
     if work.exists():
         shutil.rmtree(work)
@@ -753,7 +760,9 @@ def check_case(entry, cli, work):
     gnustep = gnustep_flags()
     arc = ["-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *MODEL_WARNINGS, "-Werror", f"-I{HERE / 'arc'}"]
     report = []
-    for (autosynthesize, declare_ivars), null_safe in itertools.product(OPTION_SETS, (False, True)):
+    # Under the style, the set compiled and run and the set checked under ARC are enough.
+    option_sets = OPTION_SETS[:2] if entry.get("styled") else OPTION_SETS
+    for (autosynthesize, declare_ivars), null_safe in itertools.product(option_sets, (False, True)):
         directory = case.generate(autosynthesize, declare_ivars, null_safe)
         label = (f"autosynthesize={'on' if autosynthesize else 'off'}, declare-ivars={'on' if declare_ivars else 'off'}"
                  f", null-safe={'on' if null_safe else 'off'}")
@@ -785,13 +794,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True, type=Path, help="the jsonvelmora-cli binary")
     parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
+    parser.add_argument("--styled", metavar="PREFIX",
+                        help="run the case with --style camel --class-prefix PREFIX added")
     parser.add_argument("case", help="name of the case in cases.json")
     args = parser.parse_args()
     cases = {c["name"]: c for c in json.loads((HERE / "cases.json").read_text(encoding="utf-8"))}
     if args.case not in cases:
         parser.error(f"no case {args.case!r} in cases.json")
+    entry = styled(cases[args.case], args.styled) if args.styled else cases[args.case]
     try:
-        for line in check_case(cases[args.case], args.cli.resolve(), args.work.resolve()):
+        for line in check_case(entry, args.cli.resolve(), args.work.resolve()):
             print(line)
     except CheckFailure as failure:
         print(f"FAIL {args.case}: {failure}", file=sys.stderr)

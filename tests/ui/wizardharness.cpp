@@ -35,6 +35,11 @@ WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
         return QString();
     };
     m_window->dialogs.askWhereToSaveProject = [this](QWidget*, const QString&) { return projectAnswer; };
+    m_window->dialogs.askForStyle = [this](QWidget*, const NamingStyle& start,
+                                           const std::function<QString(const NamingStyle&)>& preview) {
+        stylePreviews.append(preview(styleAnswer.value_or(start)));
+        return styleAnswer;
+    };
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -89,6 +90,10 @@ public:
     UnsavedEdits unsavedAnswer = UnsavedEdits::Discard;
     // Where Save Project saves when it asks; empty: the user cancels.
     QString projectAnswer;
+    // The naming style chosen when the window asks (nothing: the user cancels),
+    // and what the dialog's preview said of it at each question.
+    std::optional<NamingStyle> styleAnswer;
+    QStringList stylePreviews;
 
 private:
     void clickCell(int row, int column);

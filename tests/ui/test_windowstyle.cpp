@@ -1,0 +1,134 @@
+// The naming style in the real window: the Style… button and action ask
+// through the dialog seam, apply as one step to undo, and are kept as edits.
+#include "wizardharness.h"
+
+#include "ui/styledialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const QString kResponse = QStringLiteral(R"({"first_name": "a", "home_address": {"street_name": "x"},
+  "tags": ["a"], "user_list": [{"user_id": 1}]})");
+
+class WindowStyle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wizard.setSource(kResponse);
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_EQ(wizard.step(), WizardStep::Naming);
+    }
+    // Every cell of the grid for each node of the chosen tree, as the user can see them.
+    QStringList allCells()
+    {
+        QStringList cells;
+        for (const char* node : {"Root", "home_address", "user_list[]"}) {
+            EXPECT_TRUE(wizard.choose(wizard.selectedStructure(), node)) << node;
+            for (int row = 0; row < wizard.rows(); ++row)
+                for (int column = 0; column < 4; ++column)
+                    cells.append(wizard.cell(row, column));
+            cells.append(wizard.find<QLineEdit>(ObjectName::itemClassField)->text());
+        }
+        return cells;
+    }
+    QAction* action(const char* name) const { return wizard.find<QAction>(name); }
+
+    WizardHarness wizard;
+};
+
+TEST_F(WindowStyle, AppliesAsOneStepThatUndoRestoresWhole)
+{
+    const QStringList before = allCells();
+    wizard.styleAnswer = NamingStyle{true, "XY", true};
+    wizard.press(Qt::Key_S, Qt::AltModifier);
+    // A mnemonic presses its button once the button's press shows.
+    QTRY_COMPARE(wizard.stylePreviews.size(), 1);
+    ASSERT_EQ(wizard.stylePreviews, QStringList{"Changes 8 names and 4 storage attributes"});
+    EXPECT_EQ(wizard.window().undoStack().count(), 1);
+    EXPECT_EQ(action(ObjectName::undoAction)->text(), "&Undo Style");
+    EXPECT_EQ(wizard.window().conversion().Edits().Count(), 12u) << "every change is an edit";
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    EXPECT_EQ(wizard.cell(0, 2), "XYRoot");
+    EXPECT_EQ(wizard.cell(1, 1), "firstName");
+    EXPECT_EQ(wizard.cell(1, 3), "copy");
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "user_list[]"));
+    EXPECT_EQ(wizard.find<QLineEdit>(ObjectName::itemClassField)->text(), "XYUserListItem");
+    EXPECT_EQ(wizard.cell(1, 1), "userId");
+    const QStringList styled = allCells();
+
+    action(ObjectName::undoAction)->trigger();
+    EXPECT_EQ(allCells(), before) << "one undo takes back every name";
+    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    action(ObjectName::redoAction)->trigger();
+    EXPECT_EQ(allCells(), styled);
+}
+
+TEST_F(WindowStyle, TheMenuActionAsksAgainWithTheLastChoiceAndKeepsTypedNames)
+{
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+    wizard.editCell(1, 1, "given", WizardHarness::Commit::Enter);
+    wizard.styleAnswer = NamingStyle{true, "", false};
+    action(ObjectName::styleAction)->trigger();
+    EXPECT_EQ(wizard.stylePreviews.last(), "Changes 7 names and 0 storage attributes");
+    EXPECT_EQ(wizard.cell(1, 1), "given") << "a name the user typed is kept";
+    EXPECT_EQ(wizard.cell(0, 2), "Root");
+    EXPECT_EQ(wizard.cell(1, 3), "strong");
+    wizard.styleAnswer.reset();
+    action(ObjectName::styleAction)->trigger();
+    EXPECT_EQ(wizard.stylePreviews.last(), "Changes nothing: every name and storage attribute already follows it")
+        << "the dialog starts from the style last applied";
+    EXPECT_EQ(wizard.window().undoStack().count(), 2) << "cancelled, nothing is pushed";
+}
+
+TEST_F(WindowStyle, TheStylesEditsAreKeptInTheProject)
+{
+    wizard.styleAnswer = NamingStyle{true, "XY", true};
+    wizard.click(ObjectName::styleButton);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("p.jvproject");
+    ASSERT_TRUE(wizard.window().saveProject(path));
+    std::stringstream text;
+    text << std::ifstream(path.toStdString()).rdbuf();
+    EXPECT_NE(text.str().find("\"type\": \"XYHomeAddress\""), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("\"storage\": \"copy\""), std::string::npos);
+}
+
+TEST(StyleDialogControls, ThePreviewFollowsTheChoicesAndABadPrefixStopsOk)
+{
+    QStringList asked;
+    StyleDialog dialog(nullptr, NamingStyle{true, "TW", true}, [&asked](const NamingStyle& style) {
+        asked.append(QString::fromStdString(style.classPrefix) + (style.camelNames ? " camel" : " plain") +
+                     (style.copyStorage ? " copy" : ""));
+        return asked.last();
+    });
+    QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
+    dialog.prefixField->setText("XY");
+    dialog.namesCombo->setCurrentIndex(1);
+    dialog.copyBox->setChecked(false);
+    EXPECT_EQ(asked, (QStringList{"TW camel copy", "XY camel copy", "XY plain copy", "XY plain"}));
+    EXPECT_EQ(dialog.previewLine->text(), "XY plain");
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.prefixField->setText("1X");
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_EQ(asked.size(), 4) << "a prefix that cannot start a class name is not previewed";
+    EXPECT_NE(dialog.previewLine->text(), "XY plain");
+}
+
+}  // namespace
