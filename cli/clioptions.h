@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/tagfield.h"
+#include "model/tagfield.h"
 
 #include <string>
 #include <vector>
@@ -37,4 +37,5 @@ struct CliOptions {
 // Reads the arguments (without the program name). False, with `why` set, on bad usage.
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why);
 
-extern const char* const kCliUsage;
+// What --help prints, made from the option table (cli/clioptiontable.cpp).
+extern const std::string kCliUsage;
