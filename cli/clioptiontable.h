@@ -9,14 +9,14 @@
 // Where an option shows in --help, the README and the man page: sections in
 // this order, options in table order within each.
 enum class CliSection { Structure, Code, Edits, Output, Projects, Input, General };
-inline constexpr CliSection kCliSections[] = {CliSection::Structure, CliSection::Code,  CliSection::Edits,
+inline constexpr CliSection kCliSections[] = {CliSection::Structure, CliSection::Code,     CliSection::Edits,
                                               CliSection::Output,    CliSection::Projects, CliSection::Input,
                                               CliSection::General};
 
 // An option with one value, stored in a field of CliOptions.
 struct CliValue {
     std::string CliOptions::*field;
-    bool mayBeEmpty;  // a file name may not be empty: it would print the text instead
+    bool mayBeEmpty;                    // a file name may not be empty: it would print the text instead
     bool CliOptions::*given = nullptr;  // set when the option appears, if not null
 };
 

@@ -47,8 +47,8 @@ TEST(CliOptionTable, EachEntryIsWhole)
         EXPECT_FALSE(option.help.empty());
         EXPECT_NE(option.help.back(), '.') << "help texts are phrases, without a full stop";
         EXPECT_EQ(option.help.find('\n'), std::string_view::npos) << "the layout is made, not written";
-        const bool takesValues = std::holds_alternative<CliValue>(option.target) ||
-                                 std::holds_alternative<CliEdit>(option.target);
+        const bool takesValues =
+            std::holds_alternative<CliValue>(option.target) || std::holds_alternative<CliEdit>(option.target);
         EXPECT_EQ(takesValues, !option.argument.empty()) << "the argument shown is not the one read";
     }
 }

@@ -21,4 +21,5 @@ cmake --build "$build_dir" -j2 --target jsonvelmora-cli test_converter test_clio
 cd "$build_dir"
 ctest --output-on-failure -j2 -R '^(Converter|CliOption)'
 # The converter built there runs.
-./jsonvelmora-cli --sample | grep -q '^@interface'
+code=$(./jsonvelmora-cli --quiet --sample)
+grep -q '^@interface' <<<"$code" || { echo "the converter built without the window wrote: $code" >&2; exit 1; }
