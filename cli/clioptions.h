@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/tagfield.h"
+#include "model/tagfield.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,8 @@ struct CliOptions {
     bool quiet = false;  // no hazard warnings
     bool imports = false;  // each text starts with its import lines, as a file of its own
     bool allItems = false;  // item classes from every item of each array
-    std::string style;        // the naming style ("camel"), empty for none
+    std::string style;        // the naming style ("camel")
+    bool styleGiven = false;
     std::string classPrefix;  // put before the class names the style makes
     std::string root;      // JSON Pointer of the chosen root object
     bool rootGiven = false;
@@ -39,4 +40,5 @@ struct CliOptions {
 // Reads the arguments (without the program name). False, with `why` set, on bad usage.
 bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why);
 
-extern const char* const kCliUsage;
+// What --help prints, made from the option table (cli/clioptiontable.cpp).
+extern const std::string kCliUsage;

@@ -30,13 +30,17 @@ bool NamesAFix(const HazardReport& report)
     return false;
 }
 
-// The pointers of the nodes that can be the root, at most eight.
-std::vector<std::string> Roots(const StructureTree& preview)
+// The pointers of the nodes that can be the root, at most eight. A member of a
+// repeated key after its first has no pointer of its own (its pointer names the
+// first member), so only the nodes their pointer names are tried.
+std::vector<std::string> Roots(const Conversion& conversion)
 {
     std::vector<std::string> roots;
-    for (const StructureNode& node : preview.Nodes()) {
-        if (CanBeRoot(*node.tag) && roots.size() < 8)
-            roots.push_back(NodePointer(node));
+    std::string why;
+    for (const StructureNode& node : conversion.Preview().Nodes()) {
+        std::string pointer = NodePointer(node);
+        if (CanBeRoot(*node.tag) && roots.size() < 8 && conversion.FindNode(pointer, why) == &node)
+            roots.push_back(std::move(pointer));
     }
     return roots;
 }
@@ -53,7 +57,7 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
         return;
     }
     int round = 0;
-    for (const std::string& root : Roots(conversion.Preview())) {
+    for (const std::string& root : Roots(conversion)) {
         if (conversion.ChooseRoot(root))
             std::abort();
         const CodeFormats formats{true, true, (++round % 2) == 0};
@@ -73,7 +77,7 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
     }
     // Every edit, the fixes' among them, shows again after a second parse.
     conversion.Parse();
-    for (const std::string& root : Roots(conversion.Preview())) {
+    for (const std::string& root : Roots(conversion)) {
         const std::optional<std::string>& name = conversion.Edits().Find(root, TagField::Name);
         if (conversion.ChooseRoot(root) || !name || conversion.Root()->tag->GeneratedName != *name)
             std::abort();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The man page doc/jsonvelmora-cli.1 (troff), made from the option table.
+std::string CliManPage();
+
+// The README's synopsis and option list (Markdown), made from the option table.
+std::string CliReadmeOptions();
