@@ -5,7 +5,8 @@
 
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
-    "                       [--null-safe] [--imports] [--name POINTER TEXT] [--type POINTER TEXT]\n"
+    "                       [--null-safe] [--modern] [--to-dictionary] [--imports]\n"
+    "                       [--name POINTER TEXT] [--type POINTER TEXT]\n"
     "                       [--storage POINTER TEXT] [--item-class POINTER TEXT] [--fix] [--quiet]\n"
     "                       [--header FILE] [--source FILE] [--project PROJECT]\n"
     "                       [--save-project PROJECT] [--sample | [--] FILE]\n"
@@ -29,6 +30,10 @@ const char* const kCliUsage =
     "  --declare-ivars         declare instance variables in each interface\n"
     "  --null-safe             write initializers that never raise: a member that is NSNull,\n"
     "                          missing or of another class than its type reads nil, 0 or NO\n"
+    "  --modern                write a modern header: NS_ASSUME_NONNULL, nullable on members that\n"
+    "                          can be nil, lightweight generics, instancetype\n"
+    "  --to-dictionary         give each class dictionaryRepresentation, modelWithJSONData:error:\n"
+    "                          and JSONDataWithError:, which write it back to a dictionary and JSON\n"
     "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
     "                          implementation with #import \"ROOT.h\" (ROOT: the root class), each\n"
     "                          followed by a blank line, as the window saves them\n"
@@ -75,7 +80,8 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--null-safe", &CliOptions::nullSafe}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
+        {"--null-safe", &CliOptions::nullSafe}, {"--modern", &CliOptions::modern},
+        {"--to-dictionary", &CliOptions::toDictionary}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
         {"--imports", &CliOptions::imports}, {"--all-items", &CliOptions::allItems}};
 
     // A value that is itself an option is far more likely a forgotten value than a

@@ -4,6 +4,7 @@
 #include "membertexts.h"
 #include "templatefill.h"
 #include "templates.h"
+#include "writeback.h"
 
 #include "../model/structurenode.h"
 
@@ -14,7 +15,9 @@ void AppendInstanceVariables(const StructureNode& node, const CodeFormats& forma
     AppendTemplate(out, templates::kOpenBrace);
     for (const StructureNode* member : node.children) {
         const MemberPlan plan = PlanMember(*member, formats);
-        AppendTemplate(out, templates::kInstanceVariable, plan.type, plan.ivar, ArrayItemComment(plan));
+        AppendTemplate(out, formats.Modern && plan.canBeNil ? templates::kNullableInstanceVariable
+                                                            : templates::kInstanceVariable,
+                       plan.type, plan.ivar, ArrayItemComment(plan));
     }
     AppendTemplate(out, templates::kCloseBrace);
 }
@@ -29,11 +32,14 @@ void AppendHeader(const PlannedClass& planned, const CodeFormats& formats, LineT
         AppendTemplate(out, templates::kBlankLine);
         for (const StructureNode* member : node.children) {
             const MemberPlan plan = PlanMember(*member, formats);
-            AppendTemplate(out, templates::kProperty, plan.storage, plan.type, plan.name, ArrayItemComment(plan));
+            AppendTemplate(out, formats.Modern && plan.canBeNil ? templates::kNullableProperty : templates::kProperty,
+                           plan.storage, plan.type, plan.name, ArrayItemComment(plan));
         }
     }
     AppendTemplate(out, templates::kBlankLine);
-    AppendTemplate(out, templates::kInitDeclaration);
+    AppendTemplate(out, formats.Modern ? templates::kModernInitDeclaration : templates::kInitDeclaration);
+    if (formats.ToDictionary)
+        AppendWriteBackDeclarations(formats, out);
     AppendTemplate(out, templates::kBlankLine);
     AppendTemplate(out, templates::kEnd);
     AppendTemplate(out, templates::kBlankLine);
@@ -60,7 +66,7 @@ void AppendSource(const PlannedClass& planned, const CodeFormats& formats, LineT
         }
         AppendTemplate(out, templates::kBlankLine);
     }
-    AppendTemplate(out, templates::kInitDefinition);
+    AppendTemplate(out, formats.Modern ? templates::kModernInitDefinition : templates::kInitDefinition);
     AppendTemplate(out, templates::kOpenBrace);
     AppendTemplate(out, templates::kIfSuperInit);
     AppendTemplate(out, templates::kOpenIfBody);
@@ -69,25 +75,44 @@ void AppendSource(const PlannedClass& planned, const CodeFormats& formats, LineT
     AppendTemplate(out, templates::kCloseIfBody);
     AppendTemplate(out, templates::kReturnSelf);
     AppendTemplate(out, templates::kCloseBrace);
+    if (formats.ToDictionary)
+        AppendWriteBackDefinitions(planned, formats, out);
     AppendTemplate(out, templates::kBlankLine);
     AppendTemplate(out, templates::kEnd);
     AppendTemplate(out, templates::kBlankLine);
 }
 
-// One of the texts, class by class in the plan's listed order. The null-safe
-// statements' function opens the implementation; only a tree without any
-// member has no statement to call it, and an unused static function would not
-// pass -Wall -Werror.
+// The functions the implementation's methods call open it. Only a tree
+// without any member has no null-safe statement to call JVObjectForKey, and an
+// unused static function would not pass -Wall -Werror; every class's JSON
+// methods call JVModelError.
+void AppendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineText& out)
+{
+    if (formats.NullSafe && plan.AnyMember())
+        AppendTemplate(out, templates::kNullSafeHelper);
+    if (formats.ToDictionary)
+        AppendTemplate(out, templates::kWriteBackHelper);
+}
+
+// One of the texts, class by class in the plan's listed order. A modern header
+// assumes every pointer nonnull but those marked nullable.
 void AppendText(const ClassPlan& plan, const CodeFormats& formats, CodePart part, LineText& out)
 {
-    if (part == CodePart::Source && formats.NullSafe && plan.AnyMember())
-        AppendTemplate(out, templates::kNullSafeHelper);
+    const bool modernHeader = part == CodePart::Header && formats.Modern;
+    if (modernHeader) {
+        AppendTemplate(out, templates::kAssumeNonnullBegin);
+        AppendTemplate(out, templates::kBlankLine);
+    }
+    if (part == CodePart::Source)
+        AppendSourceStart(plan, formats, out);
     for (const PlannedClass& planned : plan.Listed()) {
         if (part == CodePart::Header)
             AppendHeader(planned, formats, out);
         else
             AppendSource(planned, formats, out);
     }
+    if (modernHeader)
+        AppendTemplate(out, templates::kAssumeNonnullEnd);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "../model/objcnames.h"
 #include "../model/structurenode.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -31,6 +33,28 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSelecto
     {"double", "doubleValue"},
     {"NSInteger", "integerValue"},
     {"NSUInteger", "unsignedIntegerValue"},
+}};
+
+// The NSNumber constructor that boxes each scalar number type for the
+// write-back, so that the number reads back the same. char is boxed as an int:
+// an NSNumber made from a char is written to JSON as a boolean.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kBoxers = {{
+    {"char", "numberWithInt"},
+    {"unsigned char", "numberWithUnsignedInt"},
+    {"short", "numberWithInt"},
+    {"unsigned short", "numberWithUnsignedInt"},
+    {"int", "numberWithInt"},
+    {"unsigned int", "numberWithUnsignedInt"},
+    {"long", "numberWithLong"},
+    {"unsigned long", "numberWithUnsignedLong"},
+    {"long long", "numberWithLongLong"},
+    {"int64_t", "numberWithLongLong"},
+    {"unsigned long long", "numberWithUnsignedLongLong"},
+    {"uint64_t", "numberWithUnsignedLongLong"},
+    {"float", "numberWithFloat"},
+    {"double", "numberWithDouble"},
+    {"NSInteger", "numberWithInteger"},
+    {"NSUInteger", "numberWithUnsignedInteger"},
 }};
 
 // The Foundation classes a null-safe read checks a member against, by declared
@@ -101,11 +125,74 @@ bool NullOrMissing(const JsonTreeTag& tag)
     return facts->kinds[vkNull] > 0 || facts->present < document->places[facts->parent].kinds[vkObject];
 }
 
+// The class every item of a plain array is of, for a modern header's
+// NSArray<NSString *> *: NSString when they are all strings, NSNumber when all
+// numbers or booleans; empty when they are mixed, null, containers or none, or
+// not known. The facts of the items' place tell where the document keeps them
+// (inside arrays, and everywhere when every item is read); otherwise only the
+// first item is kept, which tells only for an array of one item.
+std::string_view ItemsClass(const JsonTreeTag& tag)
+{
+    std::array<std::uint64_t, 6> kinds{};
+    const JsonDocument* document = tag.Value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    if (facts != nullptr && facts->items != PlaceFacts::None) {
+        const PlaceFacts& items = document->places[facts->items];
+        std::copy(items.kinds.begin(), items.kinds.end(), kinds.begin());
+    } else {
+        std::uint32_t kept = 0;
+        for (JsonValue item = tag.Value.firstChild(); item.isSet(); item = item.nextSibling(), ++kept)
+            ++kinds[ValueKindOf(item)];
+        if (kept != tag.Value.count())
+            return {};
+    }
+    const std::uint64_t total = std::accumulate(kinds.begin(), kinds.end(), std::uint64_t{0});
+    if (total == 0)
+        return {};
+    if (kinds[vkString] == total)
+        return "NSString";
+    return kinds[vkNumber] + kinds[vkBoolean] == total ? "NSNumber" : std::string_view();
+}
+
+// The declared type with lightweight generics, for a modern header: arrays
+// with the class of their items where all share one, dictionaries keyed by
+// strings. Other types stay as they are.
+std::string ModernType(const JsonTreeTag& tag, std::string type)
+{
+    const std::string_view name = tag.GeneratedType;
+    const JsonValueKind kind = ValueKindOf(tag.Value);
+    if (kind == vkObject && IsDictionaryType(name))
+        return FillTemplate(templates::kDictionaryType, name);
+    if (kind != vkArray || (name != "NSArray" && name != "NSMutableArray"))
+        return type;
+    const std::string_view item = tag.IsArrayOfObjects() ? tag.ArrayItemType.view() : ItemsClass(tag);
+    return item.empty() ? type : FillTemplate(templates::kGenericArrayType, name, item);
+}
+
 }  // namespace
 
 bool GetsClass(const JsonTreeTag& tag)
 {
     return tag.IsArrayOfObjects() || (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType));
+}
+
+bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type)
+{
+    if (GetsClass(tag))
+        return true;
+    switch (ValueKindOf(tag.Value)) {
+    case vkBoolean: return type == "BOOL" || !Lookup(kBoxers, type).empty();
+    case vkNumber:
+        if (!Lookup(kBoxers, type).empty())
+            return true;
+        [[fallthrough]];
+    default: return !Lookup(kCheckedClasses, type).empty();
+    }
+}
+
+bool IsWriteBackMethodName(std::string_view name)
+{
+    return name == "dictionaryRepresentation" || name == "modelWithJSONData" || name == "JSONDataWithError";
 }
 
 bool LocalsNamedByKey(const JsonTreeTag& tag)
@@ -136,7 +223,7 @@ MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
     plan.kind = ValueKindOf(tag.Value);
     plan.typeName = tag.GeneratedType;
     plan.statement = StatementOf(tag, plan.kind, plan.typeName);
-    plan.type = MemberTypeText(tag);
+    plan.type = formats.Modern ? ModernType(tag, MemberTypeText(tag)) : MemberTypeText(tag);
     plan.object = plan.type.ends_with('*') || plan.typeName == "id";
     plan.canBeNil = plan.object && (formats.NullSafe || NullOrMissing(tag));
     plan.name = tag.GeneratedName;
@@ -145,10 +232,13 @@ MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
     plan.storage = tag.StorageType;
     plan.key = tag.Key;
     plan.keyLiteral = LiteralContents(tag.Key);
-    if (plan.statement == MemberStatement::Converting)
+    if (plan.statement == MemberStatement::Converting) {
         plan.selector = Lookup(kSelectors, plan.typeName);
-    else if (plan.statement == MemberStatement::Boolean)
+        plan.boxer = Lookup(kBoxers, plan.typeName);
+    } else if (plan.statement == MemberStatement::Boolean) {
         plan.selector = "boolValue";
+        plan.boxer = "numberWithBool";
+    }
     else if (plan.statement == MemberStatement::Plain)
         plan.checkedClass = Lookup(kCheckedClasses, plan.typeName);
     if (plan.statement == MemberStatement::ArrayOfObjects) {

@@ -27,6 +27,15 @@ bool GetsClass(const JsonTreeTag& tag);
 // from the member's name, since no rename could make "rawArray_user-list" compile.
 bool LocalsNamedByKey(const JsonTreeTag& tag);
 
+// Whether the write-back writes a member of this type as a JSON value: a
+// scalar it boxes, BOOL, a class of the text, or a Foundation class JSON holds.
+// id and any other class may hold what JSON cannot write.
+bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type);
+
+// Whether a property of this name would clash with a method the write-back
+// adds to every class.
+bool IsWriteBackMethodName(std::string_view name);
+
 // The member's type as declared: scalars and booleans bare, object types with "*".
 std::string MemberTypeText(const JsonTreeTag& tag);
 
@@ -54,11 +63,12 @@ struct MemberPlan {
     std::string_view name;          // the property's
     std::string ivar;               // the instance variable clang synthesizes: "_" + name
     std::string_view typeName;      // the type as edited: "NSString", "int"
-    std::string type;               // the type as declared: "NSString*", "int", "id"
+    std::string type;               // the type as declared: "NSString*", "int", "id"; modern: "NSArray<NSString *>*"
     std::string_view storage;
     std::string_view key;           // the JSON key, as it is
     std::string keyLiteral;         // the key as a string literal's contents
     std::string_view selector;      // Converting and Boolean: the NSNumber selector
+    std::string_view boxer;         // Converting and Boolean: the NSNumber constructor the write-back boxes with
     std::string_view checkedClass;  // null-safe Plain: the class checked, empty for NSNull alone
     std::string_view itemClass;     // ArrayOfObjects: the class of each item
     std::string_view local;         // ArrayOfObjects: what its local names are made from

@@ -128,4 +128,88 @@ inline constexpr NamedTemplate<4> kSafeArrayOfObjects{"local key item name", R"(
         self.$name$ = rawArray_$local$ ? array_$local$ : nil;
 )"};
 
+// Modern Objective-C (the Modern option): the header between these two lines,
+// nullable members marked so, and the initializer's types spelt out.
+inline constexpr Template<0> kAssumeNonnullBegin{"NS_ASSUME_NONNULL_BEGIN"};
+inline constexpr Template<0> kAssumeNonnullEnd{"NS_ASSUME_NONNULL_END"};
+inline constexpr NamedTemplate<4> kNullableProperty{
+    "storage type name comment", "@property (nonatomic, $storage$, nullable) $type$ $name$;$comment$"};
+inline constexpr NamedTemplate<3> kNullableInstanceVariable{"type ivar comment",
+                                                            "    $type$ _Nullable $ivar$;$comment$"};
+inline constexpr NamedTemplate<2> kGenericArrayType{"array item", "$array$<$item$ *>*"};
+inline constexpr Template<1> kDictionaryType{"%s<NSString *, id>*"};
+inline constexpr Template<0> kModernInitDeclaration{
+    "- (instancetype)initWithDictionary:(NSDictionary<NSString *, id>*)dict;"};
+inline constexpr Template<0> kModernInitDefinition{
+    "- (instancetype)initWithDictionary:(NSDictionary<NSString *, id>*)dict"};
+
+// The write-back (the ToDictionary option): three more methods in each class.
+// Their declarations, plain and modern.
+inline constexpr Template<0> kWriteBackDeclarations{R"(- (NSDictionary*)dictionaryRepresentation;
++ (id)modelWithJSONData:(NSData*)data error:(NSError**)error;
+- (NSData*)JSONDataWithError:(NSError**)error;)"};
+inline constexpr Template<0> kModernWriteBackDeclarations{R"(- (NSDictionary<NSString *, id>*)dictionaryRepresentation;
++ (nullable instancetype)modelWithJSONData:(NSData*)data error:(NSError**)error;
+- (nullable NSData*)JSONDataWithError:(NSError**)error;)"};
+
+// The function the JSON methods report an error with, at the top of the
+// implementation (after JVObjectForKey, when that is there), with a blank line
+// after it. Its name is reserved as a class name, as JVObjectForKey's is.
+inline constexpr Template<0> kWriteBackHelper{R"(// Sets *error, where the caller asks for it, to an error that gives reason; gives nil to return.
+static id JVModelError(NSString* reason, NSError** error)
+{
+    if (error != NULL)
+        *error = [NSError errorWithDomain:@"JVModelErrorDomain" code:1 userInfo:[NSDictionary dictionaryWithObject:reason forKey:NSLocalizedDescriptionKey]];
+    return nil;
+}
+)"};
+
+// dictionaryRepresentation, around one statement per member, with a blank line
+// before it; the modern one returns the generic dictionary type.
+inline constexpr Template<1> kDictionaryRepresentationStart{R"(
+- (%s)dictionaryRepresentation
+{
+    NSMutableDictionary* dict = [NSMutableDictionary dictionary];)"};
+inline constexpr Template<0> kDictionaryRepresentationEnd{R"(    return dict;
+})"};
+
+// Member statements of dictionaryRepresentation: nil members are left out,
+// scalars boxed, nested classes and the items of arrays of objects written
+// through their own dictionaryRepresentation. $key$ is the JSON key as a
+// string literal's contents.
+inline constexpr NamedTemplate<2> kWriteObject{"name key", R"(    if (self.$name$ != nil)
+        [dict setObject:self.$name$ forKey:@"$key$"];)"};
+inline constexpr NamedTemplate<3> kWriteScalar{"name key boxer",
+                                               R"(    [dict setObject:[NSNumber $boxer$:self.$name$] forKey:@"$key$"];)"};
+inline constexpr NamedTemplate<2> kWriteNestedClass{"name key", R"(    if (self.$name$ != nil)
+        [dict setObject:[self.$name$ dictionaryRepresentation] forKey:@"$key$"];)"};
+inline constexpr NamedTemplate<4> kWriteArrayOfObjects{"name key item local", R"(    if (self.$name$ != nil)
+    {
+        NSMutableArray* items_$local$ = [NSMutableArray arrayWithCapacity:[self.$name$ count]];
+        for ($item$* item_$local$ in self.$name$)
+            [items_$local$ addObject:[item_$local$ dictionaryRepresentation]];
+        [dict setObject:items_$local$ forKey:@"$key$"];
+    })"};
+
+// The two JSON methods, with a blank line before them. A top value that is no
+// object, and a member JSON cannot write, are errors, not exceptions.
+inline constexpr NamedTemplate<2> kJSONMethods{"model data", R"(
++ ($model$)modelWithJSONData:(NSData*)data error:(NSError**)error
+{
+    id json = [NSJSONSerialization JSONObjectWithData:data options:0 error:error];
+    if (json == nil)
+        return nil;
+    if (![json isKindOfClass:[NSDictionary class]])
+        return JVModelError(@"the JSON data's top value is no object", error);
+    return [[self alloc] initWithDictionary:json];
+}
+
+- ($data$)JSONDataWithError:(NSError**)error
+{
+    NSDictionary* dict = [self dictionaryRepresentation];
+    if (![NSJSONSerialization isValidJSONObject:dict])
+        return JVModelError(@"a member holds a value JSON cannot write", error);
+    return [NSJSONSerialization dataWithJSONObject:dict options:0 error:error];
+})"};
+
 }  // namespace templates

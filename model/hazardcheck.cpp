@@ -107,7 +107,7 @@ bool IsTypeText(std::string_view type)
 class Checker {
 public:
     Checker(const StructureNode& root, const CodeFormats& formats)
-        : m_root(root), m_nullSafe(formats.NullSafe), m_plan(root)
+        : m_root(root), m_nullSafe(formats.NullSafe), m_toDictionary(formats.ToDictionary), m_plan(root)
     {
     }
 
@@ -242,6 +242,12 @@ private:
             // yet is judged as its fix.
             const JsonTreeTag& tag = *member->tag;
             checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
+            if (m_toDictionary && type == tag.GeneratedType.view() && !WritesBackAsJSON(tag, type))
+                add(*member, HazardKind::WriteBackType, HazardField::Type,
+                    "the write-back cannot write a " + Quoted(type) + " member as JSON: " +
+                        (IsObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
+                                                   : "it knows no NSNumber for the type"),
+                    KindDefaultType(tag));
             if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
@@ -412,6 +418,9 @@ private:
         } else if (const ReservedName* clash = PropertyNameClash(name)) {
             kind = KindOf(clash->clash);
             reason = "name " + Quoted(name) + " " + std::string(clash->reason);
+        } else if (m_toDictionary && IsWriteBackMethodName(name)) {
+            kind = HazardKind::WriteBackMethod;
+            reason = "name " + Quoted(name) + " is a method the write-back adds to every class";
         } else if (objectTyped && InOwnershipFamily(name)) {
             kind = HazardKind::OwnershipFamily;
             reason = "name " + Quoted(name) + " makes ARC read the getter as returning an object the caller owns";
@@ -430,7 +439,12 @@ private:
         std::string_view final = name;
         if (kind) {
             learnCurrent(owner);
-            const std::string base = PropertyNameFrom(name, objectTyped);
+            std::string base = PropertyNameFrom(name, objectTyped);
+            if (IsWriteBackMethodName(base)) {
+                if (base.front() >= 'a' && base.front() <= 'z')
+                    base.front() = static_cast<char>(base.front() - 'a' + 'A');
+                base.insert(0, "the");
+            }
             final = m_fixNames.emplace_back(FirstFree(
                 base,
                 [&](std::string_view n) {
@@ -498,6 +512,7 @@ private:
 
     const StructureNode& m_root;
     const bool m_nullSafe;
+    const bool m_toDictionary;  // the classes write themselves back: names and types the write-back needs
     const ClassPlan m_plan;  // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
     TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
