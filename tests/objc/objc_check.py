@@ -767,6 +767,11 @@ def held(node, obj, null_safe):
     for child in node.children:
         present = [v for k, v in obj if k == child.key]
         if not present or present[0] is None:
+            # A scalar is never nil: a member missing or null reads 0 or NO, and is written so.
+            if child.value is True or child.value is False:
+                result[child.key] = False
+            elif child.type in SCALAR_TYPES:
+                result[child.key] = 0
             continue
         value = read_as(child, present[0], null_safe)
         if value is not None:
