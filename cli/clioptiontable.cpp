@@ -30,6 +30,14 @@ const std::array kOptions = {
                   "write initializers that never raise: a member that is NSNull, missing or of another class "
                   "than its type reads nil, 0 or NO",
                   S::Code, &CliOptions::nullSafe},
+    CliOptionSpec{"--modern", "",
+                  "write a modern header: NS_ASSUME_NONNULL, nullable on members that can be nil, lightweight "
+                  "generics, instancetype",
+                  S::Code, &CliOptions::modern},
+    CliOptionSpec{"--to-dictionary", "",
+                  "give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:, which "
+                  "write it back to a dictionary and JSON",
+                  S::Code, &CliOptions::toDictionary},
     CliOptionSpec{"--imports", "",
                   "start the header with #import <Foundation/Foundation.h> and the implementation with "
                   "#import \"ROOT.h\" (ROOT: the root class), each followed by a blank line, as the window "

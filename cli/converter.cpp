@@ -337,12 +337,15 @@ private:
 
     CodeFormats codeOptions() const
     {
-        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe, m_options.modern,
+                            m_options.toDictionary};
         if (m_project) {
             options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
             options.DeclarePropertyInstance =
                 options.DeclarePropertyInstance || m_project->codeOptions.DeclarePropertyInstance;
             options.NullSafe = options.NullSafe || m_project->codeOptions.NullSafe;
+            options.Modern = options.Modern || m_project->codeOptions.Modern;
+            options.ToDictionary = options.ToDictionary || m_project->codeOptions.ToDictionary;
         }
         return options;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The three code options.
+// The code options.
 struct CodeFormats {
     bool Autosynthesize = false;           // one "@synthesize" line per member
     bool DeclarePropertyInstance = false;  // an instance-variable block in each interface
     bool NullSafe = false;                 // initializers that never raise on NSNull, a missing member or another class
+    bool Modern = false;                   // nullability, lightweight generics and instancetype in the header
+    bool ToDictionary = false;             // each class writes itself back to a dictionary and to JSON data
 };

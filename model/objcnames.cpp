@@ -49,6 +49,7 @@ constexpr std::string_view kFoundationType = "is a type of the Foundation header
 constexpr std::string_view kCLibraryType = "is a type of the C library headers Foundation includes";
 constexpr std::string_view kLibraryFunction = "is a function the Foundation headers declare";
 constexpr std::string_view kMethodLocal = "is a name initWithDictionary: uses itself";
+constexpr std::string_view kWriteBackFunction = "is the function the JSON methods report their errors with";
 constexpr std::string_view kNullSafeFunction = "is the function null-safe initializers read their members with";
 
 // One entry a line, so that the Objective-C checks can read the table.
@@ -248,6 +249,7 @@ constexpr ReservedName kReservedNames[] = {
     {"self", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
     {"super", NameClash::MethodLocal, NameRole::Class, kMethodLocal},
     {"JVObjectForKey", NameClash::MethodLocal, NameRole::Class, kNullSafeFunction},
+    {"JVModelError", NameClash::MethodLocal, NameRole::Class, kWriteBackFunction},
 };
 
 // The object-like macros of the compiler, the C library and Foundation,

@@ -142,7 +142,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--null-safe", "--quiet", "--type", "/f", "float", "--type", "/num", "NSNumber", "--type", "/ms",
                   "NSMutableString", "--type", "/zs", "NSString", "--type", "/zo", "NSObject", "--type", "/d",
                   "NSDictionary", "--type", "/md", "NSMutableDictionary", "--type", "/marr", "NSMutableArray",
-                  "--type", "/set", "NSSet", "--type", "/mobjs", "NSMutableArray", "--name", "/user-list", "users"}}));
+                  "--type", "/set", "NSSet", "--type", "/mobjs", "NSMutableArray", "--name", "/user-list", "users"}},
+        // Modern: nullable where the sample or the facts of every item show null or
+        // missing, generics on arrays (by their items) and dictionaries.
+        CodeCase{"modern_kinds",
+                 R"({"s":"x","z":null,"n":1,"b":true,"tags":["a"],"nums":[1,2.5],"mixed":[1],"none":[],)"
+                 R"("d":{"k":1},"md":{"k":2},"o":{"a":1},"list":[{"id":1,"nick":"a"},{"id":2}],"m":["s"]})",
+                 {"--modern", "--declare-ivars", "--quiet", "--type", "/d", "NSDictionary", "--type", "/md",
+                  "NSMutableDictionary", "--type", "/m", "NSMutableArray"}},
+        CodeCase{"sample_modern_nullsafe", kSample, {"--modern", "--null-safe"}},
+        // Write-back: every kind of member statement, scalars boxed by type,
+        // the key literal the JSON key under edited names and types.
+        CodeCase{"todict_kinds",
+                 R"({"c":1,"i":1,"ll":1,"u":1,"f":1.5,"d":2.5,"t":true,"s":"x","z":null,"num":3,"o":{"a":1},)"
+                 R"("e":{},"dict":{"b":2},"arr":[1],"objs":[{"q":1}],"user-list":[{"r":2}],"q\"k":"v","any":1})",
+                 {"--to-dictionary", "--quiet", "--type", "/c", "char", "--type", "/ll", "long long", "--type", "/u",
+                  "NSUInteger", "--type", "/f", "float", "--type", "/num", "NSNumber", "--type", "/dict",
+                  "NSMutableDictionary", "--name", "/user-list", "users", "--name", "/s", "text", "--type", "/any",
+                  "id"}},
+        CodeCase{"sample_every_option", kSample,
+                 {"--autosynthesize", "--declare-ivars", "--null-safe", "--modern", "--to-dictionary"}}));
 
 // No member, no statement to call the function: it is left out, as an unused
 // static function would not compile under -Wall -Werror.

@@ -1,4 +1,4 @@
-#include "emitter/membertexts.h"
+#include "emitter/classplan.h"
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
 #include "model/sampledocument.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ const char* KindName(HazardKind kind)
     case HazardKind::LaterMembers: return "later-members";
     case HazardKind::LaterObjects: return "later-objects";
     case HazardKind::NonObjectItems: return "non-objects";
+    case HazardKind::WriteBackMethod: return "write-back method";
+    case HazardKind::WriteBackType: return "write-back type";
     }
     return "?";
 }
@@ -510,6 +513,35 @@ TEST(ApplyFixes, SaysWhenAHazardWithoutFixRemains)
     EXPECT_FALSE(ApplyFixes(*walked.root()));
     // The repeated key's items share one place: the class made from the first lacks "y".
     EXPECT_EQ(walked.Hazards(), (std::vector<std::string>{"/a node same-locals ", "/a node later-members "}));
+}
+
+}  // namespace
+
+namespace {
+
+// With the write-back on, a name of one of its methods clashes, and a member
+// it cannot write as JSON (id, a class it does not generate, a scalar it knows
+// no NSNumber for) is a warning; the same tree without it has neither.
+TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
+{
+    const Walked walked(R"({"dictionaryRepresentation":"a","JSONDataWithError":1,"any":"x","set":[1],)"
+                        R"("n":1,"ok":true,"s":"t","o":{"x":1},"l":[{"y":2}]})",
+                        {{"/any", kType, "id"}, {"/set", kType, "NSSet"}, {"/n", kType, "Int"}});
+    CodeFormats formats;
+    formats.ToDictionary = true;
+    std::vector<std::string> without = walked.Hazards();
+    std::vector<std::string> with = walked.Hazards(formats);
+    std::sort(without.begin(), without.end());
+    std::sort(with.begin(), with.end());
+    std::vector<std::string> added;
+    std::set_difference(with.begin(), with.end(), without.begin(), without.end(), std::back_inserter(added));
+    EXPECT_EQ(added, (std::vector<std::string>{
+                         "/JSONDataWithError name write-back method theJSONDataWithError",
+                         "/any type write-back type NSString",
+                         "/dictionaryRepresentation name write-back method theDictionaryRepresentation",
+                         "/n type write-back type int",
+                         "/set type write-back type NSArray",
+                     }));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void ExpectSameProject(const Project& read, const Project& written)
     EXPECT_EQ(read.codeOptions.Autosynthesize, written.codeOptions.Autosynthesize);
     EXPECT_EQ(read.codeOptions.DeclarePropertyInstance, written.codeOptions.DeclarePropertyInstance);
     EXPECT_EQ(read.codeOptions.NullSafe, written.codeOptions.NullSafe);
+    EXPECT_EQ(read.codeOptions.Modern, written.codeOptions.Modern);
+    EXPECT_EQ(read.codeOptions.ToDictionary, written.codeOptions.ToDictionary);
     EXPECT_EQ(read.step, written.step);
     EXPECT_EQ(read.edits, written.edits);
     EXPECT_EQ(read.structure, written.structure);
@@ -65,6 +67,36 @@ TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
     const std::optional<Project> again = ReadProject(ProjectText(inline_text, why).value(), error);
     ASSERT_TRUE(again) << error.message();
     ExpectSameProject(*again, inline_text);
+}
+
+// The modern header and the write-back are written only when on, after the
+// other code options, so that a project without them keeps its text; each
+// reads back alone.
+TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
+{
+    struct OptionCase {
+        bool modern;
+        bool toDictionary;
+        std::string written;  // the code object's last lines
+    };
+    const OptionCase cases[] = {
+        {false, false, "    \"nullSafe\": true\n  },"},
+        {true, false, "    \"nullSafe\": true,\n    \"modern\": true\n  },"},
+        {false, true, "    \"nullSafe\": true,\n    \"toDictionary\": true\n  },"},
+        {true, true, "    \"nullSafe\": true,\n    \"modern\": true,\n    \"toDictionary\": true\n  },"},
+    };
+    for (const OptionCase& c : cases) {
+        Project project = AProject();
+        project.codeOptions.Modern = c.modern;
+        project.codeOptions.ToDictionary = c.toDictionary;
+        std::string why;
+        const std::string text = ProjectText(project, why).value();
+        EXPECT_NE(text.find(c.written), std::string::npos) << text;
+        ParseError error;
+        const std::optional<Project> read = ReadProject(text, error);
+        ASSERT_TRUE(read) << error.message();
+        ExpectSameProject(*read, project);
+    }
 }
 
 TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)
@@ -107,7 +139,7 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
         {"unknown field", good + R"("rooot": "/a"})", 1, 55, "unknown field \"rooot\""},
         {"root not text", good + R"("root": null})", 1, 54, "\"root\" must be a string, not null"},
         {"all items as text", good + R"("allItems": "yes"})", 1, 58, "\"allItems\" must be true or false, not a string"},
-        {"an unknown code option", good + R"("code": {"modern": true}})", 1, 65, "unknown field \"modern\" in \"code\""},
+        {"an unknown code option", good + R"("code": {"strict": true}})", 1, 65, "unknown field \"strict\" in \"code\""},
         {"null-safe a number", good + R"("code": {"nullSafe": 1}})", 1, 67, "\"nullSafe\" must be true or false, not a number"},
         {"an unknown step", good + R"("step": "end"})", 1, 54,
          "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\""},

@@ -2,12 +2,25 @@
 """Proves that the generated Objective-C compiles and fills its properties.
 
 For one case of cases.json: generate the texts with jsonvelmora-cli for every
-combination of the two code options, once without and once with --null-safe.
-With both on, compile and link them against GNUstep Base and run a driver,
-written here from the case's structure tree and its JSON, that checks every
-property. With either off the code needs automatic synthesis and ARC, which
-GNUstep's runtime lacks, so it is only syntax-checked: under ARC against
-tests/objc/arc, and under GNUstep's runtime.
+combination of the two code options, each with and without --null-safe,
+--modern and --to-dictionary. With both code options on, and --modern and
+--to-dictionary both off or both on, compile and link them against GNUstep Base
+and run a driver, written here from the case's structure tree and its JSON,
+that checks every property. With either code option off the code needs
+automatic synthesis and ARC, which GNUstep's runtime lacks, so it is only
+syntax-checked under GNUstep's runtime (without --modern and --to-dictionary:
+the code with both is built there already) and under ARC against tests/objc/arc
+with -Wnullability-completeness, as is every option set not run. The ARC checks
+of a case are one clang run over all its option sets, to keep the build fast.
+
+With --to-dictionary the driver also reads the case's JSON (each object item,
+for a root that is an array) into the root class through modelWithJSONData:error:,
+writes it back with JSONDataWithError: (dictionaryRepresentation inside), reads
+that again and checks that it writes the same dictionary; what it wrote is then
+compared here with the JSON it came from: equal, but for members no class holds
+(members the tree lacks) and nulls (nil members are left out, NSNull is
+written as null; both sides drop them). A top value that is no object must be
+an error, not an exception, and every spoiled copy must write back too.
 
 The null-safe driver then runs the same classes on a table of spoiled copies of
 the JSON, in which every member is in turn NSNull, missing, and of another
@@ -32,6 +45,7 @@ tells a reader why it is built as it is.
 import argparse
 import itertools
 import json
+import math
 import re
 import shutil
 import subprocess
@@ -61,6 +75,9 @@ CHECKED_CLASSES = {
 
 # Options as "Auto-synthesize properties", "Declare property instances".
 OPTION_SETS = [(True, True), (False, False), (True, False), (False, True)]
+
+# (--null-safe, --modern, --to-dictionary), each option set built with each.
+GENERATED_SETS = list(itertools.product((False, True), repeat=3))
 
 # A selector and its unsigned twin (charValue, unsignedCharValue) give the same
 # value once stored in the property, so no run can tell a swap; the implicit
@@ -356,6 +373,7 @@ static id load(const char *path)
     return json;
 }
 
+%(WRITE_BACK)s
 int main(int argc, char **argv)
 {
     NSAutoreleasePool *pool = [NSAutoreleasePool new];
@@ -364,6 +382,40 @@ int main(int argc, char **argv)
         return 2;
     }
     id json = load(argv[1]);
+'''
+
+# The driver's helpers for code written with --to-dictionary.
+WRITE_BACK_HELPERS = r'''
+// Reads item into cls through JSON data, writes it back, and reads that again,
+// which must write the same dictionary: 3 checks. What it wrote joins written.
+HELPER void roundTrip(Class cls, id item, NSMutableArray *written, const char *path)
+{
+    NSError *error = nil;
+    NSData *input = [NSJSONSerialization dataWithJSONObject:item options:0 error:&error];
+    id model = [cls modelWithJSONData:input error:&error];
+    NSData *data = model ? [model JSONDataWithError:&error] : nil;
+    id again = data ? [cls modelWithJSONData:data error:&error] : nil;
+    verdict(model != nil, path, error ? [error description] : @"nil", @"a model");
+    verdict(data != nil, path, error ? [error description] : @"nil", @"JSON data");
+    equal(again ? [again dictionaryRepresentation] : nil, [model dictionaryRepresentation], path);
+    if (data)
+        [written addObject:[NSJSONSerialization JSONObjectWithData:data options:0 error:NULL]];
+}
+
+// A top value that is no object is an error, not an exception: 2 checks.
+HELPER void wrongTop(Class cls)
+{
+    NSError *error = nil;
+    id model = [cls modelWithJSONData:[NSData dataWithBytes:"[1]" length:3] error:&error];
+    none(model, "a top value that is no object");
+    verdict(error != nil, "its error", error ? [error description] : @"nil", @"an error");
+}
+
+// A model of a spoiled copy writes itself back: 1 check.
+HELPER void writesBack(id model, const char *run)
+{
+    verdict([model JSONDataWithError:NULL] != nil, run, @"nil", @"JSON data");
+}
 '''
 
 DRIVER_EPILOGUE = r'''    printf("%u checks, %u failed\n", checks, failures);
@@ -381,9 +433,10 @@ class DriverWriter:
     objects are expected to be skipped.
     """
 
-    def __init__(self, null_safe=False, all_items=False):
+    def __init__(self, null_safe=False, all_items=False, to_dictionary=False):
         self.null_safe = null_safe
         self.all_items = all_items
+        self.to_dictionary = to_dictionary
         self.lines = []
         self.checks = 0
         self.variables = 0
@@ -517,12 +570,28 @@ class DriverWriter:
         for index, (label, value) in enumerate(runs):
             what, _ = c_string(f"run {index} ({label})")
             self.emit(depth, "@try {")
-            self.instance(depth + 1, root, cls,
-                          f"[[[{cls} alloc] initWithDictionary:[runs objectAtIndex:{index}]] autorelease]",
-                          value, f"run {index}: {cls}")
+            made = f"[[[{cls} alloc] initWithDictionary:[runs objectAtIndex:{index}]] autorelease]"
+            self.instance(depth + 1, root, cls, made, value, f"run {index}: {cls}")
+            if self.to_dictionary:
+                self.check(depth + 1, f"writesBack({made}, {what})")
             self.emit(depth, "} @catch (NSException *exception) {")
             self.emit(depth + 1, f"raised({what}, exception);")
             self.emit(depth, "}")
+
+
+    def round_trip(self, depth, cls, is_array_root, items):
+        """Each object item read, written back and read again; then a top value of the wrong kind."""
+        self.emit(depth, "NSMutableArray *written = [NSMutableArray array];")
+        source = "rootObject" if is_array_root else "[NSArray arrayWithObject:rootObject]"
+        self.emit(depth, f"for (id item in {source}) {{")
+        self.emit(depth + 1, "if ([item isKindOfClass:[NSDictionary class]])")
+        self.emit(depth + 2, f'roundTrip([{cls} class], item, written, "round trip");')
+        self.emit(depth, "}")
+        self.checks += 3 * items
+        self.emit(depth, "[[NSJSONSerialization dataWithJSONObject:written options:0 error:NULL]")
+        self.emit(depth + 1, 'writeToFile:@"roundtrip.json" atomically:NO];')
+        self.emit(depth, f"wrongTop([{cls} class]);")
+        self.checks += 2
 
 
 def pointer_tokens(pointer):
@@ -606,9 +675,10 @@ def null_safe_runs(root, value):
     return runs + [("the root dictionary: NSNull", "null", nothing)]
 
 
-def write_driver(root, document, root_pointer, null_safe=False, all_items=False):
-    """The driver's text, its number of checks, and the JSON text of its spoiled runs (null-safe only)."""
-    writer = DriverWriter(null_safe, all_items)
+def write_driver(root, document, root_pointer, null_safe=False, all_items=False, to_dictionary=False):
+    """The driver's text, its number of checks, the JSON text of its spoiled runs (null-safe only),
+    their number, and what the round trip must write (with to_dictionary)."""
+    writer = DriverWriter(null_safe, all_items, to_dictionary)
     writer.emit(1, "id rootObject = json;")
     value = document
     for token in pointer_tokens(root_pointer):
@@ -622,16 +692,104 @@ def write_driver(root, document, root_pointer, null_safe=False, all_items=False)
         # The root class is the item class of the array chosen as root: every object item is one.
         cls = root.item_class
         writer.root_items(1, root, cls, value)
-        value = next((element for element in value if is_object(element)), None)
+        objects = [element for element in value if is_object(element)]
+        value = objects[0] if objects else None
     else:
         cls = root.type
         writer.instance(1, root, cls, f"[[[{cls} alloc] initWithDictionary:rootObject] autorelease]", value, cls)
+        objects = [value]
+    expected_written = None
+    if to_dictionary:
+        writer.round_trip(1, cls, root_is_array(document, root_pointer), len(objects))
+        expected_written = [held(root, element, null_safe) for element in objects]
     # Spoiled copies change the first items; a case read with every item holds its faults itself.
     runs = null_safe_runs(root, value) if null_safe and not all_items and value is not None else []
     if runs:
         writer.runs(1, root, cls, [(label, expected) for label, _, expected in runs])
     runs_text = "[" + ",\n".join(text for _, text, _ in runs) + "]\n"
-    return DRIVER_PROLOGUE + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks, runs_text, len(runs)
+    prologue = DRIVER_PROLOGUE.replace("%(WRITE_BACK)s\n", WRITE_BACK_HELPERS if to_dictionary else "")
+    return (prologue + "\n".join(writer.lines) + "\n" + DRIVER_EPILOGUE, writer.checks, runs_text, len(runs),
+            expected_written)
+
+
+def root_is_array(document, root_pointer):
+    value = document
+    for token in pointer_tokens(root_pointer):
+        value = value[0] if is_array(value) else member(value, token)
+    return is_array(value)
+
+
+def json_value(value):
+    """A JSON value of load_json as json.loads gives it, nulls dropped from every object: nil members
+    are left out, and NSNull written back as null is dropped alike on both sides."""
+    if isinstance(value, Number):
+        return json.loads(value.text)
+    if is_object(value):
+        return {k: json_value(v) for k, v in value if v is not None}
+    if is_array(value):
+        return [json_value(v) for v in value]
+    return value
+
+
+def without_nulls(value):
+    if isinstance(value, dict):
+        return {k: without_nulls(v) for k, v in value.items() if v is not None}
+    if isinstance(value, list):
+        return [without_nulls(v) for v in value]
+    return value
+
+
+def read_as(node, value, null_safe):
+    """The member's value as the class holds it and writes it back, or None when it holds nil."""
+    checked = node.checked_class()
+    if node.value is True or node.value is False or node.type in SCALAR_TYPES:
+        if not isinstance(value, Number) and value is not True and value is not False:
+            return None if not null_safe else (False if node.value in (True, False) else 0)
+        if node.value is True or node.value is False:
+            return bool(json_value(value))
+        return json_value(value)
+    if null_safe and checked is not None and not {
+            "NSNumber": isinstance(value, Number) or value is True or value is False,
+            "NSString": isinstance(value, str), "NSArray": is_array(value),
+            "NSDictionary": is_object(value), "NSNull": value is None}[checked]:
+        return None
+    if node.is_class():
+        return held(node, value, null_safe)
+    if node.has_item_class():
+        return [held(node, element, null_safe) for element in value if is_object(element)]
+    return json_value(value)
+
+
+def held(node, obj, null_safe):
+    """What a class writes back for the JSON object it was read from: the members it holds,
+    under their keys, nil and null ones left out."""
+    result = {}
+    for child in node.children:
+        present = [v for k, v in obj if k == child.key]
+        if not present or present[0] is None:
+            # A scalar is never nil: a member missing or null reads 0 or NO, and is written so.
+            if child.value is True or child.value is False:
+                result[child.key] = False
+            elif child.type in SCALAR_TYPES:
+                result[child.key] = 0
+            continue
+        value = read_as(child, present[0], null_safe)
+        if value is not None:
+            result[child.key] = value
+    return result
+
+
+def same_json(actual, expected):
+    """Equal as JSON values; numbers compared as numbers (a float member rounds), booleans apart."""
+    if isinstance(expected, bool) or isinstance(actual, bool):
+        return isinstance(expected, bool) and isinstance(actual, bool) and actual == expected
+    if isinstance(expected, (int, float)) and isinstance(actual, (int, float)):
+        return actual == expected or math.isclose(actual, expected, rel_tol=1e-6)
+    if isinstance(expected, dict) and isinstance(actual, dict):
+        return expected.keys() == actual.keys() and all(same_json(actual[k], expected[k]) for k in expected)
+    if isinstance(expected, list) and isinstance(actual, list):
+        return len(expected) == len(actual) and all(same_json(a, e) for a, e in zip(actual, expected))
+    return actual == expected
 
 
 def run(args, what, cwd=None):
@@ -673,12 +831,15 @@ class Case:
             value = value[0] if is_array(value) else member(value, token)
         return TreeReader(text).root(value)
 
-    def generate(self, autosynthesize, declare_ivars, null_safe):
+    def generate(self, autosynthesize, declare_ivars, null_safe, modern=False, to_dictionary=False):
         """Writes Model.h and Model.m for one option set into its own directory."""
-        directory = self.work / f"synth{int(autosynthesize)}-ivars{int(declare_ivars)}-nullsafe{int(null_safe)}"
+        directory = self.work / (f"synth{int(autosynthesize)}-ivars{int(declare_ivars)}-nullsafe{int(null_safe)}"
+                                 f"-modern{int(modern)}-todict{int(to_dictionary)}")
         directory.mkdir(parents=True)
         options = (["--autosynthesize"] if autosynthesize else []) + (["--declare-ivars"] if declare_ivars else [])
         options += ["--null-safe"] if null_safe else []
+        options += ["--modern"] if modern else []
+        options += ["--to-dictionary"] if to_dictionary else []
         run([self.cli, *options, *self.edit_args, "--header", directory / "header.txt",
              "--source", directory / "source.txt", *self.source_args], "jsonvelmora-cli")
         # The texts carry no imports; a user adds them, and so does this.
@@ -700,10 +861,10 @@ def gnustep_flags():
             f"-I{gcc_include}", "-I/usr/include/GNUstep", "-Wall", "-Werror", "-ferror-limit=0"]
 
 
-def compile_and_run(case, root, document, directory, flags, null_safe):
+def compile_and_run(case, root, document, directory, flags, null_safe, to_dictionary=False):
     """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
-    driver, expected_checks, runs_text, runs = write_driver(root, document, case.entry.get("root", ""), null_safe,
-                                                             case.all_items)
+    driver, expected_checks, runs_text, runs, expected_written = write_driver(
+        root, document, case.entry.get("root", ""), null_safe, case.all_items, to_dictionary)
     (directory / "driver.m").write_text(driver, encoding="utf-8")
     if runs:
         (directory / "runs.json").write_text(runs_text, encoding="utf-8")
@@ -716,7 +877,18 @@ def compile_and_run(case, root, document, directory, flags, null_safe):
                  cwd=directory)
     if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
         raise CheckFailure(f"the driver ran other checks than the {expected_checks} written:\n{result.stdout}")
+    if expected_written is not None:
+        written = without_nulls(json.loads((directory / "roundtrip.json").read_text(encoding="utf-8")))
+        if not same_json(written, expected_written):
+            raise CheckFailure(f"{directory.name}: the round trip wrote\n{json.dumps(written)}\n"
+                               f"where the JSON holds\n{json.dumps(expected_written)}")
     return expected_checks, runs
+
+
+def syntax_only_all(directories, flags, what):
+    """One clang run that syntax-checks the Model.m of every directory."""
+    if directories:
+        run(["clang", "-fsyntax-only", *flags, *(str(d / "Model.m") for d in directories)], what)
 
 
 def syntax_only(directory, flags, what, expected_errors=None):
@@ -758,35 +930,52 @@ def check_case(entry, cli, work):
     document = load_json(case.input)
     root = case.structure(document)
     gnustep = gnustep_flags()
-    arc = ["-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *MODEL_WARNINGS, "-Werror", f"-I{HERE / 'arc'}"]
+    arc = ["-fobjc-runtime=macosx", "-fobjc-arc", "-Wall", *MODEL_WARNINGS, "-Wnullability-completeness", "-Werror",
+           f"-I{HERE / 'arc'}"]
     report = []
-    # Under the style, the set compiled and run and the set checked under ARC are enough.
+    arc_checked = []
+    # Under the style, the set compiled and run and the set checked under ARC, each without the
+    # modern header and the write-back, are enough.
     option_sets = OPTION_SETS[:2] if entry.get("styled") else OPTION_SETS
-    for (autosynthesize, declare_ivars), null_safe in itertools.product(option_sets, (False, True)):
-        directory = case.generate(autosynthesize, declare_ivars, null_safe)
+    generated_sets = [(null_safe, False, False) for null_safe in (False, True)] if entry.get("styled") else GENERATED_SETS
+    for (autosynthesize, declare_ivars), (null_safe, modern, to_dictionary) in itertools.product(option_sets,
+                                                                                                 generated_sets):
+        directory = case.generate(autosynthesize, declare_ivars, null_safe, modern, to_dictionary)
         label = (f"autosynthesize={'on' if autosynthesize else 'off'}, declare-ivars={'on' if declare_ivars else 'off'}"
-                 f", null-safe={'on' if null_safe else 'off'}")
-        if autosynthesize and declare_ivars:
-            builds = [("", gnustep)]
-            if entry.get("trigraphs"):
-                builds.append((f" again with {' '.join(TRIGRAPH_FLAGS)},", [*gnustep, *TRIGRAPH_FLAGS]))
-            if entry.get("loads_only_null_safe") and not null_safe:
-                # Items of another class than the sample's raise in plain code: that is what null-safe mends.
-                for again, flags in builds:
-                    syntax_only(directory, [*flags, *MODEL_WARNINGS], f"{label}:{again} GNUstep syntax check")
-                    report.append(f"{label}:{again} syntax clean under GNUstep's runtime (items it cannot load)")
-                continue
-            for again, flags in builds:
-                checks, runs = compile_and_run(case, root, document, directory, flags, null_safe)
-                report.append(f"{label}:{again} compiled, linked and ran against GNUstep Base, {checks} checks passed"
-                              + (f" on the JSON and {runs} spoiled copies of it" if runs else ""))
+                 f", null-safe={'on' if null_safe else 'off'}, modern={'on' if modern else 'off'}"
+                 f", to-dictionary={'on' if to_dictionary else 'off'}")
+        if autosynthesize and declare_ivars and modern == to_dictionary:
+            report += build_runtime(case, entry, root, document, directory, gnustep, label, null_safe, to_dictionary)
             continue
-        syntax_only(directory, arc, f"{label}: ARC syntax check")
+        arc_checked.append(directory)
+        if modern or to_dictionary:
+            continue
         missing_ivars = synthesized_names(root) if autosynthesize else None
         syntax_only(directory, [*gnustep, *MODEL_WARNINGS, "-Wno-objc-property-implementation"],
                     f"{label}: GNUstep syntax check", missing_ivars)
-        report.append(f"{label}: syntax clean under ARC and under GNUstep's runtime"
+        report.append(f"{label}: syntax clean under GNUstep's runtime"
                       + (" (only the expected missing-ivar errors)" if missing_ivars else ""))
+    syntax_only_all(arc_checked, arc, "ARC syntax check")
+    report.append(f"{len(arc_checked)} option sets: syntax clean under ARC with -Wnullability-completeness")
+    return report
+
+
+def build_runtime(case, entry, root, document, directory, gnustep, label, null_safe, to_dictionary):
+    """The option set with both code options on, built and run under GNUstep."""
+    builds = [("", gnustep)]
+    if entry.get("trigraphs"):
+        builds.append((f" again with {' '.join(TRIGRAPH_FLAGS)},", [*gnustep, *TRIGRAPH_FLAGS]))
+    report = []
+    if entry.get("loads_only_null_safe") and not null_safe:
+        # Items of another class than the sample's raise in plain code: that is what null-safe mends.
+        for again, flags in builds:
+            syntax_only(directory, [*flags, *MODEL_WARNINGS], f"{label}:{again} GNUstep syntax check")
+            report.append(f"{label}:{again} syntax clean under GNUstep's runtime (items it cannot load)")
+        return report
+    for again, flags in builds:
+        checks, runs = compile_and_run(case, root, document, directory, flags, null_safe, to_dictionary)
+        report.append(f"{label}:{again} compiled, linked and ran against GNUstep Base, {checks} checks passed"
+                      + (f" on the JSON and {runs} spoiled copies of it" if runs else ""))
     return report
 
 

@@ -11,6 +11,9 @@ typedef unsigned long NSUInteger;
 // As Apple's objc.h defines them outside C++.
 #define nil ((void*)0)
 #define Nil ((void*)0)
+#define NULL ((void*)0)
+#define NS_ASSUME_NONNULL_BEGIN _Pragma("clang assume_nonnull begin")
+#define NS_ASSUME_NONNULL_END _Pragma("clang assume_nonnull end")
 
 @interface NSObject
 + (instancetype)alloc;
@@ -62,20 +65,55 @@ typedef struct {
                                     count:(NSUInteger)len;
 @end
 
-@interface NSArray : NSObject <NSFastEnumeration>
+// Generic as Foundation declares them, so that a modern header's
+// NSArray<NSString *> * and NSDictionary<NSString *, id> * are checked.
+@interface NSArray<__covariant ObjectType> : NSObject <NSFastEnumeration>
 - (NSUInteger)count;
 @end
 
-@interface NSMutableArray : NSArray
+@interface NSMutableArray<ObjectType> : NSArray<ObjectType>
 + (instancetype)arrayWithCapacity:(NSUInteger)numItems;
-+ (instancetype)arrayWithArray:(NSArray*)array;
-- (void)addObject:(id)anObject;
++ (instancetype)arrayWithArray:(NSArray<ObjectType>*)array;
+- (void)addObject:(ObjectType)anObject;
 @end
 
-@interface NSDictionary : NSObject
-- (id)objectForKey:(id)aKey;
+@interface NSDictionary<__covariant KeyType, __covariant ObjectType> : NSObject
++ (instancetype)dictionaryWithObject:(ObjectType)object forKey:(KeyType)key;
+- (ObjectType)objectForKey:(KeyType)aKey;
 @end
 
-@interface NSMutableDictionary : NSDictionary
-+ (instancetype)dictionaryWithDictionary:(NSDictionary*)dict;
+@interface NSMutableDictionary<KeyType, ObjectType> : NSDictionary<KeyType, ObjectType>
++ (instancetype)dictionary;
++ (instancetype)dictionaryWithDictionary:(NSDictionary<KeyType, ObjectType>*)dict;
+- (void)setObject:(ObjectType)object forKey:(KeyType)key;
+@end
+
+// What the write-back to dictionaries and JSON data sends.
+@interface NSNumber (Boxing)
++ (NSNumber*)numberWithBool:(BOOL)value;
++ (NSNumber*)numberWithInt:(int)value;
++ (NSNumber*)numberWithUnsignedInt:(unsigned int)value;
++ (NSNumber*)numberWithLong:(long)value;
++ (NSNumber*)numberWithUnsignedLong:(unsigned long)value;
++ (NSNumber*)numberWithLongLong:(long long)value;
++ (NSNumber*)numberWithUnsignedLongLong:(unsigned long long)value;
++ (NSNumber*)numberWithFloat:(float)value;
++ (NSNumber*)numberWithDouble:(double)value;
++ (NSNumber*)numberWithInteger:(NSInteger)value;
++ (NSNumber*)numberWithUnsignedInteger:(NSUInteger)value;
+@end
+
+@interface NSData : NSObject
+@end
+
+extern NSString* const NSLocalizedDescriptionKey;
+
+@interface NSError : NSObject
++ (instancetype)errorWithDomain:(NSString*)domain code:(NSInteger)code userInfo:(NSDictionary*)dict;
+@end
+
+@interface NSJSONSerialization : NSObject
++ (id)JSONObjectWithData:(NSData*)data options:(NSUInteger)opt error:(NSError**)error;
++ (NSData*)dataWithJSONObject:(id)obj options:(NSUInteger)opt error:(NSError**)error;
++ (BOOL)isValidJSONObject:(id)obj;
 @end
