@@ -5,9 +5,9 @@
 
 const char* const kCliUsage =
     "usage: jsonvelmora-cli [--tree] [--root POINTER] [--all-items] [--autosynthesize] [--declare-ivars]\n"
-    "                       [--null-safe] [--imports] [--name POINTER TEXT] [--type POINTER TEXT]\n"
-    "                       [--storage POINTER TEXT] [--item-class POINTER TEXT] [--fix] [--quiet]\n"
-    "                       [--header FILE] [--source FILE] [--project PROJECT]\n"
+    "                       [--null-safe] [--value-semantics] [--imports] [--name POINTER TEXT]\n"
+    "                       [--type POINTER TEXT] [--storage POINTER TEXT] [--item-class POINTER TEXT]\n"
+    "                       [--fix] [--quiet] [--header FILE] [--source FILE] [--project PROJECT]\n"
     "                       [--save-project PROJECT] [--sample | [--] FILE]\n"
     "\n"
     "Reads a JSON object or array from FILE (standard input when FILE is - or absent) and\n"
@@ -29,6 +29,8 @@ const char* const kCliUsage =
     "  --declare-ivars         declare instance variables in each interface\n"
     "  --null-safe             write initializers that never raise: a member that is NSNull,\n"
     "                          missing or of another class than its type reads nil, 0 or NO\n"
+    "  --value-semantics       make each class NSSecureCoding and NSCopying (a deep copy), with\n"
+    "                          isEqual:, hash and description built from all its members\n"
     "  --imports               start the header with #import <Foundation/Foundation.h> and the\n"
     "                          implementation with #import \"ROOT.h\" (ROOT: the root class), each\n"
     "                          followed by a blank line, as the window saves them\n"
@@ -75,7 +77,7 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     static const std::map<std::string, bool CliOptions::*> flags = {
         {"--help", &CliOptions::help}, {"--tree", &CliOptions::tree}, {"--sample", &CliOptions::sample},
         {"--autosynthesize", &CliOptions::autosynthesize}, {"--declare-ivars", &CliOptions::declareIvars},
-        {"--null-safe", &CliOptions::nullSafe}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
+        {"--null-safe", &CliOptions::nullSafe}, {"--value-semantics", &CliOptions::valueSemantics}, {"--fix", &CliOptions::fix}, {"--quiet", &CliOptions::quiet},
         {"--imports", &CliOptions::imports}, {"--all-items", &CliOptions::allItems}};
 
     // A value that is itself an option is far more likely a forgotten value than a

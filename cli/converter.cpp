@@ -323,12 +323,14 @@ private:
 
     CodeFormats codeOptions() const
     {
-        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe};
+        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe,
+                            m_options.valueSemantics};
         if (m_project) {
             options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
             options.DeclarePropertyInstance =
                 options.DeclarePropertyInstance || m_project->codeOptions.DeclarePropertyInstance;
             options.NullSafe = options.NullSafe || m_project->codeOptions.NullSafe;
+            options.ValueSemantics = options.ValueSemantics || m_project->codeOptions.ValueSemantics;
         }
         return options;
     }

@@ -242,7 +242,8 @@ private:
             return false;
         const std::pair<const char*, bool CodeFormats::*> fields[] = {{"autosynthesize", &CodeFormats::Autosynthesize},
                                                                       {"declareIvars", &CodeFormats::DeclarePropertyInstance},
-                                                                      {"nullSafe", &CodeFormats::NullSafe}};
+                                                                      {"nullSafe", &CodeFormats::NullSafe},
+                                                                      {"valueSemantics", &CodeFormats::ValueSemantics}};
         for (const auto& [key, value] : code.members) {
             bool known = false;
             for (const auto& [name, member] : fields) {
@@ -372,7 +373,10 @@ bool WriteFields(Writer& writer, const Project& project)
            writer.Bool(project.allItems) && writer.Key("code") && writer.StartObject() &&
            writer.Key("autosynthesize") && writer.Bool(project.codeOptions.Autosynthesize) &&
            writer.Key("declareIvars") && writer.Bool(project.codeOptions.DeclarePropertyInstance) &&
-           writer.Key("nullSafe") && writer.Bool(project.codeOptions.NullSafe) && writer.EndObject() &&
+           writer.Key("nullSafe") && writer.Bool(project.codeOptions.NullSafe) &&
+           // Written only when on, so that a project saved without it reads as before.
+           (!project.codeOptions.ValueSemantics || (writer.Key("valueSemantics") && writer.Bool(true))) &&
+           writer.EndObject() &&
            writer.Key("step") && Text(writer, project.step) && writer.Key("edits") && writer.StartObject();
     for (const auto& [pointer, fields] : project.edits.Nodes()) {
         fine = fine && Text(writer, pointer) && writer.StartObject();
