@@ -1,37 +1,18 @@
 #pragma once
 
 #include "../model/codeformats.h"
-
 #include "../model/linelist.h"
-
-#include "templatefill.h"
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 struct StructureNode;
 
-// The text of one class and the member nodes that need classes of their own,
-// in member order.
-struct ClassText {
-    LineList header;
-    LineList source;
-    std::vector<const StructureNode*> nested;
-};
-
-// Writes the @interface and @implementation blocks of the class of node: its
-// members are the node's children.
-ClassText EmitClass(const StructureNode& node, const CodeFormats& formats);
-
-// Every class of the tree below root, in the order the texts list them: each
-// class put in front of those generated before it, generation running depth
-// first from the root. header and source are replaced. With formats.NullSafe
-// the implementation starts with the function its statements call.
+// Both texts of the classes of the tree below root (root is the root class),
+// as ClassPlan lists them, into header and source (replaced). With
+// formats.NullSafe the implementation starts with the function its statements
+// call.
 void EmitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source);
-
-// The texts EmitClasses gives, written into two buffers (replaced).
-void EmitClassTexts(const StructureNode& root, const CodeFormats& formats, LineText& header, LineText& source);
 
 enum class CodePart { Header, Source };
 

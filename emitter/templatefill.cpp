@@ -17,25 +17,25 @@ void EndLine(LineText& out)
 
 namespace templatefill_detail {
 
-std::string Fill(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values)
+std::string Fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values)
 {
     std::string filled;
     std::size_t size = text.size();
-    for (std::string_view value : values)
-        size += value.size();
+    for (const TemplateHole& hole : holes)
+        size += values[hole.value].size();
     filled.reserve(size);
 
     std::size_t from = 0;
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        filled.append(text, from, holes[i] - from);
-        filled.append(values[i]);
-        from = holes[i] + 2;
+    for (const TemplateHole& hole : holes) {
+        filled.append(text, from, hole.at - from);
+        filled.append(values[hole.value]);
+        from = hole.at + hole.length;
     }
     filled.append(text, from);
     return filled;
 }
 
-void AppendLines(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+void AppendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                  std::span<const std::string_view> values)
 {
     std::string& buffer = out.text;
@@ -51,24 +51,24 @@ void AppendLines(LineText& out, std::string_view text, std::span<const std::size
         }
         buffer.append(text, from, to - from);
     };
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        copyTo(holes[i]);
-        buffer.append(values[i]);
-        from = holes[i] + 2;
+    for (const TemplateHole& hole : holes) {
+        copyTo(hole.at);
+        buffer.append(values[hole.value]);
+        from = hole.at + hole.length;
     }
     copyTo(text.size());
     EndLine(out);
 }
 
-void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                 std::span<const std::string_view> values)
 {
     std::string& buffer = out.text;
     std::size_t from = 0;
-    for (std::size_t i = 0; i < holes.size(); ++i) {
-        buffer.append(text, from, holes[i] - from);
-        buffer.append(values[i]);
-        from = holes[i] + 2;
+    for (const TemplateHole& hole : holes) {
+        buffer.append(text, from, hole.at - from);
+        buffer.append(values[hole.value]);
+        from = hole.at + hole.length;
     }
     buffer.append(text, from);
     EndLine(out);

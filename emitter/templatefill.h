@@ -2,6 +2,7 @@
 
 #include "../model/linelist.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -26,12 +27,22 @@ constexpr std::size_t HoleCount(std::string_view text)
     return count;
 }
 
+// Where a value goes in a template's text: the hole at `at`, `length` long,
+// takes the value numbered `value`.
+struct TemplateHole {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::size_t value = 0;
+};
+
 // A fixed text with exactly N holes written %s. The constructor runs at compile
 // time, so a template whose holes are not N, or that holds a lone '%', stops
 // the build where it is declared, and FillTemplate accepts exactly N values.
 template <std::size_t N>
 class Template {
 public:
+    static constexpr std::size_t kValues = N;
+
     consteval Template(std::string_view text) : m_text(text)
     {
         const std::size_t count = HoleCount(text);
@@ -40,9 +51,9 @@ public:
         if (count != N)
             throw std::invalid_argument("the template's %s holes are not as many as its type says");
         std::size_t at = 0;
-        for (std::size_t& hole : m_holes) {
-            hole = text.find("%s", at);
-            at = hole + 2;
+        for (std::size_t i = 0; i < N; ++i) {
+            m_holes[i] = {text.find("%s", at), 2, i};
+            at = m_holes[i].at + 2;
         }
         m_oneLine = text.find('\n') == std::string_view::npos;
     }
@@ -50,12 +61,86 @@ public:
     constexpr std::string_view Text() const { return m_text; }
     // Whether the template is one line (most are): then it needs no search for line breaks.
     constexpr bool OneLine() const { return m_oneLine; }
-    constexpr const std::array<std::size_t, N>& Holes() const { return m_holes; }
+    constexpr std::span<const TemplateHole> Holes() const { return m_holes; }
 
 private:
     std::string_view m_text;
-    std::array<std::size_t, N> m_holes{};
+    std::array<TemplateHole, N> m_holes{};
     bool m_oneLine = true;
+};
+
+// A fixed text whose holes are named, $name$, for a template that uses a value
+// more than once or has more than a few: the names are listed once, separated
+// by spaces, and the values are given in that order. At compile time every
+// hole must name a listed name, every listed name must be used, and the names
+// must be N; a '$' that opens no hole stops the build.
+template <std::size_t N>
+class NamedTemplate {
+public:
+    static constexpr std::size_t kValues = N;
+    static constexpr std::size_t kMaxHoles = 32;
+
+    consteval NamedTemplate(std::string_view names, std::string_view text) : m_text(text)
+    {
+        const std::array<std::string_view, N> listed = SplitNames(names);
+        std::array<bool, N> used{};
+        for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at)) {
+            const std::size_t close = text.find('$', at + 1);
+            if (close == std::string_view::npos)
+                throw std::invalid_argument("a '$' in a named template must open a $name$ hole");
+            const std::string_view name = text.substr(at + 1, close - at - 1);
+            std::size_t value = 0;
+            while (value < N && listed[value] != name)
+                ++value;
+            if (value == N)
+                throw std::invalid_argument("a hole of the named template names no listed name");
+            if (m_count == kMaxHoles)
+                throw std::invalid_argument("the named template has more holes than it can hold");
+            m_holes[m_count++] = {at, close + 1 - at, value};
+            used[value] = true;
+            at = close + 1;
+        }
+        for (const bool one : used) {
+            if (!one)
+                throw std::invalid_argument("a listed name of the named template has no hole");
+        }
+        m_oneLine = text.find('\n') == std::string_view::npos;
+    }
+
+    constexpr std::string_view Text() const { return m_text; }
+    constexpr bool OneLine() const { return m_oneLine; }
+    constexpr std::span<const TemplateHole> Holes() const { return {m_holes.data(), m_count}; }
+
+private:
+    static consteval std::array<std::string_view, N> SplitNames(std::string_view names)
+    {
+        std::array<std::string_view, N> listed{};
+        std::size_t count = 0;
+        while (!names.empty()) {
+            const std::size_t end = std::min(names.find(' '), names.size());
+            if (end == 0 || count == N)
+                throw std::invalid_argument("the named template's names are not as many as its type says");
+            listed[count++] = names.substr(0, end);
+            names.remove_prefix(std::min(end + 1, names.size()));
+        }
+        if (count != N)
+            throw std::invalid_argument("the named template's names are not as many as its type says");
+        return listed;
+    }
+
+    std::string_view m_text;
+    std::array<TemplateHole, kMaxHoles> m_holes{};
+    std::size_t m_count = 0;
+    bool m_oneLine = true;
+};
+
+// Either kind of template: its text, its holes and how many values it takes.
+template <typename T>
+concept FixedTemplate = requires(const T& pattern) {
+    { pattern.Text() } -> std::convertible_to<std::string_view>;
+    { pattern.Holes() } -> std::convertible_to<std::span<const TemplateHole>>;
+    { pattern.OneLine() } -> std::convertible_to<bool>;
+    { T::kValues } -> std::convertible_to<std::size_t>;
 };
 
 // Lines of generated text in one buffer, each ended by '\n', so that the text
@@ -77,36 +162,37 @@ struct LineText {
 
 namespace templatefill_detail {
 
-// The text with the hole at holes[i] replaced by values[i]; one value per hole,
-// which the callers below have checked at compile time.
-std::string Fill(std::string_view text, std::span<const std::size_t> holes, std::span<const std::string_view> values);
+// The text with each hole replaced by its value; the callers below have
+// checked at compile time that every hole has one.
+std::string Fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values);
 
 // Appends Fill's text to out as lines: only the template's own line breaks,
 // and its end, end one.
-void AppendLines(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+void AppendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                  std::span<const std::string_view> values);
 // AppendLines for a template of one line.
-void AppendLine(LineText& out, std::string_view text, std::span<const std::size_t> holes,
+void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                 std::span<const std::string_view> values);
 
 }  // namespace templatefill_detail
 
-// The template with each %s replaced, in order, by the next value. Values are
-// inserted as they are; a %s inside a value is not a hole.
-template <std::size_t N, std::convertible_to<std::string_view>... Values>
-    requires(sizeof...(Values) == N)
-std::string FillTemplate(const Template<N>& pattern, const Values&... values)
+// The template with each hole replaced by its value: a %s by the next value, a
+// $name$ by the value given for that name. Values are inserted as they are; a
+// hole inside a value is not a hole.
+template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
+    requires(sizeof...(Values) == Pattern::kValues)
+std::string FillTemplate(const Pattern& pattern, const Values&... values)
 {
-    const std::array<std::string_view, N> texts{std::string_view(values)...};
+    const std::array<std::string_view, Pattern::kValues> texts{std::string_view(values)...};
     return templatefill_detail::Fill(pattern.Text(), pattern.Holes(), texts);
 }
 
 // Appends the filled template to out, one line for each of its lines.
-template <std::size_t N, std::convertible_to<std::string_view>... Values>
-    requires(sizeof...(Values) == N)
-void AppendTemplate(LineText& out, const Template<N>& pattern, const Values&... values)
+template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
+    requires(sizeof...(Values) == Pattern::kValues)
+void AppendTemplate(LineText& out, const Pattern& pattern, const Values&... values)
 {
-    const std::array<std::string_view, N> texts{std::string_view(values)...};
+    const std::array<std::string_view, Pattern::kValues> texts{std::string_view(values)...};
     if (pattern.OneLine())
         templatefill_detail::AppendLine(out, pattern.Text(), pattern.Holes(), texts);
     else
@@ -114,9 +200,9 @@ void AppendTemplate(LineText& out, const Template<N>& pattern, const Values&... 
 }
 
 // The filled template of several lines as a line list.
-template <std::size_t N, std::convertible_to<std::string_view>... Values>
-    requires(sizeof...(Values) == N)
-LineList FillTemplateLines(const Template<N>& pattern, const Values&... values)
+template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
+    requires(sizeof...(Values) == Pattern::kValues)
+LineList FillTemplateLines(const Pattern& pattern, const Values&... values)
 {
     LineText text;
     AppendTemplate(text, pattern, values...);

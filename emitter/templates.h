@@ -3,42 +3,53 @@
 #include "templatefill.h"
 
 // Every fixed text the emitter writes. Each %s is filled, in order, by
-// FillTemplate; the count in a template's type is checked against its text
-// when it compiles. Indentation belongs to the template. A key standing
-// between @" and " is escaped as a string literal's contents; everywhere else
-// names, types and keys go in unchanged.
+// FillTemplate, each $name$ by the value given for that name (the names listed
+// first, in the order the values are given); the count in a template's type is
+// checked against its text when it compiles. Indentation belongs to the
+// template. A key standing between @" and " is escaped as a string literal's
+// contents; everywhere else names, types and keys go in unchanged.
 namespace templates {
 
-// Member statements of initWithDictionary:, without indentation.
-inline constexpr Template<2> kPlain{R"(self.%s = [dict objectForKey:@"%s"];)"};
-inline constexpr Template<3> kConverting{R"(self.%s = [[dict objectForKey:@"%s"] %s];)"};
-inline constexpr Template<3> kNestedClass{R"(self.%s = [[%s alloc] initWithDictionary:[dict objectForKey:@"%s"]];)"};
-inline constexpr Template<2> kMutableDictionary{
-    R"(self.%s = [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"%s"]];)"};
-inline constexpr Template<2> kMutableString{
-    R"(self.%s = [NSMutableString stringWithString:[dict objectForKey:@"%s"]];)"};
-inline constexpr Template<2> kBoolean{R"(self.%s = [[dict objectForKey:@"%s"] boolValue];)"};
+// Member statements of initWithDictionary:, without indentation. $key$ is the
+// JSON key as a string literal's contents.
+inline constexpr NamedTemplate<2> kPlain{"name key", R"(self.$name$ = [dict objectForKey:@"$key$"];)"};
+inline constexpr NamedTemplate<3> kConverting{"name key selector",
+                                              R"(self.$name$ = [[dict objectForKey:@"$key$"] $selector$];)"};
+inline constexpr NamedTemplate<3> kNestedClass{
+    "name key class", R"(self.$name$ = [[$class$ alloc] initWithDictionary:[dict objectForKey:@"$key$"]];)"};
+inline constexpr NamedTemplate<2> kMutableDictionary{
+    "name key", R"(self.$name$ = [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"$key$"]];)"};
+inline constexpr NamedTemplate<2> kMutableString{
+    "name key", R"(self.$name$ = [NSMutableString stringWithString:[dict objectForKey:@"$key$"]];)"};
+inline constexpr NamedTemplate<2> kMutableArray{
+    "name key", R"(self.$name$ = [NSMutableArray arrayWithArray:[dict objectForKey:@"$key$"]];)"};
+inline constexpr NamedTemplate<2> kBoolean{"name key", R"(self.$name$ = [[dict objectForKey:@"$key$"] boolValue];)"};
 
 // The same statements under the NullSafe option. JVObjectForKey (kNullSafeHelper)
 // gives a member only where it is of the class named, so that NSNull, a missing
 // member and a value of another class all read nil, and a message to nil reads 0
 // or NO. A member that is built (a nested class, a mutable copy) is built as
-// above only when the check passes, and is nil otherwise. Holes: Name, Key as
-// literal contents, then the class checked (kSafeChecked), the selector
-// (kSafeConverting), the class built and the Key again (kSafeNestedClass), or
-// the Key again (the mutable copies).
-inline constexpr Template<3> kSafeChecked{R"(self.%s = JVObjectForKey(dict, @"%s", [%s class]);)"};
-inline constexpr Template<2> kSafeUnchecked{R"(self.%s = JVObjectForKey(dict, @"%s", Nil);)"};
-inline constexpr Template<3> kSafeConverting{R"(self.%s = [JVObjectForKey(dict, @"%s", [NSNumber class]) %s];)"};
-inline constexpr Template<2> kSafeBoolean{R"(self.%s = [JVObjectForKey(dict, @"%s", [NSNumber class]) boolValue];)"};
-inline constexpr Template<4> kSafeNestedClass{
-    R"(self.%s = JVObjectForKey(dict, @"%s", [NSDictionary class]) ? [[%s alloc] initWithDictionary:[dict objectForKey:@"%s"]] : nil;)"};
-inline constexpr Template<3> kSafeMutableDictionary{
-    R"(self.%s = JVObjectForKey(dict, @"%s", [NSDictionary class]) ? [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"%s"]] : nil;)"};
-inline constexpr Template<3> kSafeMutableString{
-    R"(self.%s = JVObjectForKey(dict, @"%s", [NSString class]) ? [NSMutableString stringWithString:[dict objectForKey:@"%s"]] : nil;)"};
-inline constexpr Template<3> kSafeMutableArray{
-    R"(self.%s = JVObjectForKey(dict, @"%s", [NSArray class]) ? [NSMutableArray arrayWithArray:[dict objectForKey:@"%s"]] : nil;)"};
+// above only when the check passes, and is nil otherwise. $checked$ is the
+// class checked.
+inline constexpr NamedTemplate<3> kSafeChecked{"name key checked",
+                                               R"(self.$name$ = JVObjectForKey(dict, @"$key$", [$checked$ class]);)"};
+inline constexpr NamedTemplate<2> kSafeUnchecked{"name key", R"(self.$name$ = JVObjectForKey(dict, @"$key$", Nil);)"};
+inline constexpr NamedTemplate<3> kSafeConverting{
+    "name key selector", R"(self.$name$ = [JVObjectForKey(dict, @"$key$", [NSNumber class]) $selector$];)"};
+inline constexpr NamedTemplate<2> kSafeBoolean{
+    "name key", R"(self.$name$ = [JVObjectForKey(dict, @"$key$", [NSNumber class]) boolValue];)"};
+inline constexpr NamedTemplate<3> kSafeNestedClass{
+    "name key class",
+    R"(self.$name$ = JVObjectForKey(dict, @"$key$", [NSDictionary class]) ? [[$class$ alloc] initWithDictionary:[dict objectForKey:@"$key$"]] : nil;)"};
+inline constexpr NamedTemplate<2> kSafeMutableDictionary{
+    "name key",
+    R"(self.$name$ = JVObjectForKey(dict, @"$key$", [NSDictionary class]) ? [NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"$key$"]] : nil;)"};
+inline constexpr NamedTemplate<2> kSafeMutableString{
+    "name key",
+    R"(self.$name$ = JVObjectForKey(dict, @"$key$", [NSString class]) ? [NSMutableString stringWithString:[dict objectForKey:@"$key$"]] : nil;)"};
+inline constexpr NamedTemplate<2> kSafeMutableArray{
+    "name key",
+    R"(self.$name$ = JVObjectForKey(dict, @"$key$", [NSArray class]) ? [NSMutableArray arrayWithArray:[dict objectForKey:@"$key$"]] : nil;)"};
 
 // Member texts.
 inline constexpr Template<1> kPointerType{"%s*"};
@@ -50,23 +61,22 @@ inline constexpr Template<0> kBlankLine{""};
 // Header lines of one class.
 inline constexpr Template<1> kInterface{"@interface %s : NSObject"};
 inline constexpr Template<0> kOpenBrace{"{"};
-inline constexpr Template<3> kInstanceVariable{"    %s _%s;%s"};
+inline constexpr NamedTemplate<3> kInstanceVariable{"type ivar comment", "    $type$ $ivar$;$comment$"};
 inline constexpr Template<0> kCloseBrace{"}"};
-inline constexpr Template<4> kProperty{"@property (nonatomic, %s) %s %s;%s"};
+inline constexpr NamedTemplate<4> kProperty{"storage type name comment",
+                                           "@property (nonatomic, $storage$) $type$ $name$;$comment$"};
 inline constexpr Template<0> kInitDeclaration{"- (id)initWithDictionary:(NSDictionary*)dict;"};
 inline constexpr Template<0> kEnd{"@end"};
 
 // Implementation lines of one class.
 inline constexpr Template<1> kImplementation{"@implementation %s"};
-inline constexpr Template<2> kSynthesize{"@synthesize %s = _%s;"};
+inline constexpr NamedTemplate<2> kSynthesize{"name ivar", "@synthesize $name$ = $ivar$;"};
 inline constexpr Template<0> kInitDefinition{"- (id)initWithDictionary:(NSDictionary*)dict"};
 inline constexpr Template<0> kIfSuperInit{"    if (self = [super init])"};
 inline constexpr Template<0> kOpenIfBody{"    {"};
 inline constexpr Template<0> kCloseIfBody{"    }"};
 inline constexpr Template<0> kReturnSelf{"    return self;"};
 inline constexpr Template<1> kMemberStatement{"        %s"};
-inline constexpr Template<2> kMutableArrayCopy{
-    R"(        self.%s = [NSMutableArray arrayWithArray:[dict objectForKey:@"%s"]];)"};
 
 // The first line of each text written as a file of its own: the header imports
 // Foundation, the implementation its header, named after the root class.
@@ -89,35 +99,33 @@ static id JVObjectForKey(NSDictionary* dict, NSString* key, Class expected)
 )"};
 
 // The block that fills an array of objects, with a blank line before and after
-// it. Holes by line: Key, Key as literal contents | Key, Key | Key, Key |
-// ArrayItemType, ArrayItemType, Key | Key | GeneratedName, Key.
-inline constexpr Template<12> kArrayOfObjects{R"(
-        NSArray* rawArray_%s = [dict objectForKey:@"%s"];
-        NSMutableArray* array_%s = [NSMutableArray arrayWithCapacity:[rawArray_%s count]];
-        for (NSDictionary* sub_%s in rawArray_%s)
+// it. Its locals are named after $local$ (the plan's local stem); $key$ is the
+// key as literal contents, $item$ the item class.
+inline constexpr NamedTemplate<4> kArrayOfObjects{"local key item name", R"(
+        NSArray* rawArray_$local$ = [dict objectForKey:@"$key$"];
+        NSMutableArray* array_$local$ = [NSMutableArray arrayWithCapacity:[rawArray_$local$ count]];
+        for (NSDictionary* sub_$local$ in rawArray_$local$)
         {
-            %s* item = [[%s alloc] initWithDictionary:sub_%s];
-            [array_%s addObject:item];
+            $item$* item = [[$item$ alloc] initWithDictionary:sub_$local$];
+            [array_$local$ addObject:item];
         }
-        self.%s = array_%s;
+        self.$name$ = array_$local$;
 )"};
 
 // kArrayOfObjects under the NullSafe option: the array is read only where it is
 // an array, an item only where it is a dictionary, and a member that is no
-// array reads nil. Holes by line: Key, Key as literal contents | Key, Key |
-// Key, Key | Key | ArrayItemType, ArrayItemType, Key | Key | GeneratedName,
-// Key, Key.
-inline constexpr Template<14> kSafeArrayOfObjects{R"(
-        NSArray* rawArray_%s = JVObjectForKey(dict, @"%s", [NSArray class]);
-        NSMutableArray* array_%s = [NSMutableArray arrayWithCapacity:[rawArray_%s count]];
-        for (NSDictionary* sub_%s in rawArray_%s)
+// array reads nil.
+inline constexpr NamedTemplate<4> kSafeArrayOfObjects{"local key item name", R"(
+        NSArray* rawArray_$local$ = JVObjectForKey(dict, @"$key$", [NSArray class]);
+        NSMutableArray* array_$local$ = [NSMutableArray arrayWithCapacity:[rawArray_$local$ count]];
+        for (NSDictionary* sub_$local$ in rawArray_$local$)
         {
-            if (![sub_%s isKindOfClass:[NSDictionary class]])
+            if (![sub_$local$ isKindOfClass:[NSDictionary class]])
                 continue;
-            %s* item = [[%s alloc] initWithDictionary:sub_%s];
-            [array_%s addObject:item];
+            $item$* item = [[$item$ alloc] initWithDictionary:sub_$local$];
+            [array_$local$ addObject:item];
         }
-        self.%s = rawArray_%s ? array_%s : nil;
+        self.$name$ = rawArray_$local$ ? array_$local$ : nil;
 )"};
 
 }  // namespace templates

@@ -1,5 +1,7 @@
 #include "hazardcheck.h"
 
+#include "../emitter/classplan.h"
+
 #include "facthazards.h"
 #include "jsontreetag.h"
 #include "memberfit.h"
@@ -104,34 +106,43 @@ bool IsTypeText(std::string_view type)
 
 class Checker {
 public:
-    Checker(const StructureNode& root, const CodeFormats& formats) : m_root(root), m_nullSafe(formats.NullSafe) {}
+    Checker(const StructureNode& root, const CodeFormats& formats)
+        : m_root(root), m_nullSafe(formats.NullSafe), m_plan(root)
+    {
+    }
 
-    // Checks the classes in the order the emitter writes them, each class's name
+    // Checks the classes in the order they are generated, each class's name
     // before its members; the members' classes come next, in member order.
     void run()
     {
         // A root that is an array of objects is read from its first item as a member's array is.
         if (std::optional<Hazard> items = ItemsFactHazard(m_root, m_nullSafe))
             add(m_root, items->kind, items->field, std::move(items->reason), std::move(items->fix));
-        std::vector<const StructureNode*> pending{&m_root};
-        std::vector<const StructureNode*> below;
-        while (!pending.empty()) {
-            const StructureNode* node = pending.back();
-            pending.pop_back();
-            checkClassName(*node);
-            below.clear();
-            checkMembers(*node, below);
-            pending.insert(pending.end(), below.rbegin(), below.rend());
-        }
+        forEachCheckedClass([this](const StructureNode& node) {
+            checkClassName(node);
+            checkMembers(node);
+        });
     }
 
     std::vector<std::pair<const StructureNode*, Hazard>> m_found;
 
 private:
-    static std::string_view ClassNameOf(const StructureNode& node)
+    static std::string_view ClassNameOf(const StructureNode& node) { return node.tag->ClassName(); }
+
+    // Calls check with the node of each planned class the code will have once
+    // fixed, in the plan's order: a member whose keys are data is fixed to a
+    // dictionary, so its class and every class below it are left out.
+    template <typename Check>
+    void forEachCheckedClass(Check check) const
     {
-        const JsonTreeTag& tag = *node.tag;
-        return ValueKindOf(tag.Value) == vkArray ? tag.ArrayItemType.view() : tag.GeneratedType.view();
+        std::vector<bool> left(m_plan.Size(), false);
+        for (std::size_t i = 0; i < m_plan.Size(); ++i) {
+            const PlannedClass& planned = m_plan[i];
+            if (planned.holder != PlannedClass::kNoHolder && (left[planned.holder] || IsDataKeyed(*planned.node)))
+                left[i] = true;
+            else
+                check(*planned.node);
+        }
     }
 
     // Starts loading a tag the check reads soon: a big class's tags lie far
@@ -156,11 +167,6 @@ private:
         return IsClassObject(*member.tag) && KeysAreData(member);
     }
 
-    // Whether the member's type gives it a class of its own or of its array's items (its keys aside).
-    static bool HasClass(const JsonTreeTag& tag) { return IsClassObject(tag) || tag.IsArrayOfObjects(); }
-
-    // Whether a member generates a class (of its own, or of its array's items).
-    static bool GeneratesClass(const StructureNode& member) { return HasClass(*member.tag) && !IsDataKeyed(member); }
 
     // Every class name as it stands; only a class name's fix needs them, so
     // they are gathered when the first one does.
@@ -169,16 +175,7 @@ private:
         if (m_classNamesKnown)
             return m_classNames;
         m_classNamesKnown = true;
-        std::vector<const StructureNode*> pending{&m_root};
-        while (!pending.empty()) {
-            const StructureNode* node = pending.back();
-            pending.pop_back();
-            m_classNames.insert(ClassNameOf(*node));
-            for (const StructureNode* member : node->children) {
-                if (GeneratesClass(*member))
-                    pending.push_back(member);
-            }
-        }
+        forEachCheckedClass([this](const StructureNode& node) { m_classNames.insert(ClassNameOf(node)); });
         return m_classNames;
     }
 
@@ -215,8 +212,8 @@ private:
         add(node, *kind, field, std::move(reason), fix);
     }
 
-    // Checks the members of node's class; adds to below the members that generate classes.
-    void checkMembers(const StructureNode& node, std::vector<const StructureNode*>& below)
+    // Checks the members of node's class.
+    void checkMembers(const StructureNode& node)
     {
         m_currentOf = nullptr;
         m_resolved.clear();
@@ -239,8 +236,6 @@ private:
             m_repeatedKeys.Note(*member->tag);
             const bool dataKeyed = IsDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
-            if (!dataKeyed && HasClass(*member->tag))
-                below.push_back(member);
             checkName(node, *member, type);
             // Storage is judged by the type as it stands, so that its fix alone
             // never gives a scalar an object's storage; a type that is no type
@@ -296,7 +291,7 @@ private:
         m_identifierStems.clear();
         for (const StructureNode* member : owner.children) {
             m_current.insert(member->tag->GeneratedName);
-            if (member->tag->IsArrayOfObjects() && IsIdentifier(member->tag->Key))
+            if (member->tag->IsArrayOfObjects() && LocalsNamedByKey(*member->tag))
                 m_identifierStems.insert(member->tag->Key);
         }
     }
@@ -405,8 +400,8 @@ private:
         const JsonTreeTag& tag = *member.tag;
         const std::string_view name = tag.GeneratedName;
         const bool objectTyped = IsObjectMember(tag, type);
-        // The array block names its locals after the key, or after the name when the key is no identifier.
-        const bool stemIsName = tag.IsArrayOfObjects() && !IsIdentifier(tag.Key);
+        // The array block's local names, as the plan makes them: from the key, or from the name.
+        const bool stemIsName = tag.IsArrayOfObjects() && !LocalsNamedByKey(tag);
         if (stemIsName)
             learnCurrent(owner);
         std::optional<HazardKind> kind;
@@ -502,7 +497,8 @@ private:
     static constexpr std::size_t kLookAhead = 8;  // members ahead whose name lookups are prefetched
 
     const StructureNode& m_root;
-    const bool m_nullSafe;  // the initializers never raise: hazards whose only harm is raising do not count
+    const bool m_nullSafe;
+    const ClassPlan m_plan;  // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
     TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
     std::deque<std::string> m_fixNames;  // the fixed names the sets refer to

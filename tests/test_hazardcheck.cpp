@@ -1,4 +1,4 @@
-#include "emitter/membertexts.h"
+#include "emitter/classplan.h"
 #include "model/applyfixes.h"
 #include "model/hazardcheck.h"
 #include "model/sampledocument.h"

@@ -1,3 +1,4 @@
+#include "emitter/classplan.h"
 #include "emitter/membertexts.h"
 #include "emitter/templates.h"
 #include "model/sampledocument.h"
@@ -43,12 +44,13 @@ TEST_P(MemberTexts, GiveTypeTextAndInitializer)
     SampleDocument model;
     StructureTree tree;
     const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    JsonTreeTag& tag = *member.tag;
-    bool needsClass = !c.needsClass;
-    EXPECT_EQ(MemberTypeText(tag), c.typeText);
-    EXPECT_EQ(MemberInitializer(tag, needsClass), c.statement);
-    EXPECT_EQ(needsClass, c.needsClass);
-    EXPECT_EQ(ArrayItemComment(tag, member), "");
+    const MemberPlan plan = PlanMember(member, {});
+    EXPECT_EQ(MemberTypeText(*member.tag), c.typeText);
+    EXPECT_EQ(plan.type, c.typeText);
+    EXPECT_EQ(MemberInitializer(plan), c.statement);
+    EXPECT_EQ(plan.statement == MemberStatement::NestedClass, c.needsClass);
+    EXPECT_EQ(GetsClass(*member.tag), c.needsClass);
+    EXPECT_EQ(ArrayItemComment(plan), "");
 }
 
 const std::string kPlain = R"(self.name = [dict objectForKey:@"k"];)";
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         MemberCase{"{}", "MyThing", "MyThing*",
                    R"(self.name = [[MyThing alloc] initWithDictionary:[dict objectForKey:@"k"]];)", true},
         MemberCase{"[1]", "NSArray", "NSArray*", kPlain, false},
-        MemberCase{"[1]", "NSMutableArray", "NSMutableArray*", kPlain, false},
+        MemberCase{"[1]", "NSMutableArray", "NSMutableArray*",
+                   R"(self.name = [NSMutableArray arrayWithArray:[dict objectForKey:@"k"]];)", false},
         MemberCase{"[]", "NSSet", "NSSet*", kPlain, false}));
 
 TEST(MemberTexts, ArrayOfObjectsCommentNamesTheItemClass)
@@ -110,11 +113,12 @@ TEST(MemberTexts, ArrayOfObjectsCommentNamesTheItemClass)
     model.BuildEditableGrids(tree.Item(0));
     const StructureNode& list = *tree.Item(0)->Child(0);
     EXPECT_EQ(MemberTypeText(*list.tag), "NSArray*");
-    EXPECT_EQ(ArrayItemComment(*list.tag, list), " // array of list_Item");
+    EXPECT_EQ(ArrayItemComment(PlanMember(list, {})), " // array of list_Item");
+    EXPECT_EQ(MemberInitializer(PlanMember(list, {})), "") << "an array of objects is a block of its own";
     list.tag->ArrayItemType = "";
-    EXPECT_EQ(ArrayItemComment(*list.tag, list), " // array of ") << "the fixed part keeps its trailing space";
+    EXPECT_EQ(ArrayItemComment(PlanMember(list, {})), " // array of ") << "the fixed part keeps its trailing space";
     const StructureNode& empty = *tree.Item(0)->Child(1);
-    EXPECT_EQ(ArrayItemComment(*empty.tag, empty), " // array of empty_Item");
+    EXPECT_EQ(ArrayItemComment(PlanMember(empty, {})), " // array of empty_Item");
 }
 
 TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
@@ -122,10 +126,9 @@ TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
     SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, R"({"a\"b\\c\n\r\t\u0001\u001f é%s":{}})", tree);
-    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
-    tag.GenerateDefault();
-    bool needsClass = false;
-    EXPECT_EQ(MemberInitializer(tag, needsClass),
+    const StructureNode& member = *tree.Item(0)->Child(0);
+    member.tag->GenerateDefault();
+    EXPECT_EQ(MemberInitializer(PlanMember(member, {})),
               "self.a\"b\\c\n\r\t\x01\x1f é%s = [[Ta\"b\\c\n\r\t\x01\x1f é%s alloc] initWithDictionary:"
               "[dict objectForKey:@\"a\\\"b\\\\c\\n\\r\\t\\001\\037 é%s\"]];");
 }
@@ -154,9 +157,9 @@ TEST_P(NullSafeMemberTexts, CheckTheMembersClassBeforeReadingIt)
     SampleDocument model;
     StructureTree tree;
     const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    bool needsClass = !c.needsClass;
-    EXPECT_EQ(MemberInitializer(*member.tag, needsClass, true), c.statement);
-    EXPECT_EQ(needsClass, c.needsClass);
+    const MemberPlan plan = PlanMember(member, CodeFormats{false, false, true});
+    EXPECT_EQ(MemberInitializer(plan, true), c.statement);
+    EXPECT_EQ(plan.statement == MemberStatement::NestedClass, c.needsClass);
 }
 
 std::string Checked(const std::string& checkedClass)
@@ -213,10 +216,9 @@ TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
     StructureTree tree;
     // "?\?" is "??" that g++ reads as no trigraph.
     ParseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
-    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
-    tag.GenerateDefault();
-    bool needsClass = false;
-    EXPECT_EQ(MemberInitializer(tag, needsClass, true),
+    const StructureNode& member = *tree.Item(0)->Child(0);
+    member.tag->GenerateDefault();
+    EXPECT_EQ(MemberInitializer(PlanMember(member, CodeFormats{false, false, true}), true),
               "self.a\"b?\?= = JVObjectForKey(dict, @\"a\\\"b\\?\\?=\", [NSDictionary class]) ? "
               "[[Ta\"b?\?= alloc] initWithDictionary:[dict objectForKey:@\"a\\\"b\\?\\?=\"]] : nil;");
 }
@@ -255,11 +257,10 @@ TEST_P(KeyLiterals, DenoteTheKeyUnderEveryCompilerMode)
     SampleDocument model;
     StructureTree tree;
     ParseAndWalk(model, "{\"" + c.key + "\":\"s\"}", tree);
-    JsonTreeTag& tag = *tree.Item(0)->Child(0)->tag;
-    tag.GenerateDefault();
-    tag.GeneratedName = "name";
-    bool needsClass = true;
-    EXPECT_EQ(MemberInitializer(tag, needsClass), "self.name = [dict objectForKey:@\"" + c.literal + "\"];");
+    const StructureNode& member = *tree.Item(0)->Child(0);
+    member.tag->GenerateDefault();
+    member.tag->GeneratedName = "name";
+    EXPECT_EQ(MemberInitializer(PlanMember(member, {})), "self.name = [dict objectForKey:@\"" + c.literal + "\"];");
 }
 
 // With trigraphs on, ??/ is a backslash and ??= ??' ??( ??) ??! ??< ??> ??-

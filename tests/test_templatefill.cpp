@@ -21,9 +21,10 @@ static_assert(Fillable<decltype(templates::kEnd)>);
 static_assert(!Fillable<decltype(templates::kEnd), Text>);
 static_assert(Fillable<decltype(templates::kPointerType), std::string_view>);
 static_assert(!Fillable<decltype(templates::kPointerType), int>);
-static_assert(Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text, Text, Text, Text, Text, Text,
-                       Text, Text, Text>);
-static_assert(!Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text, Text, Text, Text, Text>);
+static_assert(Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text>);
+static_assert(!Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text>);
+static_assert(!Fillable<decltype(templates::kArrayOfObjects), Text, Text, Text, Text, Text, Text, Text, Text, Text,
+                        Text, Text, Text>);
 
 struct CountCase {
     std::string_view text;
@@ -58,6 +59,18 @@ TEST(TemplateFill, FillsHolesInOrderAndLeavesValuesAsTheyAre)
     static constexpr Template<2> kEnds{"%s%s"};
     EXPECT_EQ(FillTemplate(kEnds, "x", "y"), "xy");
     EXPECT_EQ(FillTemplate(templates::kEnd), "@end");
+}
+
+// A named hole takes the value given for its name wherever it stands, as often
+// as it stands there; a value holding a hole's text is no hole.
+TEST(TemplateFill, NamedHolesTakeTheValueOfTheirName)
+{
+    static constexpr NamedTemplate<3> kNamed{"first second third", "$second$<$first$|$third$|$first$>"};
+    EXPECT_EQ(FillTemplate(kNamed, "a", "b", "c"), "b<a|c|a>");
+    EXPECT_EQ(FillTemplate(kNamed, "$second$", "", "%s"), "<$second$|%s|$second$>");
+    static constexpr NamedTemplate<1> kBlock{"x", "\n  $x$\n  $x$$x$\n"};
+    EXPECT_EQ(FillTemplateLines(kBlock, "1\n2"), (LineList{"", "  1\n2", "  1\n21\n2", ""}));
+    EXPECT_EQ(FillTemplate(templates::kSynthesize, "count", "_count"), "@synthesize count = _count;");
 }
 
 TEST(TemplateFill, SplitsOnlyAtTheTemplatesOwnLineBreaks)

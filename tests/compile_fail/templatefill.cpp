@@ -8,8 +8,17 @@
 constexpr Template<2> kChecked{"only %s"};
 #elif defined(JV_LONE_PERCENT)
 constexpr Template<1> kChecked{"%s at 50%"};
+#elif defined(JV_NAMED_UNKNOWN_HOLE)
+constexpr NamedTemplate<1> kChecked{"name", "$name$ and $other$"};
+#elif defined(JV_NAMED_UNUSED_NAME)
+constexpr NamedTemplate<2> kChecked{"name key", "$name$ only"};
+#elif defined(JV_NAMED_OPEN_HOLE)
+constexpr NamedTemplate<1> kChecked{"name", "$name$ costs $5"};
+#elif defined(JV_NAMED_TOO_FEW_VALUES)
+const std::string kFilled = FillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a");
 #elif defined(JV_TOO_MANY_VALUES)
 const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a", "b");
 #else
 const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a");
+const std::string kNamed = FillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a", "b");
 #endif

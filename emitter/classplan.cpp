@@ -1,0 +1,180 @@
+#include "classplan.h"
+
+#include "stringliteral.h"
+#include "templates.h"
+
+#include "../model/jsondocument.h"
+#include "../model/jsontreetag.h"
+#include "../model/objcnames.h"
+#include "../model/structurenode.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The scalar number types and the NSNumber selector that converts to each.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSelectors = {{
+    {"char", "charValue"},
+    {"unsigned char", "unsignedCharValue"},
+    {"short", "shortValue"},
+    {"unsigned short", "unsignedShortValue"},
+    {"int", "intValue"},
+    {"unsigned int", "unsignedIntValue"},
+    {"long", "longValue"},
+    {"unsigned long", "unsignedLongValue"},
+    {"long long", "longLongValue"},
+    {"int64_t", "longLongValue"},
+    {"unsigned long long", "unsignedLongLongValue"},
+    {"uint64_t", "unsignedLongLongValue"},
+    {"float", "floatValue"},
+    {"double", "doubleValue"},
+    {"NSInteger", "integerValue"},
+    {"NSUInteger", "unsignedIntegerValue"},
+}};
+
+// The Foundation classes a null-safe read checks a member against, by declared
+// type: a mutable class is checked as its immutable one, since the JSON reader
+// gives immutable values. Any other type (id, a class of the user's) is checked
+// only against NSNull: there is no class to name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCheckedClasses = {{
+    {"NSString", "NSString"},
+    {"NSMutableString", "NSString"},
+    {"NSNumber", "NSNumber"},
+    {"NSArray", "NSArray"},
+    {"NSMutableArray", "NSArray"},
+    {"NSDictionary", "NSDictionary"},
+    {"NSMutableDictionary", "NSDictionary"},
+    {"NSNull", "NSNull"},
+}};
+
+// The entry of table for type, or an empty text when it has none.
+template <std::size_t N>
+std::string_view Lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                        std::string_view type)
+{
+    for (const auto& [name, entry] : table) {
+        if (type == name)
+            return entry;
+    }
+    return {};
+}
+
+bool IsDictionaryType(std::string_view type)
+{
+    return type == "NSDictionary" || type == "NSMutableDictionary";
+}
+
+MemberStatement StatementOf(const JsonTreeTag& tag, JsonValueKind kind, std::string_view type)
+{
+    switch (kind) {
+    case vkObject:
+        if (type == "NSDictionary")
+            return MemberStatement::Plain;
+        return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
+    case vkNumber:
+        return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
+    case vkString:
+        return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
+    case vkBoolean:
+        return MemberStatement::Boolean;
+    case vkArray:
+        if (tag.IsArrayOfObjects())
+            return MemberStatement::ArrayOfObjects;
+        return type == "NSMutableArray" ? MemberStatement::MutableArray : MemberStatement::Plain;
+    case vkNull:
+        break;
+    }
+    return MemberStatement::Plain;
+}
+
+// Whether the sample's value is null, or the facts of every item show the
+// member null or missing in some item.
+bool NullOrMissing(const JsonTreeTag& tag)
+{
+    if (ValueKindOf(tag.Value) == vkNull)
+        return true;
+    const JsonDocument* document = tag.Value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    if (facts == nullptr || facts->parent == PlaceFacts::None)
+        return false;
+    return facts->kinds[vkNull] > 0 || facts->present < document->places[facts->parent].kinds[vkObject];
+}
+
+}  // namespace
+
+bool GetsClass(const JsonTreeTag& tag)
+{
+    return tag.IsArrayOfObjects() || (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType));
+}
+
+bool LocalsNamedByKey(const JsonTreeTag& tag)
+{
+    return IsIdentifier(tag.Key);
+}
+
+std::string MemberTypeText(const JsonTreeTag& tag)
+{
+    switch (ValueKindOf(tag.Value)) {
+    case vkNumber:
+        return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
+                                               : tag.GeneratedType.str();
+    case vkBoolean:
+        return tag.GeneratedType.str();
+    default:
+        // id is a pointer already: "id*" could hold no object.
+        return tag.GeneratedType == "id" ? tag.GeneratedType.str()
+                                         : FillTemplate(templates::kPointerType, tag.GeneratedType);
+    }
+}
+
+MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
+{
+    const JsonTreeTag& tag = *member.tag;
+    MemberPlan plan;
+    plan.node = &member;
+    plan.kind = ValueKindOf(tag.Value);
+    plan.typeName = tag.GeneratedType;
+    plan.statement = StatementOf(tag, plan.kind, plan.typeName);
+    plan.type = MemberTypeText(tag);
+    plan.object = plan.type.ends_with('*') || plan.typeName == "id";
+    plan.canBeNil = plan.object && (formats.NullSafe || NullOrMissing(tag));
+    plan.name = tag.GeneratedName;
+    plan.ivar.reserve(plan.name.size() + 1);
+    plan.ivar.append("_").append(plan.name);
+    plan.storage = tag.StorageType;
+    plan.key = tag.Key;
+    plan.keyLiteral = LiteralContents(tag.Key);
+    if (plan.statement == MemberStatement::Converting)
+        plan.selector = Lookup(kSelectors, plan.typeName);
+    else if (plan.statement == MemberStatement::Boolean)
+        plan.selector = "boolValue";
+    else if (plan.statement == MemberStatement::Plain)
+        plan.checkedClass = Lookup(kCheckedClasses, plan.typeName);
+    if (plan.statement == MemberStatement::ArrayOfObjects) {
+        plan.itemClass = tag.ArrayItemType;
+        plan.local = LocalsNamedByKey(tag) ? tag.Key.view() : tag.GeneratedName.view();
+    }
+    return plan;
+}
+
+// An explicit stack keeps nesting of any depth off the call stack.
+ClassPlan::ClassPlan(const StructureNode& root)
+{
+    std::vector<PlannedClass> pending{{&root, root.tag->ClassName(), PlannedClass::kNoHolder}};
+    while (!pending.empty()) {
+        m_classes.push_back(pending.back());
+        pending.pop_back();
+        const std::size_t holder = m_classes.size() - 1;
+        const std::vector<StructureNode*>& members = m_classes.back().node->children;
+        for (auto member = members.rbegin(); member != members.rend(); ++member) {
+            if (GetsClass(*(*member)->tag))
+                pending.push_back({*member, (*member)->tag->ClassName(), holder});
+        }
+    }
+}
+
+bool ClassPlan::AnyMember() const
+{
+    return !m_classes.front().node->children.empty();
+}
