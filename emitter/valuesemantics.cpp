@@ -4,6 +4,8 @@
 #include "templates.h"
 #include "valuetemplates.h"
 
+#include "../model/structurenode.h"
+
 namespace {
 
 using namespace valuetemplates;
@@ -131,12 +133,13 @@ void AppendDescribe(const ValueMember& member, LineText& out)
     }
 }
 
-// Appends one line per member: step(member, out).
+// Appends each member's lines: step(member, out). Each pass plans the members
+// anew, as the emitter does, so that no class is held planned whole.
 template <typename Step>
-void ForEach(const std::vector<ValueMember>& members, LineText& out, Step step)
+void ForEach(const PlannedClass& planned, const CodeFormats& formats, LineText& out, Step step)
 {
-    for (const ValueMember& member : members)
-        step(member, out);
+    for (const StructureNode* member : planned.node->children)
+        step(ValueMemberOf(PlanMember(*member, formats)), out);
 }
 
 }  // namespace
@@ -162,30 +165,30 @@ void AppendInterface(std::string_view className, const CodeFormats& formats, Lin
     AppendTemplate(out, formats.ValueSemantics ? kInterface : templates::kInterface, className);
 }
 
-void AppendValueMethods(std::string_view className, const std::vector<ValueMember>& members,
-                        const CodeFormats& formats, LineText& out)
+void AppendValueMethods(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
 {
     if (!formats.ValueSemantics)
         return;
     AppendTemplate(out, kSupportsSecureCoding);
     AppendTemplate(out, kInitWithCoder);
-    ForEach(members, out, AppendDecode);
+    ForEach(planned, formats, out, AppendDecode);
     AppendTemplate(out, kCloseInitWithCoder);
     AppendTemplate(out, kEncodeWithCoder);
-    ForEach(members, out, AppendEncode);
+    ForEach(planned, formats, out, AppendEncode);
     AppendTemplate(out, kCloseMethod);
-    AppendTemplate(out, kCopyWithZone, className);
-    ForEach(members, out, AppendCopy);
+    AppendTemplate(out, kCopyWithZone, planned.name, planned.name);
+    ForEach(planned, formats, out, AppendCopy);
     AppendTemplate(out, kReturnCopy);
-    AppendTemplate(out, kIsEqual);
-    if (!members.empty())
-        AppendTemplate(out, kOther, className);
-    ForEach(members, out, AppendEqual);
+    AppendTemplate(out, kIsEqual, planned.name);
+    // A class without members would leave the local unused.
+    if (!planned.node->children.empty())
+        AppendTemplate(out, kOther, planned.name);
+    ForEach(planned, formats, out, AppendEqual);
     AppendTemplate(out, kReturnYes);
     AppendTemplate(out, kHash);
-    ForEach(members, out, AppendHash);
+    ForEach(planned, formats, out, AppendHash);
     AppendTemplate(out, kReturnHash);
-    AppendTemplate(out, kDescription, kClassConversion, kAddressConversion);
-    ForEach(members, out, AppendDescribe);
+    AppendTemplate(out, kDescription, kClassConversion, kAddressConversion, planned.name);
+    ForEach(planned, formats, out, AppendDescribe);
     AppendTemplate(out, kCloseDescription);
 }

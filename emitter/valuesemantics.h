@@ -4,11 +4,11 @@
 
 #include "templatefill.h"
 
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 struct MemberPlan;
+struct PlannedClass;
 
 // How value semantics store, copy, compare and print one member.
 enum class ValueForm : std::uint8_t {
@@ -38,5 +38,4 @@ void AppendInterface(std::string_view className, const CodeFormats& formats, Lin
 // class's implementation: supportsSecureCoding, initWithCoder:,
 // encodeWithCoder:, copyWithZone:, isEqual:, hash and description, each built
 // from every member; nothing otherwise.
-void AppendValueMethods(std::string_view className, const std::vector<ValueMember>& members,
-                        const CodeFormats& formats, LineText& out);
+void AppendValueMethods(const PlannedClass& planned, const CodeFormats& formats, LineText& out);

@@ -68,12 +68,14 @@ inline constexpr Template<2> kEncodeFloat{R"(    [coder encodeFloat:self.%s forK
 inline constexpr Template<2> kEncodeBool{R"(    [coder encodeBool:self.%s forKey:@"%s"];)"};
 inline constexpr Template<0> kCloseMethod{"}\n"};
 
-// A copy is a new object of the same class whose object members are copies:
+// A copy is a new object of the class whose object members are copies:
 // generated classes copy themselves the same way, and arrays and dictionaries
-// are built anew from copies of their items. Hole: the class name.
-inline constexpr Template<1> kCopyWithZone{R"(- (id)copyWithZone:(NSZone*)zone
+// are built anew from copies of their items. The class is named rather than
+// asked of self: a property named "class" (a hazard, but it compiles) would
+// make [self class] its getter. Hole: the class name, twice.
+inline constexpr Template<2> kCopyWithZone{R"(- (id)copyWithZone:(NSZone*)zone
 {
-    %s* copy = [[[self class] allocWithZone:zone] init];)"};
+    %s* copy = [[%s allocWithZone:zone] init];)"};
 // Holes: Name, Name (and the collection's class, then Name, for the collections).
 inline constexpr Template<2> kCopyScalar{"    copy.%s = self.%s;"};
 inline constexpr Template<2> kCopyObject{"    copy.%s = [self.%s copy];"};
@@ -87,12 +89,13 @@ inline constexpr Template<0> kReturnCopy{R"(    return copy;
 }
 )"};
 
-// Equality: the same class and every member equal; two nil members are equal.
-inline constexpr Template<0> kIsEqual{R"(- (BOOL)isEqual:(id)object
+// Equality: an object of the class (for the reason above, by name) whose
+// members are all equal; two nil members are equal. Hole: the class name.
+inline constexpr Template<1> kIsEqual{R"(- (BOOL)isEqual:(id)object
 {
     if (object == self)
         return YES;
-    if ([object class] != [self class])
+    if (![object isKindOfClass:[%s class]])
         return NO;)"};
 // Hole: the class name.
 inline constexpr Template<1> kOther{"    %s* other = object;"};
@@ -122,9 +125,10 @@ inline constexpr Template<0> kReturnHash{R"(    return hash;
 // The description names the class, the object and every member with its
 // value. A template cannot hold a '%' of its own, so each conversion of the
 // format strings is a hole filled with one of the k...Conversion texts.
-inline constexpr Template<2> kDescription{R"(- (NSString*)description
+// Holes: the two conversions, the class name.
+inline constexpr Template<3> kDescription{R"(- (NSString*)description
 {
-    NSMutableString* text = [NSMutableString stringWithFormat:@"<%s: %s", [self class], self];)"};
+    NSMutableString* text = [NSMutableString stringWithFormat:@"<%s: %s", [%s class], self];)"};
 inline constexpr std::string_view kClassConversion = "%@";
 inline constexpr std::string_view kAddressConversion = "%p";
 // Holes: Name, the conversion, the value (one of the k...Value texts).

@@ -11,19 +11,58 @@ typedef unsigned long NSUInteger;
 // As Apple's objc.h defines them outside C++.
 #define nil ((void*)0)
 #define Nil ((void*)0)
+#define YES __objc_yes
+#define NO __objc_no
 
-@interface NSObject
+// As Apple's NSObjCRuntime.h defines them.
+#define NS_FORMAT_FUNCTION(F, A) __attribute__((format(__NSString__, F, A)))
+#define NS_REQUIRES_NIL_TERMINATION __attribute__((sentinel(0, 1)))
+
+typedef struct _NSZone NSZone;
+
+@class NSString;
+
+// Value semantics (equality, hash, description) go through the NSObject protocol.
+@protocol NSObject
+- (BOOL)isEqual:(id)object;
+@property (readonly) NSUInteger hash;
+- (Class)class;
+@property (readonly, copy) NSString* description;
+@end
+
+@interface NSObject <NSObject>
 + (instancetype)alloc;
++ (instancetype)allocWithZone:(struct _NSZone*)zone;
 + (Class)class;
 - (instancetype)init;
 - (BOOL)isKindOfClass:(Class)aClass;
+- (id)copy;
+- (id)mutableCopy;
+@end
+
+@protocol NSCopying
+- (id)copyWithZone:(NSZone*)zone;
+@end
+
+@class NSCoder;
+
+@protocol NSCoding
+- (void)encodeWithCoder:(NSCoder*)coder;
+- (instancetype)initWithCoder:(NSCoder*)coder;
+@end
+
+@protocol NSSecureCoding <NSCoding>
+@property (class, readonly) BOOL supportsSecureCoding;
 @end
 
 @interface NSString : NSObject
++ (instancetype)stringWithFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
 @end
 
 @interface NSMutableString : NSString
 + (instancetype)stringWithString:(NSString*)string;
+- (void)appendString:(NSString*)aString;
+- (void)appendFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
 @end
 
 @interface NSNull : NSObject
@@ -31,6 +70,7 @@ typedef unsigned long NSUInteger;
 @end
 
 @interface NSNumber : NSObject
++ (NSNumber*)numberWithDouble:(double)value;
 - (char)charValue;
 - (unsigned char)unsignedCharValue;
 - (short)shortValue;
@@ -64,6 +104,7 @@ typedef struct {
 
 @interface NSArray : NSObject <NSFastEnumeration>
 - (NSUInteger)count;
+- (instancetype)initWithArray:(NSArray*)array copyItems:(BOOL)flag;
 @end
 
 @interface NSMutableArray : NSArray
@@ -74,8 +115,27 @@ typedef struct {
 
 @interface NSDictionary : NSObject
 - (id)objectForKey:(id)aKey;
+- (instancetype)initWithDictionary:(NSDictionary*)otherDictionary copyItems:(BOOL)flag;
 @end
 
 @interface NSMutableDictionary : NSDictionary
 + (instancetype)dictionaryWithDictionary:(NSDictionary*)dict;
+@end
+
+@interface NSSet : NSObject
++ (instancetype)setWithObjects:(id)firstObj, ... NS_REQUIRES_NIL_TERMINATION;
+@end
+
+@interface NSCoder : NSObject
+- (void)encodeObject:(id)object forKey:(NSString*)key;
+- (void)encodeBool:(BOOL)value forKey:(NSString*)key;
+- (void)encodeInt64:(int64_t)value forKey:(NSString*)key;
+- (void)encodeFloat:(float)value forKey:(NSString*)key;
+- (void)encodeDouble:(double)value forKey:(NSString*)key;
+- (BOOL)decodeBoolForKey:(NSString*)key;
+- (int64_t)decodeInt64ForKey:(NSString*)key;
+- (float)decodeFloatForKey:(NSString*)key;
+- (double)decodeDoubleForKey:(NSString*)key;
+- (id)decodeObjectOfClass:(Class)aClass forKey:(NSString*)key;
+- (id)decodeObjectOfClasses:(NSSet*)classes forKey:(NSString*)key;
 @end
