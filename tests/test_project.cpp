@@ -36,6 +36,7 @@ void ExpectSameProject(const Project& read, const Project& written)
     EXPECT_EQ(read.codeOptions.Autosynthesize, written.codeOptions.Autosynthesize);
     EXPECT_EQ(read.codeOptions.DeclarePropertyInstance, written.codeOptions.DeclarePropertyInstance);
     EXPECT_EQ(read.codeOptions.NullSafe, written.codeOptions.NullSafe);
+    EXPECT_EQ(read.codeOptions.ValueSemantics, written.codeOptions.ValueSemantics);
     EXPECT_EQ(read.step, written.step);
     EXPECT_EQ(read.edits, written.edits);
     EXPECT_EQ(read.structure, written.structure);
@@ -65,6 +66,23 @@ TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
     const std::optional<Project> again = ReadProject(ProjectText(inline_text, why).value(), error);
     ASSERT_TRUE(again) << error.message();
     ExpectSameProject(*again, inline_text);
+}
+
+// Value semantics are written only when on, so that a project saved without
+// them stays the text it was (the golden project above), and read back.
+TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
+{
+    std::string why;
+    Project project = AProject();
+    const std::string off = ProjectText(project, why).value();
+    EXPECT_EQ(off.find("valueSemantics"), std::string::npos);
+    project.codeOptions.ValueSemantics = true;
+    const std::string on = ProjectText(project, why).value();
+    EXPECT_NE(on.find(R"("nullSafe": true,)" "\n" R"(    "valueSemantics": true)"), std::string::npos) << on;
+    ParseError error;
+    const std::optional<Project> read = ReadProject(on, error);
+    ASSERT_TRUE(read) << error.message();
+    ExpectSameProject(*read, project);
 }
 
 TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)

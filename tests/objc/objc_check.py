@@ -27,6 +27,14 @@ converter's edits in the order given, the built-in sample as the source
 (builtin_sample, with its text under inputs/ for the driver), trigraphs (the
 compiled and run step done a second time with trigraphs on), and a note that
 tells a reader why it is built as it is.
+
+Each case is also built with --value-semantics (and --fix): syntax-checked under
+ARC with every option set, and with both options and null-safe on compiled and
+run by a driver that archives each root object with secure coding on and reads
+it back equal, copies it (equal, same hash, nested objects copied), changes each
+member of a copy in turn (unequal), and finds each member in its description. A
+case whose edits keep a name value semantics cannot take says why in
+no_value_semantics.
 """
 
 import argparse
@@ -778,7 +786,7 @@ def value_semantics_driver(root, root_pointer, value):
     lines = [f"static void checkValue({cls} *original, const char *path)", "{",
              f"    {cls} *back = archivedAndBack(original, [{cls} class]);",
              f"    {cls} *copy = [[original copy] autorelease];",
-             "    NSString *text = [original description];",
+             *(["    NSString *text = [original description];"] if root.children else []),
              "    verdict(back != original && [back isEqual:original] && [original isEqual:back] && "
              '[back hash] == [original hash], path, [back description], @"read back equal");',
              "    verdict(copy != original && [copy isEqual:original] && [copy hash] == [original hash], path, "
@@ -830,7 +838,8 @@ def check_value_semantics(case, document, gnustep, arc):
         syntax_only(directory, arc, f"value semantics, {directory.name}: ARC syntax check")
     # Both options on: the only set GNUstep's runtime builds (see the docstring).
     directory = values.work / "synth1-ivars1-nullsafe1"
-    value = merged([document]) if case.all_items else document
+    # The objects the driver reads are the document's own, also when every item was read for the tree.
+    value = document
     for token in pointer_tokens(case.entry.get("root", "")):
         value = value[0] if is_array(value) else member(value, token)
     driver, expected = value_semantics_driver(root, case.entry.get("root", ""), value)
@@ -879,7 +888,8 @@ def check_case(entry, cli, work):
                     f"{label}: GNUstep syntax check", missing_ivars)
         report.append(f"{label}: syntax clean under ARC and under GNUstep's runtime"
                       + (" (only the expected missing-ivar errors)" if missing_ivars else ""))
-    report += check_value_semantics(case, document, gnustep, arc)
+    if "no_value_semantics" not in entry:
+        report += check_value_semantics(case, document, gnustep, arc)
     return report
 
 

@@ -22,12 +22,15 @@ typedef struct _NSZone NSZone;
 
 @class NSString;
 
-// Value semantics (equality, hash, description) go through the NSObject protocol.
+// Value semantics (equality, hash, description) go through the NSObject
+// protocol. Apple declares hash and description as read-only properties; they
+// are methods here, as in GNUstep, so that a member named so (a hazard already,
+// checked unfixed by some cases) meets the same diagnostics on both.
 @protocol NSObject
 - (BOOL)isEqual:(id)object;
-@property (readonly) NSUInteger hash;
+- (NSUInteger)hash;
 - (Class)class;
-@property (readonly, copy) NSString* description;
+- (NSString*)description;
 @end
 
 @interface NSObject <NSObject>
