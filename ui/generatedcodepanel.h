@@ -19,6 +19,7 @@ public:
     QCheckBox* synthesizeBox;
     QCheckBox* declareBox;
     QCheckBox* nullSafeBox;
+    QCheckBox* valueSemanticsBox;
     MessageLine* hazardLine;
     QSplitter* splitter;
     QFrame* headerSide;

@@ -212,6 +212,7 @@ private:
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
+    bool m_hazardsValueSemantics = false;  // the value-semantics option the same
     // The widths the user gave the grid's columns; every rebuild applies them.
     std::array<int, NameTypeModel::ColumnCount> m_columnWidths = {130, 180, 140, 110};
 
