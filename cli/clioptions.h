@@ -21,6 +21,7 @@ struct CliOptions {
     bool nullSafe = false;      // initializers that never raise on NSNull, a missing member or another class
     bool modern = false;        // nullability, lightweight generics and instancetype in the header
     bool toDictionary = false;  // dictionaryRepresentation and the JSON data methods in each class
+    bool valueSemantics = false;  // secure coding, copying, equality, hash and description
     bool fix = false;    // apply every suggested fix before the edits
     bool quiet = false;  // no hazard warnings
     bool imports = false;  // each text starts with its import lines, as a file of its own

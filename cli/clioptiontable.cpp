@@ -38,6 +38,10 @@ const std::array kOptions = {
                   "give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:, which "
                   "write it back to a dictionary and JSON",
                   S::Code, &CliOptions::toDictionary},
+    CliOptionSpec{"--value-semantics", "",
+                  "make each class NSSecureCoding and NSCopying (a deep copy), with isEqual:, hash and description "
+                  "built from all its members",
+                  S::Code, &CliOptions::valueSemantics},
     CliOptionSpec{"--imports", "",
                   "start the header with #import <Foundation/Foundation.h> and the implementation with "
                   "#import \"ROOT.h\" (ROOT: the root class), each followed by a blank line, as the window "

@@ -338,7 +338,7 @@ private:
     CodeFormats codeOptions() const
     {
         CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe, m_options.modern,
-                            m_options.toDictionary};
+                            m_options.toDictionary, m_options.valueSemantics};
         if (m_project) {
             options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
             options.DeclarePropertyInstance =
@@ -346,6 +346,7 @@ private:
             options.NullSafe = options.NullSafe || m_project->codeOptions.NullSafe;
             options.Modern = options.Modern || m_project->codeOptions.Modern;
             options.ToDictionary = options.ToDictionary || m_project->codeOptions.ToDictionary;
+            options.ValueSemantics = options.ValueSemantics || m_project->codeOptions.ValueSemantics;
         }
         return options;
     }

@@ -4,6 +4,7 @@
 #include "membertexts.h"
 #include "templatefill.h"
 #include "templates.h"
+#include "valuesemantics.h"
 #include "writeback.h"
 
 #include "../model/structurenode.h"
@@ -25,7 +26,7 @@ void AppendInstanceVariables(const StructureNode& node, const CodeFormats& forma
 void AppendHeader(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
 {
     const StructureNode& node = *planned.node;
-    AppendTemplate(out, templates::kInterface, planned.name);
+    AppendInterface(planned.name, formats, out);
     if (!node.children.empty()) {
         if (formats.DeclarePropertyInstance)
             AppendInstanceVariables(node, formats, out);
@@ -78,6 +79,7 @@ void AppendSource(const PlannedClass& planned, const CodeFormats& formats, LineT
     if (formats.ToDictionary)
         AppendWriteBackDefinitions(planned, formats, out);
     AppendTemplate(out, templates::kBlankLine);
+    AppendValueMethods(planned, formats, out);
     AppendTemplate(out, templates::kEnd);
     AppendTemplate(out, templates::kBlankLine);
 }

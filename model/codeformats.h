@@ -7,4 +7,5 @@ struct CodeFormats {
     bool NullSafe = false;                 // initializers that never raise on NSNull, a missing member or another class
     bool Modern = false;                   // nullability, lightweight generics and instancetype in the header
     bool ToDictionary = false;             // each class writes itself back to a dictionary and to JSON data
+    bool ValueSemantics = false;           // secure coding, copying, isEqual:, hash and description
 };

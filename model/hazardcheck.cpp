@@ -107,7 +107,8 @@ bool IsTypeText(std::string_view type)
 class Checker {
 public:
     Checker(const StructureNode& root, const CodeFormats& formats)
-        : m_root(root), m_nullSafe(formats.NullSafe), m_toDictionary(formats.ToDictionary), m_plan(root)
+        : m_root(root), m_nullSafe(formats.NullSafe), m_toDictionary(formats.ToDictionary),
+          m_valueSemantics(formats.ValueSemantics), m_plan(root)
     {
     }
 
@@ -196,6 +197,9 @@ private:
         } else if (const ReservedName* clash = ClassNameClash(name)) {
             kind = KindOf(clash->clash);
             reason = "class name " + Quoted(name) + " " + std::string(clash->reason);
+        } else if (m_valueSemantics && IsValueMethodParameter(name)) {
+            kind = HazardKind::MethodLocal;
+            reason = "class name " + Quoted(name) + " is hidden by a parameter of the value-semantics methods";
         } else if (m_classesSeen.contains(name)) {
             kind = HazardKind::DuplicateClass;
             reason = "class name " + Quoted(name) + " is already taken by another class of the text";
@@ -513,6 +517,7 @@ private:
     const StructureNode& m_root;
     const bool m_nullSafe;
     const bool m_toDictionary;  // the classes write themselves back: names and types the write-back needs
+    const bool m_valueSemantics;  // the classes have the value-semantics methods, whose parameters hide class names
     const ClassPlan m_plan;  // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
     TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept

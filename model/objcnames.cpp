@@ -367,6 +367,11 @@ const ReservedName* ClassNameClash(std::string_view name)
     return Find(index, name);
 }
 
+bool IsValueMethodParameter(std::string_view name)
+{
+    return name == "coder" || name == "zone" || name == "object";
+}
+
 bool IsIdentifier(std::string_view name)
 {
     if (name.empty() || IsAsciiDigit(name.front()))

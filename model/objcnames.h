@@ -46,6 +46,10 @@ const ReservedName* PropertyNameClash(std::string_view name);
 // The entry that forbids name as a class name (role Class or Both); null when none does.
 const ReservedName* ClassNameClash(std::string_view name);
 
+// Whether name is a parameter of the value-semantics methods (coder, zone,
+// object): each is in scope where a class name follows, which it would hide.
+bool IsValueMethodParameter(std::string_view name);
+
 // An ASCII C identifier: a letter or '_', then letters, digits and '_'.
 bool IsIdentifier(std::string_view name);
 

@@ -244,7 +244,8 @@ private:
                                                                       {"declareIvars", &CodeFormats::DeclarePropertyInstance},
                                                                       {"nullSafe", &CodeFormats::NullSafe},
                                                                       {"modern", &CodeFormats::Modern},
-                                                                      {"toDictionary", &CodeFormats::ToDictionary}};
+                                                                      {"toDictionary", &CodeFormats::ToDictionary},
+                                                                      {"valueSemantics", &CodeFormats::ValueSemantics}};
         for (const auto& [key, value] : code.members) {
             bool known = false;
             for (const auto& [name, member] : fields) {
@@ -378,6 +379,7 @@ bool WriteFields(Writer& writer, const Project& project)
            // Written only when on, so that a project without them reads as it always has.
            (!project.codeOptions.Modern || (writer.Key("modern") && writer.Bool(true))) &&
            (!project.codeOptions.ToDictionary || (writer.Key("toDictionary") && writer.Bool(true))) &&
+           (!project.codeOptions.ValueSemantics || (writer.Key("valueSemantics") && writer.Bool(true))) &&
            writer.EndObject() &&
            writer.Key("step") && Text(writer, project.step) && writer.Key("edits") && writer.StartObject();
     for (const auto& [pointer, fields] : project.edits.Nodes()) {

@@ -161,7 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "NSMutableDictionary", "--name", "/user-list", "users", "--name", "/s", "text", "--type", "/any",
                   "id"}},
         CodeCase{"sample_every_option", kSample,
-                 {"--autosynthesize", "--declare-ivars", "--null-safe", "--modern", "--to-dictionary"}}));
+                 {"--autosynthesize", "--declare-ivars", "--null-safe", "--modern", "--to-dictionary"}},
+        // Value semantics: each kind of member decoded, encoded, copied,
+        // compared, hashed and described its own way.
+        CodeCase{"values_kinds",
+                 R"({"i":1,"u":2,"c":3,"f":1.5,"d":2.5,"t":true,"num":4,"s":"x","ms":"y","z":null,"o":{"a":1},)"
+                 R"("dict":{"b":2},"md":{"c":3},"arr":[1],"marr":["m"],"objs":[{"q":1}],"mobjs":[{"w":3}]})",
+                 {"--value-semantics", "--quiet", "--type", "/u", "unsigned long long", "--type", "/c", "char",
+                  "--type", "/f", "float", "--type", "/num", "NSNumber", "--storage", "/num", "strong", "--type",
+                  "/ms", "NSMutableString", "--type", "/dict", "NSDictionary", "--type", "/md",
+                  "NSMutableDictionary", "--type", "/marr", "NSMutableArray", "--type", "/mobjs", "NSMutableArray"}},
+        // No member: isEqual: declares no local it would leave unused.
+        CodeCase{"values_empty_root", "{}", {"--value-semantics"}},
+        CodeCase{"values_sample_all", kSample,
+                 {"--value-semantics", "--autosynthesize", "--declare-ivars", "--null-safe"}}));
 
 // No member, no statement to call the function: it is left out, as an unused
 // static function would not compile under -Wall -Werror.

@@ -398,6 +398,63 @@ TEST(HazardCheck, NullSafeInitializersRaiseOnNothing)
                                         "/r/x name same-property x2", "/r/x type mixed id"}));
 }
 
+// Value semantics: the methods' parameters (coder, zone, object) hide a class
+// of that name, so such class names are hazards only with the option on.
+// Members named like the new methods are hazards already where they harm:
+// hash, description and copy override NSObject's, an object named
+// copyWithZone or initWithCoder falls in ARC's families. A getter has no
+// colon, so encodeWithCoder, isEqual and a scalar copyWithZone meet no
+// method, and supportsSecureCoding is a class method an instance property
+// does not meet: none of them is a hazard.
+struct ValueSemanticsCase {
+    std::string what;
+    std::string json;
+    std::vector<Edit> edits;
+    std::vector<std::string> without;
+    std::vector<std::string> with;
+};
+
+void PrintTo(const ValueSemanticsCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ValueSemanticsHazards : public ::testing::TestWithParam<ValueSemanticsCase> {};
+
+TEST_P(ValueSemanticsHazards, OnlyWhatTheNewMethodsMeet)
+{
+    const ValueSemanticsCase& c = GetParam();
+    const Walked walked(c.json, c.edits);
+    CodeFormats formats;
+    EXPECT_EQ(walked.Hazards(formats), c.without);
+    formats.ValueSemantics = true;
+    EXPECT_EQ(walked.Hazards(formats), c.with);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ValueSemanticsHazards,
+    ::testing::Values(
+        ValueSemanticsCase{"class names the parameters hide",
+                           R"({"a":{"x":1},"b":[{"y":2}],"c":{"z":3},"d":{"w":4}})",
+                           {{"/a", kType, "coder"}, {"/b", kItemClass, "zone"}, {"/c", kType, "object"},
+                            {"/d", kType, "other"}},
+                           {},
+                           {"/a type method-local coder2", "/b item-class method-local zone2",
+                            "/c type method-local object2"}},
+        ValueSemanticsCase{"a root class the parameters hide", R"({"x":1})", {{"", kType, "coder"}}, {},
+                           {" type method-local coder2"}},
+        ValueSemanticsCase{"members named like the methods",
+                           R"({"hash":1,"description":"d","copyWithZone":"c","initWithCoder":"i",)"
+                           R"("encodeWithCoder":"e","isEqual":true,"supportsSecureCoding":true,"copy":2,)"
+                           R"("coder":"c","zone_":1,"object":{"o":1}})",
+                           {},
+                           {"/hash name nsobject hash_", "/description name nsobject description_",
+                            "/copyWithZone name owning-family theCopyWithZone",
+                            "/initWithCoder name owning-family theInitWithCoder", "/copy name nsobject copy_"},
+                           {"/hash name nsobject hash_", "/description name nsobject description_",
+                            "/copyWithZone name owning-family theCopyWithZone",
+                            "/initWithCoder name owning-family theInitWithCoder", "/copy name nsobject copy_"}}));
+
 TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
 {
     const Walked walked(R"({"for":1,"o":{"p":{"2fa":1,"n":1e20}},"q":{"fine":1},"s":"x"})",

@@ -38,6 +38,7 @@ void ExpectSameProject(const Project& read, const Project& written)
     EXPECT_EQ(read.codeOptions.NullSafe, written.codeOptions.NullSafe);
     EXPECT_EQ(read.codeOptions.Modern, written.codeOptions.Modern);
     EXPECT_EQ(read.codeOptions.ToDictionary, written.codeOptions.ToDictionary);
+    EXPECT_EQ(read.codeOptions.ValueSemantics, written.codeOptions.ValueSemantics);
     EXPECT_EQ(read.step, written.step);
     EXPECT_EQ(read.edits, written.edits);
     EXPECT_EQ(read.structure, written.structure);
@@ -97,6 +98,23 @@ TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
         ASSERT_TRUE(read) << error.message();
         ExpectSameProject(*read, project);
     }
+}
+
+// Value semantics are written only when on, so that a project saved without
+// them stays the text it was (the golden project above), and read back.
+TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
+{
+    std::string why;
+    Project project = AProject();
+    const std::string off = ProjectText(project, why).value();
+    EXPECT_EQ(off.find("valueSemantics"), std::string::npos);
+    project.codeOptions.ValueSemantics = true;
+    const std::string on = ProjectText(project, why).value();
+    EXPECT_NE(on.find(R"("nullSafe": true,)" "\n" R"(    "valueSemantics": true)"), std::string::npos) << on;
+    ParseError error;
+    const std::optional<Project> read = ReadProject(on, error);
+    ASSERT_TRUE(read) << error.message();
+    ExpectSameProject(*read, project);
 }
 
 TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)

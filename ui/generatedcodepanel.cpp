@@ -61,6 +61,7 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                           ObjectName::synthesizeBox)),
       declareBox(Named(new QCheckBox(tr("&Declare property instances"), optionsBar), ObjectName::declareBox)),
       nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
+      valueSemanticsBox(Named(new QCheckBox(tr("&Value semantics"), optionsBar), ObjectName::valueSemanticsBox)),
       hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
       headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
@@ -82,12 +83,16 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     declareBox->setToolTip(tr("Declare an instance variable for every property"));
     nullSafeBox->setToolTip(
         tr("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
+    valueSemanticsBox->setToolTip(
+        tr("Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and "
+           "description from all its members"));
     auto* top = new QHBoxLayout(optionsBar);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
     top->addWidget(synthesizeBox);
     top->addWidget(declareBox);
     top->addWidget(nullSafeBox);
+    top->addWidget(valueSemanticsBox);
     top->addStretch(1);
     // Says when the code will not compile or will lose data as it stands: a line
     // of its own under the options' bar, which keeps its height, so that the

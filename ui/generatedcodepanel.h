@@ -21,6 +21,7 @@ public:
     QCheckBox* synthesizeBox;
     QCheckBox* declareBox;
     QCheckBox* nullSafeBox;
+    QCheckBox* valueSemanticsBox;
     MessageLine* hazardLine;
     QSplitter* splitter;
     QFrame* headerSide;

@@ -83,6 +83,7 @@ inline constexpr char codeOptionsBar[] = "codeOptionsBar";
 inline constexpr char synthesizeBox[] = "synthesizeBox";
 inline constexpr char declareBox[] = "declareBox";
 inline constexpr char nullSafeBox[] = "nullSafeBox";
+inline constexpr char valueSemanticsBox[] = "valueSemanticsBox";
 inline constexpr char codeHazardLine[] = "codeHazardLine";
 inline constexpr char codeSplitter[] = "codeSplitter";
 inline constexpr char headerSide[] = "headerSide";

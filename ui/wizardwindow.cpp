@@ -224,7 +224,8 @@ WizardWindow::WizardWindow(QWidget* parent)
             showTitle();
         });
     });
-    for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox})
+    for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox,
+                              m_codePanel->valueSemanticsBox})
         connect(option, &QCheckBox::toggled, this, [this] {
             guarded([this] { generateCode(); });
             showTitle();
@@ -523,7 +524,7 @@ void WizardWindow::collapseStructure()
 CodeFormats WizardWindow::codeOptions() const
 {
     return {m_codePanel->synthesizeBox->isChecked(), m_codePanel->declareBox->isChecked(),
-            m_codePanel->nullSafeBox->isChecked()};
+            m_codePanel->nullSafeBox->isChecked(), m_codePanel->valueSemanticsBox->isChecked()};
 }
 
 void WizardWindow::generateCode()
@@ -535,8 +536,10 @@ void WizardWindow::generateCode()
     m_conversion->SetCodeOptions(formats);
     m_conversion->GenerateCode(m_header, m_source);
     // The naming step checked the tree after its last edit; of the options only
-    // null-safe initializers change what is a hazard (they raise on nothing).
-    if (m_nameTypeModel.Hazards() == nullptr || m_hazardsNullSafe != formats.NullSafe)
+    // null-safe initializers (they raise on nothing) and value semantics (their
+    // parameters hide class names) change what is a hazard.
+    if (m_nameTypeModel.Hazards() == nullptr || m_hazardsNullSafe != formats.NullSafe ||
+        m_hazardsValueSemantics != formats.ValueSemantics)
         checkHazards();
     const HazardReport* hazards = m_nameTypeModel.Hazards();
     MessageLine* bar = m_codePanel->hazardLine;

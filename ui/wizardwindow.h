@@ -218,6 +218,7 @@ private:
     std::vector<JsonTreeTag*> m_editingTags;
     NamingStyle m_namingStyle;  // the style last applied, which the dialog offers again
     bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
+    bool m_hazardsValueSemantics = false;  // the value-semantics option the same
 
     // The item models show the conversion's trees and tags. The views,
     // children of the window, die after them and meanwhile see empty models.

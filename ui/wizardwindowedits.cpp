@@ -178,6 +178,7 @@ void WizardWindow::checkHazards()
     }
     const CodeFormats formats = codeOptions();
     m_hazardsNullSafe = formats.NullSafe;
+    m_hazardsValueSemantics = formats.ValueSemantics;
     m_conversion->SetCodeOptions(formats);
     auto report = std::make_shared<const HazardReport>(m_conversion->Hazards());
     m_nameTypeModel.SetHazards(report);

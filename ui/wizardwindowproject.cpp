@@ -77,7 +77,7 @@ std::string WizardWindow::savedState() const
     const CodeFormats options = codeOptions();
     return rootPointer() + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
            std::to_string(options.Autosynthesize) + std::to_string(options.DeclarePropertyInstance) +
-           std::to_string(options.NullSafe);
+           std::to_string(options.NullSafe) + std::to_string(options.ValueSemantics);
 }
 
 // Edits are unsaved when the undo stack has left the state last saved; a
@@ -291,7 +291,8 @@ void WizardWindow::setCodeOptionBoxes(const CodeFormats& options)
 {
     const std::pair<QCheckBox*, bool> boxes[] = {{m_codePanel->synthesizeBox, options.Autosynthesize},
                                                  {m_codePanel->declareBox, options.DeclarePropertyInstance},
-                                                 {m_codePanel->nullSafeBox, options.NullSafe}};
+                                                 {m_codePanel->nullSafeBox, options.NullSafe},
+                                                 {m_codePanel->valueSemanticsBox, options.ValueSemantics}};
     for (const auto& [box, checked] : boxes) {
         const QSignalBlocker quiet(box);
         box->setChecked(checked);

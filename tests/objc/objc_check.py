@@ -40,9 +40,18 @@ converter's edits in the order given, the built-in sample as the source
 (builtin_sample, with its text under inputs/ for the driver), trigraphs (the
 compiled and run step done a second time with trigraphs on), and a note that
 tells a reader why it is built as it is.
+
+Each case is also built with --value-semantics (and --fix): syntax-checked under
+ARC with every option set, and with both options and null-safe on compiled and
+run by a driver that archives each root object with secure coding on and reads
+it back equal, copies it (equal, same hash, nested objects copied), changes each
+member of a copy in turn (unequal), and finds each member in its description. A
+case whose edits keep a name value semantics cannot take says why in
+no_value_semantics.
 """
 
 import argparse
+import copy
 import itertools
 import json
 import math
@@ -923,6 +932,107 @@ def styled(entry, prefix):
             "styled": True}
 
 
+# Scalar types as the driver of value semantics changes them (to 0, or to 1 where 0 was).
+VALUE_SCALAR_TYPES = SCALAR_TYPES | {"BOOL", "bool"}
+
+# GNUstep Base 1.28's archivedDataWithRootObject:requiringSecureCoding:error: gives nil, so the
+# driver of value semantics works the archiver by hand.
+VALUE_ARCHIVING = r'''
+static id archivedAndBack(id object, Class cls)
+{
+    NSMutableData *data = [NSMutableData data];
+    NSKeyedArchiver *archiver = [[[NSKeyedArchiver alloc] initForWritingWithMutableData:data] autorelease];
+    [archiver setRequiresSecureCoding:YES];
+    [archiver encodeObject:object forKey:@"root"];
+    [archiver finishEncoding];
+    NSKeyedUnarchiver *unarchiver = [[[NSKeyedUnarchiver alloc] initForReadingWithData:data] autorelease];
+    [unarchiver setRequiresSecureCoding:YES];
+    id back = [unarchiver decodeObjectOfClass:cls forKey:@"root"];
+    [unarchiver finishDecoding];
+    return back;
+}
+
+'''
+
+
+def value_semantics_driver(root, root_pointer, value):
+    """The driver of --value-semantics code and its number of checks. Each object the root class
+    reads (each object item of a root array) is archived with secure coding on and read back
+    equal; its copy is equal, hashes alike and holds copies of its nested objects and of the first
+    item of its arrays of objects; a copy with any one member changed is unequal; and its
+    description names every member."""
+    cls = root.item_class if is_array(value) else root.type
+    lines = [f"static void checkValue({cls} *original, const char *path)", "{",
+             f"    {cls} *back = archivedAndBack(original, [{cls} class]);",
+             f"    {cls} *copy = [[original copy] autorelease];",
+             *(["    NSString *text = [original description];"] if root.children else []),
+             "    verdict(back != original && [back isEqual:original] && [original isEqual:back] && "
+             '[back hash] == [original hash], path, [back description], @"read back equal");',
+             "    verdict(copy != original && [copy isEqual:original] && [copy hash] == [original hash], path, "
+             '[copy description], @"a copy equal, of the same hash");']
+    checks = 2
+    for child in root.children:
+        name, said = child.name, ns_string(child.name)
+        if child.is_class():
+            lines.append(f"    verdict(original.{name} == nil || copy.{name} != original.{name}, path, {said}, "
+                         '@"a nested object copied");')
+            checks += 1
+        elif child.has_item_class():
+            lines.append(f"    verdict([original.{name} count] == 0 || [copy.{name} objectAtIndex:0] != "
+                         f'[original.{name} objectAtIndex:0], path, {said}, @"an array\'s items copied");')
+            checks += 1
+        change = "0 : 1" if child.type in VALUE_SCALAR_TYPES else "nil : (id)[NSNull null]"
+        lines += ["    {", f"        {cls} *changed = [[original copy] autorelease];",
+                  f"        changed.{name} = original.{name} ? {change};",
+                  f'        verdict(![changed isEqual:original], path, {said}, @"unequal once changed");', "    }",
+                  f'    verdict([text rangeOfString:{ns_string("; " + child.name + " = ")}].location != NSNotFound, '
+                  f'path, text, {ns_string("a description naming " + child.name)});']
+        checks += 2
+    lines.append("}")
+    body = ["    id rootObject = json;"]
+    for token in pointer_tokens(root_pointer):
+        body.append("    rootObject = [rootObject isKindOfClass:[NSArray class]] ? [rootObject objectAtIndex:0] : "
+                    f"[rootObject objectForKey:{ns_string(token)}];")
+    body += ["    if (![rootObject isKindOfClass:[NSArray class]])",
+             "        rootObject = [NSArray arrayWithObject:rootObject];",
+             "    for (id item in rootObject)",
+             "        if ([item isKindOfClass:[NSDictionary class]])",
+             f'            checkValue([[[{cls} alloc] initWithDictionary:item] autorelease], "{cls}");']
+    objects = sum(1 for element in value if is_object(element)) if is_array(value) else 1
+    prologue, main_start = DRIVER_PROLOGUE.split("int main(", 1)
+    driver = (prologue + VALUE_ARCHIVING + "\n".join(lines) + "\n\nint main(" + main_start + "\n".join(body) + "\n"
+              + DRIVER_EPILOGUE)
+    return driver, checks * objects
+
+
+def check_value_semantics(case, document, gnustep, arc):
+    """--value-semantics (with --fix, since names such as "class" or "hash" break what archiving and
+    copying send) under ARC with every option set, and compiled and run under GNUstep's runtime."""
+    values = copy.copy(case)
+    values.edit_args = [*case.edit_args, "--value-semantics", "--fix", "--quiet"]
+    values.work = case.work / "value-semantics"
+    root = values.structure(document)
+    directories = [values.generate(autosynthesize, declare_ivars, null_safe)
+                   for (autosynthesize, declare_ivars), null_safe in itertools.product(OPTION_SETS, (False, True))]
+    syntax_only_all(directories, arc, "value semantics: ARC syntax check")
+    # Both options on and null-safe: the set GNUstep's runtime builds (see the docstring).
+    directory = directories[1]
+    # The objects the driver reads are the document's own, also when every item was read for the tree.
+    value = document
+    for token in pointer_tokens(case.entry.get("root", "")):
+        value = value[0] if is_array(value) else member(value, token)
+    driver, expected = value_semantics_driver(root, case.entry.get("root", ""), value)
+    (directory / "values.m").write_text(driver, encoding="utf-8")
+    run(["clang", *gnustep, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], "compiling Model.m", cwd=directory)
+    run(["clang", *gnustep, *DRIVER_FLAGS, "-c", "values.m", "-o", "values.o"], "compiling values.m", cwd=directory)
+    run(["clang", "Model.o", "values.o", "-o", "values", "-lgnustep-base", "-lobjc"], "linking values", cwd=directory)
+    result = run(["./values", str(case.input)], "the value semantics checks", cwd=directory)
+    if result.stdout.strip() != f"{expected} checks, 0 failed":
+        raise CheckFailure(f"the value semantics driver ran other checks than the {expected} written:\n{result.stdout}")
+    return ["value semantics: syntax clean under ARC with every option set",
+            f"value semantics: compiled, linked and ran against GNUstep Base, {expected} checks passed"]
+
+
 def check_case(entry, cli, work):
     if work.exists():
         shutil.rmtree(work)
@@ -957,6 +1067,8 @@ def check_case(entry, cli, work):
                       + (" (only the expected missing-ivar errors)" if missing_ivars else ""))
     syntax_only_all(arc_checked, arc, "ARC syntax check")
     report.append(f"{len(arc_checked)} option sets: syntax clean under ARC with -Wnullability-completeness")
+    if "no_value_semantics" not in entry and not entry.get("styled"):
+        report += check_value_semantics(case, document, gnustep, arc)
     return report
 
 

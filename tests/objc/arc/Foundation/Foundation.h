@@ -14,19 +14,61 @@ typedef unsigned long NSUInteger;
 #define NULL ((void*)0)
 #define NS_ASSUME_NONNULL_BEGIN _Pragma("clang assume_nonnull begin")
 #define NS_ASSUME_NONNULL_END _Pragma("clang assume_nonnull end")
+#define YES __objc_yes
+#define NO __objc_no
 
-@interface NSObject
+// As Apple's NSObjCRuntime.h defines them.
+#define NS_FORMAT_FUNCTION(F, A) __attribute__((format(__NSString__, F, A)))
+#define NS_REQUIRES_NIL_TERMINATION __attribute__((sentinel(0, 1)))
+
+typedef struct _NSZone NSZone;
+
+@class NSString;
+
+// Value semantics (equality, hash, description) go through the NSObject
+// protocol. Apple declares hash and description as read-only properties; they
+// are methods here, as in GNUstep, so that a member named so (a hazard already,
+// checked unfixed by some cases) meets the same diagnostics on both.
+@protocol NSObject
+- (BOOL)isEqual:(id)object;
+- (NSUInteger)hash;
+- (Class)class;
+- (NSString*)description;
+@end
+
+@interface NSObject <NSObject>
 + (instancetype)alloc;
++ (instancetype)allocWithZone:(struct _NSZone*)zone;
 + (Class)class;
 - (instancetype)init;
 - (BOOL)isKindOfClass:(Class)aClass;
+- (id)copy;
+- (id)mutableCopy;
+@end
+
+@protocol NSCopying
+- (id)copyWithZone:(NSZone*)zone;
+@end
+
+@class NSCoder;
+
+@protocol NSCoding
+- (void)encodeWithCoder:(NSCoder*)coder;
+- (instancetype)initWithCoder:(NSCoder*)coder;
+@end
+
+@protocol NSSecureCoding <NSCoding>
+@property (class, readonly) BOOL supportsSecureCoding;
 @end
 
 @interface NSString : NSObject
++ (instancetype)stringWithFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
 @end
 
 @interface NSMutableString : NSString
 + (instancetype)stringWithString:(NSString*)string;
+- (void)appendString:(NSString*)aString;
+- (void)appendFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
 @end
 
 @interface NSNull : NSObject
@@ -34,6 +76,7 @@ typedef unsigned long NSUInteger;
 @end
 
 @interface NSNumber : NSObject
++ (NSNumber*)numberWithDouble:(double)value;
 - (char)charValue;
 - (unsigned char)unsignedCharValue;
 - (short)shortValue;
@@ -69,6 +112,7 @@ typedef struct {
 // NSArray<NSString *> * and NSDictionary<NSString *, id> * are checked.
 @interface NSArray<__covariant ObjectType> : NSObject <NSFastEnumeration>
 - (NSUInteger)count;
+- (instancetype)initWithArray:(NSArray*)array copyItems:(BOOL)flag;
 @end
 
 @interface NSMutableArray<ObjectType> : NSArray<ObjectType>
@@ -80,6 +124,7 @@ typedef struct {
 @interface NSDictionary<__covariant KeyType, __covariant ObjectType> : NSObject
 + (instancetype)dictionaryWithObject:(ObjectType)object forKey:(KeyType)key;
 - (ObjectType)objectForKey:(KeyType)aKey;
+- (instancetype)initWithDictionary:(NSDictionary*)otherDictionary copyItems:(BOOL)flag;
 @end
 
 @interface NSMutableDictionary<KeyType, ObjectType> : NSDictionary<KeyType, ObjectType>
@@ -116,4 +161,22 @@ extern NSString* const NSLocalizedDescriptionKey;
 + (id)JSONObjectWithData:(NSData*)data options:(NSUInteger)opt error:(NSError**)error;
 + (NSData*)dataWithJSONObject:(id)obj options:(NSUInteger)opt error:(NSError**)error;
 + (BOOL)isValidJSONObject:(id)obj;
+@end
+
+@interface NSSet : NSObject
++ (instancetype)setWithObjects:(id)firstObj, ... NS_REQUIRES_NIL_TERMINATION;
+@end
+
+@interface NSCoder : NSObject
+- (void)encodeObject:(id)object forKey:(NSString*)key;
+- (void)encodeBool:(BOOL)value forKey:(NSString*)key;
+- (void)encodeInt64:(int64_t)value forKey:(NSString*)key;
+- (void)encodeFloat:(float)value forKey:(NSString*)key;
+- (void)encodeDouble:(double)value forKey:(NSString*)key;
+- (BOOL)decodeBoolForKey:(NSString*)key;
+- (int64_t)decodeInt64ForKey:(NSString*)key;
+- (float)decodeFloatForKey:(NSString*)key;
+- (double)decodeDoubleForKey:(NSString*)key;
+- (id)decodeObjectOfClass:(Class)aClass forKey:(NSString*)key;
+- (id)decodeObjectOfClasses:(NSSet*)classes forKey:(NSString*)key;
 @end

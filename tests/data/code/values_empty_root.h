@@ -1,0 +1,6 @@
+@interface TRoot : NSObject <NSSecureCoding, NSCopying>
+
+- (id)initWithDictionary:(NSDictionary*)dict;
+
+@end
+
