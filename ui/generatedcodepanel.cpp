@@ -61,6 +61,8 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                           ObjectName::synthesizeBox)),
       declareBox(Named(new QCheckBox(tr("&Declare property instances"), optionsBar), ObjectName::declareBox)),
       nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
+      modernBox(Named(new QCheckBox(tr("Modern &Objective-C"), optionsBar), ObjectName::modernBox)),
+      toDictionaryBox(Named(new QCheckBox(tr("Write &back to dictionaries"), optionsBar), ObjectName::toDictionaryBox)),
       valueSemanticsBox(Named(new QCheckBox(tr("&Value semantics"), optionsBar), ObjectName::valueSemanticsBox)),
       hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
@@ -83,6 +85,9 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     declareBox->setToolTip(tr("Declare an instance variable for every property"));
     nullSafeBox->setToolTip(
         tr("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
+    modernBox->setToolTip(tr("Annotate the header for Swift: nullable members, lightweight generics, instancetype"));
+    toDictionaryBox->setToolTip(
+        tr("Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:"));
     valueSemanticsBox->setToolTip(
         tr("Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and "
            "description from all its members"));
@@ -92,6 +97,8 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     top->addWidget(synthesizeBox);
     top->addWidget(declareBox);
     top->addWidget(nullSafeBox);
+    top->addWidget(modernBox);
+    top->addWidget(toDictionaryBox);
     top->addWidget(valueSemanticsBox);
     top->addStretch(1);
     // Says when the code will not compile or will lose data as it stands: a line

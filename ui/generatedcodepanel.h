@@ -21,6 +21,8 @@ public:
     QCheckBox* synthesizeBox;
     QCheckBox* declareBox;
     QCheckBox* nullSafeBox;
+    QCheckBox* modernBox;
+    QCheckBox* toDictionaryBox;
     QCheckBox* valueSemanticsBox;
     MessageLine* hazardLine;
     QSplitter* splitter;

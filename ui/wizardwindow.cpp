@@ -225,7 +225,7 @@ WizardWindow::WizardWindow(QWidget* parent)
         });
     });
     for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox,
-                              m_codePanel->valueSemanticsBox})
+                              m_codePanel->modernBox, m_codePanel->toDictionaryBox, m_codePanel->valueSemanticsBox})
         connect(option, &QCheckBox::toggled, this, [this] {
             guarded([this] { generateCode(); });
             showTitle();
@@ -524,7 +524,8 @@ void WizardWindow::collapseStructure()
 CodeFormats WizardWindow::codeOptions() const
 {
     return {m_codePanel->synthesizeBox->isChecked(), m_codePanel->declareBox->isChecked(),
-            m_codePanel->nullSafeBox->isChecked(), m_codePanel->valueSemanticsBox->isChecked()};
+            m_codePanel->nullSafeBox->isChecked(), m_codePanel->modernBox->isChecked(),
+            m_codePanel->toDictionaryBox->isChecked(), m_codePanel->valueSemanticsBox->isChecked()};
 }
 
 void WizardWindow::generateCode()
@@ -536,10 +537,10 @@ void WizardWindow::generateCode()
     m_conversion->SetCodeOptions(formats);
     m_conversion->GenerateCode(m_header, m_source);
     // The naming step checked the tree after its last edit; of the options only
-    // null-safe initializers (they raise on nothing) and value semantics (their
-    // parameters hide class names) change what is a hazard.
-    if (m_nameTypeModel.Hazards() == nullptr || m_hazardsNullSafe != formats.NullSafe ||
-        m_hazardsValueSemantics != formats.ValueSemantics)
+    // null-safe initializers (they raise on nothing), the write-back (its method
+    // names and the types it can box) and value semantics (their parameters hide
+    // class names) change what is a hazard.
+    if (m_nameTypeModel.Hazards() == nullptr || !SameHazardOptions(m_hazardsFormats, formats))
         checkHazards();
     const HazardReport* hazards = m_nameTypeModel.Hazards();
     MessageLine* bar = m_codePanel->hazardLine;

@@ -217,8 +217,7 @@ private:
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     NamingStyle m_namingStyle;  // the style last applied, which the dialog offers again
-    bool m_hazardsNullSafe = false;  // the null-safe option the hazards shown were checked for
-    bool m_hazardsValueSemantics = false;  // the value-semantics option the same
+    CodeFormats m_hazardsFormats;  // the code options the hazards shown were checked for
 
     // The item models show the conversion's trees and tags. The views,
     // children of the window, die after them and meanwhile see empty models.

@@ -177,8 +177,7 @@ void WizardWindow::checkHazards()
         return;
     }
     const CodeFormats formats = codeOptions();
-    m_hazardsNullSafe = formats.NullSafe;
-    m_hazardsValueSemantics = formats.ValueSemantics;
+    m_hazardsFormats = formats;
     m_conversion->SetCodeOptions(formats);
     auto report = std::make_shared<const HazardReport>(m_conversion->Hazards());
     m_nameTypeModel.SetHazards(report);

@@ -77,7 +77,8 @@ std::string WizardWindow::savedState() const
     const CodeFormats options = codeOptions();
     return rootPointer() + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
            std::to_string(options.Autosynthesize) + std::to_string(options.DeclarePropertyInstance) +
-           std::to_string(options.NullSafe) + std::to_string(options.ValueSemantics);
+           std::to_string(options.NullSafe) + std::to_string(options.Modern) + std::to_string(options.ToDictionary) +
+           std::to_string(options.ValueSemantics);
 }
 
 // Edits are unsaved when the undo stack has left the state last saved; a
@@ -292,6 +293,8 @@ void WizardWindow::setCodeOptionBoxes(const CodeFormats& options)
     const std::pair<QCheckBox*, bool> boxes[] = {{m_codePanel->synthesizeBox, options.Autosynthesize},
                                                  {m_codePanel->declareBox, options.DeclarePropertyInstance},
                                                  {m_codePanel->nullSafeBox, options.NullSafe},
+                                                 {m_codePanel->modernBox, options.Modern},
+                                                 {m_codePanel->toDictionaryBox, options.ToDictionary},
                                                  {m_codePanel->valueSemanticsBox, options.ValueSemantics}};
     for (const auto& [box, checked] : boxes) {
         const QSignalBlocker quiet(box);

@@ -36,6 +36,15 @@ std::string FileContents(const QString& path)
     return file.readAll().toStdString();
 }
 
+// Shift+Tab from the header memo back over the options the saved code leaves off.
+void PassTheNewerCodeOptions(WizardHarness& wizard)
+{
+    for (const char* option : {ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
+        wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
+    }
+}
+
 TEST(KeyboardRoad, FromAPasteToSavedFiles)
 {
     const QString folder = QStringLiteral(JV_WINDOW_SAVED_CODE);
@@ -93,6 +102,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     // Every option ticked from the keyboard: the code then builds under GNUstep's
     // runtime, and the implementation starts with the null-safe function.
     ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::headerEditor));
+    PassTheNewerCodeOptions(wizard);
     for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
@@ -152,6 +162,7 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     ASSERT_EQ(wizard.step(), WizardStep::Code);
 
     // Ivars and @synthesize lines, which GNUstep's runtime needs to build the code.
+    PassTheNewerCodeOptions(wizard);
     for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));

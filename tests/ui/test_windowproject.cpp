@@ -78,13 +78,17 @@ TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
 {
     Write(path("response.json"), kResponse);
     const std::vector<std::string> printed =
-        ConverterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--name",
+        ConverterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--modern",
+                        "--to-dictionary", "--value-semantics", "--name",
                         "/statuses/0/user", "author", "--item-class", "/statuses", "Status", local("response.json")});
     WizardHarness wizard;
     wizard.window().openProject(path("s.jvproject"));
     ASSERT_EQ(wizard.step(), WizardStep::Code) << "the converter saves its projects at the code step";
     EXPECT_EQ(Code(wizard), printed);
-    EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
+    for (const char* option : {ObjectName::nullSafeBox, ObjectName::modernBox, ObjectName::toDictionaryBox,
+                               ObjectName::valueSemanticsBox})
+        EXPECT_TRUE(wizard.find<QCheckBox>(option)->isChecked()) << option;
+    EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::synthesizeBox)->isChecked());
     EXPECT_EQ(wizard.window().windowTitle(), QStringLiteral("s.jvproject[*] \u2014 JSONVelmora by Tarnek"));
     EXPECT_FALSE(wizard.window().isWindowModified());
     wizard.click(ObjectName::copyHeaderButton);

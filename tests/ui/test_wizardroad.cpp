@@ -136,7 +136,8 @@ TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
     wizard.next();
     const auto header = wizard.lines(ObjectName::headerEditor);
     const auto source = wizard.lines(ObjectName::sourceEditor);
-    for (const char* option : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox}) {
+    for (const char* option : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox,
+                               ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox}) {
         wizard.click(option);
         EXPECT_TRUE(wizard.lines(ObjectName::headerEditor) != header ||
                     wizard.lines(ObjectName::sourceEditor) != source)
