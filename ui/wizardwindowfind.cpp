@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 void WizardWindow::setUpFindActions(QMenu* edit)
 {
@@ -31,6 +33,9 @@ void WizardWindow::setUpFindActions(QMenu* edit)
     m_goToLineAction = Named(edit->addAction(tr("&Go to Line\u2026"), this, [this] { goToLine(); }),
                              ObjectName::goToLineAction);
     m_goToLineAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Scintilla would take Ctrl+L to cut the line; Go to Line has it instead.
+    if (QsciCommand* lineCut = m_sourcePanel->editor->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))
+        lineCut->setKey(0);
     m_goToLineAction->setToolTip(tr("Put the caret at the start of a line of the source"));
     // The bar searches the memo the user was last in, as the focus moves.
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

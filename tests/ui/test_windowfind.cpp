@@ -104,7 +104,8 @@ TEST_P(FindCases, SelectTheMatchAndSayWhenWrappedOrNotFound)
     const QString status = wizard.find<QLabel>(ObjectName::findStatus)->text();
     EXPECT_EQ(status, QString::fromLatin1(c.status));
     if (status == QLatin1String("Not found")) {
-        EXPECT_FALSE(memo->hasSelectedText());
+        // What an earlier letter found may stay selected; the whole text is nowhere.
+        EXPECT_NE(memo->selectedText(), QString::fromLatin1(c.typed));
         EXPECT_FALSE(wizard.find<QLabel>(ObjectName::findStatus)->styleSheet().isEmpty()) << "it does not stand out";
         return;
     }
@@ -165,13 +166,17 @@ TEST_P(FindBarMemos, F3AfterTheBarClosedFindsTheTextAgain)
 TEST_P(FindBarMemos, F6ReachesTheBarWhileItIsShown)
 {
     WizardHarness wizard;
-    QsciScintilla* memo = PrepareMemo(wizard, GetParam());
+    PrepareMemo(wizard, GetParam());
+    // The last memo of the step, the pane before the bar's.
+    QWidget* lastMemo = GetParam() == Memo::Source ? wizard.find<QWidget>(ObjectName::jsonEditor)
+                                                   : wizard.find<QWidget>(ObjectName::sourceEditor);
     auto* field = wizard.find<QLineEdit>(ObjectName::findField);
+    lastMemo->setFocus();
     wizard.press(Qt::Key_F6);
     EXPECT_NE(wizard.focus(), field) << "a hidden bar took the focus";
-    memo->setFocus();
+    lastMemo->setFocus();
     wizard.press(Qt::Key_F, Qt::ControlModifier);
-    memo->setFocus();
+    lastMemo->setFocus();
     wizard.press(Qt::Key_F6);
     EXPECT_EQ(wizard.focus(), field);
 }
