@@ -119,15 +119,21 @@ INSTANTIATE_TEST_SUITE_P(Window, FindCases,
                          ::testing::Combine(::testing::ValuesIn(kFindCases),
                                             ::testing::Values(Memo::Source, Memo::Header)));
 
+// Ctrl+F, the text typed into the bar, and Escape.
+void FindAndClose(WizardHarness& wizard, const char* text)
+{
+    wizard.press(Qt::Key_F, Qt::ControlModifier);
+    wizard.type(QString::fromLatin1(text));
+    wizard.press(Qt::Key_Escape);
+}
+
 class FindBarMemos : public ::testing::TestWithParam<Memo> {};
 
 TEST_P(FindBarMemos, EscapeClosesTheBarAndGivesTheFocusBack)
 {
     WizardHarness wizard;
     QsciScintilla* memo = PrepareMemo(wizard, GetParam());
-    wizard.press(Qt::Key_F, Qt::ControlModifier);
-    wizard.type("Bob");
-    wizard.press(Qt::Key_Escape);
+    FindAndClose(wizard, "Bob");
     EXPECT_FALSE(wizard.find<FindBar>(ObjectName::findBar)->isVisible());
     EXPECT_EQ(wizard.focus(), memo);
     EXPECT_EQ(memo->selectedText(), QStringLiteral("Bob")) << "the match stays selected";
@@ -153,9 +159,7 @@ TEST_P(FindBarMemos, F3AfterTheBarClosedFindsTheTextAgain)
 {
     WizardHarness wizard;
     QsciScintilla* memo = PrepareMemo(wizard, GetParam());
-    wizard.press(Qt::Key_F, Qt::ControlModifier);
-    wizard.type("ann");
-    wizard.press(Qt::Key_Escape);
+    FindAndClose(wizard, "ann");
     wizard.press(Qt::Key_F3);
     int line = -1, index = -1;
     memo->getCursorPosition(&line, &index);
