@@ -28,6 +28,57 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Pre&amp;vious</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Match c&amp;ase</source>
+        <translation>Match c&amp;ase</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
+        <translation>The text to find; Enter finds the next match, Shift+Enter the one before</translation>
+    </message>
+    <message>
+        <source>Find the match before the selection (Shift+F3)</source>
+        <translation>Find the match before the selection (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Find the match after the selection (F3)</source>
+        <translation>Find the match after the selection (F3)</translation>
+    </message>
+    <message>
+        <source>Find only matches whose capitals and small letters are as typed</source>
+        <translation>Find only matches whose capitals and small letters are as typed</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Close the find bar (Escape)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top</source>
+        <translation>Wrapped to the top</translation>
+    </message>
+    <message>
+        <source>Wrapped to the bottom</source>
+        <translation>Wrapped to the bottom</translation>
+    </message>
+</context>
+<context>
     <name>GeneratedCodePanel</name>
     <message>
         <source>Auto-&amp;synthesize properties</source>
@@ -254,6 +305,18 @@
         <source>Forget the edits that no longer apply (Alt+D)</source>
         <translation>Forget the edits that no longer apply (Alt+D)</translation>
     </message>
+    <message>
+        <source>&amp;Classes and members</source>
+        <translation>&amp;Classes and members</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>&amp;Style…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
+        <translation>Name every property and class in the project&apos;s style, in one step (Alt+S)</translation>
+    </message>
 </context>
 <context>
     <name>SourcePanel</name>
@@ -277,13 +340,13 @@
         <source>Wrap long lines at the memo&apos;s width</source>
         <translation>Wrap long lines at the memo&apos;s width</translation>
     </message>
+    <message>
+        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
+        <translation>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>StructurePanel</name>
-    <message>
-        <source>Select a node as root for generating code</source>
-        <translation>Select a node as root for generating code</translation>
-    </message>
     <message>
         <source>E&amp;xpand</source>
         <translation>E&amp;xpand</translation>
@@ -312,12 +375,79 @@
         <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
         <translation>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</translation>
     </message>
+    <message>
+        <source>Select a node as &amp;root for generating code</source>
+        <translation>Select a node as &amp;root for generating code</translation>
+    </message>
 </context>
 <context>
     <name>StructureTreeModel</name>
     <message>
         <source>Something here or below needs attention</source>
         <translation>Something here or below needs attention</translation>
+    </message>
+</context>
+<context>
+    <name>StyleDialog</name>
+    <message>
+        <source>Changes nothing: every name and storage attribute already follows it</source>
+        <translation>Changes nothing: every name and storage attribute already follows it</translation>
+    </message>
+    <message>
+        <source>Changes %1 and %2</source>
+        <translation>Changes %1 and %2</translation>
+    </message>
+    <message>
+        <source>1 name</source>
+        <translation>1 name</translation>
+    </message>
+    <message>
+        <source>%1 names</source>
+        <translation>%1 names</translation>
+    </message>
+    <message>
+        <source>1 storage attribute</source>
+        <translation>1 storage attribute</translation>
+    </message>
+    <message>
+        <source>%1 storage attributes</source>
+        <translation>%1 storage attributes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
+        <translation>&amp;Copy storage for NSString, NSArray and NSDictionary</translation>
+    </message>
+    <message>
+        <source>Naming Style</source>
+        <translation>Naming Style</translation>
+    </message>
+    <message>
+        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
+        <translation>Camel case: lowerCamel properties, UpperCamel classes</translation>
+    </message>
+    <message>
+        <source>Names as they are</source>
+        <translation>Names as they are</translation>
+    </message>
+    <message>
+        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
+        <translation>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</translation>
+    </message>
+    <message>
+        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
+        <translation>Their mutable kinds keep strong storage: copy would make them immutable</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>&amp;Names:</translation>
+    </message>
+    <message>
+        <source>Class &amp;prefix:</source>
+        <translation>Class &amp;prefix:</translation>
+    </message>
+    <message>
+        <source>A class prefix is ASCII letters, digits and _, and starts with no digit</source>
+        <translation>A class prefix is ASCII letters, digits and _, and starts with no digit</translation>
     </message>
 </context>
 <context>
@@ -379,6 +509,14 @@ Replace them?</translation>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Go to Line</translation>
+    </message>
+    <message>
+        <source>Line (1 to %1):</source>
+        <translation>Line (1 to %1):</translation>
     </message>
 </context>
 <context>
@@ -656,6 +794,50 @@ Replace them?</translation>
     <message>
         <source>%1 is no longer there.</source>
         <translation>%1 is no longer there.</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>&amp;Style…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step</source>
+        <translation>Name every property and class in the project&apos;s style, in one step</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>Find a text in the memo, in a bar under it</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>Find the text again after the selection, around the end</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Find &amp;Previous</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>Find the text again before the selection, around the start</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>&amp;Go to Line…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>Put the caret at the start of a line of the source</translation>
     </message>
 </context>
 </TS>

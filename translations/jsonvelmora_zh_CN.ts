@@ -28,6 +28,57 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>上一个(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>下一个(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Match c&amp;ase</source>
+        <translation>区分大小写(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
+        <translation>要查找的文本；Enter 查找下一个匹配，Shift+Enter 查找上一个</translation>
+    </message>
+    <message>
+        <source>Find the match before the selection (Shift+F3)</source>
+        <translation>查找选区之前的匹配（Shift+F3）</translation>
+    </message>
+    <message>
+        <source>Find the match after the selection (F3)</source>
+        <translation>查找选区之后的匹配（F3）</translation>
+    </message>
+    <message>
+        <source>Find only matches whose capitals and small letters are as typed</source>
+        <translation>只查找大小写与输入一致的匹配</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>关闭查找栏（Escape）</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top</source>
+        <translation>已从开头继续查找</translation>
+    </message>
+    <message>
+        <source>Wrapped to the bottom</source>
+        <translation>已从末尾继续查找</translation>
+    </message>
+</context>
+<context>
     <name>GeneratedCodePanel</name>
     <message>
         <source>Auto-&amp;synthesize properties</source>
@@ -248,6 +299,18 @@
         <source>Forget the edits that no longer apply (Alt+D)</source>
         <translation>丢弃不再适用的编辑（Alt+D）</translation>
     </message>
+    <message>
+        <source>&amp;Classes and members</source>
+        <translation>类与成员(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>命名风格(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
+        <translation>按项目的风格一步命名每个属性和类（Alt+S）</translation>
+    </message>
 </context>
 <context>
     <name>SourcePanel</name>
@@ -271,13 +334,13 @@
         <source>Wrap long lines at the memo&apos;s width</source>
         <translation>按文本框的宽度折行显示长行</translation>
     </message>
+    <message>
+        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
+        <translation>此文本暂停自动换行：要换行，文本框须一次排版全部 %1 MB。文本小于 1 MB 时恢复。</translation>
+    </message>
 </context>
 <context>
     <name>StructurePanel</name>
-    <message>
-        <source>Select a node as root for generating code</source>
-        <translation>选择一个节点作为生成代码的根</translation>
-    </message>
     <message>
         <source>E&amp;xpand</source>
         <translation>展开(&amp;X)</translation>
@@ -306,12 +369,79 @@
         <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
         <translation>整个文本的结构：选择一个对象或对象数组，其类将成为根类（* 展开节点的整个子树）</translation>
     </message>
+    <message>
+        <source>Select a node as &amp;root for generating code</source>
+        <translation>选择一个节点作为生成代码的根(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>StructureTreeModel</name>
     <message>
         <source>Something here or below needs attention</source>
         <translation>此处或其下有需要处理的问题</translation>
+    </message>
+</context>
+<context>
+    <name>StyleDialog</name>
+    <message>
+        <source>Changes nothing: every name and storage attribute already follows it</source>
+        <translation>不作任何更改：每个名称和存储属性都已符合此风格</translation>
+    </message>
+    <message>
+        <source>Changes %1 and %2</source>
+        <translation>更改%1和%2</translation>
+    </message>
+    <message>
+        <source>1 name</source>
+        <translation>1 个名称</translation>
+    </message>
+    <message>
+        <source>%1 names</source>
+        <translation>%1 个名称</translation>
+    </message>
+    <message>
+        <source>1 storage attribute</source>
+        <translation>1 个存储属性</translation>
+    </message>
+    <message>
+        <source>%1 storage attributes</source>
+        <translation>%1 个存储属性</translation>
+    </message>
+    <message>
+        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
+        <translation>NSString、NSArray 和 NSDictionary 使用 copy 存储(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Naming Style</source>
+        <translation>命名风格</translation>
+    </message>
+    <message>
+        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
+        <translation>驼峰式：属性为 lowerCamel，类为 UpperCamel</translation>
+    </message>
+    <message>
+        <source>Names as they are</source>
+        <translation>保持名称原样</translation>
+    </message>
+    <message>
+        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
+        <translation>加在此风格生成的每个类名之前（TW：TWUser、TWStatusesItem）</translation>
+    </message>
+    <message>
+        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
+        <translation>它们的可变类型保持 strong 存储：copy 会使其不可变</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Class &amp;prefix:</source>
+        <translation>类前缀(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>A class prefix is ASCII letters, digits and _, and starts with no digit</source>
+        <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头</translation>
     </message>
 </context>
 <context>
@@ -373,6 +503,14 @@ Replace them?</source>
     <message>
         <source>&amp;Replace</source>
         <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>转到行</translation>
+    </message>
+    <message>
+        <source>Line (1 to %1):</source>
+        <translation>行号（1 到 %1）：</translation>
     </message>
 </context>
 <context>
@@ -648,6 +786,50 @@ Replace them?</source>
     <message>
         <source>%1 is no longer there.</source>
         <translation>%1 已不存在。</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>命名风格(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step</source>
+        <translation>按项目的风格一步命名每个属性和类</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>命名风格</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>查找(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>在文本框中查找文本，查找栏显示在其下方</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>在选区之后再次查找该文本，到末尾后从开头继续</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>查找上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>在选区之前再次查找该文本，到开头后从末尾继续</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>转到行(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>将光标放到源文本某一行的开头</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,14 @@ void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
         Qt::QueuedConnection);
 }
 
+void JsonSourceEdit::goToLine(long line)
+{
+    const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
+    const long target = std::clamp(line - 1, 0L, lastLine);
+    SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_POSITIONFROMLINE, target));
+    centreLine(target);
+}
+
 // The line before the fault (often the one missing a comma) stays in sight.
 void JsonSourceEdit::centreLine(long line)
 {

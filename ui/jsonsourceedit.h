@@ -40,6 +40,10 @@ public:
     void markFault(std::size_t line, std::size_t column);
     bool faultMarked() const { return m_faultMarked; }
 
+    // Puts the caret at the start of this line (counted from 1, kept within the
+    // text) and shows the line in the middle of the view.
+    void goToLine(long line);
+
     // Wraps long lines at the view's width whenever the text is small enough.
     void setWordWrap(bool wanted);
     // Whether word wrap is wanted but held off because the text is too big.

@@ -18,12 +18,25 @@ inline constexpr char recentMenu[] = "recentMenu";
 inline constexpr char editMenu[] = "editMenu";
 inline constexpr char undoAction[] = "undoAction";
 inline constexpr char redoAction[] = "redoAction";
+inline constexpr char findAction[] = "findAction";
+inline constexpr char findNextAction[] = "findNextAction";
+inline constexpr char findPreviousAction[] = "findPreviousAction";
+inline constexpr char goToLineAction[] = "goToLineAction";
 inline constexpr char stepList[] = "stepList";
 inline constexpr char stepPanels[] = "stepPanels";
 inline constexpr char stepFailureLine[] = "stepFailureLine";
 inline constexpr char statusLine[] = "statusLine";
 inline constexpr char previousButton[] = "previousButton";
 inline constexpr char nextButton[] = "nextButton";
+
+// The find bar, under the memos of the source and code steps.
+inline constexpr char findBar[] = "findBar";
+inline constexpr char findField[] = "findField";
+inline constexpr char findPreviousButton[] = "findPreviousButton";
+inline constexpr char findNextButton[] = "findNextButton";
+inline constexpr char matchCaseBox[] = "matchCaseBox";
+inline constexpr char findStatus[] = "findStatus";
+inline constexpr char closeFindButton[] = "closeFindButton";
 
 // The source step.
 inline constexpr char sourcePanel[] = "sourcePanel";

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,6 +63,13 @@ WindowDialogs NativeDialogs()
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.style();
+    };
+    dialogs.askForLine = [](QWidget* parent, int current, int last) -> std::optional<int> {
+        bool ok = false;
+        const int line = QInputDialog::getInt(parent, QCoreApplication::translate("WindowDialogs", "Go to Line"),
+                                              QCoreApplication::translate("WindowDialogs", "Line (1 to %1):").arg(last),
+                                              current, 1, last, 1, &ok);
+        return ok ? std::optional<int>(line) : std::nullopt;
     };
     dialogs.showError = [](QWidget* parent, const QString& title, const QString& text) {
         QMessageBox::critical(parent, title, text);

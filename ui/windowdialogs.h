@@ -34,6 +34,8 @@ struct WindowDialogs {
     std::function<std::optional<NamingStyle>(QWidget* parent, const NamingStyle& start,
                                              const std::function<QString(const NamingStyle&)>& preview)>
         askForStyle;
+    // The line to go to, from 1 to `last`, starting at `current`; nothing when the user cancels.
+    std::function<std::optional<int>(QWidget* parent, int current, int last)> askForLine;
     // Tells why something the user asked for was not done.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showError;
 };

@@ -2,6 +2,7 @@
 
 #include "editingtags.h"
 #include "exacttextedit.h"
+#include "findbar.h"
 #include "generatedcodepanel.h"
 #include "hazardsummary.h"
 #include "jsonsourceedit.h"
@@ -119,6 +120,8 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_previousButton(Named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(Named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
+      m_findBar(new FindBar(this)),
+      m_lastCodeMemo(m_codePanel->headerEditor),
       m_undoStack(new QUndoStack(this)),
       m_conversion(std::make_unique<Conversion>())
 {
@@ -157,7 +160,8 @@ WizardWindow::WizardWindow(QWidget* parent)
     grid->setVerticalSpacing(7);
     grid->addWidget(m_stepList, 0, 0);
     grid->addWidget(m_stepPanels, 0, 1);
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->addWidget(m_findBar, 1, 1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
     setUpMenu(grid);
@@ -266,6 +270,7 @@ QSize WizardWindow::firstSize(const QSize& available)
 // The views let go of the tags before the conversion frees them.
 WizardWindow::~WizardWindow()
 {
+    disconnect(m_focusFollower);
     m_nameTypeModel.SetRows({});
     m_structureModel.Clear();
     m_chosenModel.Clear();
@@ -322,6 +327,10 @@ void WizardWindow::enterStep(WizardStep step)
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_styleAction->setEnabled(step == WizardStep::Naming);
+    m_findBar->hide();
+    for (QAction* find : {m_findAction, m_findNextAction, m_findPreviousAction})
+        find->setEnabled(step == WizardStep::Source || step == WizardStep::Code);
+    m_goToLineAction->setEnabled(step == WizardStep::Source);
     m_previousButton->setEnabled(step != WizardStep::Source);
     switch (step) {
     case WizardStep::Source:

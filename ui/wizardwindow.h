@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class ExactTextEdit;
+class FindBar;
 class GeneratedCodePanel;
 class MessageLine;
 class NameTypeDelegate;
@@ -94,6 +96,15 @@ protected:
 private:
     void setUpMenu(QGridLayout* grid);
     void setUpEditMenu(QMenu* edit);
+    // Find, Find Next, Find Previous and Go to Line, at the end of the Edit menu.
+    void setUpFindActions(QMenu* edit);
+    // The memo the find bar searches at this step: the source memo, or the code
+    // memo that has or last had the focus; null at a step without a memo.
+    ExactTextEdit* searchedMemo() const;
+    void openFindBar();
+    void findAgain(bool forward);
+    // Asks for a line of the source and puts the caret at its start, in the middle of the view.
+    void goToLine();
     // Sets everything that belongs to a step: m_step, the list row, the
     // visible panel and both buttons.
     void enterStep(WizardStep step);
@@ -199,6 +210,14 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_styleAction = nullptr;
+    QAction* m_findAction = nullptr;
+    QAction* m_findNextAction = nullptr;
+    QAction* m_findPreviousAction = nullptr;
+    QAction* m_goToLineAction = nullptr;
+    FindBar* m_findBar;
+    ExactTextEdit* m_lastCodeMemo;  // the code memo that has or last had the focus
+    // Cut before the window's children die, as the focus leaves them.
+    QMetaObject::Connection m_focusFollower;
     QMenu* m_recentMenu = nullptr;
     QUndoStack* m_undoStack;
 

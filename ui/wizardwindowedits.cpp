@@ -87,6 +87,8 @@ void WizardWindow::setUpEditMenu(QMenu* edit)
                           ObjectName::styleAction);
     m_styleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     m_styleAction->setToolTip(tr("Name every property and class in the project's style, in one step"));
+    edit->addSeparator();
+    setUpFindActions(edit);
 }
 
 // The grid's rows follow m_editingTags by themselves, and its columns fit them;

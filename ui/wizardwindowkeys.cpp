@@ -3,6 +3,7 @@
 #include "wizardwindow.h"
 
 #include "exacttextedit.h"
+#include "findbar.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
 #include "nametypegrid.h"
@@ -35,12 +36,13 @@ std::vector<std::vector<QWidget*>> WizardWindow::panes() const
 {
     std::vector<QWidget*> buttons{m_nextButton, m_previousButton};
     switch (m_step) {
-    case WizardStep::Source: return {{m_sourcePanel->wordWrapBox}, {m_sourcePanel->editor}, buttons};
+    // The find bar, when shown, is a pane under the memos.
+    case WizardStep::Source: return {{m_sourcePanel->wordWrapBox}, {m_sourcePanel->editor}, {m_findBar}, buttons};
     case WizardStep::Structure: return {{m_structurePanel->allItemsBox}, {m_structurePanel->tree}, buttons};
     case WizardStep::Naming:
         return {{m_namingPanel->tree}, {m_namingPanel->itemClassField}, {m_namingPanel->grid}, buttons};
     case WizardStep::Code:
-        return {{m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, buttons};
+        return {{m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, {m_findBar}, buttons};
     }
     return {};
 }

@@ -93,7 +93,7 @@ QStringList ShownTexts(const WizardWindow& window)
 // (the product, keys, JSON and Objective-C words, file names).
 QStringList EnglishWords(const QString& text)
 {
-    static const std::set<QString> kSame = {"JSON", "JSONVelmora", "Tarnek", "Ctrl", "Alt", "Return", "Enter",
+    static const std::set<QString> kSame = {"JSON", "JSONVelmora", "Tarnek", "Ctrl", "Alt", "Shift", "Return", "Enter",
                                             "Escape", "ROOT", "UTF", "GiB", "null", "nil", "NO", "synthesize"};
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;

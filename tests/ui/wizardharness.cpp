@@ -40,6 +40,10 @@ WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
         stylePreviews.append(preview(styleAnswer.value_or(start)));
         return styleAnswer;
     };
+    m_window->dialogs.askForLine = [this](QWidget*, int current, int last) {
+        lineQuestions.emplace_back(current, last);
+        return lineAnswer;
+    };
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

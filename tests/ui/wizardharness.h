@@ -94,6 +94,10 @@ public:
     // and what the dialog's preview said of it at each question.
     std::optional<NamingStyle> styleAnswer;
     QStringList stylePreviews;
+    // The line given when Go to Line asks (nothing: the user cancels), and each
+    // question's starting line and last line.
+    std::optional<int> lineAnswer;
+    std::vector<std::pair<int, int>> lineQuestions;
 
 private:
     void clickCell(int row, int column);
