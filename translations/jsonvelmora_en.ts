@@ -140,6 +140,30 @@
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>Previous leads back to the names and types, where Fix all mends them</translation>
     </message>
+    <message>
+        <source>Modern &amp;Objective-C</source>
+        <translation>Modern &amp;Objective-C</translation>
+    </message>
+    <message>
+        <source>Write &amp;back to dictionaries</source>
+        <translation>Write &amp;back to dictionaries</translation>
+    </message>
+    <message>
+        <source>&amp;Value semantics</source>
+        <translation>&amp;Value semantics</translation>
+    </message>
+    <message>
+        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
+        <translation>Annotate the header for Swift: nullable members, lightweight generics, instancetype</translation>
+    </message>
+    <message>
+        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
+        <translation>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</translation>
+    </message>
+    <message>
+        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
+        <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
+    </message>
 </context>
 <context>
     <name>HazardSummary</name>

@@ -140,6 +140,30 @@
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
     </message>
+    <message>
+        <source>Modern &amp;Objective-C</source>
+        <translation>现代 Objective-C(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Write &amp;back to dictionaries</source>
+        <translation>写回字典(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Value semantics</source>
+        <translation>值语义(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
+        <translation>为 Swift 标注头文件：可空成员、轻量泛型、instancetype</translation>
+    </message>
+    <message>
+        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
+        <translation>为每个类生成 dictionaryRepresentation、modelWithJSONData:error: 和 JSONDataWithError:</translation>
+    </message>
+    <message>
+        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
+        <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
+    </message>
 </context>
 <context>
     <name>HazardSummary</name>
