@@ -1,4 +1,4 @@
-#include "app/windowarguments.h"
+#include "windowarguments.h"
 #include "heap/hugepageheap.h"
 #include "ui/stepscreenshots.h"
 #include "ui/windowlanguage.h"

@@ -104,8 +104,8 @@ int main(int argc, char** argv)
         conversion.SetCodeOptions({options, options});
         start = std::chrono::steady_clock::now();
         conversion.GenerateCode(header, source);
-        std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start)
-                  << " s, " << header.size() << " + " << source.size() << " lines\n";
+        std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start) << " s, "
+                  << header.size() << " + " << source.size() << " lines\n";
     }
     std::size_t bytes = 0;
     start = std::chrono::steady_clock::now();

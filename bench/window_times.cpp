@@ -61,7 +61,8 @@ public:
         QApplication::processEvents();
     }
 
-    template <typename Control> Control* find(const char* name)
+    template <typename Control>
+    Control* find(const char* name)
     {
         return m_window.findChild<Control*>(QString::fromLatin1(name));
     }
@@ -198,8 +199,8 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; image.size() < 1024 * 1024; ++i)
         image += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7919) % 64];
     Road("one string of 1 MB", R"({"id":1,"image":")" + image + R"("})");
-    for (const char* doc : {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json",
-                            "deep_10k.json"}) {
+    for (const char* doc :
+         {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json", "deep_10k.json"}) {
         const std::optional<std::string> text = ReadFile(dir + "/" + doc);
         if (!text) {
             std::cerr << "window_times: cannot read " << dir << "/" << doc << "\n";

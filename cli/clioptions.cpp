@@ -3,7 +3,7 @@
 #include "clioptiontable.h"
 #include "cliusage.h"
 
-#include "../model/namingstyle.h"
+#include "model/namingstyle.h"
 
 #include <cstddef>
 #include <string_view>

@@ -18,24 +18,24 @@ struct CliOptions {
     bool tree = false;
     bool autosynthesize = false;
     bool declareIvars = false;
-    bool nullSafe = false;      // initializers that never raise on NSNull, a missing member or another class
-    bool modern = false;        // nullability, lightweight generics and instancetype in the header
-    bool toDictionary = false;  // dictionaryRepresentation and the JSON data methods in each class
+    bool nullSafe = false;        // initializers that never raise on NSNull, a missing member or another class
+    bool modern = false;          // nullability, lightweight generics and instancetype in the header
+    bool toDictionary = false;    // dictionaryRepresentation and the JSON data methods in each class
     bool valueSemantics = false;  // secure coding, copying, equality, hash and description
-    bool fix = false;    // apply every suggested fix before the edits
-    bool quiet = false;  // no hazard warnings
-    bool imports = false;  // each text starts with its import lines, as a file of its own
-    bool allItems = false;  // item classes from every item of each array
-    std::string style;        // the naming style ("camel")
+    bool fix = false;             // apply every suggested fix before the edits
+    bool quiet = false;           // no hazard warnings
+    bool imports = false;         // each text starts with its import lines, as a file of its own
+    bool allItems = false;        // item classes from every item of each array
+    std::string style;            // the naming style ("camel")
     bool styleGiven = false;
     std::string classPrefix;  // put before the class names the style makes
-    std::string root;      // JSON Pointer of the chosen root object
+    std::string root;         // JSON Pointer of the chosen root object
     bool rootGiven = false;
     std::string file = "-";
-    bool fileGiven = false;  // FILE or --sample: a project's sample is not read
+    bool fileGiven = false;       // FILE or --sample: a project's sample is not read
     std::string projectFile;      // a project to apply
     std::string saveProjectFile;  // where the project of this run goes
-    std::string headerFile;  // empty: standard output
+    std::string headerFile;       // empty: standard output
     std::string sourceFile;
     std::vector<TagEdit> edits;  // in the order given
 };

@@ -7,11 +7,11 @@
 
 #include "projectinput.h"
 
-#include "../emitter/codefiles.h"
-#include "../emitter/conversion.h"
-#include "../model/jsonparser.h"
-#include "../model/samplejson.h"
-#include "../model/textencoding.h"
+#include "emitter/codefiles.h"
+#include "emitter/conversion.h"
+#include "model/jsonparser.h"
+#include "model/samplejson.h"
+#include "model/textencoding.h"
 
 #include <optional>
 #include <ostream>
@@ -161,8 +161,8 @@ private:
             {"--save-project", m_options.saveProjectFile, &m_projectText}};
         struct stat input {};
         const bool named = inputStat(input);
-        const char* const inputIs = m_inputFile == "-" ? " names the file standard input comes from: "
-                                                       : " names the input file: ";
+        const char* const inputIs =
+            m_inputFile == "-" ? " names the file standard input comes from: " : " names the input file: ";
         struct stat project {};
         const bool hasProject = !m_options.projectFile.empty() && stat(m_options.projectFile.c_str(), &project) == 0;
         // A regular file that standard output goes to would be replaced under the
@@ -246,8 +246,8 @@ private:
         // The longest byte order mark, and the bytes the guess looks at, are four.
         const EncodingGuess guess = GuessTextEncoding(input.Start(4));
         if (guess.encoding != TextEncoding::Utf8) {
-            SayLine(m_err, m_inputName + ":1:1: the text is " + TextEncodingName(guess.encoding) +
-                               "; JSON must be UTF-8");
+            SayLine(m_err,
+                    m_inputName + ":1:1: the text is " + TextEncodingName(guess.encoding) + "; JSON must be UTF-8");
             return false;
         }
         input.Skip(guess.byteOrderMark);
@@ -337,8 +337,8 @@ private:
 
     CodeFormats codeOptions() const
     {
-        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe, m_options.modern,
-                            m_options.toDictionary, m_options.valueSemantics};
+        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe,
+                            m_options.modern,         m_options.toDictionary, m_options.valueSemantics};
         if (m_project) {
             options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
             options.DeclarePropertyInstance =

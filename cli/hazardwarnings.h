@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/hazardcheck.h"
+#include "model/hazardcheck.h"
 
 #include <iosfwd>
 #include <string>

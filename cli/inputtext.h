@@ -2,7 +2,7 @@
 
 #include "filedescriptor.h"
 
-#include "../model/textsource.h"
+#include "model/textsource.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -35,7 +35,7 @@ private:
     std::string m_file;
     std::istream& m_in;
     std::optional<FileDescriptor> m_fd;  // none for `in`
-    std::string m_start;  // read ahead by Start
+    std::string m_start;                 // read ahead by Start
     std::size_t m_startGiven = 0;
     int m_error = 0;  // errno of a failed read
 };

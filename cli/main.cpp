@@ -1,6 +1,6 @@
 #include "clioptions.h"
 #include "converter.h"
-#include "../heap/hugepageheap.h"
+#include "heap/hugepageheap.h"
 #include "printablename.h"
 
 #include <exception>

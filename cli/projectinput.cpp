@@ -27,8 +27,8 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in
     ParseError error;
     std::optional<Project> project = ReadProject(text, error);
     if (!project)
-        SayLine(err, path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " +
-                         error.reason);
+        SayLine(err,
+                path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " + error.reason);
     return project;
 }
 

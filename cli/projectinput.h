@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../model/project.h"
-#include "../model/textsource.h"
+#include "model/project.h"
+#include "model/textsource.h"
 
 #include <iosfwd>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "valuesemantics.h"
 #include "writeback.h"
 
-#include "../model/structurenode.h"
+#include "model/structurenode.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ void AppendInstanceVariables(const StructureNode& node, const CodeFormats& forma
     AppendTemplate(out, templates::kOpenBrace);
     for (const StructureNode* member : node.children) {
         const MemberPlan plan = PlanMember(*member, formats);
-        AppendTemplate(out, formats.Modern && plan.canBeNil ? templates::kNullableInstanceVariable
-                                                            : templates::kInstanceVariable,
-                       plan.type, plan.ivar, ArrayItemComment(plan));
+        AppendTemplate(
+            out, formats.Modern && plan.canBeNil ? templates::kNullableInstanceVariable : templates::kInstanceVariable,
+            plan.type, plan.ivar, ArrayItemComment(plan));
     }
     AppendTemplate(out, templates::kCloseBrace);
 }

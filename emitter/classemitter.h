@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../model/codeformats.h"
-#include "../model/linelist.h"
+#include "model/codeformats.h"
+#include "model/linelist.h"
 
 #include <functional>
 #include <string_view>

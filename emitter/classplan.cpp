@@ -3,10 +3,10 @@
 #include "stringliteral.h"
 #include "templates.h"
 
-#include "../model/jsondocument.h"
-#include "../model/jsontreetag.h"
-#include "../model/objcnames.h"
-#include "../model/structurenode.h"
+#include "model/jsondocument.h"
+#include "model/jsontreetag.h"
+#include "model/objcnames.h"
+#include "model/structurenode.h"
 
 #include <algorithm>
 #include <array>
@@ -96,18 +96,14 @@ MemberStatement StatementOf(const JsonTreeTag& tag, JsonValueKind kind, std::str
         if (type == "NSDictionary")
             return MemberStatement::Plain;
         return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
-    case vkNumber:
-        return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
-    case vkString:
-        return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
-    case vkBoolean:
-        return MemberStatement::Boolean;
+    case vkNumber: return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
+    case vkString: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
+    case vkBoolean: return MemberStatement::Boolean;
     case vkArray:
         if (tag.IsArrayOfObjects())
             return MemberStatement::ArrayOfObjects;
         return type == "NSMutableArray" ? MemberStatement::MutableArray : MemberStatement::Plain;
-    case vkNull:
-        break;
+    case vkNull: break;
     }
     return MemberStatement::Plain;
 }
@@ -206,8 +202,7 @@ std::string MemberTypeText(const JsonTreeTag& tag)
     case vkNumber:
         return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
                                                : tag.GeneratedType.str();
-    case vkBoolean:
-        return tag.GeneratedType.str();
+    case vkBoolean: return tag.GeneratedType.str();
     default:
         // id is a pointer already: "id*" could hold no object.
         return tag.GeneratedType == "id" ? tag.GeneratedType.str()
@@ -238,8 +233,7 @@ MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
     } else if (plan.statement == MemberStatement::Boolean) {
         plan.selector = "boolValue";
         plan.boxer = "numberWithBool";
-    }
-    else if (plan.statement == MemberStatement::Plain)
+    } else if (plan.statement == MemberStatement::Plain)
         plan.checkedClass = Lookup(kCheckedClasses, plan.typeName);
     if (plan.statement == MemberStatement::ArrayOfObjects) {
         plan.itemClass = tag.ArrayItemType;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../model/codeformats.h"
-#include "../model/valuekind.h"
+#include "model/codeformats.h"
+#include "model/valuekind.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,13 +57,13 @@ enum class MemberStatement : std::uint8_t {
 struct MemberPlan {
     const StructureNode* node = nullptr;
     MemberStatement statement = MemberStatement::Plain;
-    JsonValueKind kind = vkNull;    // of the sample's value
-    bool object = true;             // declared as an object (a pointer, or id), not a scalar
-    bool canBeNil = false;          // see PlanMember
-    std::string_view name;          // the property's
-    std::string ivar;               // the instance variable clang synthesizes: "_" + name
-    std::string_view typeName;      // the type as edited: "NSString", "int"
-    std::string type;               // the type as declared: "NSString*", "int", "id"; modern: "NSArray<NSString *>*"
+    JsonValueKind kind = vkNull;  // of the sample's value
+    bool object = true;           // declared as an object (a pointer, or id), not a scalar
+    bool canBeNil = false;        // see PlanMember
+    std::string_view name;        // the property's
+    std::string ivar;             // the instance variable clang synthesizes: "_" + name
+    std::string_view typeName;    // the type as edited: "NSString", "int"
+    std::string type;             // the type as declared: "NSString*", "int", "id"; modern: "NSArray<NSString *>*"
     std::string_view storage;
     std::string_view key;           // the JSON key, as it is
     std::string keyLiteral;         // the key as a string literal's contents
@@ -86,8 +86,8 @@ struct PlannedClass {
     static constexpr std::size_t kNoHolder = static_cast<std::size_t>(-1);
 
     const StructureNode* node = nullptr;
-    std::string_view name;             // the class name (JsonTreeTag::ClassName)
-    std::size_t holder = kNoHolder;    // the class of which node is a member, by index; none for the root
+    std::string_view name;           // the class name (JsonTreeTag::ClassName)
+    std::size_t holder = kNoHolder;  // the class of which node is a member, by index; none for the root
 };
 
 // The classes of the tree below root, root's first.

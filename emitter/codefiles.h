@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/linelist.h"
+#include "model/linelist.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,11 @@
 #include "conversion.h"
 
-#include "../model/applyfixes.h"
-#include "../model/nodepointer.h"
-#include "../model/rootchoice.h"
-#include "../model/structurepointer.h"
-#include "../model/structurewalk.h"
-#include "../model/valuekind.h"
+#include "model/applyfixes.h"
+#include "model/nodepointer.h"
+#include "model/rootchoice.h"
+#include "model/structurepointer.h"
+#include "model/structurewalk.h"
+#include "model/valuekind.h"
 
 #include <algorithm>
 #include <set>
@@ -243,9 +243,8 @@ std::vector<EditChange> Conversion::ApplyFixes()
     if (root == nullptr)
         return {};
     std::set<std::pair<const StructureNode*, TagField>> fixed;
-    ::ApplyFixes(*root, m_codeOptions, [&fixed](const StructureNode& node, HazardField field) {
-        fixed.emplace(&node, EditedField(field));
-    });
+    ::ApplyFixes(*root, m_codeOptions,
+                 [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); });
     const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
     std::vector<EditChange> changes;
     for (const auto& [node, field] : fixed) {

@@ -2,14 +2,14 @@
 
 #include "classemitter.h"
 
-#include "../model/codeformats.h"
-#include "../model/editlayer.h"
-#include "../model/hazardcheck.h"
-#include "../model/linelist.h"
-#include "../model/namingstyle.h"
-#include "../model/parseerror.h"
-#include "../model/sampledocument.h"
-#include "../model/structuretree.h"
+#include "model/codeformats.h"
+#include "model/editlayer.h"
+#include "model/hazardcheck.h"
+#include "model/linelist.h"
+#include "model/namingstyle.h"
+#include "model/parseerror.h"
+#include "model/sampledocument.h"
+#include "model/structuretree.h"
 
 #include <functional>
 #include <optional>
@@ -134,7 +134,7 @@ private:
 
     SampleDocument m_sample;
     StructureTree m_preview;
-    StructureTree m_chosen;              // the chosen root's tree, when it is not the top value
+    StructureTree m_chosen;                 // the chosen root's tree, when it is not the top value
     const StructureTree* m_root = nullptr;  // m_chosen or m_preview, once a root is chosen
     std::string m_rootPointer;
     EditLayer m_edits;

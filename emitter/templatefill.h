@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/linelist.h"
+#include "model/linelist.h"
 
 #include <algorithm>
 #include <array>
@@ -136,11 +136,20 @@ private:
 
 // Either kind of template: its text, its holes and how many values it takes.
 template <typename T>
-concept FixedTemplate = requires(const T& pattern) {
-    { pattern.Text() } -> std::convertible_to<std::string_view>;
-    { pattern.Holes() } -> std::convertible_to<std::span<const TemplateHole>>;
-    { pattern.OneLine() } -> std::convertible_to<bool>;
-    { T::kValues } -> std::convertible_to<std::size_t>;
+concept FixedTemplate = requires(const T& pattern)
+{
+    {
+        pattern.Text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        pattern.Holes()
+        } -> std::convertible_to<std::span<const TemplateHole>>;
+    {
+        pattern.OneLine()
+        } -> std::convertible_to<bool>;
+    {
+        T::kValues
+        } -> std::convertible_to<std::size_t>;
 };
 
 // Lines of generated text in one buffer, each ended by '\n', so that the text

@@ -64,7 +64,7 @@ inline constexpr Template<0> kOpenBrace{"{"};
 inline constexpr NamedTemplate<3> kInstanceVariable{"type ivar comment", "    $type$ $ivar$;$comment$"};
 inline constexpr Template<0> kCloseBrace{"}"};
 inline constexpr NamedTemplate<4> kProperty{"storage type name comment",
-                                           "@property (nonatomic, $storage$) $type$ $name$;$comment$"};
+                                            "@property (nonatomic, $storage$) $type$ $name$;$comment$"};
 inline constexpr Template<0> kInitDeclaration{"- (id)initWithDictionary:(NSDictionary*)dict;"};
 inline constexpr Template<0> kEnd{"@end"};
 
@@ -87,7 +87,8 @@ inline constexpr Template<1> kHeaderImport{R"(#import "%s.h")"};
 // implementation (after its import line), with a blank line after it. Its name
 // is reserved as a class name (model/objcnames.cpp): a class of that name would
 // clash with it.
-inline constexpr Template<0> kNullSafeHelper{R"(// The value of key in dict when it is of the class expected (with Nil: anything but NSNull);
+inline constexpr Template<0> kNullSafeHelper{
+    R"(// The value of key in dict when it is of the class expected (with Nil: anything but NSNull);
 // nil when it is not, when it is missing, or when dict is no dictionary.
 static id JVObjectForKey(NSDictionary* dict, NSString* key, Class expected)
 {
@@ -155,7 +156,8 @@ inline constexpr Template<0> kModernWriteBackDeclarations{R"(- (NSDictionary<NSS
 // The function the JSON methods report an error with, at the top of the
 // implementation (after JVObjectForKey, when that is there), with a blank line
 // after it. Its name is reserved as a class name, as JVObjectForKey's is.
-inline constexpr Template<0> kWriteBackHelper{R"(// Sets *error, where the caller asks for it, to an error that gives reason; gives nil to return.
+inline constexpr Template<0> kWriteBackHelper{
+    R"(// Sets *error, where the caller asks for it, to an error that gives reason; gives nil to return.
 static id JVModelError(NSString* reason, NSError** error)
 {
     if (error != NULL)
@@ -179,8 +181,8 @@ inline constexpr Template<0> kDictionaryRepresentationEnd{R"(    return dict;
 // string literal's contents.
 inline constexpr NamedTemplate<2> kWriteObject{"name key", R"(    if (self.$name$ != nil)
         [dict setObject:self.$name$ forKey:@"$key$"];)"};
-inline constexpr NamedTemplate<3> kWriteScalar{"name key boxer",
-                                               R"(    [dict setObject:[NSNumber $boxer$:self.$name$] forKey:@"$key$"];)"};
+inline constexpr NamedTemplate<3> kWriteScalar{
+    "name key boxer", R"(    [dict setObject:[NSNumber $boxer$:self.$name$] forKey:@"$key$"];)"};
 inline constexpr NamedTemplate<2> kWriteNestedClass{"name key", R"(    if (self.$name$ != nil)
         [dict setObject:[self.$name$ dictionaryRepresentation] forKey:@"$key$"];)"};
 inline constexpr NamedTemplate<4> kWriteArrayOfObjects{"name key item local", R"(    if (self.$name$ != nil)

@@ -4,7 +4,7 @@
 #include "templates.h"
 #include "valuetemplates.h"
 
-#include "../model/structurenode.h"
+#include "model/structurenode.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ void AppendDecodeObject(const ValueMember& member, LineText& out)
     const std::string_view name = member.name;
     const bool mutableType = IsMutableType(member.typeName);
     if (IsArrayType(member.typeName) && !member.itemClass.empty())
-        AppendTemplate(out, mutableType ? kDecodeMutableArrayOfObjects : kDecodeArrayOfObjects, name,
-                       member.itemClass, name);
+        AppendTemplate(out, mutableType ? kDecodeMutableArrayOfObjects : kDecodeArrayOfObjects, name, member.itemClass,
+                       name);
     else if (IsArrayType(member.typeName) || IsDictionaryType(member.typeName) || member.typeName == "id")
         AppendTemplate(out, mutableType ? kDecodeMutableJSON : kDecodeJSON, name, name);
     else if (member.typeName == "NSMutableString")

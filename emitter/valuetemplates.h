@@ -36,8 +36,7 @@ inline constexpr Template<0> kCloseInitWithCoder{R"(    }
 // Decoding, by kind of member. Holes: Name, then the class, the item class or
 // the cast, then the Name as archive key. A mutable member is decoded as its
 // immutable class and copied, since an archive need not keep mutability.
-inline constexpr Template<3> kDecodeObject{
-    R"(        self.%s = [coder decodeObjectOfClass:[%s class] forKey:@"%s"];)"};
+inline constexpr Template<3> kDecodeObject{R"(        self.%s = [coder decodeObjectOfClass:[%s class] forKey:@"%s"];)"};
 inline constexpr Template<3> kDecodeMutableObject{
     R"(        self.%s = [[coder decodeObjectOfClass:[%s class] forKey:@"%s"] mutableCopy];)"};
 // An array of generated objects allows the array and its item class only.

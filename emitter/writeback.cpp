@@ -4,7 +4,7 @@
 #include "templatefill.h"
 #include "templates.h"
 
-#include "../model/structurenode.h"
+#include "model/structurenode.h"
 
 namespace {
 
@@ -16,14 +16,11 @@ void AppendWriteMember(const MemberPlan& member, LineText& out)
     const std::string_view name = member.name;
     const std::string_view key = member.keyLiteral;
     switch (member.statement) {
-    case MemberStatement::NestedClass:
-        AppendTemplate(out, templates::kWriteNestedClass, name, key);
-        return;
+    case MemberStatement::NestedClass: AppendTemplate(out, templates::kWriteNestedClass, name, key); return;
     case MemberStatement::ArrayOfObjects:
         AppendTemplate(out, templates::kWriteArrayOfObjects, name, key, member.itemClass, member.local);
         return;
-    default:
-        break;
+    default: break;
     }
     if (!member.boxer.empty())
         AppendTemplate(out, templates::kWriteScalar, name, key, member.boxer);

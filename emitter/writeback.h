@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/codeformats.h"
+#include "model/codeformats.h"
 
 struct LineText;
 struct PlannedClass;

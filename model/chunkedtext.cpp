@@ -15,8 +15,12 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 }  // namespace
 
 ChunkedText::ChunkedText(TextSource& source)
-    : m_source(source), m_buffer(new char[kChunkSize + 1]), m_capacity(kChunkSize), m_data(m_buffer.get()),
-      m_current(m_data), m_end(m_data)
+    : m_source(source),
+      m_buffer(new char[kChunkSize + 1]),
+      m_capacity(kChunkSize),
+      m_data(m_buffer.get()),
+      m_current(m_data),
+      m_end(m_data)
 {
     *m_end = '\0';
     refill();

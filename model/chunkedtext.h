@@ -56,10 +56,10 @@ private:
     std::size_t m_capacity = 0;  // bytes the buffer holds, without the NUL after the last
     char* m_data = nullptr;      // the held bytes start here, at text offset m_base
     char* m_current = nullptr;
-    char* m_end = nullptr;       // after the held bytes; a NUL stands there
+    char* m_end = nullptr;  // after the held bytes; a NUL stands there
     std::size_t m_base = 0;
     std::size_t m_keep = 0;
-    TextPosition m_position;     // of m_base
+    TextPosition m_position;  // of m_base
     bool m_ended = false;
     bool m_tooLarge = false;
 };

@@ -33,7 +33,7 @@ std::size_t EditLayer::Count() const
 {
     std::size_t count = 0;
     for (const auto& [pointer, fields] : m_edits)
-        count += static_cast<std::size_t>(std::count_if(fields.begin(), fields.end(),
-                                                        [](const auto& edit) { return edit.has_value(); }));
+        count += static_cast<std::size_t>(
+            std::count_if(fields.begin(), fields.end(), [](const auto& edit) { return edit.has_value(); }));
     return count;
 }

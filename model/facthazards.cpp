@@ -89,8 +89,7 @@ std::string OutOfRange(const PlaceFacts& facts, std::string_view type)
 
 // The first kind other than `kind` and null that the facts saw and type does
 // not hold, and how many values were of such kinds.
-std::pair<JsonValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, JsonValueKind kind,
-                                                    std::string_view type)
+std::pair<JsonValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
 {
     std::pair<JsonValueKind, std::uint64_t> found{vkNull, 0};
     for (int other = vkObject; other <= vkBoolean; ++other) {
@@ -118,8 +117,7 @@ std::optional<Hazard> NullSampleHazard(const PlaceFacts& facts, std::uint64_t it
     if (OtherKinds(facts, vkNull, fix).second > 0)
         fix = "id";
     return Make(HazardKind::NullInItems, HazardField::Type,
-                "null in the sample, " + std::string(ValueKindText(facts.firstKind)) + " " +
-                    In(facts.NonNull(), items),
+                "null in the sample, " + std::string(ValueKindText(facts.firstKind)) + " " + In(facts.NonNull(), items),
                 fix);
 }
 
@@ -135,10 +133,9 @@ std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t it
                     "NSNumber");
     }
     if (nulls > 0 && kind == vkBoolean) {
-        return Make(HazardKind::NullInItems, HazardField::Node,
-                    "null " + In(nulls, items) + ": " + std::string(type) +
-                        " raises on load; use null-safe initializers",
-                    "");
+        return Make(
+            HazardKind::NullInItems, HazardField::Node,
+            "null " + In(nulls, items) + ": " + std::string(type) + " raises on load; use null-safe initializers", "");
     }
     return std::nullopt;
 }

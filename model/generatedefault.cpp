@@ -11,11 +11,9 @@ Menu SharedMenu(LineList entries)
 
 const Menu& NumberTypes()
 {
-    static const Menu types = SharedMenu({"char",      "unsigned char", "short",          "unsigned short",
-                                          "int",       "unsigned int",  "long",           "unsigned long",
-                                          "long long", "unsigned long long", "int64_t",   "uint64_t",
-                                          "float",     "double",        "NSInteger",      "NSUInteger",
-                                          "NSNumber"});
+    static const Menu types = SharedMenu({"char", "unsigned char", "short", "unsigned short", "int", "unsigned int",
+                                          "long", "unsigned long", "long long", "unsigned long long", "int64_t",
+                                          "uint64_t", "float", "double", "NSInteger", "NSUInteger", "NSNumber"});
     return types;
 }
 

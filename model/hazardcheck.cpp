@@ -1,6 +1,6 @@
 #include "hazardcheck.h"
 
-#include "../emitter/classplan.h"
+#include "emitter/classplan.h"
 
 #include "facthazards.h"
 #include "jsontreetag.h"
@@ -95,8 +95,8 @@ bool IsTypeText(std::string_view type)
         return true;
     if (!IsIdentifier(type))
         return false;
-    static constexpr std::array<std::string_view, 10> kTypeWords = {
-        "_Bool", "bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned"};
+    static constexpr std::array<std::string_view, 10> kTypeWords = {"_Bool", "bool", "char",  "double", "float",
+                                                                    "int",   "long", "short", "signed", "unsigned"};
     if (std::find(kTypeWords.begin(), kTypeWords.end(), type) != kTypeWords.end())
         return true;
     const ReservedName* clash = PropertyNameClash(type);
@@ -107,8 +107,11 @@ bool IsTypeText(std::string_view type)
 class Checker {
 public:
     Checker(const StructureNode& root, const CodeFormats& formats)
-        : m_root(root), m_nullSafe(formats.NullSafe), m_toDictionary(formats.ToDictionary),
-          m_valueSemantics(formats.ValueSemantics), m_plan(root)
+        : m_root(root),
+          m_nullSafe(formats.NullSafe),
+          m_toDictionary(formats.ToDictionary),
+          m_valueSemantics(formats.ValueSemantics),
+          m_plan(root)
     {
     }
 
@@ -163,11 +166,7 @@ private:
 
     // Whether a member is an object whose keys are data: the fix types it as a
     // dictionary, so it and what lies below it generate no class.
-    static bool IsDataKeyed(const StructureNode& member)
-    {
-        return IsClassObject(*member.tag) && KeysAreData(member);
-    }
-
+    static bool IsDataKeyed(const StructureNode& member) { return IsClassObject(*member.tag) && KeysAreData(member); }
 
     // Every class name as it stands; only a class name's fix needs them, so
     // they are gathered when the first one does.
@@ -318,7 +317,8 @@ private:
 
     const TypeVerdict& typeVerdict(const JsonTreeTag& tag)
     {
-        const std::uint8_t kind = tag.IsArrayOfObjects() ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
+        const std::uint8_t kind =
+            tag.IsArrayOfObjects() ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
         for (const TypeVerdict& known : m_typeVerdicts) {
             if (known.kind == kind && known.type == tag.GeneratedType)
                 return known;
@@ -516,22 +516,22 @@ private:
 
     const StructureNode& m_root;
     const bool m_nullSafe;
-    const bool m_toDictionary;  // the classes write themselves back: names and types the write-back needs
+    const bool m_toDictionary;    // the classes write themselves back: names and types the write-back needs
     const bool m_valueSemantics;  // the classes have the value-semantics methods, whose parameters hide class names
-    const ClassPlan m_plan;  // the initializers never raise: hazards whose only harm is raising do not count
+    const ClassPlan m_plan;       // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;
-    TypeVerdict m_spareVerdict{};  // the verdict on a type beyond those kept
+    TypeVerdict m_spareVerdict{};        // the verdict on a type beyond those kept
     std::deque<std::string> m_fixNames;  // the fixed names the sets refer to
     bool m_classNamesKnown = false;
-    ExactNames m_classNames;             // every class name as it stands, once a fix needs them
-    ExactNames m_classesSeen;            // the class names checked so far, as fixed
-    const StructureNode* m_currentOf = nullptr;  // the class m_current and m_identifierStems are of
-    PropertyNames m_current;             // the names of the members of the class at hand, as they stand
-    PropertyNames m_resolved;            // its names checked so far, as fixed
-    ExactNames m_identifierStems;        // the keys that name array locals and cannot change
-    ExactNames m_stems;                  // the array locals' stems so far, as fixed
-    RepeatedKeys m_repeatedKeys;         // the class's keys that repeat where there are no facts
-    std::unordered_map<std::string, int> m_nextNumber;       // per base, the number the class's next fix tries
+    ExactNames m_classNames;                            // every class name as it stands, once a fix needs them
+    ExactNames m_classesSeen;                           // the class names checked so far, as fixed
+    const StructureNode* m_currentOf = nullptr;         // the class m_current and m_identifierStems are of
+    PropertyNames m_current;                            // the names of the members of the class at hand, as they stand
+    PropertyNames m_resolved;                           // its names checked so far, as fixed
+    ExactNames m_identifierStems;                       // the keys that name array locals and cannot change
+    ExactNames m_stems;                                 // the array locals' stems so far, as fixed
+    RepeatedKeys m_repeatedKeys;                        // the class's keys that repeat where there are no facts
+    std::unordered_map<std::string, int> m_nextNumber;  // per base, the number the class's next fix tries
     std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
 

@@ -14,16 +14,16 @@
 struct JsonNode {
     static constexpr std::uint32_t None = UINT32_MAX;
 
-    std::uint32_t keyOffset = 0;   // member key in the pool (empty for elements and the top value)
+    std::uint32_t keyOffset = 0;  // member key in the pool (empty for elements and the top value)
     std::uint32_t keyLength = 0;
     std::uint32_t textOffset = 0;  // string contents or number literal in the pool
     std::uint32_t textLength = 0;
     std::uint32_t firstChild = None;
     std::uint32_t nextSibling = None;
-    std::uint32_t count = 0;       // members or elements of a container
+    std::uint32_t count = 0;                 // members or elements of a container
     std::uint32_t place = PlaceFacts::None;  // its place in the structure's facts
     JsonValueKind kind = vkNull;
-    bool truth = false;            // the value of a boolean
+    bool truth = false;  // the value of a boolean
 };
 
 // An immutable parsed JSON text, stored flat: nodes in one vector (node 0 is the
@@ -36,9 +36,9 @@ public:
 
     // Facts from every value of the text, by place; place 0 is the top value.
     std::vector<PlaceFacts> places;
-    std::string placePool;        // the places' keys and first texts
-    bool placesComplete = true;   // false when the text had more places than kPlaceLimit
-    bool allItems = false;        // the nodes merge every item of each array, not only the first
+    std::string placePool;       // the places' keys and first texts
+    bool placesComplete = true;  // false when the text had more places than kPlaceLimit
+    bool allItems = false;       // the nodes merge every item of each array, not only the first
 
     // The facts of the place a node stands at, or null when it has none.
     const PlaceFacts* facts(std::uint32_t index) const

@@ -3,7 +3,8 @@
 #include <utility>
 
 JsonObject::JsonObject(std::shared_ptr<const JsonDocument> document, std::uint32_t index)
-    : m_document(std::move(document)), m_index(index)
+    : m_document(std::move(document)),
+      m_index(index)
 {
 }
 

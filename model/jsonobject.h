@@ -34,10 +34,7 @@ public:
     JsonValue value() const { return {m_document.get(), m_index}; }
     const std::shared_ptr<const JsonDocument>& document() const { return m_document; }
     // Both refer to the same object of the same document.
-    bool sameAs(const JsonObject& other) const
-    {
-        return m_document == other.m_document && m_index == other.m_index;
-    }
+    bool sameAs(const JsonObject& other) const { return m_document == other.m_document && m_index == other.m_index; }
 
     Cursor First() const { return Cursor(value().firstChild()); }
     // The first member with this key, or an unset value when there is none.

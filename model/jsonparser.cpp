@@ -22,9 +22,12 @@ constexpr unsigned kParseFlags =
 
 unsigned HexValue(char c)
 {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<unsigned>(c - 'A' + 10);
     return 16;
 }
 
@@ -125,7 +128,11 @@ template <typename Source>
 class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder<Source>> {
 public:
     DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document, bool allItems)
-        : m_source(source), m_topStart(topStart), m_document(document), m_places(document, allItems), m_allItems(allItems)
+        : m_source(source),
+          m_topStart(topStart),
+          m_document(document),
+          m_places(document, allItems),
+          m_allItems(allItems)
     {
     }
 
@@ -179,7 +186,7 @@ private:
         std::uint32_t lastChild;
         bool array;
         std::uint32_t place;
-        std::uint32_t serial;  // an object's, for its members' facts
+        std::uint32_t serial;                         // an object's, for its members' facts
         std::uint32_t lastMember = PlaceFacts::None;  // an object's: the place of its member read last
         std::uint32_t items = PlaceFacts::None;       // an array's: its items' place, from its first item on
     };
@@ -407,8 +414,8 @@ void ReadNumber(Source& source, DocumentBuilder<Source>& builder, Fail fail)
 // The reader scans numbers with ReadNumber, for both kinds of source.
 template <>
 template <>
-void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(
-    ChunkedText& source, DocumentBuilder<ChunkedText>& builder)
+void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
+                                                                                 DocumentBuilder<ChunkedText>& builder)
 {
     ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
 }
@@ -416,7 +423,7 @@ void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>
 template <>
 template <>
 void Reader::ParseNumber<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
-                                                                            DocumentBuilder<WholeText>& builder)
+                                                                             DocumentBuilder<WholeText>& builder)
 {
     ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
 }
@@ -443,7 +450,7 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
     switch (code) {
     case kParseErrorDocumentEmpty:
         return offset == 0 ? "the text is empty; a JSON object or array is expected"
-                            : "the text holds only white space; a JSON object or array is expected";
+                           : "the text holds only white space; a JSON object or array is expected";
     case kParseErrorDocumentRootNotSingular: return "unexpected text after the top value";
     case kParseErrorValueInvalid: return ends + "expected a JSON value";
     case kParseErrorObjectMissName: return ends + "expected a member name in double quotes";
@@ -494,8 +501,7 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
             outcome.error = ParseError();
             outcome.error->located = false;  // the reason concerns the whole text
             outcome.error->reason = kTooManyPlaces;
-        }
-        else
+        } else
             outcome.document = std::make_shared<JsonDocument>(MergedDocument(std::move(*document)));
     } else {
         outcome.document = std::move(document);

@@ -263,8 +263,8 @@ private:
     // UTF-8 characters: every byte but the continuation bytes 10xxxxxx.
     static std::size_t Characters(std::string_view text)
     {
-        return static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
     static std::size_t Indent(std::size_t depth) { return 2 * std::min(depth, kMaxIndentLevels); }
@@ -305,11 +305,11 @@ private:
     std::string m_out;
     std::vector<char> m_open;  // the brackets of the containers not closed yet
     bool m_measuring = true;
-    std::size_t m_containers = 0;      // containers opened so far, in text order
-    std::vector<Measure> m_measures;   // the open containers, while measuring
-    std::vector<bool> m_fits;          // per container: its one-line form fits
-    std::size_t m_oneLineFrom = 0;     // the depth of the container written on one line, 0 for none
-    std::size_t m_keyLength = 0;       // of the last key, quotes included
+    std::size_t m_containers = 0;     // containers opened so far, in text order
+    std::vector<Measure> m_measures;  // the open containers, while measuring
+    std::vector<bool> m_fits;         // per container: its one-line form fits
+    std::size_t m_oneLineFrom = 0;    // the depth of the container written on one line, 0 for none
+    std::size_t m_keyLength = 0;      // of the last key, quotes included
     bool m_openedMember = false;
     bool m_openedElement = false;
 };

@@ -6,7 +6,7 @@
 
 // What a byte of a JSON text belongs to, for colouring it.
 enum class JsonTokenKind : std::uint8_t {
-    Blank,           // white space, and what lies between tokens
+    Blank,  // white space, and what lies between tokens
     Number,
     String,
     UnclosedString,  // a string that its line ends before closing

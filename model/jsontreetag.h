@@ -22,7 +22,7 @@ class JsonTreeTag {
 public:
     // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
     static JsonTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
-                                JsonValue Value);
+                               JsonValue Value);
     JsonTreeTag(const JsonTreeTag&) = delete;
     JsonTreeTag& operator=(const JsonTreeTag&) = delete;
 
@@ -39,7 +39,7 @@ public:
     JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
     JsonObject SelfObject;    // the object whose members are this node's children, if any
     CompactText Key;
-    JsonValue Value;          // plain reference into the document
+    JsonValue Value;  // plain reference into the document
     CompactText GeneratedName;
     CompactText GeneratedType;
     Menu GeneratedTypeList;  // absent when the editor offers no choices

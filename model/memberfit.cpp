@@ -18,8 +18,7 @@ bool IsDictionaryType(std::string_view type)
 // the other C scalars.
 bool IsScalarType(std::string_view type)
 {
-    return IsScalarNumberType(type) || IsMultiWordCType(type) || type == "BOOL" || type == "bool" ||
-           type == "_Bool";
+    return IsScalarNumberType(type) || IsMultiWordCType(type) || type == "BOOL" || type == "bool" || type == "_Bool";
 }
 
 // A type Foundation or the C library declares that is no class: a pointer to
@@ -98,8 +97,8 @@ std::string TypeKindProblem(const JsonTreeTag& tag)
 
 bool IsKnownStorage(std::string_view storage)
 {
-    static constexpr std::array<std::string_view, 6> kKnown = {"assign", "copy",  "retain",
-                                                              "strong", "weak", "unsafe_unretained"};
+    static constexpr std::array<std::string_view, 6> kKnown = {"assign", "copy", "retain",
+                                                               "strong", "weak", "unsafe_unretained"};
     for (const std::string_view known : kKnown) {
         if (storage == known)
             return true;

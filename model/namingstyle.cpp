@@ -10,11 +10,26 @@
 
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char Lowered(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-char Raised(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+char Lowered(char c)
+{
+    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Raised(char c)
+{
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The key's words, split at every ASCII character other than a letter or digit;
 // nothing for a key holding a non-ASCII byte, whose letters the style cannot case.
@@ -77,16 +92,14 @@ std::optional<std::string> StyledText(const StructureNode& node, TagField field,
     const JsonTreeTag& tag = *node.tag;
     const std::string_view key = tag.Key.view();
     switch (field) {
-    case TagField::Name:
-        return style.camelNames && node.parent != nullptr ? CamelPropertyName(key) : std::nullopt;
+    case TagField::Name: return style.camelNames && node.parent != nullptr ? CamelPropertyName(key) : std::nullopt;
     case TagField::Type:
         return style.camelNames && ValueKindOf(tag.Value) == vkObject ? CamelClassName(key, style.classPrefix, "")
-                                                                       : std::nullopt;
+                                                                      : std::nullopt;
     case TagField::ItemClass:
         return style.camelNames && tag.IsArrayOfObjects() ? CamelClassName(key, style.classPrefix, "Item")
                                                           : std::nullopt;
-    case TagField::Storage:
-        break;
+    case TagField::Storage: break;
     }
     if (style.copyStorage && node.parent != nullptr && IsStyledObjectType(tag.GeneratedType.view()))
         return std::string("copy");

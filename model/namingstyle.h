@@ -12,9 +12,9 @@
 // lower camel case properties, upper camel case classes after a prefix, and
 // `copy` storage for the immutable value classes.
 struct NamingStyle {
-    bool camelNames = true;       // property and class names in camel case
-    std::string classPrefix;      // put before every class name the style makes ("TW")
-    bool copyStorage = true;      // `copy` for NSString, NSArray and NSDictionary members
+    bool camelNames = true;   // property and class names in camel case
+    std::string classPrefix;  // put before every class name the style makes ("TW")
+    bool copyStorage = true;  // `copy` for NSString, NSArray and NSDictionary members
 };
 
 // One field the style sets: the node, the field and the text the style gives it.

@@ -37,8 +37,7 @@ constexpr std::string_view kFoundationMacro = "is a macro of the Foundation head
 constexpr std::string_view kReservedByC =
     "is reserved: C keeps names that begin with \"__\" or \"_\" and an uppercase letter for the compiler and "
     "its library";
-constexpr std::string_view kNSObjectMethod =
-    "is a method of NSObject: the property would replace it for every caller";
+constexpr std::string_view kNSObjectMethod = "is a method of NSObject: the property would replace it for every caller";
 constexpr std::string_view kArcMethod = "is a memory-management method of NSObject that ARC forbids defining";
 constexpr std::string_view kInitializerSelector =
     "is a method initWithDictionary: sends to the dictionary's values: a second method of that name makes the call "
@@ -271,8 +270,8 @@ constexpr ReservedName kIvarEntry{"", NameClash::ReservedByC, NameRole::Ivar,
 std::unordered_set<std::string_view> IvarClashes()
 {
     std::unordered_set<std::string_view> names;
-    for (const std::span<const ReservedName> table : {std::span<const ReservedName>(kReservedNames),
-                                                      std::span<const ReservedName>(kHeaderMacros)}) {
+    for (const std::span<const ReservedName> table :
+         {std::span<const ReservedName>(kReservedNames), std::span<const ReservedName>(kHeaderMacros)}) {
         for (const ReservedName& entry : table) {
             const bool keywordOrMacro = entry.clash == NameClash::Keyword || entry.clash == NameClash::PlatformMacro;
             if (keywordOrMacro && entry.name.size() > 1 && entry.name[0] == '_' && entry.name[1] >= 'A' &&
@@ -294,8 +293,8 @@ NameIndex IndexFor(NameRole role)
 {
     NameIndex index;
     // The hand-made entries come first: where a name is in both, their reason is the more telling.
-    for (const std::span<const ReservedName> table : {std::span<const ReservedName>(kReservedNames),
-                                                      std::span<const ReservedName>(kHeaderMacros)}) {
+    for (const std::span<const ReservedName> table :
+         {std::span<const ReservedName>(kReservedNames), std::span<const ReservedName>(kHeaderMacros)}) {
         for (const ReservedName& entry : table) {
             if (entry.role != role && entry.role != NameRole::Both)
                 continue;
@@ -376,7 +375,8 @@ bool IsIdentifier(std::string_view name)
 {
     if (name.empty() || IsAsciiDigit(name.front()))
         return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
 }
 
 bool InOwnershipFamily(std::string_view name)
@@ -388,8 +388,8 @@ bool InOwnershipFamily(std::string_view name)
     static constexpr std::array<std::string_view, 5> kFamilies = {"alloc", "copy", "init", "mutableCopy", "new"};
     // The word ends where no lowercase letter follows: "new2", "new_view" and "newView" are in the family.
     for (const std::string_view family : kFamilies) {
-        if (name.starts_with(family) && (name.size() == family.size() || name[family.size()] < 'a' ||
-                                         name[family.size()] > 'z'))
+        if (name.starts_with(family) &&
+            (name.size() == family.size() || name[family.size()] < 'a' || name[family.size()] > 'z'))
             return true;
     }
     return false;
@@ -397,8 +397,8 @@ bool InOwnershipFamily(std::string_view name)
 
 bool IsMultiWordCType(std::string_view type)
 {
-    static constexpr std::array<std::string_view, 8> kTypes = {
-        "unsigned char", "signed char",   "unsigned short",     "unsigned int",
-        "unsigned long", "long long",     "unsigned long long", "long double"};
+    static constexpr std::array<std::string_view, 8> kTypes = {"unsigned char",      "signed char",   "unsigned short",
+                                                               "unsigned int",       "unsigned long", "long long",
+                                                               "unsigned long long", "long double"};
     return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
 }

@@ -6,15 +6,15 @@
 
 // Why a name cannot stand where the generated code puts it.
 enum class NameClash : std::uint8_t {
-    Keyword,         // a keyword of C, Objective-C or their extensions
-    PlatformMacro,   // a macro of the platform headers: the name is replaced before the compiler sees it
-    NSObjectMember,  // overrides a method every class inherits from NSObject
-    ArcForbidden,    // a memory-management method ARC does not let a class define
+    Keyword,              // a keyword of C, Objective-C or their extensions
+    PlatformMacro,        // a macro of the platform headers: the name is replaced before the compiler sees it
+    NSObjectMember,       // overrides a method every class inherits from NSObject
+    ArcForbidden,         // a memory-management method ARC does not let a class define
     InitializerSelector,  // a method initWithDictionary: sends to a value of unknown class
-    FoundationClass, // a class the Foundation headers declare
-    FoundationName,  // a type or function the Foundation headers (or the C library they include) declare
-    MethodLocal,     // a name initWithDictionary: uses for its own variables
-    ReservedByC,     // "__" or "_" and an uppercase letter: C reserves every such name
+    FoundationClass,      // a class the Foundation headers declare
+    FoundationName,       // a type or function the Foundation headers (or the C library they include) declare
+    MethodLocal,          // a name initWithDictionary: uses for its own variables
+    ReservedByC,          // "__" or "_" and an uppercase letter: C reserves every such name
 };
 
 // Where a name stands in the generated code. Ivar: an instance variable, "_"

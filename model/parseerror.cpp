@@ -47,10 +47,10 @@ ParseError ParseErrorAt(std::string_view text, std::size_t offset, std::string r
         }
     }
     // UTF-8 continuation bytes do not start a character.
-    error.column = 1 + static_cast<std::size_t>(std::count_if(
-                           text.begin() + static_cast<std::ptrdiff_t>(lineStart),
-                           text.begin() + static_cast<std::ptrdiff_t>(end),
-                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    error.column =
+        1 + static_cast<std::size_t>(std::count_if(
+                text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.begin() + static_cast<std::ptrdiff_t>(end),
+                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     return error;
 }
 

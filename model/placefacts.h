@@ -13,8 +13,8 @@
 struct PlaceFacts {
     static constexpr std::uint32_t None = UINT32_MAX;
 
-    std::uint32_t parent = None;       // the object or array place this one is a member or the items of
-    std::uint32_t keyOffset = 0;       // member key in the facts' pool (empty for items)
+    std::uint32_t parent = None;  // the object or array place this one is a member or the items of
+    std::uint32_t keyOffset = 0;  // member key in the facts' pool (empty for items)
     std::uint32_t keyLength = 0;
     std::uint32_t items = None;        // an array place's items, once one was seen
     std::uint32_t firstMember = None;  // an object place's members, in order of first appearance
@@ -23,11 +23,11 @@ struct PlaceFacts {
 
     // Counts fit 32 bits: a text is less than 4 GiB, and each value takes two bytes.
     std::array<std::uint32_t, 6> kinds{};  // values seen, by JsonValueKind
-    std::uint32_t present = 0;          // objects of the parent place that hold this member at least once
-    std::uint32_t lastParent = 0;       // serial of the last such object, to count each once
+    std::uint32_t present = 0;             // objects of the parent place that hold this member at least once
+    std::uint32_t lastParent = 0;          // serial of the last such object, to count each once
 
-    bool fractional = false;           // some number is not whole; numbers after it are not read
-    bool beyond64 = false;             // some whole number is beyond 64 bits
+    bool fractional = false;  // some number is not whole; numbers after it are not read
+    bool beyond64 = false;    // some whole number is beyond 64 bits
     bool firstTruth = false;
     // The first value that is not null: its kind, and its text (a string's
     // contents or a number's literal) in the pool.

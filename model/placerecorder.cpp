@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-PlaceRecorder::PlaceRecorder(JsonDocument& document, bool everywhere)
-    : m_document(document), m_everywhere(everywhere)
+PlaceRecorder::PlaceRecorder(JsonDocument& document, bool everywhere) : m_document(document), m_everywhere(everywhere)
 {
 }
 

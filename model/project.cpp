@@ -38,7 +38,6 @@ struct Node::Member {
 // need is refused, so that no text makes the reader deep.
 class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeBuilder> {
 public:
-
     bool Null() { return added(Node{}); }
     bool Bool(bool truth)
     {
@@ -121,8 +120,8 @@ private:
 // start of the value it reports.
 std::size_t ValueStart(std::string_view text, std::size_t ordinal)
 {
-    std::vector<bool> inObject;    // per open container: whether it is an object
-    bool keyNext = false;          // in an object, after '{' or ','
+    std::vector<bool> inObject;  // per open container: whether it is an object
+    bool keyNext = false;        // in an object, after '{' or ','
     std::size_t values = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
@@ -240,12 +239,13 @@ private:
     {
         if (!expect(code, Node::Object, "\"code\""))
             return false;
-        const std::pair<const char*, bool CodeFormats::*> fields[] = {{"autosynthesize", &CodeFormats::Autosynthesize},
-                                                                      {"declareIvars", &CodeFormats::DeclarePropertyInstance},
-                                                                      {"nullSafe", &CodeFormats::NullSafe},
-                                                                      {"modern", &CodeFormats::Modern},
-                                                                      {"toDictionary", &CodeFormats::ToDictionary},
-                                                                      {"valueSemantics", &CodeFormats::ValueSemantics}};
+        const std::pair<const char*, bool CodeFormats::*> fields[] = {
+            {"autosynthesize", &CodeFormats::Autosynthesize},
+            {"declareIvars", &CodeFormats::DeclarePropertyInstance},
+            {"nullSafe", &CodeFormats::NullSafe},
+            {"modern", &CodeFormats::Modern},
+            {"toDictionary", &CodeFormats::ToDictionary},
+            {"valueSemantics", &CodeFormats::ValueSemantics}};
         for (const auto& [key, value] : code.members) {
             bool known = false;
             for (const auto& [name, member] : fields) {
@@ -316,8 +316,7 @@ private:
     }
     bool expect(const Node& node, Node::Kind kind, const std::string& what)
     {
-        return node.kind == kind ||
-               fail(node, what + " must be " + KindName(kind) + ", not " + KindName(node.kind));
+        return node.kind == kind || fail(node, what + " must be " + KindName(kind) + ", not " + KindName(node.kind));
     }
     bool text(const Node& node, const std::string& what, std::string& into)
     {
@@ -367,8 +366,8 @@ bool Text(Writer& writer, std::string_view text)
 
 bool WriteFields(Writer& writer, const Project& project)
 {
-    bool fine = writer.Key("version") && writer.Int(Project::kFormatVersion) && writer.Key("sample") &&
-                writer.StartObject();
+    bool fine =
+        writer.Key("version") && writer.Int(Project::kFormatVersion) && writer.Key("sample") && writer.StartObject();
     fine = fine && (project.samplePath ? writer.Key("path") && Text(writer, *project.samplePath)
                                        : writer.Key("text") && Text(writer, project.sampleText.value_or("")));
     fine = fine && writer.EndObject() && writer.Key("root") && Text(writer, project.root) && writer.Key("allItems") &&
@@ -380,8 +379,8 @@ bool WriteFields(Writer& writer, const Project& project)
            (!project.codeOptions.Modern || (writer.Key("modern") && writer.Bool(true))) &&
            (!project.codeOptions.ToDictionary || (writer.Key("toDictionary") && writer.Bool(true))) &&
            (!project.codeOptions.ValueSemantics || (writer.Key("valueSemantics") && writer.Bool(true))) &&
-           writer.EndObject() &&
-           writer.Key("step") && Text(writer, project.step) && writer.Key("edits") && writer.StartObject();
+           writer.EndObject() && writer.Key("step") && Text(writer, project.step) && writer.Key("edits") &&
+           writer.StartObject();
     for (const auto& [pointer, fields] : project.edits.Nodes()) {
         fine = fine && Text(writer, pointer) && writer.StartObject();
         for (std::size_t field = 0; field < fields.size(); ++field) {
@@ -423,7 +422,7 @@ std::optional<Project> ReadProject(std::string_view text, ParseError& error)
     const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
     if (parsed.IsError() || stream.Tell() < text.size()) {
         const std::size_t offset = parsed.IsError() ? parsed.Offset() : stream.Tell();
-        std::string reason = builder.tooDeep ? "nested deeper than a project file is"
+        std::string reason = builder.tooDeep    ? "nested deeper than a project file is"
                              : parsed.IsError() ? rapidjson::GetParseError_En(parsed.Code())
                                                 : "a NUL character is no JSON";
         error = ParseErrorAt(text, offset, "not a project file: " + reason);

@@ -30,9 +30,9 @@ public:
     const PlaceFacts* ValuesOf(std::string_view key) const;
 
 private:
-    bool m_noting = false;            // the class has two members or more
-    NameSet<ExactNameRule> m_keys;    // the keys noted so far
-    NameSet<ExactNameRule> m_repeats; // those of them noted twice or more
+    bool m_noting = false;             // the class has two members or more
+    NameSet<ExactNameRule> m_keys;     // the keys noted so far
+    NameSet<ExactNameRule> m_repeats;  // those of them noted twice or more
     bool m_repeated = false;
     std::unordered_map<std::string_view, PlaceFacts> m_values;
     std::vector<const StructureNode*> m_members;

@@ -28,8 +28,8 @@ std::optional<ParseError> CheckStructureSize(const JsonObject& top)
     error.located = false;
     const std::string count =
         size.nodes > kCountedUpTo ? "more than " + WithThousands(kCountedUpTo) : WithThousands(size.nodes);
-    error.reason = "the structure would have " + count + " nodes, more than the " + WithThousands(kBudget) +
-                   " this tool builds";
+    error.reason =
+        "the structure would have " + count + " nodes, more than the " + WithThousands(kBudget) + " this tool builds";
     // Only repeated keys make a structure larger than its text: said when the
     // text alone would fit.
     if (size.withoutRepeats <= kBudget)

@@ -7,7 +7,6 @@
 #include "parseerror.h"
 #include "structurenode.h"
 
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,8 +37,8 @@ public:
 
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
-    JsonObject jsonObject;  // the top value: an object or an array
-    TagList jsonTags;  // every tag of this model; walks are handed it to register theirs
+    JsonObject jsonObject;      // the top value: an object or an array
+    TagList jsonTags;           // every tag of this model; walks are handed it to register theirs
     // Why the last BuildJSONStructure found no structure; empty after a successful parse.
     std::optional<ParseError> parseError;
 

@@ -217,8 +217,7 @@ void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, 
         text.append(key);
         if (array)
             text.append("[]");
-        JsonTreeTag* tag =
-            JsonTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
+        JsonTreeTag* tag = JsonTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
         StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
         const JsonValue children = ChildrenSource(frame, key, value);
         if (children.isSet()) {

@@ -33,8 +33,8 @@ EncodingGuess GuessTextEncoding(std::string_view text)
         std::string_view mark;
         TextEncoding encoding;
     } marks[] = {
-        {"\xEF\xBB\xBF"sv, TextEncoding::Utf8},       {"\xFF\xFE\0\0"sv, TextEncoding::Utf32LE},
-        {"\0\0\xFE\xFF"sv, TextEncoding::Utf32BE},    {"\xFF\xFE"sv, TextEncoding::Utf16LE},
+        {"\xEF\xBB\xBF"sv, TextEncoding::Utf8},    {"\xFF\xFE\0\0"sv, TextEncoding::Utf32LE},
+        {"\0\0\xFE\xFF"sv, TextEncoding::Utf32BE}, {"\xFF\xFE"sv, TextEncoding::Utf16LE},
         {"\xFE\xFF"sv, TextEncoding::Utf16BE},
     };
     for (const auto& [mark, encoding] : marks) {

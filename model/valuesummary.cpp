@@ -97,7 +97,8 @@ std::string ValueSummary(const JsonValue& value)
     case vkBoolean: return value.boolean() ? "true" : "false";
     case vkNumber: return "number " + ShownText(value.text());
     case vkString: return "string \"" + ShownText(value.text()) + "\"";
-    case vkObject: return value.count() == 0 ? "empty object" : "object with " + Counted(value.count(), "member", "members");
+    case vkObject:
+        return value.count() == 0 ? "empty object" : "object with " + Counted(value.count(), "member", "members");
     case vkArray: return ArraySummary(value);
     }
     return {};

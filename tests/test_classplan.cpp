@@ -75,17 +75,18 @@ TEST_P(ClassOrder, DepthFirstAndListedInReverse)
     EXPECT_EQ(Listed(plan), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, ClassOrder,
-    ::testing::Values(
-        OrderCase{"empty root", "{}", {"TRoot"}},
-        OrderCase{"scalars only", R"({"a":1,"b":"s","c":[1,2],"d":null})", {"TRoot"}},
-        OrderCase{"nesting",
-                  R"({"a":{"b":{"c":1}},"list":[{"x":{"y":1}}],"z":{}})",
-                  {"TRoot", "Ta < TRoot", "Tb < Ta", "list_Item < TRoot", "Tx < list_Item", "Tz < TRoot"}},
-        OrderCase{"array of arrays of objects is no array of objects", R"({"m":[[{"a":1}]],"n":[{}]})",
-                  {"TRoot", "n_Item < TRoot"}}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Trees, ClassOrder,
+                         ::testing::Values(OrderCase{"empty root", "{}", {"TRoot"}},
+                                           OrderCase{
+                                               "scalars only", R"({"a":1,"b":"s","c":[1,2],"d":null})", {"TRoot"}},
+                                           OrderCase{"nesting",
+                                                     R"({"a":{"b":{"c":1}},"list":[{"x":{"y":1}}],"z":{}})",
+                                                     {"TRoot", "Ta < TRoot", "Tb < Ta", "list_Item < TRoot",
+                                                      "Tx < list_Item", "Tz < TRoot"}},
+                                           OrderCase{"array of arrays of objects is no array of objects",
+                                                     R"({"m":[[{"a":1}]],"n":[{}]})",
+                                                     {"TRoot", "n_Item < TRoot"}}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ClassPlan, AnObjectTypedAsADictionaryHasNoClassNorDoesAnythingBelowIt)
 {
@@ -115,9 +116,9 @@ TEST(ClassPlan, DeepNestingIsPlannedWhole)
 // One member's plan: "statement local item type nil" for each member, as the sample gives it.
 std::string Describe(const MemberPlan& member)
 {
-    static constexpr const char* kStatements[] = {"Plain",         "Converting",        "Boolean",
-                                                  "NestedClass",   "MutableDictionary", "MutableString",
-                                                  "MutableArray",  "ArrayOfObjects"};
+    static constexpr const char* kStatements[] = {"Plain",        "Converting",        "Boolean",
+                                                  "NestedClass",  "MutableDictionary", "MutableString",
+                                                  "MutableArray", "ArrayOfObjects"};
     std::string text = std::string(member.name) + " " + kStatements[static_cast<int>(member.statement)] + " " +
                        member.type + " " + member.ivar + " @\"" + member.keyLiteral + "\"";
     if (!member.selector.empty())

@@ -10,8 +10,15 @@ namespace {
 
 // Texts on both sides of the 15 bytes kept in place, with and without zero bytes.
 const std::vector<std::string> kTexts = {
-    "", "a", "fifteen bytes..", "sixteen bytes...", std::string(1000, 'x'), std::string("a\0b", 3),
-    std::string(15, '\0'), std::string(16, '\0'), "Αθήνα München 第一学期",
+    "",
+    "a",
+    "fifteen bytes..",
+    "sixteen bytes...",
+    std::string(1000, 'x'),
+    std::string("a\0b", 3),
+    std::string(15, '\0'),
+    std::string(16, '\0'),
+    "Αθήνα München 第一学期",
 };
 
 }  // namespace

@@ -47,14 +47,32 @@ struct Step {
 
 TEST(ConversionEdits, EveryEditOutlastsEveryStep)
 {
-    const std::string changed = std::string(kResponse).replace(std::string(kResponse).find("\"query\""), 7,
-                                                               "\"since\": 0, \"query\"");
+    const std::string changed =
+        std::string(kResponse).replace(std::string(kResponse).find("\"query\""), 7, "\"since\": 0, \"query\"");
     const std::vector<Step> steps = {
         {"the same root chosen again", [](Conversion& c) { Choose(c, ""); }},
-        {"another root, then back", [](Conversion& c) { Choose(c, "/statuses"); Choose(c, ""); }},
-        {"the text parsed again", [](Conversion& c) { c.Parse(); Choose(c, ""); }},
-        {"Read all items", [](Conversion& c) { c.SetAllItems(true); c.Parse(); Choose(c, ""); }},
-        {"a changed text", [&changed](Conversion& c) { c.SetText(changed); c.Parse(); Choose(c, ""); }},
+        {"another root, then back",
+         [](Conversion& c) {
+             Choose(c, "/statuses");
+             Choose(c, "");
+         }},
+        {"the text parsed again",
+         [](Conversion& c) {
+             c.Parse();
+             Choose(c, "");
+         }},
+        {"Read all items",
+         [](Conversion& c) {
+             c.SetAllItems(true);
+             c.Parse();
+             Choose(c, "");
+         }},
+        {"a changed text",
+         [&changed](Conversion& c) {
+             c.SetText(changed);
+             c.Parse();
+             Choose(c, "");
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -72,7 +90,8 @@ TEST(ConversionEdits, EveryEditOutlastsEveryStep)
         EXPECT_EQ(Shown(conversion, "/statuses", TagField::ItemClass), "Status");
         EXPECT_EQ(Shown(conversion, "/statuses/0/id", TagField::Type), "long long");
         EXPECT_EQ(Shown(conversion, "/statuses/0/user", TagField::Storage), "weak");
-        EXPECT_EQ(Shown(conversion, "/statuses/0/text", TagField::Name), "text") << "an unedited field keeps its default";
+        EXPECT_EQ(Shown(conversion, "/statuses/0/text", TagField::Name), "text")
+            << "an unedited field keeps its default";
         EXPECT_TRUE(conversion.StaleEdits().empty());
     }
 }
@@ -179,7 +198,8 @@ TEST(ConversionEdits, NodesNoPointerNamesKeepNoEdits)
         EXPECT_TRUE(conversion.Addressable(*conversion.ChosenNode(change.pointer))) << change.pointer;
     EXPECT_NE(FieldText(*top.Child(1)->Child(0)->tag, TagField::Name), "class") << "the tag still shows the fix";
     EXPECT_TRUE(conversion.StaleEdits().empty());
-    EXPECT_EQ(conversion.Edits().Find("/b/for", TagField::Name), FieldText(*top.Child(2)->Child(0)->tag, TagField::Name).str());
+    EXPECT_EQ(conversion.Edits().Find("/b/for", TagField::Name),
+              FieldText(*top.Child(2)->Child(0)->tag, TagField::Name).str());
 }
 
 TEST(ConversionRoot, RefusalsLeaveTheRootAsItWas)

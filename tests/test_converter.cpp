@@ -59,17 +59,19 @@ TEST(ConverterTree, PrintsTheSampleTreeWithDefaults)
 TEST(ConverterTree, PrintsTheTreeOfAChosenRoot)
 {
     const Outcome run = Convert({"--tree", "--root", "/students/0/address", "-"},
-                            R"({"students":[{"address":{"city":"x","zip":[{"code":1}]}}]})");
+                                R"({"students":[{"address":{"city":"x","zip":[{"code":1}]}}]})");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out),
-              (std::vector<std::string>{
-                  "address\taddress\tTaddress\tstrong\t\tTaddress|NSDictionary|NSMutableDictionary\tstrong|retain|weak|assign",
-                  "  city\tcity\tNSString\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
-                  "  zip[]\tzip\tNSArray\tstrong\tzip_Item\tNSArray|NSMutableArray\tstrong|retain|weak|assign",
-                  "    code\tcode\tint\tassign\t\tchar|unsigned char|short|unsigned short|int|unsigned int|long|unsigned "
-                  "long|long long|unsigned long long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber\tstrong|"
-                  "retain|weak|assign",
-              }));
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{
+            "address\taddress\tTaddress\tstrong\t\tTaddress|NSDictionary|NSMutableDictionary\tstrong|retain|weak|"
+            "assign",
+            "  city\tcity\tNSString\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
+            "  zip[]\tzip\tNSArray\tstrong\tzip_Item\tNSArray|NSMutableArray\tstrong|retain|weak|assign",
+            "    code\tcode\tint\tassign\t\tchar|unsigned char|short|unsigned short|int|unsigned int|long|unsigned "
+            "long|long long|unsigned long long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber\tstrong|"
+            "retain|weak|assign",
+        }));
 }
 
 // An array of objects, at the top or below it, is a root like an object: its
@@ -107,26 +109,35 @@ const std::string kStudents = R"({"school":"s","students":[{"name":"a","age":1},
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterArrayRoots,
-    ::testing::Values(
-        ArrayRootCase{"a top array", {"--tree"}, R"([{"id":1,"tags":["x"]},{"id":2}])",
-                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
-                       "  tags[]\ttags\tNSArray\tstrong\t"}},
-        ArrayRootCase{"a top array chosen by the empty pointer", {"--tree", "--root", ""}, R"([{"id":1}])",
-                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t"}},
-        ArrayRootCase{"a top array with every item read", {"--tree", "--all-items"}, R"([null,{"id":1},{"n":"x"}])",
-                      {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
-                       "  n\tn\tNSString\tstrong\t"}},
-        ArrayRootCase{"a top array's item renamed",
-                      {"--tree", "--item-class", "", "Student", "--name", "/0/id", "number"}, R"([{"id":1}])",
-                      {"Root[]\tRoot\tNSArray\tstrong\tStudent", "  id\tnumber\tint\tassign\t"}},
-        ArrayRootCase{"an array member", {"--tree", "--root", "/students"}, kStudents,
-                      {"students[]\tstudents\tNSArray\tstrong\tstudents_Item", "  name\tname\tNSString\tstrong\t",
-                       "  age\tage\tint\tassign\t"}},
-        ArrayRootCase{"an array member, its item renamed",
-                      {"--tree", "--quiet", "--all-items", "--root", "/students", "--item-class", "/students", "Pupil"},
-                      kStudents,
-                      {"students[]\tstudents\tNSArray\tstrong\tPupil", "  name\tname\tNSString\tstrong\t",
-                       "  age\tage\tint\tassign\t", "  nick\tnick\tNSString\tstrong\t"}}));
+    ::testing::Values(ArrayRootCase{"a top array",
+                                    {"--tree"},
+                                    R"([{"id":1,"tags":["x"]},{"id":2}])",
+                                    {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
+                                     "  tags[]\ttags\tNSArray\tstrong\t"}},
+                      ArrayRootCase{"a top array chosen by the empty pointer",
+                                    {"--tree", "--root", ""},
+                                    R"([{"id":1}])",
+                                    {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t"}},
+                      ArrayRootCase{"a top array with every item read",
+                                    {"--tree", "--all-items"},
+                                    R"([null,{"id":1},{"n":"x"}])",
+                                    {"Root[]\tRoot\tNSArray\tstrong\tRoot_Item", "  id\tid\tint\tassign\t",
+                                     "  n\tn\tNSString\tstrong\t"}},
+                      ArrayRootCase{"a top array's item renamed",
+                                    {"--tree", "--item-class", "", "Student", "--name", "/0/id", "number"},
+                                    R"([{"id":1}])",
+                                    {"Root[]\tRoot\tNSArray\tstrong\tStudent", "  id\tnumber\tint\tassign\t"}},
+                      ArrayRootCase{"an array member",
+                                    {"--tree", "--root", "/students"},
+                                    kStudents,
+                                    {"students[]\tstudents\tNSArray\tstrong\tstudents_Item",
+                                     "  name\tname\tNSString\tstrong\t", "  age\tage\tint\tassign\t"}},
+                      ArrayRootCase{"an array member, its item renamed",
+                                    {"--tree", "--quiet", "--all-items", "--root", "/students", "--item-class",
+                                     "/students", "Pupil"},
+                                    kStudents,
+                                    {"students[]\tstudents\tNSArray\tstrong\tPupil", "  name\tname\tNSString\tstrong\t",
+                                     "  age\tage\tint\tassign\t", "  nick\tnick\tNSString\tstrong\t"}}));
 
 TEST(ConverterArrayRoot, TheRootClassNamesTheImportedHeader)
 {
@@ -172,28 +183,41 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--tree"}, "{\n  \"a\": 1\n  \"b\": 2\n}", "-:3:3: expected ',' or '}' after an object member\n"},
         ErrorCase{{"--tree"}, "\n 7", "-:2:2: the text is a number: there are no members to model\n"},
         ErrorCase{{"--tree"}, "[]", "-: the text is an empty array: there are no members to model\n"},
-        ErrorCase{{"--tree"}, "[1,{}]", "-: the text is an array whose first item is no object: there are no "
-                                        "members to model\n"},
-        ErrorCase{{"--tree", "--all-items"}, "[1,[{}]]", "-: the text is an array whose items are no objects: "
-                                                        "there are no members to model\n"},
-        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":[1]})",
+        ErrorCase{{"--tree"},
+                  "[1,{}]",
+                  "-: the text is an array whose first item is no object: there are no "
+                  "members to model\n"},
+        ErrorCase{{"--tree", "--all-items"},
+                  "[1,[{}]]",
+                  "-: the text is an array whose items are no objects: "
+                  "there are no members to model\n"},
+        ErrorCase{{"--tree", "--root", "/a"},
+                  R"({"a":[1]})",
                   "--root \"/a\": \"a\" is an array whose first item is no object: there are no members to model\n"},
-        ErrorCase{{"--tree", "--root", "/a"}, R"({"a":"s"})",
+        ErrorCase{{"--tree", "--root", "/a"},
+                  R"({"a":"s"})",
                   "--root \"/a\": \"a\" is a string: there are no members to model\n"},
-        ErrorCase{{"--tree", "--root", "/a/0"}, R"({"a":[{}]})",
+        ErrorCase{{"--tree", "--root", "/a/0"},
+                  R"({"a":[{}]})",
                   "--root \"/a/0\": an array's item has no node of its own: its members are below \"a[]\", whose "
                   "pointer is \"/a\"\n"},
-        ErrorCase{{}, RepeatedKeysNested(20),
+        ErrorCase{{},
+                  RepeatedKeysNested(20),
                   "-: the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds; repeated "
                   "keys repeat the members of their first occurrence\n"},
         ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
-        ErrorCase{{"--root", "/teachers", "--name", "/term", "x"}, std::string(kSampleJSON),
+        ErrorCase{{"--root", "/teachers", "--name", "/term", "x"},
+                  std::string(kSampleJSON),
                   "--name \"/term\": not in the tree of the chosen root\n"},
-        ErrorCase{{"--type", "/students/1", "x"}, std::string(kSampleJSON),
+        ErrorCase{{"--type", "/students/1", "x"},
+                  std::string(kSampleJSON),
                   "--type \"/students/1\": the tree shows an array by its first element: the step after "
                   "\"students\" must be 0\n"},
-        ErrorCase{{"--tree", "/nonexistent/file.json"}, "", "/nonexistent/file.json: cannot read: No such file or directory\n"},
-        ErrorCase{{"--tree", "/nonexistent/a\nb\x1B[2J.json"}, "",
+        ErrorCase{{"--tree", "/nonexistent/file.json"},
+                  "",
+                  "/nonexistent/file.json: cannot read: No such file or directory\n"},
+        ErrorCase{{"--tree", "/nonexistent/a\nb\x1B[2J.json"},
+                  "",
                   "/nonexistent/a\\nb\\x1B[2J.json: cannot read: No such file or directory\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":1})", "--item-class \"/a\": not an array of objects\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
@@ -211,11 +235,12 @@ std::string Repeated(const std::string& text, int times)
 // the first chunk, keep their line and column (counted in characters).
 INSTANTIATE_TEST_SUITE_P(
     ReadInChunks, ConverterErrors,
-    ::testing::Values(
-        ErrorCase{{"--tree"}, "{\"a\":[{\"x\":1},\n" + Repeated("{\"y\":2},\r\n", 50000) + "{\"z\":tru}]}",
-                  "-:50002:9: expected a JSON value\n"},
-        ErrorCase{{"--tree"}, "\xEF\xBB\xBF{\"\xC3\xA9\":[1," + Repeated("\"\xC3\xBC\",", 100000) + "\"\xFF\"]}",
-                  "-:1:400010: invalid UTF-8 byte sequence\n"}));
+    ::testing::Values(ErrorCase{{"--tree"},
+                                "{\"a\":[{\"x\":1},\n" + Repeated("{\"y\":2},\r\n", 50000) + "{\"z\":tru}]}",
+                                "-:50002:9: expected a JSON value\n"},
+                      ErrorCase{{"--tree"},
+                                "\xEF\xBB\xBF{\"\xC3\xA9\":[1," + Repeated("\"\xC3\xBC\",", 100000) + "\"\xFF\"]}",
+                                "-:1:400010: invalid UTF-8 byte sequence\n"}));
 
 // A UTF-8 byte order mark is no column; other encodings are named.
 INSTANTIATE_TEST_SUITE_P(
@@ -230,15 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--tree"}, std::string("{\0", 2), "-:1:1: the text is UTF-16LE; JSON must be UTF-8\n"},
         ErrorCase{{"--tree"}, std::string("\xFE\xFF\0{\0}", 6), "-:1:1: the text is UTF-16BE; JSON must be UTF-8\n"},
         ErrorCase{{"--tree"}, std::string("\0{\0}", 4), "-:1:1: the text is UTF-16BE; JSON must be UTF-8\n"},
-        ErrorCase{{"--tree"}, std::string("\xFF\xFE\0\0{\0\0\0", 8), "-:1:1: the text is UTF-32LE; JSON must be UTF-8\n"},
+        ErrorCase{
+            {"--tree"}, std::string("\xFF\xFE\0\0{\0\0\0", 8), "-:1:1: the text is UTF-32LE; JSON must be UTF-8\n"},
         ErrorCase{{"--tree"}, std::string("{\0\0\0}\0\0\0", 8), "-:1:1: the text is UTF-32LE; JSON must be UTF-8\n"},
-        ErrorCase{{"--tree"}, std::string("\0\0\xFE\xFF\0\0\0{", 8), "-:1:1: the text is UTF-32BE; JSON must be UTF-8\n"},
+        ErrorCase{
+            {"--tree"}, std::string("\0\0\xFE\xFF\0\0\0{", 8), "-:1:1: the text is UTF-32BE; JSON must be UTF-8\n"},
         ErrorCase{{"--tree"}, std::string("\0\0\0{\0\0\0}", 8), "-:1:1: the text is UTF-32BE; JSON must be UTF-8\n"}));
 
 TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
 {
     const Outcome plain = Convert({"--tree"}, R"({"a":[{"b":true}]})");
-    const Outcome marked = Convert({"--tree"}, "\xEF\xBB\xBF" R"({"a":[{"b":true}]})");
+    const Outcome marked = Convert({"--tree"}, "\xEF\xBB\xBF"
+                                               R"({"a":[{"b":true}]})");
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_EQ(marked.out, plain.out);
 }
@@ -246,8 +274,8 @@ TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
 // Keys and edited names may hold anything; a node must stay one line of tab-separated fields.
 TEST(ConverterTree, EscapesLineBreaksTabsAndBackslashesInFields)
 {
-    const Outcome run = Convert({"--tree", "--name", "/k\tl", "n\\\r\n", "--type", "/k\tl", "t\tu"},
-                                R"({"k\tl":"x\\y\n"})");
+    const Outcome run =
+        Convert({"--tree", "--name", "/k\tl", "n\\\r\n", "--type", "/k\tl", "t\tu"}, R"({"k\tl":"x\\y\n"})");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out),
               (std::vector<std::string>{
@@ -354,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
 {
-    const Outcome run = Convert({"--type", "", "School", "--imports", "--header", "/dev/null"}, std::string(kSampleJSON));
+    const Outcome run =
+        Convert({"--type", "", "School", "--imports", "--header", "/dev/null"}, std::string(kSampleJSON));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find("@implementation")), "#import \"School.h\"\n\n");
 }
@@ -399,8 +428,8 @@ TEST_F(ConverterFiles, OneTextToAFileTheOtherToStdout)
 
 TEST_F(ConverterFiles, ImportsGoIntoTheFilesAsIntoStandardOutput)
 {
-    const Outcome run = Convert({"--imports", "--header", path("TRoot.h"), "--source", path("TRoot.m")},
-                                std::string(kSampleJSON));
+    const Outcome run =
+        Convert({"--imports", "--header", path("TRoot.h"), "--source", path("TRoot.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Lines(text("TRoot.h")), ReadGolden("code/sample_imports.h"));
@@ -469,16 +498,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "-: warning: /a: name \"for\" is a C keyword (fix: name \"for_\")\n"
                     "-: warning: /b: 1e-5 is not whole: int drops the fraction (fix: type \"double\")\n"},
         WarningCase{"an edit may fix what --fix would", {"--name", "/for", "loop"}, R"({"for":1})", ""},
-        WarningCase{"what later items hold", {"--tree"}, R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})",
+        WarningCase{"what later items hold",
+                    {"--tree"},
+                    R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})",
                     "-: warning: /s: later items have members that the class lacks: more (read all items) (fix: none "
                     "by an edit)\n"
                     "-: warning: /s/0/id: int cannot hold 5000000000 of a later item (fix: type \"long long\")\n"
                     "-: warning: /s/0/at: null in the sample, a string in 1 of 2 items (fix: type \"NSString\")\n"},
-        WarningCase{"a top array read from its first item", {"--tree"}, R"([{"a":1},{"a":2,"b":2}])",
+        WarningCase{"a top array read from its first item",
+                    {"--tree"},
+                    R"([{"a":1},{"a":2,"b":2}])",
                     "-: warning: : later items have members that the class lacks: b (read all items) (fix: none by "
                     "an edit)\n"},
-        WarningCase{"all items read, the rest fixed", {"--tree", "--all-items", "--fix"},
-                    R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})", ""}));
+        WarningCase{"all items read, the rest fixed",
+                    {"--tree", "--all-items", "--fix"},
+                    R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})",
+                    ""}));
 
 TEST(ConverterAllItems, TheItemClassHasEveryItemsMembers)
 {
@@ -626,7 +661,8 @@ TEST_F(ConverterFiles, AFullDeviceFailsAndNoRegularFileIsReplaced)
     if (!makeFullDevice("full"))
         GTEST_SKIP() << "cannot make a device node here";
     std::ofstream(path("model.m")) << "keep\n";
-    const Outcome run = Convert({"--quiet", "--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
+    const Outcome run =
+        Convert({"--quiet", "--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, path("full") + ": cannot write: No space left on device\n");
@@ -646,7 +682,8 @@ TEST_F(ConverterFiles, OneFileNamedForTwoUsesIsRefusedBeforeWriting)
          "--header and --source name one file: " + m_dir + "/./new.h\n"},
         {{"--header", path("new-link.h"), "--source", path("new.h")},
          "--header and --source name one file: " + path("new.h") + "\n"},
-        {{"--source", path("link.json"), path("in.json")}, "--source names the input file: " + path("link.json") + "\n"},
+        {{"--source", path("link.json"), path("in.json")},
+         "--source names the input file: " + path("link.json") + "\n"},
         {{"--header", path("in.json"), path("link.json")}, "--header names the input file: " + path("in.json") + "\n"},
     };
     for (const auto& [arguments, err] : cases) {

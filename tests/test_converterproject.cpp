@@ -31,9 +31,9 @@ protected:
 TEST_F(ConverterProject, AProjectPrintsTheCodeTheFlagsPrinted)
 {
     write("response.json", kResponse);
-    const std::vector<std::string> flags = {"--root", "/statuses", "--null-safe", "--fix", "--name",
-                                            "/statuses/0/user", "author", "--item-class", "/statuses", "Status",
-                                            "--type", "/statuses/0/geo", "NSDictionary"};
+    const std::vector<std::string> flags = {
+        "--root",       "/statuses", "--null-safe", "--fix",  "--name",          "/statuses/0/user", "author",
+        "--item-class", "/statuses", "Status",      "--type", "/statuses/0/geo", "NSDictionary"};
     std::vector<std::string> saving = flags;
     saving.insert(saving.end(), {"--save-project", path("s.jvproject"), path("response.json")});
     const ConverterRun flagged = run(saving);
@@ -64,11 +64,12 @@ TEST_F(ConverterProject, AChangedSampleKeepsTheEditsAndTellsWhatChanged)
     ASSERT_EQ(changed.status, 0) << changed.err;
     const std::string sample = path("new.json");
     const std::string project = path("p.jvproject");
-    EXPECT_EQ(changed.err, sample + ": warning: changed since " + project + " was saved: /search_metadata/since: added (number)\n" +
-                               sample + ": warning: changed since " + project + " was saved: /statuses/0/geo: null \u2192 object\n" +
-                               sample + ": warning: changed since " + project + " was saved: /statuses/0/geo/lat: added (number)\n" +
-                               sample + ": warning: changed since " + project + " was saved: /statuses/0/text: gone (was string)\n" +
-                               project + ": warning: an edit no longer applies: /statuses/0/text (name)\n");
+    EXPECT_EQ(changed.err,
+              sample + ": warning: changed since " + project + " was saved: /search_metadata/since: added (number)\n" +
+                  sample + ": warning: changed since " + project + " was saved: /statuses/0/geo: null \u2192 object\n" +
+                  sample + ": warning: changed since " + project + " was saved: /statuses/0/geo/lat: added (number)\n" +
+                  sample + ": warning: changed since " + project + " was saved: /statuses/0/text: gone (was string)\n" +
+                  project + ": warning: an edit no longer applies: /statuses/0/text (name)\n");
     EXPECT_NE(changed.out.find("@property (nonatomic, strong) Tsearch_metadata* meta;"), std::string::npos);
     EXPECT_NE(changed.out.find("@property (nonatomic, strong) NSDictionary* geo;"), std::string::npos);
 }
@@ -76,17 +77,18 @@ TEST_F(ConverterProject, AChangedSampleKeepsTheEditsAndTellsWhatChanged)
 TEST_F(ConverterProject, FlagsGivenWinOverTheProject)
 {
     write("a.json", kResponse);
-    ASSERT_EQ(run({"--save-project", path("p.jvproject"), "--root", "/statuses", "--name", "/statuses/0/text",
-                   "body", path("a.json")})
+    ASSERT_EQ(run({"--save-project", path("p.jvproject"), "--root", "/statuses", "--name", "/statuses/0/text", "body",
+                   path("a.json")})
                   .status,
               0);
-    const ConverterRun overridden = run({"--project", path("p.jvproject"), "--quiet", "--root", "/statuses/0/user", "--name",
-                                "/statuses/0/user/name", "screenName"});
+    const ConverterRun overridden = run({"--project", path("p.jvproject"), "--quiet", "--root", "/statuses/0/user",
+                                         "--name", "/statuses/0/user/name", "screenName"});
     ASSERT_EQ(overridden.status, 0) << overridden.err;
     EXPECT_NE(overridden.out.find("@interface Tuser : NSObject"), std::string::npos) << "--root replaces the root";
     EXPECT_EQ(overridden.out.find("statuses_Item"), std::string::npos);
     EXPECT_NE(overridden.out.find("screenName"), std::string::npos);
-    const ConverterRun renamed = run({"--project", path("p.jvproject"), "--quiet", "--name", "/statuses/0/text", "content"});
+    const ConverterRun renamed =
+        run({"--project", path("p.jvproject"), "--quiet", "--name", "/statuses/0/text", "content"});
     EXPECT_NE(renamed.out.find("NSString* content;"), std::string::npos);
     EXPECT_EQ(renamed.out.find("NSString* body;"), std::string::npos);
 }
@@ -109,14 +111,16 @@ TEST_F(ConverterProject, ABadProjectIsOneMessageAndNothingIsWritten)
         std::string message;
     } cases[] = {
         {"not JSON", "{\"version\": 1,", ":1:15: not a project file: Missing a name for object member."},
-        {"another version", R"({"version": 3, "sample": {"path": "a.json"}})", ":1:13: format version 3 is unknown; this JSONVelmora reads version 1"},
-        {"a root of the wrong kind", R"({"version": 1, "sample": {"path": "a.json"}, "root": 5})", ":1:54: \"root\" must be a string, not a number"},
+        {"another version", R"({"version": 3, "sample": {"path": "a.json"}})",
+         ":1:13: format version 3 is unknown; this JSONVelmora reads version 1"},
+        {"a root of the wrong kind", R"({"version": 1, "sample": {"path": "a.json"}, "root": 5})",
+         ":1:54: \"root\" must be a string, not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("p.jvproject", c.project);
-        const ConverterRun bad = run({"--project", path("p.jvproject"), "--header", path("h.h"), "--source", path("s.m"),
-                             "--save-project", path("q.jvproject")});
+        const ConverterRun bad = run({"--project", path("p.jvproject"), "--header", path("h.h"), "--source",
+                                      path("s.m"), "--save-project", path("q.jvproject")});
         EXPECT_EQ(bad.status, 1);
         EXPECT_EQ(bad.err, path("p.jvproject") + c.message + "\n");
         EXPECT_EQ(entries(), (std::vector<std::string>{"a.json", "p.jvproject"}));
@@ -137,8 +141,8 @@ TEST_F(ConverterProject, AProjectIsNeverWrittenOverTheSampleNorCodeOverTheProjec
     const ConverterRun overProject = run({"--project", path("p.jvproject"), "--header", path("p.jvproject")});
     EXPECT_EQ(overProject.status, 2);
     EXPECT_EQ(overProject.err, "--header names the project file: " + path("p.jvproject") + "\n");
-    const ConverterRun inPlace = run({"--project", path("p.jvproject"), "--save-project", path("p.jvproject"), "--name",
-                             "/statuses", "posts"});
+    const ConverterRun inPlace =
+        run({"--project", path("p.jvproject"), "--save-project", path("p.jvproject"), "--name", "/statuses", "posts"});
     EXPECT_EQ(inPlace.status, 0) << "a project may be saved over itself";
     EXPECT_NE(text("p.jvproject").find("\"name\": \"posts\""), std::string::npos);
     EXPECT_EQ(text("a.json"), kResponse);

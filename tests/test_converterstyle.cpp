@@ -112,8 +112,8 @@ TEST(ConverterStyle, CollisionsAreWarningsWithoutFix)
 TEST(ConverterStyle, TheEditsGivenWinOverTheStyleAndTheFixes)
 {
     const ConverterRun run =
-        RunConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name", "/first_name",
-                        "class", "--type", "/home_address", "Home", "--type", "/tags", "NSMutableArray"},
+        RunConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name", "/first_name", "class",
+                        "--type", "/home_address", "Home", "--type", "/tags", "NSMutableArray"},
                        R"({"first_name": "a", "last_name": "b", "lastName": "c", "home_address": {"x": 1},
                            "tags": ["t"], "words": ["w"]})");
     EXPECT_EQ(run.status, 0) << run.err;

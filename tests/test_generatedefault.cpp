@@ -31,8 +31,8 @@ std::vector<std::string> Defaults(const std::string& json)
     for (const StructureNode& node : tree.Nodes()) {
         const JsonTreeTag& t = *node.tag;
         lines.push_back(node.text + " " + t.GeneratedName.str() + " " + t.GeneratedType.str() + " " +
-                        t.StorageType.str() + " [" + t.ArrayItemType.str() + "] " + Joined(t.GeneratedTypeList.get()) + " " +
-                        Joined(t.StorageTypeList.get()));
+                        t.StorageType.str() + " [" + t.ArrayItemType.str() + "] " + Joined(t.GeneratedTypeList.get()) +
+                        " " + Joined(t.StorageTypeList.get()));
     }
     return lines;
 }

@@ -70,12 +70,16 @@ TEST(Reformat, KeepsContainersThatFitIn80CharactersOnOneLineAndBreaksTheOthers)
         {R"({"rows":[{"id":1,"name":")" + a + R"("},{"id":2,"name":")" + b + R"("}],"e":[],"n":[[1],[]]})",
          "{\n"
          "  \"rows\": [\n"
-         "    {\"id\": 1, \"name\": \"" + a + "\"},\n"
-         "    {\"id\": 2, \"name\": \"" + b + "\"}\n"
-         "  ],\n"
-         "  \"e\": [],\n"
-         "  \"n\": [[1], []]\n"
-         "}"},
+         "    {\"id\": 1, \"name\": \"" +
+             a +
+             "\"},\n"
+             "    {\"id\": 2, \"name\": \"" +
+             b +
+             "\"}\n"
+             "  ],\n"
+             "  \"e\": [],\n"
+             "  \"n\": [[1], []]\n"
+             "}"},
     };
     for (const Layout& c : cases)
         EXPECT_EQ(ReformatJson(c.json), c.laidOut) << c.json;
@@ -83,9 +87,11 @@ TEST(Reformat, KeepsContainersThatFitIn80CharactersOnOneLineAndBreaksTheOthers)
 
 TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
 {
-    for (const char* text : {"", "   ", "{", "}", "{\"a\" 1}", "{\"a\":1,}", "[1,]", "[1 2]", "{a:1}", "{\"a\":01}",
-                             "{\"a\":1.}", "{\"a\":.5}", "{\"a\":-}", "{\"a\":1e}", "\"tab\there\"", "\"\\x\"",
-                             "\"\\u12G4\"", "\"open", "tru", "nul", "{} {}", "[1]]", "{\"a\":1}x", "'single'"})
+    for (const char* text : {"",           "   ",         "{",          "}",          "{\"a\" 1}",
+                             "{\"a\":1,}", "[1,]",        "[1 2]",      "{a:1}",      "{\"a\":01}",
+                             "{\"a\":1.}", "{\"a\":.5}",  "{\"a\":-}",  "{\"a\":1e}", "\"tab\there\"",
+                             "\"\\x\"",    "\"\\u12G4\"", "\"open",     "tru",        "nul",
+                             "{} {}",      "[1]]",        "{\"a\":1}x", "'single'"})
         EXPECT_FALSE(ReformatJson(text)) << text;
 }
 

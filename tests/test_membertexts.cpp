@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MemberCase{"1", "unsigned long", "unsigned long", Converting("unsignedLongValue"), false},
                       MemberCase{"1", "long long", "long long", Converting("longLongValue"), false},
                       MemberCase{"1", "int64_t", "int64_t", Converting("longLongValue"), false},
-                      MemberCase{"1", "unsigned long long", "unsigned long long", Converting("unsignedLongLongValue"), false},
+                      MemberCase{"1", "unsigned long long", "unsigned long long", Converting("unsignedLongLongValue"),
+                                 false},
                       MemberCase{"1", "uint64_t", "uint64_t", Converting("unsignedLongLongValue"), false},
                       MemberCase{"1.5", "float", "float", Converting("floatValue"), false},
                       MemberCase{"1.5", "double", "double", Converting("doubleValue"), false},
@@ -80,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MemberCase{"1", "NSUInteger", "NSUInteger", Converting("unsignedIntegerValue"), false},
                       MemberCase{"1", "NSNumber", "NSNumber*", kPlain, false},
                       // Type names are compared exactly: no row matches these.
-                      MemberCase{"1", "Int", "Int", kPlain, false},
-                      MemberCase{"1", "int ", "int ", kPlain, false},
+                      MemberCase{"1", "Int", "Int", kPlain, false}, MemberCase{"1", "int ", "int ", kPlain, false},
                       MemberCase{"1", "NSDecimalNumber", "NSDecimalNumber", kPlain, false}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         NullSafeCase{"1.5", "double", SafeConverting("doubleValue"), false},
         NullSafeCase{"1", "NSUInteger", SafeConverting("unsignedIntegerValue"), false},
         NullSafeCase{"1", "NSNumber", Checked("NSNumber"), false},
-        NullSafeCase{"1", "NSString", Checked("NSString"), false},
-        NullSafeCase{"1", "Int", kUnchecked, false},
+        NullSafeCase{"1", "NSString", Checked("NSString"), false}, NullSafeCase{"1", "Int", kUnchecked, false},
         NullSafeCase{"true", "BOOL", SafeConverting("boolValue"), false},
         NullSafeCase{"\"s\"", "NSString", Checked("NSString"), false},
         NullSafeCase{"\"s\"", "NSMutableString",
@@ -265,22 +264,22 @@ TEST_P(KeyLiterals, DenoteTheKeyUnderEveryCompilerMode)
 
 // With trigraphs on, ??/ is a backslash and ??= ??' ??( ??) ??! ??< ??> ??-
 // are other characters, so no two '?' may touch in a literal.
-INSTANTIATE_TEST_SUITE_P(
-    QuestionMarks, KeyLiterals,
-    // "?\?" in these C++ literals keeps g++ from seeing a trigraph of its own.
-    ::testing::Values(KeyCase{"?", "?"}, KeyCase{"a?b?c", "a?b?c"}, KeyCase{"? ?", "? ?"},
-                      KeyCase{R"(?\\?)", R"(?\\?)"}, KeyCase{"?\?", R"(\?\?)"}, KeyCase{"?\?/", R"(\?\?/)"},
-                      KeyCase{"?\?=", R"(\?\?=)"}, KeyCase{"?\?\?", R"(\?\?\?)"}, KeyCase{"a?\?'b", R"(a\?\?'b)"},
-                      KeyCase{"x?\\\"?\?", R"(x?\"\?\?)"}, KeyCase{"?\?(?\?)", R"(\?\?(\?\?))"},
-                      KeyCase{"a?\?\?b?c", R"(a\?\?\?b?c)"}, KeyCase{"\\n?\?", R"(\n\?\?)"},
-                      KeyCase{"x?\?/\\\"]; abort(); //", R"(x\?\?/\"]; abort(); //)"}));
+INSTANTIATE_TEST_SUITE_P(QuestionMarks, KeyLiterals,
+                         // "?\?" in these C++ literals keeps g++ from seeing a trigraph of its own.
+                         ::testing::Values(KeyCase{"?", "?"}, KeyCase{"a?b?c", "a?b?c"}, KeyCase{"? ?", "? ?"},
+                                           KeyCase{R"(?\\?)", R"(?\\?)"}, KeyCase{"?\?", R"(\?\?)"},
+                                           KeyCase{"?\?/", R"(\?\?/)"}, KeyCase{"?\?=", R"(\?\?=)"},
+                                           KeyCase{"?\?\?", R"(\?\?\?)"}, KeyCase{"a?\?'b", R"(a\?\?'b)"},
+                                           KeyCase{"x?\\\"?\?", R"(x?\"\?\?)"}, KeyCase{"?\?(?\?)", R"(\?\?(\?\?))"},
+                                           KeyCase{"a?\?\?b?c", R"(a\?\?\?b?c)"}, KeyCase{"\\n?\?", R"(\n\?\?)"},
+                                           KeyCase{"x?\?/\\\"]; abort(); //", R"(x\?\?/\"]; abort(); //)"}));
 
 // A text view turns U+2029 into a paragraph break, so it goes in as \u2029;
 // U+2028 and other characters stay as they are.
-INSTANTIATE_TEST_SUITE_P(
-    Separators, KeyLiterals,
-    ::testing::Values(KeyCase{"a\u2029b", R"(a\u2029b)"}, KeyCase{"\u2029\u2029", R"(\u2029\u2029)"},
-                      KeyCase{"a\u2028b", "a\u2028b"}, KeyCase{"\u2027\u202a", "\u2027\u202a"},
-                      KeyCase{"\\\\u2029", R"(\\u2029)"}));
+INSTANTIATE_TEST_SUITE_P(Separators, KeyLiterals,
+                         ::testing::Values(KeyCase{"a\u2029b", R"(a\u2029b)"},
+                                           KeyCase{"\u2029\u2029", R"(\u2029\u2029)"}, KeyCase{"a\u2028b", "a\u2028b"},
+                                           KeyCase{"\u2027\u202a", "\u2027\u202a"},
+                                           KeyCase{"\\\\u2029", R"(\\u2029)"}));
 
 }  // namespace

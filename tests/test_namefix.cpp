@@ -38,21 +38,15 @@ TEST_P(NameFixCases, GiveReadableNamesTheCompilerTakes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameFixCases,
-    ::testing::Values(NameCase{"first-name", false, "firstName", "firstName"},
-                      NameCase{"2fa", false, "_2fa", "_2fa"},
-                      NameCase{"@type", false, "type", "type"},
-                      NameCase{"a b  c", false, "aBC", "aBC"},
-                      NameCase{"", false, "field", "TItem"},
-                      NameCase{"学期", false, "field", "TItem"},
+    ::testing::Values(NameCase{"first-name", false, "firstName", "firstName"}, NameCase{"2fa", false, "_2fa", "_2fa"},
+                      NameCase{"@type", false, "type", "type"}, NameCase{"a b  c", false, "aBC", "aBC"},
+                      NameCase{"", false, "field", "TItem"}, NameCase{"学期", false, "field", "TItem"},
                       NameCase{"größe", false, "grE", "grE"},
                       NameCase{"description", true, "description_", "description"},
-                      NameCase{"int", false, "int_", "Tint"},
-                      NameCase{"intValue", false, "intValue_", "intValue"},
+                      NameCase{"int", false, "int_", "Tint"}, NameCase{"intValue", false, "intValue_", "intValue"},
                       NameCase{"newItems", true, "theNewItems", "newItems"},
-                      NameCase{"newItems", false, "newItems", "newItems"},
-                      NameCase{"_copy", true, "the_copy", "_copy"},
-                      NameCase{"NSString", false, "NSString", "TNSString"},
-                      NameCase{"item", false, "item", "Titem"},
+                      NameCase{"newItems", false, "newItems", "newItems"}, NameCase{"_copy", true, "the_copy", "_copy"},
+                      NameCase{"NSString", false, "NSString", "TNSString"}, NameCase{"item", false, "item", "Titem"},
                       NameCase{"already_fine", false, "already_fine", "already_fine"}));
 
 TEST(FirstFree, NumbersFromTwoOn)

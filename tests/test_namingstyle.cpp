@@ -47,32 +47,20 @@ TEST_P(StyleNameCases, GiveCamelCaseNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StyleNameCases,
-    ::testing::Values(StyleCase{"in_reply_to_status_id", "inReplyToStatusId", "TWInReplyToStatusId"},
-                      StyleCase{"created_at", "createdAt", "TWCreatedAt"},
-                      StyleCase{"kebab-case-key", "kebabCaseKey", "TWKebabCaseKey"},
-                      StyleCase{"with spaces here", "withSpacesHere", "TWWithSpacesHere"},
-                      StyleCase{"dotted.key.name", "dottedKeyName", "TWDottedKeyName"},
-                      StyleCase{"@type", "type", "TWType"},
-                      StyleCase{"__proto__", "proto", "TWProto"},
-                      StyleCase{"user__mentions", "userMentions", "TWUserMentions"},
-                      StyleCase{"2fa", "-", "TW2fa"},
-                      StyleCase{"2fa_code", "-", "TW2faCode"},
-                      StyleCase{"a_2b", "a2b", "TWA2b"},
-                      StyleCase{"id", "id", "TWId"},
-                      StyleCase{"ID", "id", "TWId"},
-                      StyleCase{"URL", "url", "TWUrl"},
-                      StyleCase{"expanded_url", "expandedUrl", "TWExpandedUrl"},
-                      StyleCase{"user_URL", "userURL", "TWUserURL"},
-                      StyleCase{"URLString", "urlString", "TWURLString"},
-                      StyleCase{"MAX_VALUE", "maxValue", "TWMaxValue"},
-                      StyleCase{"createdAt", "createdAt", "TWCreatedAt"},
-                      StyleCase{"CreatedAt", "createdAt", "TWCreatedAt"},
-                      StyleCase{"userID", "userID", "TWUserID"},
-                      StyleCase{"x", "x", "TWX"},
-                      StyleCase{"", "-", "-"},
-                      StyleCase{"_-. ", "-", "-"},
-                      StyleCase{"größe", "-", "-"},
-                      StyleCase{"naïve_key", "-", "-"}));
+    ::testing::Values(
+        StyleCase{"in_reply_to_status_id", "inReplyToStatusId", "TWInReplyToStatusId"},
+        StyleCase{"created_at", "createdAt", "TWCreatedAt"},
+        StyleCase{"kebab-case-key", "kebabCaseKey", "TWKebabCaseKey"},
+        StyleCase{"with spaces here", "withSpacesHere", "TWWithSpacesHere"},
+        StyleCase{"dotted.key.name", "dottedKeyName", "TWDottedKeyName"}, StyleCase{"@type", "type", "TWType"},
+        StyleCase{"__proto__", "proto", "TWProto"}, StyleCase{"user__mentions", "userMentions", "TWUserMentions"},
+        StyleCase{"2fa", "-", "TW2fa"}, StyleCase{"2fa_code", "-", "TW2faCode"}, StyleCase{"a_2b", "a2b", "TWA2b"},
+        StyleCase{"id", "id", "TWId"}, StyleCase{"ID", "id", "TWId"}, StyleCase{"URL", "url", "TWUrl"},
+        StyleCase{"expanded_url", "expandedUrl", "TWExpandedUrl"}, StyleCase{"user_URL", "userURL", "TWUserURL"},
+        StyleCase{"URLString", "urlString", "TWURLString"}, StyleCase{"MAX_VALUE", "maxValue", "TWMaxValue"},
+        StyleCase{"createdAt", "createdAt", "TWCreatedAt"}, StyleCase{"CreatedAt", "createdAt", "TWCreatedAt"},
+        StyleCase{"userID", "userID", "TWUserID"}, StyleCase{"x", "x", "TWX"}, StyleCase{"", "-", "-"},
+        StyleCase{"_-. ", "-", "-"}, StyleCase{"größe", "-", "-"}, StyleCase{"naïve_key", "-", "-"}));
 
 TEST(StyleNames, ClassNamesTakeTheSuffixAndNeedAPrefixBeforeADigit)
 {
@@ -169,24 +157,23 @@ TEST(StyleConversion, NamesClassesAndStorageFollowTheStyle)
     Load(conversion, kResponse);
     const std::vector<EditChange> changes = Styled(conversion, {true, "TW", true});
     EXPECT_EQ(changes.size(), conversion.Edits().Count()) << "every change is one edit";
-    ExpectShown(conversion,
-                {{{"", TagField::Type}, "TWRoot"},
-                 {{"/search_metadata", TagField::Name}, "searchMetadata"},
-                 {{"/search_metadata", TagField::Type}, "TWSearchMetadata"},
-                 {{"/search_metadata/max_id", TagField::Name}, "maxId"},
-                 {{"/search_metadata/max_id", TagField::Storage}, "assign"},
-                 {{"/search_metadata/next_results", TagField::Storage}, "copy"},
-                 {{"/statuses", TagField::Name}, "statuses"},
-                 {{"/statuses", TagField::ItemClass}, "TWStatusesItem"},
-                 {{"/statuses", TagField::Storage}, "copy"},
-                 {{"/statuses/0/id_str", TagField::Name}, "idStr"},
-                 {{"/statuses/0/favorited", TagField::Storage}, "assign"},
-                 {{"/statuses/0/user", TagField::Type}, "TWUser"},
-                 {{"/statuses/0/user", TagField::Storage}, "strong"},
-                 {{"/statuses/0/user/profile-url", TagField::Name}, "profileUrl"},
-                 {{"/statuses/0/user/tags", TagField::Storage}, "copy"},
-                 {{"/statuses/0/user/meta", TagField::Type}, "TWMeta"},
-                 {{"/statuses/0/2fa", TagField::Name}, "2fa"}});
+    ExpectShown(conversion, {{{"", TagField::Type}, "TWRoot"},
+                             {{"/search_metadata", TagField::Name}, "searchMetadata"},
+                             {{"/search_metadata", TagField::Type}, "TWSearchMetadata"},
+                             {{"/search_metadata/max_id", TagField::Name}, "maxId"},
+                             {{"/search_metadata/max_id", TagField::Storage}, "assign"},
+                             {{"/search_metadata/next_results", TagField::Storage}, "copy"},
+                             {{"/statuses", TagField::Name}, "statuses"},
+                             {{"/statuses", TagField::ItemClass}, "TWStatusesItem"},
+                             {{"/statuses", TagField::Storage}, "copy"},
+                             {{"/statuses/0/id_str", TagField::Name}, "idStr"},
+                             {{"/statuses/0/favorited", TagField::Storage}, "assign"},
+                             {{"/statuses/0/user", TagField::Type}, "TWUser"},
+                             {{"/statuses/0/user", TagField::Storage}, "strong"},
+                             {{"/statuses/0/user/profile-url", TagField::Name}, "profileUrl"},
+                             {{"/statuses/0/user/tags", TagField::Storage}, "copy"},
+                             {{"/statuses/0/user/meta", TagField::Type}, "TWMeta"},
+                             {{"/statuses/0/2fa", TagField::Name}, "2fa"}});
     EXPECT_TRUE(Styled(conversion, {true, "TW", true}).empty()) << "a second time changes nothing";
 }
 

@@ -29,7 +29,8 @@ protected:
     bool holdsTemporary() const
     {
         const std::vector<std::string> names = entries();
-        return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.starts_with(".jv-"); });
+        return std::any_of(names.begin(), names.end(),
+                           [](const std::string& name) { return name.starts_with(".jv-"); });
     }
     // Starts sh -c command with the converter's signals at their defaults and
     // unblocked, as a program started from a terminal has them.
@@ -107,8 +108,8 @@ TEST_F(OutputFiles, ASignalRemovesTheTemporaryFile)
     ASSERT_GE(reader, 0);
     const std::string toFifo = "ulimit -c 0; exec " + kCli + " --quiet --header " + path("model.h") + " --source " +
                                path("fifo") + " " + path("big.json");
-    const std::string tooLarge = "ulimit -c 0; ulimit -f 1000; exec " + kCli + " --quiet --header " +
-                                 path("model.h") + " --source " + path("model.m") + " " + path("big.json");
+    const std::string tooLarge = "ulimit -c 0; ulimit -f 1000; exec " + kCli + " --quiet --header " + path("model.h") +
+                                 " --source " + path("model.m") + " " + path("big.json");
     const std::pair<int, std::string> cases[] = {
         {SIGINT, toFifo}, {SIGTERM, toFifo}, {SIGHUP, toFifo}, {SIGQUIT, toFifo}, {SIGXFSZ, tooLarge},
     };

@@ -85,17 +85,18 @@ TEST_P(PlaceFactCases, GatherEveryItemsValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceFactCases,
-    ::testing::Values(
-        FactCase{R"({"a":[{"n":null},{"n":1},{},{"n":2,"n":3}]})", "a.[].n", "1 0 0 3 0 0 present 3 +3 -0"},
-        // Once a fraction is seen, double is the type: later numbers are not read.
-        FactCase{R"({"a":[{"r":0},{"r":-5000000000},{"r":0.041667},{"r":7e40}]})", "a.[].r",
-                 "0 0 0 4 0 0 present 4 fractional +0 -5000000000"},
-        FactCase{R"({"a":[{"x":1e30},{"x":"1"},{"x":true}]})", "a.[].x", "0 0 0 1 1 1 present 3 beyond64"},
-        FactCase{R"({"a":[null,[],{"b":[{"c":1}]},{"b":[{"c":2},{"c":3}]}]})", "a.[].b.[].c",
-                 "0 0 0 3 0 0 present 3 +3 -0"},
-        FactCase{R"({"a":[null,[],{"k":1},{"k":2}]})", "a.[]", "1 2 1 0 0 0 present 0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceFactCases,
+                         ::testing::Values(FactCase{R"({"a":[{"n":null},{"n":1},{},{"n":2,"n":3}]})", "a.[].n",
+                                                    "1 0 0 3 0 0 present 3 +3 -0"},
+                                           // Once a fraction is seen, double is the type: later numbers are not read.
+                                           FactCase{R"({"a":[{"r":0},{"r":-5000000000},{"r":0.041667},{"r":7e40}]})",
+                                                    "a.[].r", "0 0 0 4 0 0 present 4 fractional +0 -5000000000"},
+                                           FactCase{R"({"a":[{"x":1e30},{"x":"1"},{"x":true}]})", "a.[].x",
+                                                    "0 0 0 1 1 1 present 3 beyond64"},
+                                           FactCase{R"({"a":[null,[],{"b":[{"c":1}]},{"b":[{"c":2},{"c":3}]}]})",
+                                                    "a.[].b.[].c", "0 0 0 3 0 0 present 3 +3 -0"},
+                                           FactCase{R"({"a":[null,[],{"k":1},{"k":2}]})", "a.[]",
+                                                    "1 2 1 0 0 0 present 0"}));
 
 // Trees of documents read with every item counted.
 struct MergeCase {
@@ -123,17 +124,23 @@ TEST_P(MergedTreeCases, ShowTheUnionOfEveryItem)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergedTreeCases,
     ::testing::Values(
-        MergeCase{"members in order of first appearance", R"({"a":[{"x":1,"y":2},{"z":3,"x":4},{"w":5}]})",
+        MergeCase{"members in order of first appearance",
+                  R"({"a":[{"x":1,"y":2},{"z":3,"x":4},{"w":5}]})",
                   {"Root + @", "  a[] @", "    x", "    y", "    z", "    w"}},
-        MergeCase{"an item class after nulls and other kinds", R"({"a":[null,3,{"k":1}],"b":[[],[{"t":1}]]})",
+        MergeCase{"an item class after nulls and other kinds",
+                  R"({"a":[null,3,{"k":1}],"b":[[],[{"t":1}]]})",
                   {"Root + @", "  a[] @", "    k", "  b[]"}},
-        MergeCase{"the first value that is not null decides", R"({"a":[{"v":null,"o":null},{"v":"s","o":{"p":1}},{"v":5,"o":{"q":2}}]})",
+        MergeCase{"the first value that is not null decides",
+                  R"({"a":[{"v":null,"o":null},{"v":"s","o":{"p":1}},{"v":5,"o":{"q":2}}]})",
                   {"Root + @", "  a[] @", "    v", "    o @", "      p", "      q"}},
-        MergeCase{"at every depth, and repeated keys once", R"({"a":[{"b":[{"c":1}],"b":[{"d":2}]},{"b":[{"e":3}]}]})",
+        MergeCase{"at every depth, and repeated keys once",
+                  R"({"a":[{"b":[{"c":1}],"b":[{"d":2}]},{"b":[{"e":3}]}]})",
                   {"Root + @", "  a[] @", "    b[] @", "      c", "      d", "      e"}},
-        MergeCase{"a document without arrays is as it was", R"({"o":{"x":1},"n":null})",
+        MergeCase{"a document without arrays is as it was",
+                  R"({"o":{"x":1},"n":null})",
                   {"Root + @", "  o @", "    x", "  n"}},
-        MergeCase{"a top array's items merged as a member's", R"([{"a":1},{"b":2,"a":3},{"c":[{"d":4}]}])",
+        MergeCase{"a top array's items merged as a member's",
+                  R"([{"a":1},{"b":2,"a":3},{"c":[{"d":4}]}])",
                   {"Root[] + @", "  a", "  b", "  c[] @", "    d"}},
         MergeCase{"a top array's object item after other kinds", R"([null,[1],{"k":1}])", {"Root[] + @", "  k"}},
         MergeCase{"a top array without object items", R"([1,"s",[{"k":1}]])", {"Root[] +"}},

@@ -110,7 +110,11 @@ TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
     EXPECT_EQ(off.find("valueSemantics"), std::string::npos);
     project.codeOptions.ValueSemantics = true;
     const std::string on = ProjectText(project, why).value();
-    EXPECT_NE(on.find(R"("nullSafe": true,)" "\n" R"(    "valueSemantics": true)"), std::string::npos) << on;
+    EXPECT_NE(on.find(R"("nullSafe": true,)"
+                      "\n"
+                      R"(    "valueSemantics": true)"),
+              std::string::npos)
+        << on;
     ParseError error;
     const std::optional<Project> read = ReadProject(on, error);
     ASSERT_TRUE(read) << error.message();
@@ -143,12 +147,14 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
         {"not JSON", "{\"version\": 1,\n  oops}", 2, 3, "not a project file: Missing a name for object member."},
         {"text after it", "{\"version\": 1, \"sample\": {\"path\": \"a\"}} x", 1, 41,
          "not a project file: The document root must not be followed by other values."},
-        {"a NUL inside", std::string("{\"version\": 1}\0", 15), 1, 15, "not a project file: a NUL character is no JSON"},
+        {"a NUL inside", std::string("{\"version\": 1}\0", 15), 1, 15,
+         "not a project file: a NUL character is no JSON"},
         {"too deep", deep, 1, 36, "not a project file: nested deeper than a project file is"},
         {"no object", "[1]", 1, 1, "a project file must be an object, not an array"},
         {"no version", R"({"sample": {"path": "a"}})", 1, 1, "a project file needs \"version\""},
         {"version as text", R"({"version": "1"})", 1, 13, "\"version\" must be a number, not a string"},
-        {"another version", "{\n\"version\": 2}", 2, 12, "format version 2 is unknown; this JSONVelmora reads version 1"},
+        {"another version", "{\n\"version\": 2}", 2, 12,
+         "format version 2 is unknown; this JSONVelmora reads version 1"},
         {"no sample", R"({"version": 1})", 1, 1, "a project file needs \"sample\""},
         {"both samples", R"({"version": 1, "sample": {"path": "a", "text": "{}"}})", 1, 26,
          "\"sample\" needs either \"path\" or \"text\""},
@@ -156,15 +162,19 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
          "\"sample\"'s \"path\" must be a string, not a number"},
         {"unknown field", good + R"("rooot": "/a"})", 1, 55, "unknown field \"rooot\""},
         {"root not text", good + R"("root": null})", 1, 54, "\"root\" must be a string, not null"},
-        {"all items as text", good + R"("allItems": "yes"})", 1, 58, "\"allItems\" must be true or false, not a string"},
-        {"an unknown code option", good + R"("code": {"strict": true}})", 1, 65, "unknown field \"strict\" in \"code\""},
-        {"null-safe a number", good + R"("code": {"nullSafe": 1}})", 1, 67, "\"nullSafe\" must be true or false, not a number"},
+        {"all items as text", good + R"("allItems": "yes"})", 1, 58,
+         "\"allItems\" must be true or false, not a string"},
+        {"an unknown code option", good + R"("code": {"strict": true}})", 1, 65,
+         "unknown field \"strict\" in \"code\""},
+        {"null-safe a number", good + R"("code": {"nullSafe": 1}})", 1, 67,
+         "\"nullSafe\" must be true or false, not a number"},
         {"an unknown step", good + R"("step": "end"})", 1, 54,
          "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\""},
         {"edits as a list", good + R"("edits": []})", 1, 55, "\"edits\" must be an object, not an array"},
         {"an unknown edit field", good + R"("edits": {"/a": {"title": "x"}}})", 1, 72,
          "unknown field \"title\" in the edits of \"/a\""},
-        {"an edit not text", good + R"("edits": {"/a": {"name": 5}}})", 1, 71, "\"name\" of \"/a\" must be a string, not a number"},
+        {"an edit not text", good + R"("edits": {"/a": {"name": 5}}})", 1, 71,
+         "\"name\" of \"/a\" must be a string, not a number"},
         {"a kind not text", good + R"("structure": {"nodes": {"": 1}}})", 1, 74,
          "the kind of \"\" must be a string, not a number"},
     };

@@ -38,14 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PointerCase{"", "Root"}, PointerCase{"/teachers", "teachers"}, PointerCase{"/teachers/math", "math"},
         PointerCase{"/students", "students[]"}, PointerCase{"/students/0/subjects", "subjects[]"},
-        PointerCase{"/a~1b~0c/k", "k"}, PointerCase{"/k", "k"},
-        PointerCase{"/k/second", "\"k\" has no members"},
-        PointerCase{"/students/1/name", "the tree shows an array by its first element: the step after \"students\" must be 0"},
+        PointerCase{"/a~1b~0c/k", "k"}, PointerCase{"/k", "k"}, PointerCase{"/k/second", "\"k\" has no members"},
+        PointerCase{"/students/1/name",
+                    "the tree shows an array by its first element: the step after \"students\" must be 0"},
         PointerCase{"/students/0", "an array's item has no node of its own: its members are below \"students[]\", "
                                    "whose pointer is \"/students\""},
         PointerCase{"/slogans/0", "the first element of \"slogans\" is not an object"},
-        PointerCase{"/missing", "no member \"missing\" in the tree"},
-        PointerCase{"/term/x", "\"term\" has no members"},
+        PointerCase{"/missing", "no member \"missing\" in the tree"}, PointerCase{"/term/x", "\"term\" has no members"},
         PointerCase{"teachers",
                     "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1"},
         PointerCase{"/a~2b",

@@ -61,47 +61,46 @@ TEST_P(StructureWalkCases, GivesTheTree)
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, StructureWalkCases,
-    ::testing::Values(
-        WalkCase{"empty object", "{}", {"Root + @"}},
-        WalkCase{"white space around", " \r\n\t{\"a\":1}\n\t ", {"Root + @", "  a"}},
-        WalkCase{"empty array and empty object",
-                 R"({"e":[],"o":{}})",
-                 {"Root + @", "  e[]", "  o @"}},
-        WalkCase{"arrays not of objects",
-                 R"({"n":[1,2],"aa":[[{"x":1}]],"nullFirst":[null,{"x":1}]})",
-                 {"Root + @", "  n[]", "  aa[]", "  nullFirst[]"}},
-        WalkCase{"only the first element counts",
-                 R"({"a":[{"x":1,"y":2},{"z":3}]})",
-                 {"Root + @", "  a[] @", "    x", "    y"}},
-        WalkCase{"first element an empty object", R"({"a":[{},{"z":3}]})", {"Root + @", "  a[] @"}},
-        WalkCase{"three levels, collapsed below Root",
-                 R"({"a":{"b":{"c":{"d":true}}}})",
-                 {"Root + @", "  a @", "    b @", "      c @", "        d"}},
-        WalkCase{"repeated keys show the first member's children",
-                 R"({"k":{"first":1},"k":{"second":2}})",
-                 {"Root + @", "  k @", "    first", "  k @", "    first"}},
-        WalkCase{"repeated array keys too",
-                 R"({"k":[{"first":1}],"k":[{"second":2}]})",
-                 {"Root + @", "  k[] @", "    first", "  k[] @", "    first"}},
-        // A later member of another kind than the first with its key shows its own value.
-        WalkCase{"number, then object with the same key",
-                 R"({"k":1,"k":{"own":2}})",
-                 {"Root + @", "  k", "  k @", "    own"}},
-        WalkCase{"object, then array with the same key",
-                 R"({"k":{"x":1},"k":[{"own":2}]})",
-                 {"Root + @", "  k @", "    x", "  k[] @", "    own"}},
-        // Both are arrays, so both show the first one's (missing) item members.
-        WalkCase{"array of scalars, then array of objects with the same key",
-                 R"({"k":[1],"k":[{"own":2}]})",
-                 {"Root + @", "  k[]", "  k[]"}},
-        // A top array is shown as a member's array is, under the root's title.
-        WalkCase{"top array: its first object item's members", R"([{"a":1,"o":{"x":2}},{"b":2}])",
-                 {"Root[] + @", "  a", "  o @", "    x"}},
-        WalkCase{"top array of arrays: no item members, as for a member", R"([[{"x":1}]])", {"Root[] +"}},
-        WalkCase{"top array of scalars", "[1,{\"x\":1}]", {"Root[] +"}},
-        WalkCase{"empty top array", " [ ] ", {"Root[] +"}},
-        WalkCase{"top array with an array of objects inside", R"([{"s":[{"n":1}],"s":[{"m":2}]}])",
-                 {"Root[] + @", "  s[] @", "    n", "  s[] @", "    n"}}));
+    ::testing::Values(WalkCase{"empty object", "{}", {"Root + @"}},
+                      WalkCase{"white space around", " \r\n\t{\"a\":1}\n\t ", {"Root + @", "  a"}},
+                      WalkCase{"empty array and empty object", R"({"e":[],"o":{}})", {"Root + @", "  e[]", "  o @"}},
+                      WalkCase{"arrays not of objects",
+                               R"({"n":[1,2],"aa":[[{"x":1}]],"nullFirst":[null,{"x":1}]})",
+                               {"Root + @", "  n[]", "  aa[]", "  nullFirst[]"}},
+                      WalkCase{"only the first element counts",
+                               R"({"a":[{"x":1,"y":2},{"z":3}]})",
+                               {"Root + @", "  a[] @", "    x", "    y"}},
+                      WalkCase{"first element an empty object", R"({"a":[{},{"z":3}]})", {"Root + @", "  a[] @"}},
+                      WalkCase{"three levels, collapsed below Root",
+                               R"({"a":{"b":{"c":{"d":true}}}})",
+                               {"Root + @", "  a @", "    b @", "      c @", "        d"}},
+                      WalkCase{"repeated keys show the first member's children",
+                               R"({"k":{"first":1},"k":{"second":2}})",
+                               {"Root + @", "  k @", "    first", "  k @", "    first"}},
+                      WalkCase{"repeated array keys too",
+                               R"({"k":[{"first":1}],"k":[{"second":2}]})",
+                               {"Root + @", "  k[] @", "    first", "  k[] @", "    first"}},
+                      // A later member of another kind than the first with its key shows its own value.
+                      WalkCase{"number, then object with the same key",
+                               R"({"k":1,"k":{"own":2}})",
+                               {"Root + @", "  k", "  k @", "    own"}},
+                      WalkCase{"object, then array with the same key",
+                               R"({"k":{"x":1},"k":[{"own":2}]})",
+                               {"Root + @", "  k @", "    x", "  k[] @", "    own"}},
+                      // Both are arrays, so both show the first one's (missing) item members.
+                      WalkCase{"array of scalars, then array of objects with the same key",
+                               R"({"k":[1],"k":[{"own":2}]})",
+                               {"Root + @", "  k[]", "  k[]"}},
+                      // A top array is shown as a member's array is, under the root's title.
+                      WalkCase{"top array: its first object item's members",
+                               R"([{"a":1,"o":{"x":2}},{"b":2}])",
+                               {"Root[] + @", "  a", "  o @", "    x"}},
+                      WalkCase{"top array of arrays: no item members, as for a member", R"([[{"x":1}]])", {"Root[] +"}},
+                      WalkCase{"top array of scalars", "[1,{\"x\":1}]", {"Root[] +"}},
+                      WalkCase{"empty top array", " [ ] ", {"Root[] +"}},
+                      WalkCase{"top array with an array of objects inside",
+                               R"([{"s":[{"n":1}],"s":[{"m":2}]}])",
+                               {"Root[] + @", "  s[] @", "    n", "  s[] @", "    n"}}));
 
 // The document keeps of each array only its first element, as much as the walk
 // reads: a text and the same text without its later elements walk alike, and
@@ -112,8 +111,8 @@ TEST(StructureWalk, LaterArrayElementsChangeNothing)
                              R"("k":[{"first":1}],"k":[{"second":2},{"third":3}],"n":[null,{"s":1}]})";
     const std::string firsts = R"({"a":[{"x":{"y":[1]},"w":[[{"v":1}]]}],"k":[{"first":1}],"k":[{"second":2}],)"
                                R"("n":[null]})";
-    const Lines tree{"Root + @", "  a[] @", "    x @", "      y[]", "    w[]", "  k[] @", "    first",
-                     "  k[] @",  "    first", "  n[]"};
+    const Lines tree{"Root + @", "  a[] @",   "    x @", "      y[]", "    w[]",
+                     "  k[] @",  "    first", "  k[] @", "    first", "  n[]"};
     EXPECT_EQ(Walk(full), tree);
     EXPECT_EQ(Walk(firsts), tree);
 
@@ -222,11 +221,11 @@ std::string RepeatedKeysNested(int levels)
 TEST(StructureWalk, CountsTheNodesItWouldMake)
 {
     for (const std::string& json : {std::string(kSampleJSON), std::string(R"({})"),
-                                   std::string(R"({"a":[{"b":{"c":[1]}}],"a":[],"a":[{"x":1}],"o":{}})"),
-                                   std::string(R"({"k":1,"k":{"z":2},"k":{"y":[{"w":null}]}})"),
-                                   std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
-                                   std::string(R"([{"a":{"b":1},"a":{"c":2}}])"), std::string("[]"),
-                                   std::string("[1]"), RepeatedKeysNested(6)}) {
+                                    std::string(R"({"a":[{"b":{"c":[1]}}],"a":[],"a":[{"x":1}],"o":{}})"),
+                                    std::string(R"({"k":1,"k":{"z":2},"k":{"y":[{"w":null}]}})"),
+                                    std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
+                                    std::string(R"([{"a":{"b":1},"a":{"c":2}}])"), std::string("[]"),
+                                    std::string("[1]"), RepeatedKeysNested(6)}) {
         SampleDocument model;
         StructureTree tree;
         ParseAndWalk(model, json, tree);

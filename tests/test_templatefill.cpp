@@ -11,7 +11,10 @@ namespace {
 // FillTemplate is callable with exactly as many text values as the template
 // has holes; any other call does not compile.
 template <typename Pattern, typename... Values>
-concept Fillable = requires(const Pattern& pattern, const Values&... values) { FillTemplate(pattern, values...); };
+concept Fillable = requires(const Pattern& pattern, const Values&... values)
+{
+    FillTemplate(pattern, values...);
+};
 
 using Text = std::string;
 static_assert(Fillable<decltype(templates::kProperty), Text, Text, Text, Text>);
@@ -76,8 +79,7 @@ TEST(TemplateFill, NamedHolesTakeTheValueOfTheirName)
 TEST(TemplateFill, SplitsOnlyAtTheTemplatesOwnLineBreaks)
 {
     static constexpr Template<2> kBlock{"\n  first %s\n\n  second %s\n"};
-    EXPECT_EQ(FillTemplateLines(kBlock, "one\ntwo", "3"),
-              (LineList{"", "  first one\ntwo", "", "  second 3", ""}));
+    EXPECT_EQ(FillTemplateLines(kBlock, "one\ntwo", "3"), (LineList{"", "  first one\ntwo", "", "  second 3", ""}));
     static constexpr Template<1> kOneLine{"only %s"};
     EXPECT_EQ(FillTemplateLines(kOneLine, "x"), (LineList{"only x"}));
 }

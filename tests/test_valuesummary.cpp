@@ -59,11 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Summary{R"({"id":505874924095815681})", false, {"id"}, "number 505874924095815681"},
         Summary{R"({"r":-1.5e3})", false, {"r"}, "number -1.5e3"},
-        Summary{R"({"at":"Sun Aug 31 00:29:15 +0000 2014"})", false, {"at"},
-                "string \"Sun Aug 31 00:29:15 +0000 2014\""},
+        Summary{
+            R"({"at":"Sun Aug 31 00:29:15 +0000 2014"})", false, {"at"}, "string \"Sun Aug 31 00:29:15 +0000 2014\""},
         Summary{R"({"s":"a\nb\t\u0001\"q\""})", false, {"s"}, "string \"a\\nb\\t\\u0001\"q\"\""},
         // Forty characters, not bytes: each "é" is two bytes.
-        Summary{R"({"s":"éééééééééééééééééééééééééééééééééééééééééé"})", false, {"s"},
+        Summary{R"({"s":"éééééééééééééééééééééééééééééééééééééééééé"})",
+                false,
+                {"s"},
                 "string \"éééééééééééééééééééééééééééééééééééééééé\u2026\""},
         Summary{R"({"s":""})", false, {"s"}, "string \"\""},
         Summary{R"({"n":null,"t":true,"f":false})", false, {"n"}, "null"},

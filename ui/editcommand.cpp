@@ -2,7 +2,10 @@
 
 EditCommand::EditCommand(const QString& text, std::vector<EditChange> changes, Conversion& conversion,
                          std::function<void()> shown)
-    : QUndoCommand(text), m_changes(std::move(changes)), m_conversion(conversion), m_shown(std::move(shown))
+    : QUndoCommand(text),
+      m_changes(std::move(changes)),
+      m_conversion(conversion),
+      m_shown(std::move(shown))
 {
 }
 

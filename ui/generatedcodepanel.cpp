@@ -57,8 +57,7 @@ QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name,
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
       optionsBar(Named(new QFrame(this), ObjectName::codeOptionsBar)),
-      synthesizeBox(Named(new QCheckBox(tr("Auto-&synthesize properties"), optionsBar),
-                          ObjectName::synthesizeBox)),
+      synthesizeBox(Named(new QCheckBox(tr("Auto-&synthesize properties"), optionsBar), ObjectName::synthesizeBox)),
       declareBox(Named(new QCheckBox(tr("&Declare property instances"), optionsBar), ObjectName::declareBox)),
       nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
       modernBox(Named(new QCheckBox(tr("Modern &Objective-C"), optionsBar), ObjectName::modernBox)),
@@ -68,13 +67,12 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
       headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
       headerEditor(NewCodeMemo(ObjectName::headerEditor, headerSide)),
-      copyHeaderButton(AddCopyBar(headerSide, tr("Header"), ObjectName::copyHeaderButton,
-                               tr("Copy &header"), tr("Copy the whole header text"))),
+      copyHeaderButton(AddCopyBar(headerSide, tr("Header"), ObjectName::copyHeaderButton, tr("Copy &header"),
+                                  tr("Copy the whole header text"))),
       sourceSide(Named(new QFrame(splitter), ObjectName::sourceSide)),
       sourceEditor(NewCodeMemo(ObjectName::sourceEditor, sourceSide)),
       copySourceButton(AddCopyBar(sourceSide, tr("Implementation"), ObjectName::copySourceButton,
-                               tr("Copy i&mplementation"),
-                               tr("Copy the whole implementation text")))
+                                  tr("Copy i&mplementation"), tr("Copy the whole implementation text")))
 {
     Named(this, ObjectName::codePanel);
     optionsBar->setFixedHeight(27);

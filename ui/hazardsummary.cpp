@@ -27,7 +27,8 @@ QString HazardSummary(const HazardCounts& counts)
             said.append(Translated(what, count));
     }
     if (said.isEmpty())
-        return Translated(QT_TRANSLATE_NOOP("HazardSummary", "Nothing needs attention: the code will compile as it stands"));
+        return Translated(
+            QT_TRANSLATE_NOOP("HazardSummary", "Nothing needs attention: the code will compile as it stands"));
     QString text = said.takeLast();
     if (!said.isEmpty())
         text = Translated(QT_TRANSLATE_NOOP("HazardSummary", "%1 and %2"))

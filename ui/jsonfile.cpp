@@ -51,8 +51,8 @@ int OpenRegularFile(const QString& path, QString& why)
         return -1;
     }
     struct stat status {};
-    QString reason = ::fstat(fd, &status) != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                                : NotARegularFile(status.st_mode);
+    QString reason =
+        ::fstat(fd, &status) != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : NotARegularFile(status.st_mode);
     if (!reason.isEmpty()) {
         ::close(fd);
         why = Refusal(path, reason);
@@ -88,7 +88,8 @@ std::optional<QString> ReadJsonFile(const QString& path, QString& why)
         why = Refusal(path, file.errorString());
         return std::nullopt;
     }
-    const EncodingGuess guess = GuessTextEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const EncodingGuess guess =
+        GuessTextEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (guess.encoding != TextEncoding::Utf8) {
         why = Refusal(path, QCoreApplication::translate("JsonFile", "the text is %1; JSON must be UTF-8")
                                 .arg(QString::fromLatin1(TextEncodingName(guess.encoding))));

@@ -9,9 +9,9 @@ namespace {
 
 // The style of QScintilla's JSON lexer for each kind of token.
 constexpr std::array<char, 9> kStyles = {
-    QsciLexerJSON::Default,         QsciLexerJSON::Number,         QsciLexerJSON::String,
-    QsciLexerJSON::UnclosedString,  QsciLexerJSON::Property,       QsciLexerJSON::EscapeSequence,
-    QsciLexerJSON::Operator,        QsciLexerJSON::Keyword,        QsciLexerJSON::Error,
+    QsciLexerJSON::Default,        QsciLexerJSON::Number,   QsciLexerJSON::String,
+    QsciLexerJSON::UnclosedString, QsciLexerJSON::Property, QsciLexerJSON::EscapeSequence,
+    QsciLexerJSON::Operator,       QsciLexerJSON::Keyword,  QsciLexerJSON::Error,
 };
 
 }  // namespace

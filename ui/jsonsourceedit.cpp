@@ -104,7 +104,8 @@ void JsonSourceEdit::keyPressEvent(QKeyEvent* event)
 void JsonSourceEdit::paste()
 {
     const long end = SendScintilla(SCI_GETLENGTH);
-    const bool overWhole = end > 0 && SendScintilla(SCI_GETSELECTIONSTART) == 0 && SendScintilla(SCI_GETSELECTIONEND) == end;
+    const bool overWhole =
+        end > 0 && SendScintilla(SCI_GETSELECTIONSTART) == 0 && SendScintilla(SCI_GETSELECTIONEND) == end;
     if (overWhole && mayReplaceText && !mayReplaceText())
         return;
     pasteText(QApplication::clipboard()->text());
@@ -194,8 +195,8 @@ void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
     long at = lineEnd;
     if (column > 1) {
         // Zero when the line ends before; counts characters whatever their bytes.
-        const long moved = SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
-                                         static_cast<long>(column) - 1);
+        const long moved =
+            SendScintilla(SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart), static_cast<long>(column) - 1);
         if (moved > 0 && moved < lineEnd)
             at = moved;
     } else {
@@ -213,7 +214,8 @@ void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
     // Showing the step's page and laying it out can scroll to the caret once
     // more, to put it at the edge: centred again once that is done.
     QMetaObject::invokeMethod(
-        this, [this, faultLine] {
+        this,
+        [this, faultLine] {
             if (m_faultMarked)
                 centreLine(faultLine);
         },

@@ -14,7 +14,9 @@ int IconExtent(const QWidget* widget)
 }  // namespace
 
 MessageLine::MessageLine(QStyle::StandardPixmap icon, QWidget* parent)
-    : QLabel(parent), m_iconKind(icon), m_icon(new QLabel(this))
+    : QLabel(parent),
+      m_iconKind(icon),
+      m_icon(new QLabel(this))
 {
     setTextFormat(Qt::PlainText);
     m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Gives a new control the name the window and its tests know it by.
-template <typename Control> Control* Named(Control* control, const char* name)
+template <typename Control>
+Control* Named(Control* control, const char* name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;

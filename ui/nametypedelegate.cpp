@@ -40,7 +40,8 @@ void PaintAsLineEdit(QPainter* painter, const QStyleOptionViewItem& option, cons
     frame.lineWidth = 1;
     QStyle* style = StyleOf(option);
     style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
-    const QRect textRect = style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
+    const QRect textRect =
+        style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
     DrawCellText(painter, option, textRect, text);
 }
 
@@ -105,7 +106,8 @@ void PaintHazardMark(QPainter* painter, const QStyleOptionViewItem& option, cons
     painter->fillRect(option.rect, tint.value<QColor>());
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     const int side = std::min(14, option.rect.height() - 4);
-    icon.paint(painter, QRect(option.rect.right() - rightMargin - side, option.rect.center().y() - side / 2, side, side));
+    icon.paint(painter,
+               QRect(option.rect.right() - rightMargin - side, option.rect.center().y() - side / 2, side, side));
 }
 
 QString EditorText(const QWidget* editor)
@@ -142,9 +144,8 @@ void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     combo->clear();
     combo->addItems(index.data(NameTypeModel::ChoicesRole).toStringList());
     // The storage entry is matched without regard to case; the type list selects none.
-    combo->setCurrentIndex(index.column() == NameTypeModel::StorageType
-                               ? combo->findText(text, Qt::MatchFixedString)
-                               : -1);
+    combo->setCurrentIndex(index.column() == NameTypeModel::StorageType ? combo->findText(text, Qt::MatchFixedString)
+                                                                        : -1);
     combo->setEditText(text);
     // Typing replaces the value, as in the line edit a key opens.
     combo->lineEdit()->selectAll();

@@ -68,9 +68,7 @@ bool NameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text
 
 }  // namespace
 
-NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent)
-{
-}
+NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 std::string_view NameTypeModel::ColumnKey(int column)
 {

@@ -43,7 +43,7 @@ void SetUpGrid(QTableView* grid)
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(false);
     grid->setToolTip(NamingPanel::tr("The names and types of the chosen node and its members: type, or press F2, "
-                                    "to edit a cell; Enter keeps the edit, Escape gives back the value"));
+                                     "to edit a cell; Enter keeps the edit, Escape gives back the value"));
 }
 
 }  // namespace
@@ -58,14 +58,12 @@ NamingPanel::NamingPanel(QWidget* parent)
       gridSide(Named(new QFrame(splitter), ObjectName::namingGridSide)),
       itemClassBarPlace(Named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
       itemClassBar(Named(new QFrame(itemClassBarPlace), ObjectName::itemClassBar)),
-      itemClassLabel(Named(new QLabel(tr("Class name for &items of array"), itemClassBar),
-                           ObjectName::itemClassLabel)),
+      itemClassLabel(Named(new QLabel(tr("Class name for &items of array"), itemClassBar), ObjectName::itemClassLabel)),
       itemClassField(Named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
       gridFrame(Named(new QFrame(gridSide), ObjectName::gridFrame)),
       hazardSummary(Named(new QLabel(gridFrame), ObjectName::hazardSummary)),
       staleEditsLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, gridFrame), ObjectName::staleEditsLine)),
-      dropStaleEditsButton(
-          Named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
+      dropStaleEditsButton(Named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
       fixAllButton(Named(new QPushButton(tr("Fix &all"), gridFrame), ObjectName::fixAllButton)),
       styleButton(Named(new QPushButton(tr("&Style\u2026"), gridFrame), ObjectName::styleButton)),
       grid(new NameTypeGrid(gridFrame))
@@ -109,7 +107,8 @@ NamingPanel::NamingPanel(QWidget* parent)
     hazards->setContentsMargins(0, 0, 0, 0);
     hazards->addWidget(hazardSummary, 1);
     hazards->addWidget(fixAllButton);
-    styleButton->setToolTip(QCoreApplication::translate("NamingPanel", "Name every property and class in the project's style, in one step (Alt+S)"));
+    styleButton->setToolTip(QCoreApplication::translate(
+        "NamingPanel", "Name every property and class in the project's style, in one step (Alt+S)"));
     styleButton->setFocusPolicy(Qt::ClickFocus);
     hazards->addWidget(styleButton);
 
@@ -164,8 +163,8 @@ void NamingPanel::offerItemClassField(bool offered)
 void NamingPanel::fitTreeSide(bool widenOnly)
 {
     const QMargins margins = treeSide->layout()->contentsMargins();
-    const int wanted = tree->namesWidth() + 2 * tree->frameWidth() +
-                       tree->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    const int wanted = tree->namesWidth() + 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width() +
+                       margins.left() + margins.right();
     const int total = splitter->width() - splitter->handleWidth();
     const int side = std::clamp(wanted, kLeastTreeSide, std::max(kLeastTreeSide, total * 2 / 5));
     // A node opened may widen the side, never narrow what the user or an earlier fit gave.

@@ -40,9 +40,9 @@ void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colo
 SourcePanel::SourcePanel(QWidget* parent)
     : QFrame(parent),
       caption(Named(new QLabel(tr("Paste source JSON text here"), this), ObjectName::sourceCaption)),
-      reformattedNote(Named(
-          new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
-          ObjectName::reformattedNote)),
+      reformattedNote(
+          Named(new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
+                ObjectName::reformattedNote)),
       wordWrapBox(Named(new QCheckBox(tr("&Word wrap"), this), ObjectName::wordWrapBox)),
       wrapHeldNote(Named(new QLabel(this), ObjectName::wrapHeldNote)),
       faultBar(Named(new QFrame(this), ObjectName::sourceFaultBar)),
@@ -54,8 +54,7 @@ SourcePanel::SourcePanel(QWidget* parent)
     // The note may be cut short in a narrow window, but never widens it.
     reformattedNote->setMinimumWidth(1);
     reformattedNote->hide();
-    SetUpFaultBar(faultBar, faultIcon, faultReason,
-                  JsonSourceEdit::faultColour(palette()));
+    SetUpFaultBar(faultBar, faultIcon, faultReason, JsonSourceEdit::faultColour(palette()));
     editor->setUtf8Text(kSampleJSON);
     wordWrapBox->setChecked(true);
     editor->setWordWrap(true);

@@ -38,7 +38,8 @@ private:
     QString m_directory;
 };
 
-template <typename Control> Control* Find(WizardWindow& window, const char* name)
+template <typename Control>
+Control* Find(WizardWindow& window, const char* name)
 {
     return window.findChild<Control*>(QString::fromLatin1(name));
 }
@@ -52,8 +53,8 @@ void Click(WizardWindow& window, const char* button)
 void Choose(WizardWindow& window, const char* view, const char* text)
 {
     QAbstractItemView* tree = Find<QAbstractItemView>(window, view);
-    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                       QString::fromUtf8(text), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = tree->model()->match(
+        tree->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(text), 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty())
         tree->selectionModel()->setCurrentIndex(found.first(), QItemSelectionModel::ClearAndSelect);
 }

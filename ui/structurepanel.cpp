@@ -13,8 +13,7 @@
 
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(tr("Select a node as &root for generating code"), this),
-                    ObjectName::structureCaption)),
+      caption(Named(new QLabel(tr("Select a node as &root for generating code"), this), ObjectName::structureCaption)),
       expandButton(Named(new QPushButton(tr("E&xpand"), this), ObjectName::expandButton)),
       collapseButton(Named(new QPushButton(tr("&Collapse"), this), ObjectName::collapseButton)),
       allItemsBox(Named(new QCheckBox(tr("Read all &items"), this), ObjectName::allItemsBox)),
@@ -43,10 +42,10 @@ StructurePanel::StructurePanel(QWidget* parent)
     expandButton->setToolTip(tr("Open every node of the tree"));
     collapseButton->setToolTip(tr("Close every node of the tree"));
     allItemsBox->setToolTip(tr("Give each array's item class the members of all its items, each typed "
-                                           "after its first value that is not null; off, the first item decides"));
+                               "after its first value that is not null; off, the first item decides"));
     tree->setToolTip(tr("The structure of the whole text: choose the object, or array of "
-                                               "objects, whose class becomes the root class (* opens a node's "
-                                               "subtree)"));
+                        "objects, whose class becomes the root class (* opens a node's "
+                        "subtree)"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 0, 0);

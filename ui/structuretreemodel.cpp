@@ -29,7 +29,9 @@ QIcon BlankIcon()
 }  // namespace
 
 StructureTreeModel::StructureTreeModel(Columns columns, QObject* parent)
-    : QAbstractItemModel(parent), m_tree(&kNoTree), m_columns(columns)
+    : QAbstractItemModel(parent),
+      m_tree(&kNoTree),
+      m_columns(columns)
 {
 }
 
@@ -125,5 +127,6 @@ Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const
     if (node == nullptr)
         return Qt::NoItemFlags;
     // Leaves say so, which spares the view from asking every collapsed node again.
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (node->children.empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags);
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+           (node->children.empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags);
 }

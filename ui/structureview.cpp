@@ -53,8 +53,7 @@ int StructureView::ExpandableLevels()
     rlimit stack{};
     if (getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY)
         return kMostLevels;
-    return static_cast<int>(
-        std::clamp<rlim_t>(stack.rlim_cur / kStackPerLevel, kFewestLevels, kMostLevels));
+    return static_cast<int>(std::clamp<rlim_t>(stack.rlim_cur / kStackPerLevel, kFewestLevels, kMostLevels));
 }
 
 void StructureView::expandAllLevels()

@@ -14,19 +14,22 @@ WindowDialogs NativeDialogs()
 {
     WindowDialogs dialogs;
     dialogs.askForJsonFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("WindowDialogs", "Open JSON File"), RecentFiles::lastFolder(),
-                                            QCoreApplication::translate("WindowDialogs", "JSON files (*.json);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            parent, QCoreApplication::translate("WindowDialogs", "Open JSON File"), RecentFiles::lastFolder(),
+            QCoreApplication::translate("WindowDialogs", "JSON files (*.json);;All files (*)"));
     };
     dialogs.askForFolder = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("WindowDialogs", "Save Code Files Into"),
-                                                 RecentFiles::lastFolder());
+        return QFileDialog::getExistingDirectory(
+            parent, QCoreApplication::translate("WindowDialogs", "Save Code Files Into"), RecentFiles::lastFolder());
     };
     dialogs.askForProject = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("WindowDialogs", "Open Project"), RecentFiles::lastFolder(),
-                                            QCoreApplication::translate("WindowDialogs", "JSONVelmora projects (*.jvproject);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            parent, QCoreApplication::translate("WindowDialogs", "Open Project"), RecentFiles::lastFolder(),
+            QCoreApplication::translate("WindowDialogs", "JSONVelmora projects (*.jvproject);;All files (*)"));
     };
     dialogs.askWhereToSaveProject = [](QWidget* parent, const QString& suggested) {
-        QFileDialog dialog(parent, QCoreApplication::translate("WindowDialogs", "Save Project"), RecentFiles::lastFolder(),
+        QFileDialog dialog(parent, QCoreApplication::translate("WindowDialogs", "Save Project"),
+                           RecentFiles::lastFolder(),
                            QCoreApplication::translate("WindowDialogs", "JSONVelmora projects (*.jvproject)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("jvproject"));
@@ -34,9 +37,10 @@ WindowDialogs NativeDialogs()
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     dialogs.askAboutUnsavedEdits = [](QWidget* parent, const QString& doing) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Unsaved Edits"),
-                        QCoreApplication::translate("WindowDialogs", "The names and types you edited are not saved in a project."),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Unsaved Edits"),
+            QCoreApplication::translate("WindowDialogs", "The names and types you edited are not saved in a project."),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
         box.setInformativeText(QCoreApplication::translate("WindowDialogs", "Save them before you %1?").arg(doing));
         box.setDefaultButton(QMessageBox::Save);
         switch (box.exec()) {
@@ -50,9 +54,11 @@ WindowDialogs NativeDialogs()
         for (const QString& file : files)
             shown.append(QDir::toNativeSeparators(file));
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Replace Files"),
-                        QCoreApplication::translate("WindowDialogs", "These files exist already:\n%1\n\nReplace them?").arg(shown.join(u'\n')),
+                        QCoreApplication::translate("WindowDialogs", "These files exist already:\n%1\n\nReplace them?")
+                            .arg(shown.join(u'\n')),
                         QMessageBox::Cancel, parent);
-        QPushButton* replace = box.addButton(QCoreApplication::translate("WindowDialogs", "&Replace"), QMessageBox::DestructiveRole);
+        QPushButton* replace =
+            box.addButton(QCoreApplication::translate("WindowDialogs", "&Replace"), QMessageBox::DestructiveRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         return box.clickedButton() == replace;

@@ -13,8 +13,7 @@ QStringList WindowLanguages()
 QString WindowLanguageFor(const QLocale& locale)
 {
     // Traditional characters (Taiwan, Hong Kong) are not what the translation is written in.
-    const bool simplified = locale.language() == QLocale::Chinese &&
-                            locale.script() != QLocale::TraditionalHanScript;
+    const bool simplified = locale.language() == QLocale::Chinese && locale.script() != QLocale::TraditionalHanScript;
     return simplified ? QStringLiteral("zh_CN") : QStringLiteral("en");
 }
 
@@ -25,13 +24,14 @@ WindowLanguage::WindowLanguage(const QString& language)
     m_windowLoaded = install(m_window, QStringLiteral("jsonvelmora_") + language, builtIn);
     m_editorLoaded = install(m_editor, QStringLiteral("qscintilla_") + language, builtIn);
     // Qt's own texts: Debian ships them in qt6-translations-l10n; without it they stay English.
-    m_qtLoaded = install(m_qt, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_qtLoaded =
+        install(m_qt, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 WindowLanguage::~WindowLanguage()
 {
-    for (auto [translator, loaded] : {std::pair(&m_qt, m_qtLoaded), std::pair(&m_editor, m_editorLoaded),
-                                      std::pair(&m_window, m_windowLoaded)}) {
+    for (auto [translator, loaded] :
+         {std::pair(&m_qt, m_qtLoaded), std::pair(&m_editor, m_editorLoaded), std::pair(&m_window, m_windowLoaded)}) {
         if (loaded)
             QCoreApplication::removeTranslator(translator);
     }

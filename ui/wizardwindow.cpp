@@ -49,10 +49,9 @@
 namespace {
 
 // The step list's captions, translated where they are shown.
-constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("WizardWindow", "Source JSON"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Structure"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Names and Types"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Code")};
+constexpr const char* kStepTexts[] = {
+    QT_TRANSLATE_NOOP("WizardWindow", "Source JSON"), QT_TRANSLATE_NOOP("WizardWindow", "Structure"),
+    QT_TRANSLATE_NOOP("WizardWindow", "Names and Types"), QT_TRANSLATE_NOOP("WizardWindow", "Code")};
 
 // The room left and right of a step's caption in the step list, and the least width of a row.
 constexpr int kStepTextMargin = 8;
@@ -284,23 +283,19 @@ void WizardWindow::setUpMenu(QGridLayout* grid)
     auto* menus = Named(new QMenuBar(this), ObjectName::menuBar);
     QMenu* file = Named(menus->addMenu(tr("&File")), ObjectName::fileMenu);
     file->setToolTipsVisible(true);
-    m_openAction =
-        Named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
+    m_openAction = Named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
     m_openAction->setShortcut(QKeySequence::Open);
     m_openAction->setToolTip(tr("Put the text of a JSON file into the source memo"));
-    m_saveAction = Named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles),
-                         ObjectName::saveAction);
+    m_saveAction =
+        Named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles), ObjectName::saveAction);
     m_saveAction->setShortcut(QKeySequence::Save);
-    m_saveAction->setToolTip(
-        tr("Write the header and the implementation as files named after the root class"));
+    m_saveAction->setToolTip(tr("Write the header and the implementation as files named after the root class"));
     file->addSeparator();
-    QAction* openProject = Named(file->addAction(tr("Open &Project…"), this,
-                                                 &WizardWindow::chooseProject),
-                                 ObjectName::openProjectAction);
+    QAction* openProject =
+        Named(file->addAction(tr("Open &Project…"), this, &WizardWindow::chooseProject), ObjectName::openProjectAction);
     openProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     openProject->setToolTip(tr("Open a project file: its sample, root, options and edits"));
-    QAction* saveProject = Named(file->addAction(tr("Save Pro&ject…"), this,
-                                                 [this] { saveProjectInteractively(); }),
+    QAction* saveProject = Named(file->addAction(tr("Save Pro&ject…"), this, [this] { saveProjectInteractively(); }),
                                  ObjectName::saveProjectAction);
     saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveProject->setToolTip(tr("Keep the sample, root, options and edits in a project file"));
@@ -421,7 +416,8 @@ void WizardWindow::showChosenStructure()
     enterStep(WizardStep::Naming);
     ShowTree(m_namingPanel->tree, m_chosenModel, m_conversion->ChosenTree());
     // Once the step's page is laid out: before, the splitter may not have its width.
-    QMetaObject::invokeMethod(m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
     checkHazards();
     showStaleEdits();
 }
@@ -532,8 +528,8 @@ void WizardWindow::collapseStructure()
 
 CodeFormats WizardWindow::codeOptions() const
 {
-    return {m_codePanel->synthesizeBox->isChecked(), m_codePanel->declareBox->isChecked(),
-            m_codePanel->nullSafeBox->isChecked(), m_codePanel->modernBox->isChecked(),
+    return {m_codePanel->synthesizeBox->isChecked(),   m_codePanel->declareBox->isChecked(),
+            m_codePanel->nullSafeBox->isChecked(),     m_codePanel->modernBox->isChecked(),
             m_codePanel->toDictionaryBox->isChecked(), m_codePanel->valueSemanticsBox->isChecked()};
 }
 
@@ -555,8 +551,8 @@ void WizardWindow::generateCode()
     MessageLine* bar = m_codePanel->hazardLine;
     bar->setVisible(hazards != nullptr && !hazards->Empty());
     if (hazards != nullptr)
-        bar->setText(tr("As it stands this code will not compile or will lose data: %1")
-                         .arg(HazardSummary(hazards->Counts())));
+        bar->setText(
+            tr("As it stands this code will not compile or will lose data: %1").arg(HazardSummary(hazards->Counts())));
     // One buffer for both texts: a memo copies what it is given.
     std::string text = JoinedUtf8(m_header);
     m_codePanel->headerEditor->setUtf8Text(text);

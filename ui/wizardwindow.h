@@ -229,13 +229,13 @@ private:
     const StructureNode* m_editingNode = nullptr;
     LineList m_header;
     LineList m_source;
-    QString m_projectFile;  // the project file open, if any
-    QString m_sampleFile;   // the file the source text is, while it is unchanged
+    QString m_projectFile;       // the project file open, if any
+    QString m_sampleFile;        // the file the source text is, while it is unchanged
     bool m_loadingText = false;  // a file's text going into the memo is no change by the user
     std::string m_savedState;    // savedState() when the project was last saved or opened
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
-    NamingStyle m_namingStyle;  // the style last applied, which the dialog offers again
+    NamingStyle m_namingStyle;     // the style last applied, which the dialog offers again
     CodeFormats m_hazardsFormats;  // the code options the hazards shown were checked for
 
     // The item models show the conversion's trees and tags. The views,

@@ -40,10 +40,9 @@ TagField ColumnField(int column)
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
 QString EditText(TagField field)
 {
-    constexpr const char* texts[] = {QT_TRANSLATE_NOOP("WizardWindow", "Edit Name"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Type"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Storage"),
-                                     QT_TRANSLATE_NOOP("WizardWindow", "Edit Item Class")};
+    constexpr const char* texts[] = {
+        QT_TRANSLATE_NOOP("WizardWindow", "Edit Name"), QT_TRANSLATE_NOOP("WizardWindow", "Edit Type"),
+        QT_TRANSLATE_NOOP("WizardWindow", "Edit Storage"), QT_TRANSLATE_NOOP("WizardWindow", "Edit Item Class")};
     return QCoreApplication::translate("WizardWindow", texts[static_cast<int>(field)]);
 }
 
@@ -63,11 +62,9 @@ QString StaleList(const std::vector<StaleEdit>& stale)
 void WizardWindow::setUpEditMenu(QMenu* edit)
 {
     edit->setToolTipsVisible(true);
-    m_undoAction = Named(edit->addAction(tr("&Undo"), m_undoStack, &QUndoStack::undo),
-                         ObjectName::undoAction);
+    m_undoAction = Named(edit->addAction(tr("&Undo"), m_undoStack, &QUndoStack::undo), ObjectName::undoAction);
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = Named(edit->addAction(tr("&Redo"), m_undoStack, &QUndoStack::redo),
-                         ObjectName::redoAction);
+    m_redoAction = Named(edit->addAction(tr("&Redo"), m_undoStack, &QUndoStack::redo), ObjectName::redoAction);
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_undoAction->setToolTip(tr("Take back the last edit of a name, type, storage or item class"));
     m_redoAction->setToolTip(tr("Make again the edit last taken back"));
@@ -233,16 +230,17 @@ void WizardWindow::showFixMenu(const QPoint& position)
     QAction* fix = menu.addAction(tr("Fix: %1").arg(ToQString(hazard->fix)));
     fix->setToolTip(ToQString(hazard->reason));
     const TagField field = ColumnField(cell.column());
-    connect(fix, &QAction::triggered, this, [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
-        guarded([this, &cell, node, field, &text] {
-            if (!m_conversion->Addressable(*node)) {
-                m_nameTypeModel.setData(cell, ToQString(text), Qt::EditRole);
-                return;
-            }
-            const std::string pointer = m_conversion->PointerOf(*node);
-            pushEdits(tr("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
-        });
-    });
+    connect(fix, &QAction::triggered, this,
+            [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
+                guarded([this, &cell, node, field, &text] {
+                    if (!m_conversion->Addressable(*node)) {
+                        m_nameTypeModel.setData(cell, ToQString(text), Qt::EditRole);
+                        return;
+                    }
+                    const std::string pointer = m_conversion->PointerOf(*node);
+                    pushEdits(tr("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
+                });
+            });
     menu.exec(grid->viewport()->mapToGlobal(position));
 }
 

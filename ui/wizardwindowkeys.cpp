@@ -42,7 +42,8 @@ std::vector<std::vector<QWidget*>> WizardWindow::panes() const
     case WizardStep::Naming:
         return {{m_namingPanel->tree}, {m_namingPanel->itemClassField}, {m_namingPanel->grid}, buttons};
     case WizardStep::Code:
-        return {{m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, {m_findBar}, buttons};
+        return {
+            {m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, {m_findBar}, buttons};
     }
     return {};
 }
@@ -98,8 +99,8 @@ bool WizardWindow::textEditorHasFocus() const
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr)
         return false;
-    const QWidget* editors[] = {m_sourcePanel->editor, m_codePanel->headerEditor,
-                                m_codePanel->sourceEditor, m_namingPanel->itemClassField};
+    const QWidget* editors[] = {m_sourcePanel->editor, m_codePanel->headerEditor, m_codePanel->sourceEditor,
+                                m_namingPanel->itemClassField};
     for (const QWidget* editor : editors) {
         if (editor == focus || editor->isAncestorOf(focus))
             return true;

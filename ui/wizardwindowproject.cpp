@@ -157,14 +157,13 @@ bool WizardWindow::saveProject(const QString& path)
         file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
         !file.commit()) {
         const QString reason = text ? file.errorString() : ToQString(why);
-        dialogs.showError(this, title,
-                          tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
+        dialogs.showError(this, title, tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     RecentFiles::add(path);
     markSaved(QFileInfo(path).absoluteFilePath());
-    showStatus(tr("Saved %1 in %2")
-                   .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    showStatus(
+        tr("Saved %1 in %2").arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     return true;
 }
 
@@ -172,9 +171,9 @@ bool WizardWindow::saveProjectInteractively()
 {
     if (!m_projectFile.isEmpty())
         return saveProject(m_projectFile);
-    const QString suggested =
-        m_sampleFile.isEmpty() ? QStringLiteral("project.jvproject")
-                               : QFileInfo(m_sampleFile).completeBaseName() + QStringLiteral(".jvproject");
+    const QString suggested = m_sampleFile.isEmpty()
+                                  ? QStringLiteral("project.jvproject")
+                                  : QFileInfo(m_sampleFile).completeBaseName() + QStringLiteral(".jvproject");
     const QString path = dialogs.askWhereToSaveProject(this, suggested);
     return !path.isEmpty() && saveProject(path);
 }
@@ -323,8 +322,7 @@ void WizardWindow::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         RecentFiles::remove(path);
-        dialogs.showError(this, tr("Open Recent"),
-                          tr("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
+        dialogs.showError(this, tr("Open Recent"), tr("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (path.endsWith(QStringLiteral(".jvproject")))

@@ -2,7 +2,7 @@
 
 #include "model/sampledocument.h"
 #include "model/structurewalk.h"
-#include "treedump.h"
+#include "tests/treedump.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,8 @@ TEST(EditingTags, AreTheNodeAndItsDirectChildren)
     SampleDocument document;
     StructureTree tree;
     ParseAndWalk(document, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
-    const Case cases[] = {{"Root", {"Root", "o", "leaf"}},
-                          {"o", {"o", "x", "y"}},
-                          {"x", {"x", "deep"}},
-                          {"leaf", {"leaf"}}};
+    const Case cases[] = {
+        {"Root", {"Root", "o", "leaf"}}, {"o", {"o", "x", "y"}}, {"x", {"x", "deep"}}, {"leaf", {"leaf"}}};
     for (const Case& c : cases) {
         const StructureNode* node = NodeWithText(tree, c.node);
         ASSERT_NE(node, nullptr) << c.node;

@@ -25,7 +25,8 @@
 
 namespace {
 
-const QString kHostile = QStringLiteral(R"({"for":1,"first-name":"x","id":505874924095815681,"o":{"class":true},"ok":2})");
+const QString kHostile =
+    QStringLiteral(R"({"for":1,"first-name":"x","id":505874924095815681,"o":{"class":true},"ok":2})");
 
 class HazardMarks : public ::testing::Test {
 protected:
@@ -60,13 +61,12 @@ TEST_F(HazardMarks, MarkTheCellsTheyConcernWithReasonAndFix)
         int column;
         QString tip;  // empty: no mark
     };
-    for (const Mark& m : {Mark{1, NameTypeModel::GeneratedName, R"(name "for" is a C keyword (fix: name "for_"))"},
-                          Mark{2, NameTypeModel::GeneratedName,
-                               R"(name "first-name" is no identifier (fix: name "firstName"))"},
-                          Mark{3, NameTypeModel::GeneratedType,
-                               R"(505874924095815681 does not fit int (fix: type "long long"))"},
-                          Mark{1, NameTypeModel::GeneratedType, ""}, Mark{3, NameTypeModel::GeneratedName, ""},
-                          Mark{4, NameTypeModel::GeneratedName, ""}}) {
+    for (const Mark& m :
+         {Mark{1, NameTypeModel::GeneratedName, R"(name "for" is a C keyword (fix: name "for_"))"},
+          Mark{2, NameTypeModel::GeneratedName, R"(name "first-name" is no identifier (fix: name "firstName"))"},
+          Mark{3, NameTypeModel::GeneratedType, R"(505874924095815681 does not fit int (fix: type "long long"))"},
+          Mark{1, NameTypeModel::GeneratedType, ""}, Mark{3, NameTypeModel::GeneratedName, ""},
+          Mark{4, NameTypeModel::GeneratedName, ""}}) {
         EXPECT_EQ(role(m.row, m.column, Qt::ToolTipRole).toString(), m.tip) << m.row << "," << m.column;
         EXPECT_EQ(role(m.row, m.column, Qt::DecorationRole).isValid(), !m.tip.isEmpty());
         EXPECT_EQ(role(m.row, m.column, Qt::BackgroundRole).value<QColor>().isValid(), !m.tip.isEmpty());
@@ -203,8 +203,8 @@ TEST_F(HazardMarks, MarkedAndUnmarkedSiblingsLineUp)
         const int left = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree).left();
         byLeft[left].push_back(node.data().toString().toStdString() + (treeMarked(node.data().toString()) ? "!" : ""));
     }
-    ASSERT_EQ(byLeft.size(), 1u) << "the names start at " << byLeft.size() << " places: "
-                                 << ::testing::PrintToString(byLeft);
+    ASSERT_EQ(byLeft.size(), 1u) << "the names start at " << byLeft.size()
+                                 << " places: " << ::testing::PrintToString(byLeft);
     const std::vector<std::string>& names = byLeft.begin()->second;
     EXPECT_NE(std::find(names.begin(), names.end(), "ok"), names.end()) << "an unmarked name is among them";
     EXPECT_NE(std::find(names.begin(), names.end(), "o!"), names.end()) << "a marked name is among them";

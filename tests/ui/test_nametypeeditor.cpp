@@ -70,9 +70,7 @@ TEST_P(EditorRows, ShowTheNodeThenItsChildrenAndTheBarOnlyForAnArrayOfObjects)
 INSTANTIATE_TEST_SUITE_P(
     Nodes, EditorRows,
     ::testing::Values(
-        NodeRows{"Root",
-                 {"Root", "title", "count", "flag", "none", "list", "words", "empties", "nested"},
-                 false},
+        NodeRows{"Root", {"Root", "title", "count", "flag", "none", "list", "words", "empties", "nested"}, false},
         NodeRows{"title", {"title"}, false}, NodeRows{"list[]", {"list", "a", "b"}, true},
         NodeRows{"words[]", {"words"}, false}, NodeRows{"empties[]", {"empties"}, false},
         NodeRows{"nested", {"nested", "k"}, false}));
@@ -182,19 +180,18 @@ TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
     EXPECT_TRUE(DeclaresProperty(wizard.lines(ObjectName::headerEditor), tag(c.row)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, CellEdits,
-    ::testing::Values(CellEdit{"NameByEnter", 1, 1, "heading", Commit::Enter},
-                      CellEdit{"NameByLeaving", 1, 1, "caption", Commit::Leave},
-                      CellEdit{"EmptyName", 1, 1, "", Commit::Leave},
-                      CellEdit{"NameWithBlanksKeptAsTyped", 1, 1, " a b ", Commit::Enter},
-                      CellEdit{"TypeOutsideTheList", 6, 2, "NSSet", Commit::Enter},
-                      CellEdit{"TypeByLeaving", 2, 2, "NSDecimalNumber", Commit::Leave},
-                      CellEdit{"TypeByGoingOn", 2, 2, "long long", Commit::Next},
-                      CellEdit{"StorageOutsideTheList", 1, 3, "copy", Commit::Leave},
-                      CellEdit{"StorageInAnotherCase", 1, 3, "Strong", Commit::Enter},
-                      CellEdit{"TypeOfANullWithoutList", 4, 2, "id", Commit::Enter}),
-    [](const ::testing::TestParamInfo<CellEdit>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, CellEdits,
+                         ::testing::Values(CellEdit{"NameByEnter", 1, 1, "heading", Commit::Enter},
+                                           CellEdit{"NameByLeaving", 1, 1, "caption", Commit::Leave},
+                                           CellEdit{"EmptyName", 1, 1, "", Commit::Leave},
+                                           CellEdit{"NameWithBlanksKeptAsTyped", 1, 1, " a b ", Commit::Enter},
+                                           CellEdit{"TypeOutsideTheList", 6, 2, "NSSet", Commit::Enter},
+                                           CellEdit{"TypeByLeaving", 2, 2, "NSDecimalNumber", Commit::Leave},
+                                           CellEdit{"TypeByGoingOn", 2, 2, "long long", Commit::Next},
+                                           CellEdit{"StorageOutsideTheList", 1, 3, "copy", Commit::Leave},
+                                           CellEdit{"StorageInAnotherCase", 1, 3, "Strong", Commit::Enter},
+                                           CellEdit{"TypeOfANullWithoutList", 4, 2, "id", Commit::Enter}),
+                         [](const ::testing::TestParamInfo<CellEdit>& info) { return std::string(info.param.name); });
 
 TEST_F(Editor, PickingAnEntryCommitsIt)
 {

@@ -3,7 +3,7 @@
 
 #include "model/sampledocument.h"
 #include "model/structurewalk.h"
-#include "treedump.h"
+#include "tests/treedump.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -60,7 +60,8 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
         EXPECT_EQ(model.index(row, 3).data().toString().toStdString(), tag->StorageType);
     }
     EXPECT_EQ(model.index(1, 2).data(NameTypeModel::ChoicesRole).toStringList().size(), 17) << "number types";
-    EXPECT_EQ(model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "no list for a boolean";
+    EXPECT_EQ(model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList())
+        << "no list for a boolean";
     EXPECT_EQ(model.index(2, 3).data(NameTypeModel::ChoicesRole).toStringList(), QStringList{"assign"});
     EXPECT_EQ(model.index(3, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "none for a null";
     EXPECT_EQ(model.index(0, 1).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "names offer none";

@@ -230,10 +230,10 @@ TEST_F(SourcePaste, TokensTakeTheJsonStyles)
     const struct {
         const char* token;
         int style;
-    } cases[] = {{"{", QsciLexerJSON::Operator},          {"\"key\"", QsciLexerJSON::Property},
-                 {" -", QsciLexerJSON::Default},          {"-1.5", QsciLexerJSON::Number},
-                 {"\"a", QsciLexerJSON::String},          {"\\t", QsciLexerJSON::EscapeSequence},
-                 {"true", QsciLexerJSON::Keyword},        {"nope", QsciLexerJSON::Error}};
+    } cases[] = {{"{", QsciLexerJSON::Operator},   {"\"key\"", QsciLexerJSON::Property},
+                 {" -", QsciLexerJSON::Default},   {"-1.5", QsciLexerJSON::Number},
+                 {"\"a", QsciLexerJSON::String},   {"\\t", QsciLexerJSON::EscapeSequence},
+                 {"true", QsciLexerJSON::Keyword}, {"nope", QsciLexerJSON::Error}};
     for (const auto& c : cases) {
         const std::size_t at = text.find(c.token);
         ASSERT_NE(at, std::string::npos) << c.token;
@@ -279,8 +279,8 @@ TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
         const std::string* text;
         bool wraps;
         bool noted;
-    } road[] = {{true, &small, true, false}, {true, &big, false, true},   {true, &small, true, false},
-                {false, &big, false, false}, {true, nullptr, false, true}, {true, &small, true, false},
+    } road[] = {{true, &small, true, false}, {true, &big, false, true},     {true, &small, true, false},
+                {false, &big, false, false}, {true, nullptr, false, true},  {true, &small, true, false},
                 {true, &big, false, true},   {false, nullptr, false, false}};
     int step = 0;
     for (const auto& c : road) {

@@ -109,8 +109,8 @@ TEST(StepFailures, ALongRefusalWrapsAtTheWindowsSmallestSize)
         const auto* label = wizard.find<QLabel>(name);
         ASSERT_TRUE(label->isVisible()) << name;
         const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
-                                                               Qt::TextWordWrap, label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
         EXPECT_GT(label->fontMetrics().horizontalAdvance(label->text()), room.width())
             << name << ": the message is longer than a line";
         EXPECT_LE(needed.height(), room.height()) << name << ": every line of the message is shown";

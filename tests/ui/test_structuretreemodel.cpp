@@ -3,7 +3,7 @@
 #include "model/sampledocument.h"
 #include "model/samplejson.h"
 #include "model/structurewalk.h"
-#include "treedump.h"
+#include "tests/treedump.h"
 
 #include <QAbstractItemModelTester>
 

@@ -67,7 +67,11 @@ struct WayBack {
 TEST(WindowEditsKept, ThroughEveryWayBackAndForth)
 {
     const std::vector<WayBack> ways = {
-        {"Previous and Next", [](WizardHarness& w) { w.previous(); w.next(); }},
+        {"Previous and Next",
+         [](WizardHarness& w) {
+             w.previous();
+             w.next();
+         }},
         {"another root, then back",
          [](WizardHarness& w) {
              w.previous();
@@ -88,7 +92,8 @@ TEST(WindowEditsKept, ThroughEveryWayBackAndForth)
          [](WizardHarness& w) {
              w.previous();
              w.previous();
-             w.setSource(QString(kResponse).replace(QStringLiteral(R"("count":2)"), QStringLiteral(R"("count":2,"since":0)")));
+             w.setSource(
+                 QString(kResponse).replace(QStringLiteral(R"("count":2)"), QStringLiteral(R"("count":2,"since":0)")));
              w.next();
              ASSERT_TRUE(w.choose(w.structure(), "Root"));
              w.next();

@@ -3,7 +3,7 @@
 // dialogs are answered in advance through the window's dialog functions.
 #include "wizardharness.h"
 
-#include "golden.h"
+#include "tests/golden.h"
 
 #include "ui/jsonsourceedit.h"
 
@@ -142,15 +142,15 @@ TEST_P(Refusals, NameTheFileAndTheReasonAndLeaveTheTextAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Refusals,
-    ::testing::Values(
-        Refusal{"Utf16WithMark", QByteArray("\xFF\xFE{\0}\0", 6), "the text is UTF-16LE; JSON must be UTF-8"},
-        Refusal{"Utf16WithoutMark", QByteArray("\0{\0}", 4), "the text is UTF-16BE; JSON must be UTF-8"},
-        Refusal{"Utf32", QByteArray("{\0\0\0}\0\0\0", 8), "the text is UTF-32LE; JSON must be UTF-8"},
-        Refusal{"Latin1", "{\"caf\xE9\":1}", "the text is not valid UTF-8"},
-        Refusal{"Overlong", "{\"\xC0\xAF\":1}", "the text is not valid UTF-8"},
-        Refusal{"Surrogate", "{\"\xED\xA0\x80\":1}", "the text is not valid UTF-8"},
-        Refusal{"BeyondUnicode", "{\"\xF4\x90\x80\x80\":1}", "the text is not valid UTF-8"},
-        Refusal{"CutShort", "{\"a\":\"\xE4\xBD", "the text is not valid UTF-8"}),
+    ::testing::Values(Refusal{"Utf16WithMark", QByteArray("\xFF\xFE{\0}\0", 6),
+                              "the text is UTF-16LE; JSON must be UTF-8"},
+                      Refusal{"Utf16WithoutMark", QByteArray("\0{\0}", 4), "the text is UTF-16BE; JSON must be UTF-8"},
+                      Refusal{"Utf32", QByteArray("{\0\0\0}\0\0\0", 8), "the text is UTF-32LE; JSON must be UTF-8"},
+                      Refusal{"Latin1", "{\"caf\xE9\":1}", "the text is not valid UTF-8"},
+                      Refusal{"Overlong", "{\"\xC0\xAF\":1}", "the text is not valid UTF-8"},
+                      Refusal{"Surrogate", "{\"\xED\xA0\x80\":1}", "the text is not valid UTF-8"},
+                      Refusal{"BeyondUnicode", "{\"\xF4\x90\x80\x80\":1}", "the text is not valid UTF-8"},
+                      Refusal{"CutShort", "{\"a\":\"\xE4\xBD", "the text is not valid UTF-8"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(Files, AMissingFileAFolderAFileOverTheLimitAndWhatIsNoRegularFileAreRefused)

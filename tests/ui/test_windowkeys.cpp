@@ -99,12 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                 WizardStep::Source},
         NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
         NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, WizardStep::Code},
-        NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier,
-                WizardStep::Naming},
-        NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier,
-                WizardStep::Naming},
-        NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier,
-                WizardStep::Code},
+        NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier, WizardStep::Code},
         NextKey{"CtrlReturnOnADisabledNext", [](WizardHarness& wizard) { wizard.next(); }, Qt::Key_Return,
                 Qt::ControlModifier, WizardStep::Structure}),
     [](const ::testing::TestParamInfo<NextKey>& info) { return std::string(info.param.name); });
@@ -339,26 +336,30 @@ void NamingWith(WizardHarness& wizard, const char* node)
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, PaneRoads,
-    ::testing::Values(
-        PaneRoad{"Source", [](WizardHarness&) {}, {ObjectName::jsonEditor, ObjectName::nextButton, ObjectName::wordWrapBox}},
-        PaneRoad{"Structure",
-                 [](WizardHarness& wizard) {
-                     wizard.next();
-                     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-                 },
-                 {ObjectName::structureTree, ObjectName::nextButton, ObjectName::allItemsBox}},
-        PaneRoad{"NamingAnObject", [](WizardHarness& wizard) { NamingWith(wizard, "Root"); },
-                 {ObjectName::chosenTree, ObjectName::nameTypeGrid, ObjectName::nextButton}},
-        PaneRoad{"NamingAnArrayOfObjects", [](WizardHarness& wizard) { NamingWith(wizard, "students[]"); },
-                 {ObjectName::chosenTree, ObjectName::itemClassField, ObjectName::nameTypeGrid, ObjectName::nextButton}},
-        // Next is off on the last step: the button row is entered at Previous.
-        PaneRoad{"Code",
-                 [](WizardHarness& wizard) {
-                     wizard.toNamingWithSampleRoot();
-                     wizard.next();
-                 },
-                 {ObjectName::headerEditor, ObjectName::sourceEditor, ObjectName::previousButton,
-                  ObjectName::synthesizeBox}}),
+    ::testing::Values(PaneRoad{"Source",
+                               [](WizardHarness&) {},
+                               {ObjectName::jsonEditor, ObjectName::nextButton, ObjectName::wordWrapBox}},
+                      PaneRoad{"Structure",
+                               [](WizardHarness& wizard) {
+                                   wizard.next();
+                                   ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+                               },
+                               {ObjectName::structureTree, ObjectName::nextButton, ObjectName::allItemsBox}},
+                      PaneRoad{"NamingAnObject",
+                               [](WizardHarness& wizard) { NamingWith(wizard, "Root"); },
+                               {ObjectName::chosenTree, ObjectName::nameTypeGrid, ObjectName::nextButton}},
+                      PaneRoad{"NamingAnArrayOfObjects",
+                               [](WizardHarness& wizard) { NamingWith(wizard, "students[]"); },
+                               {ObjectName::chosenTree, ObjectName::itemClassField, ObjectName::nameTypeGrid,
+                                ObjectName::nextButton}},
+                      // Next is off on the last step: the button row is entered at Previous.
+                      PaneRoad{"Code",
+                               [](WizardHarness& wizard) {
+                                   wizard.toNamingWithSampleRoot();
+                                   wizard.next();
+                               },
+                               {ObjectName::headerEditor, ObjectName::sourceEditor, ObjectName::previousButton,
+                                ObjectName::synthesizeBox}}),
     [](const ::testing::TestParamInfo<PaneRoad>& info) { return std::string(info.param.name); });
 
 // A tree's label has a mnemonic: from the grid (or any control of the step) one

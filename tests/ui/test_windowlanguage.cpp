@@ -33,9 +33,10 @@ TEST(WindowLanguage, FollowsTheLocaleSimplifiedChineseOrElseEnglish)
         const char* locale;
         const char* language;
     } cases[] = {{"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_Hans_HK", "zh_CN"}, {"zh_TW", "en"},
-                 {"zh_HK", "en"},    {"en_US", "en"},    {"de_DE", "en"},        {"C", "en"}};
+                 {"zh_HK", "en"},    {"en_US", "en"},    {"de_DE", "en"},         {"C", "en"}};
     for (const auto& c : cases)
-        EXPECT_EQ(WindowLanguageFor(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language)) << c.locale;
+        EXPECT_EQ(WindowLanguageFor(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
+            << c.locale;
 }
 
 TEST(WindowLanguage, TheStepListNamesTheStepsInEachLanguage)
@@ -93,8 +94,9 @@ QStringList ShownTexts(const WizardWindow& window)
 // (the product, keys, JSON and Objective-C words, file names).
 QStringList EnglishWords(const QString& text)
 {
-    static const std::set<QString> kSame = {"JSON", "JSONVelmora", "Tarnek", "Ctrl", "Alt", "Shift", "Return", "Enter",
-                                            "Escape", "ROOT", "UTF", "GiB", "null", "nil", "NO", "synthesize"};
+    static const std::set<QString> kSame = {"JSON",   "JSONVelmora", "Tarnek", "Ctrl",      "Alt", "Shift",
+                                            "Return", "Enter",       "Escape", "ROOT",      "UTF", "GiB",
+                                            "null",   "nil",         "NO",     "synthesize"};
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (const QRegularExpressionMatch& word : kWord.globalMatch(QString(text).remove(u'&'))) {

@@ -161,7 +161,6 @@ void ExpectWhole(const QWidget& window, const std::string& step)
     }
 }
 
-
 // At the smallest size every button, box and caption shows its whole text, in
 // English and in Chinese, and the grid's four columns are all in view.
 TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
@@ -195,9 +194,10 @@ TEST(Looks, EveryControlAndMenuCommandHasATooltip)
 {
     WizardHarness wizard;
     for (const QWidget* control : wizard.window().findChildren<QWidget*>()) {
-        const bool isControl = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-                               qobject_cast<const QsciScintilla*>(control) ||
-                               (qobject_cast<const QAbstractItemView*>(control) && !qobject_cast<const QHeaderView*>(control));
+        const bool isControl =
+            qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+            qobject_cast<const QsciScintilla*>(control) ||
+            (qobject_cast<const QAbstractItemView*>(control) && !qobject_cast<const QHeaderView*>(control));
         // Every control of the window is named; Qt's own parts (the menu bar's overflow
         // button, named qt_..., the grid's unnamed corner button) are not the window's.
         if (isControl && !control->objectName().isEmpty() && !control->objectName().startsWith("qt_")) {
@@ -209,7 +209,8 @@ TEST(Looks, EveryControlAndMenuCommandHasATooltip)
         for (const QAction* action : menu->actions()) {
             // Without a tooltip of its own, an action shows its text.
             if (!action->isSeparator()) {
-                EXPECT_NE(action->toolTip(), QString(action->text()).remove(u'&')) << action->objectName().toStdString();
+                EXPECT_NE(action->toolTip(), QString(action->text()).remove(u'&'))
+                    << action->objectName().toStdString();
             }
         }
     }
@@ -254,11 +255,9 @@ TEST(Looks, TheFirstSizeFitsTheScreen)
         QSize available;
         QSize first;
     } cases[] = {
-        {{1600, 1000}, {924, 662}},
-        {{1066, 640}, {924, 600}},
-        {{940, 620}, {924, 580}},
-        {{1000, 610}, {924, 570}},
-        {{800, 500}, {924, 662}},  // too small for any size that shows every control: the usual one
+        {{1600, 1000}, {924, 662}}, {{1066, 640}, {924, 600}}, {{940, 620}, {924, 580}},
+        {{1000, 610}, {924, 570}},  {{800, 500}, {924, 662}},  // too small for any size that shows every control: the
+                                                               // usual one
     };
     for (const auto& c : cases)
         EXPECT_EQ(WizardWindow::firstSize(c.available), c.first) << c.available.width() << "x" << c.available.height();
@@ -270,7 +269,8 @@ TEST(Looks, TheFirstSizeFitsTheScreen)
 TEST(Looks, TheStructureTreeSaysWhatEachNodeHolds)
 {
     WizardHarness wizard;
-    wizard.setSource(R"({"id":505874924095815681,"at":"Sun Aug 31","s":[{"h":[1,2],"n":null},{"h":[3,4,5],"t":true}]})");
+    wizard.setSource(
+        R"({"id":505874924095815681,"at":"Sun Aug 31","s":[{"h":[1,2],"n":null},{"h":[3,4,5],"t":true}]})");
     wizard.next();
     const struct {
         const char* node;
@@ -300,8 +300,9 @@ TEST(Looks, TheStructureTreeSaysWhatEachNodeHolds)
             EXPECT_EQ(value.data().toString(), QString::fromUtf8(expected)) << c.node << (all ? " (all items)" : "");
             // The names' column fits them: the value stands clear of the name.
             const QRect name = wizard.structure()->visualRect(found.first());
-            EXPECT_GE(wizard.structure()->visualRect(value).left(), name.left() +
-                      wizard.structure()->fontMetrics().horizontalAdvance(QString::fromUtf8(c.node))) << c.node;
+            EXPECT_GE(wizard.structure()->visualRect(value).left(),
+                      name.left() + wizard.structure()->fontMetrics().horizontalAdvance(QString::fromUtf8(c.node)))
+                << c.node;
         }
     }
 }
@@ -321,9 +322,9 @@ TEST(Looks, AWideWindowGivesItsWidthToTheNames)
     QCoreApplication::processEvents();
     QTreeView* tree = wizard.selectedStructure();
     // Opened as a user opens a node.
-    const QModelIndexList nested = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                        "retweeted_status_of_the_user", 1,
-                                                        Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList nested =
+        tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "retweeted_status_of_the_user", 1,
+                             Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(nested.size(), 1);
     tree->collapse(nested.first());
     tree->setCurrentIndex(nested.first());
@@ -331,8 +332,8 @@ TEST(Looks, AWideWindowGivesItsWidthToTheNames)
     ASSERT_TRUE(tree->isExpanded(nested.first()));
     QCoreApplication::processEvents();
     for (const char* name : {"retweeted_status_of_the_user", "in_reply_to_screen_name_of_the_author"}) {
-        const QModelIndexList found =
-            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << name;
         const QRect place = tree->visualRect(found.first());
         EXPECT_GE(tree->viewport()->width(), place.left() + tree->fontMetrics().horizontalAdvance(name)) << name;

@@ -3,7 +3,7 @@
 // malformed, and the question asked before unsaved edits go.
 #include "wizardharness.h"
 
-#include "converterrun.h"
+#include "tests/converterrun.h"
 #include "ui/jsonsourceedit.h"
 #include "ui/recentfiles.h"
 
@@ -26,8 +26,7 @@ namespace {
 
 using Commit = WizardHarness::Commit;
 
-const char* const kResponse =
-    R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a","user":{"name":"n"}}]})";
+const char* const kResponse = R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a","user":{"name":"n"}}]})";
 
 void Write(const QString& path, const QByteArray& text)
 {
@@ -79,14 +78,14 @@ TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
     Write(path("response.json"), kResponse);
     const std::vector<std::string> printed =
         ConverterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--modern",
-                        "--to-dictionary", "--value-semantics", "--name",
-                        "/statuses/0/user", "author", "--item-class", "/statuses", "Status", local("response.json")});
+                        "--to-dictionary", "--value-semantics", "--name", "/statuses/0/user", "author", "--item-class",
+                        "/statuses", "Status", local("response.json")});
     WizardHarness wizard;
     wizard.window().openProject(path("s.jvproject"));
     ASSERT_EQ(wizard.step(), WizardStep::Code) << "the converter saves its projects at the code step";
     EXPECT_EQ(Code(wizard), printed);
-    for (const char* option : {ObjectName::nullSafeBox, ObjectName::modernBox, ObjectName::toDictionaryBox,
-                               ObjectName::valueSemanticsBox})
+    for (const char* option :
+         {ObjectName::nullSafeBox, ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox})
         EXPECT_TRUE(wizard.find<QCheckBox>(option)->isChecked()) << option;
     EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::synthesizeBox)->isChecked());
     EXPECT_EQ(wizard.window().windowTitle(), QStringLiteral("s.jvproject[*] \u2014 JSONVelmora by Tarnek"));
@@ -134,8 +133,8 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
 TEST_F(WindowProject, AProjectOnAChangedSampleTellsWhatChanged)
 {
     Write(path("response.json"), kResponse);
-    ConverterLines({"--save-project", local("p.jvproject"), "--name", "/statuses/0/text", "body",
-                    local("response.json")});
+    ConverterLines(
+        {"--save-project", local("p.jvproject"), "--name", "/statuses/0/text", "body", local("response.json")});
     Write(path("response.json"), R"({"search_metadata":{"count":2,"since":1},"statuses":[{"id":1,"user":{}}]})");
     WizardHarness wizard;
     wizard.window().openProject(path("p.jvproject"));
@@ -159,7 +158,8 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         QByteArray text;
         QString message;
     } cases[] = {
-        {"another version", R"({"version": 2})", ":1:13: format version 2 is unknown; this JSONVelmora reads version 1"},
+        {"another version", R"({"version": 2})",
+         ":1:13: format version 2 is unknown; this JSONVelmora reads version 1"},
         {"not JSON", "{\n  \"version\": 1,,", ":2:16: not a project file: Missing a name for object member."},
         {"a sample file that is gone", R"({"version": 1, "sample": {"path": "gone.json"}})", ""},
     };
@@ -177,7 +177,8 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         if (!c.message.isEmpty())
             EXPECT_EQ(errors.first(), QDir::toNativeSeparators(path("bad.jvproject")) + c.message);
         else
-            EXPECT_TRUE(errors.first().startsWith("The project's sample cannot be read.")) << errors.first().toStdString();
+            EXPECT_TRUE(errors.first().startsWith("The project's sample cannot be read."))
+                << errors.first().toStdString();
         EXPECT_EQ(wizard.step(), WizardStep::Naming);
         EXPECT_EQ(wizard.cell(1, 1), "meta");
         EXPECT_TRUE(wizard.unsavedQuestions.isEmpty()) << "nothing was about to go";

@@ -2,8 +2,8 @@
 // and types edited, and the code preview compared with the emitter's golden texts.
 #include "wizardharness.h"
 
-#include "converterrun.h"
-#include "golden.h"
+#include "tests/converterrun.h"
+#include "tests/golden.h"
 
 #include "ui/jsonsourceedit.h"
 
@@ -66,13 +66,11 @@ TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
     EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), ReadGolden(std::string("code/") + c.golden + ".m"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, SampleRoad,
-                         ::testing::Values(OptionCase{"sample", false, false, false},
-                                           OptionCase{"sample_synthesize", true, false, false},
-                                           OptionCase{"sample_ivars", false, true, false},
-                                           OptionCase{"sample_both", true, true, false},
-                                           OptionCase{"sample_nullsafe", false, false, true},
-                                           OptionCase{"sample_all", true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Options, SampleRoad,
+    ::testing::Values(OptionCase{"sample", false, false, false}, OptionCase{"sample_synthesize", true, false, false},
+                      OptionCase{"sample_ivars", false, true, false}, OptionCase{"sample_both", true, true, false},
+                      OptionCase{"sample_nullsafe", false, false, true}, OptionCase{"sample_all", true, true, true}));
 
 // Qt's plain text of a document turns a no-break space into a blank and a line
 // separator (U+2028) into a line feed; both are valid in a JSON key or string.
@@ -92,9 +90,9 @@ TEST(Road, NoBreakSpacesAndLineSeparatorsGoFromThePasteToTheCopiedCodeAsTheyAre)
     EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), wizard.window().sourceLines());
     const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
     for (const char* literal : {"@\"a\u00a0b\"", "@\"c\u2028d\""}) {
-        EXPECT_TRUE(std::any_of(source.begin(), source.end(),
-                                [literal](const std::string& line) { return line.find(literal) != std::string::npos; }))
-            << literal;
+        EXPECT_TRUE(std::any_of(source.begin(), source.end(), [literal](const std::string& line) {
+            return line.find(literal) != std::string::npos;
+        })) << literal;
     }
 }
 
@@ -121,10 +119,10 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     for (const bool nullSafe : {false, true}) {
         if (nullSafe)
             wizard.click(ObjectName::nullSafeBox);
-        const std::string copied = Printed(wizard.lines(ObjectName::headerEditor)) +
-                                   Printed(wizard.lines(ObjectName::sourceEditor));
+        const std::string copied =
+            Printed(wizard.lines(ObjectName::headerEditor)) + Printed(wizard.lines(ObjectName::sourceEditor));
         EXPECT_EQ(copied, ConverterOutput(json, nullSafe ? std::vector<std::string>{"--null-safe"}
-                                                       : std::vector<std::string>{}));
+                                                         : std::vector<std::string>{}));
         EXPECT_NE(copied.find(R"(@"p\u2029q")"), std::string::npos) << nullSafe;
     }
 }

@@ -135,26 +135,25 @@ TEST_P(StepTable, ButtonLeadsToTheStepWithItsButtonsPanelAndListItem)
     EXPECT_EQ(wizard.nextEnabled(), row.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StepTable,
-    ::testing::Values(
-        StepRow{"SourceNext", [](WizardHarness&) {}, ObjectName::nextButton, WizardStep::Structure, true, false,
-                ObjectName::structurePanel},
-        StepRow{"StructureNext", ToStructureWithRoot, ObjectName::nextButton, WizardStep::Naming, true, true,
-                ObjectName::namingPanel},
-        StepRow{"NamingNext", ToNaming, ObjectName::nextButton, WizardStep::Code, true, false,
-                ObjectName::codePanel},
-        StepRow{"CodeNextIsDisabled", ToCode, ObjectName::nextButton, WizardStep::Code, true, false,
-                ObjectName::codePanel},
-        StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {}, ObjectName::previousButton, WizardStep::Source,
-                false, true, ObjectName::sourcePanel},
-        StepRow{"StructurePrevious", ToStructure, ObjectName::previousButton, WizardStep::Source, false, true,
-                ObjectName::sourcePanel},
-        StepRow{"NamingPrevious", ToNaming, ObjectName::previousButton, WizardStep::Structure, true, true,
-                ObjectName::structurePanel},
-        StepRow{"CodePrevious", ToCode, ObjectName::previousButton, WizardStep::Naming, true, true,
-                ObjectName::namingPanel}),
-    [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, StepTable,
+                         ::testing::Values(StepRow{"SourceNext", [](WizardHarness&) {}, ObjectName::nextButton,
+                                                   WizardStep::Structure, true, false, ObjectName::structurePanel},
+                                           StepRow{"StructureNext", ToStructureWithRoot, ObjectName::nextButton,
+                                                   WizardStep::Naming, true, true, ObjectName::namingPanel},
+                                           StepRow{"NamingNext", ToNaming, ObjectName::nextButton, WizardStep::Code,
+                                                   true, false, ObjectName::codePanel},
+                                           StepRow{"CodeNextIsDisabled", ToCode, ObjectName::nextButton,
+                                                   WizardStep::Code, true, false, ObjectName::codePanel},
+                                           StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {},
+                                                   ObjectName::previousButton, WizardStep::Source, false, true,
+                                                   ObjectName::sourcePanel},
+                                           StepRow{"StructurePrevious", ToStructure, ObjectName::previousButton,
+                                                   WizardStep::Source, false, true, ObjectName::sourcePanel},
+                                           StepRow{"NamingPrevious", ToNaming, ObjectName::previousButton,
+                                                   WizardStep::Structure, true, true, ObjectName::structurePanel},
+                                           StepRow{"CodePrevious", ToCode, ObjectName::previousButton,
+                                                   WizardStep::Naming, true, true, ObjectName::namingPanel}),
+                         [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
 
 TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
 {
@@ -357,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadTexts,
     ::testing::Values(
         BadText{"Empty", "",
-                "Cannot use this text — line 1, column 1: the text is empty; a JSON object or array is expected", 1,
-                1, false},
+                "Cannot use this text — line 1, column 1: the text is empty; a JSON object or array is expected", 1, 1,
+                false},
         BadText{"Malformed", "{\n  \"a\": 1\n  \"b\": 2\n}",
                 "Cannot use this text — line 3, column 3: expected ',' or '}' after an object member", 3, 3},
         BadText{"Number", "  -2.5",
@@ -366,8 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"Null", "null",
                 "Cannot use this text — line 1, column 1: the text is null: there are no members to model", 1, 1},
         // Columns count characters, not bytes: two Chinese characters take six bytes.
-        BadText{"AfterWideCharacters", R"({"名字":})",
-                "Cannot use this text — line 1, column 7: expected a JSON value", 1, 7}),
+        BadText{"AfterWideCharacters", R"({"名字":})", "Cannot use this text — line 1, column 7: expected a JSON value",
+                1, 7}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
 
 // Back on a rejected text, the faulty line stands in the middle of the view,
@@ -449,18 +448,18 @@ TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RootChoices,
-    ::testing::Values(RootChoice{"Root", ""}, RootChoice{"obj", ""},
-                      RootChoice{"x", R"("x" is a number: there are no members to model)"},
-                      RootChoice{"arr[]", R"("arr[]" is a number: there are no members to model)"},
-                      RootChoice{"list[]", ""},
-                      RootChoice{"y", R"("y" is a number: there are no members to model)"},
-                      RootChoice{"n", R"("n" is a number: there are no members to model)"},
-                      RootChoice{"s", R"("s" is a string: there are no members to model)"},
-                      RootChoice{"b", R"("b" is a boolean: there are no members to model)"},
-                      RootChoice{"z", R"("z" is null: there are no members to model)"},
-                      RootChoice{"sc[]", R"("sc" is an array whose first item is no object: there are no members to model)"},
-                      RootChoice{"e[]", R"("e" is an empty array: there are no members to model)"},
-                      RootChoice{"aa[]", R"("aa" is an array whose first item is no object: there are no members to model)"}));
+    ::testing::Values(
+        RootChoice{"Root", ""}, RootChoice{"obj", ""},
+        RootChoice{"x", R"("x" is a number: there are no members to model)"},
+        RootChoice{"arr[]", R"("arr[]" is a number: there are no members to model)"}, RootChoice{"list[]", ""},
+        RootChoice{"y", R"("y" is a number: there are no members to model)"},
+        RootChoice{"n", R"("n" is a number: there are no members to model)"},
+        RootChoice{"s", R"("s" is a string: there are no members to model)"},
+        RootChoice{"b", R"("b" is a boolean: there are no members to model)"},
+        RootChoice{"z", R"("z" is null: there are no members to model)"},
+        RootChoice{"sc[]", R"("sc" is an array whose first item is no object: there are no members to model)"},
+        RootChoice{"e[]", R"("e" is an empty array: there are no members to model)"},
+        RootChoice{"aa[]", R"("aa" is an array whose first item is no object: there are no members to model)"}));
 
 TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
 {
@@ -470,8 +469,8 @@ TEST(StructureViews, FirstTreeIgnoresSelectionsOutsideItsStep)
     wizard.next();
     const JsonTreeTag* chosen = wizard.window().rootCandidate();
     QTreeView* tree = wizard.structure();
-    const QModelIndex term = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1,
-                                                  Qt::MatchRecursive).first();
+    const QModelIndex term =
+        tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "term", 1, Qt::MatchRecursive).first();
     tree->selectionModel()->setCurrentIndex(term, QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(wizard.window().rootCandidate(), chosen);
     EXPECT_TRUE(wizard.nextEnabled());
@@ -519,8 +518,8 @@ TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
             EXPECT_TRUE(tree->isExpanded(index)) << index.data().toString().toStdString();
         }
     }
-    const QModelIndex g = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "g", 1,
-                                               Qt::MatchRecursive).first();
+    const QModelIndex g =
+        tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "g", 1, Qt::MatchRecursive).first();
     EXPECT_TRUE(tree->visualRect(g).isValid()) << "the deepest node is shown";
 }
 

@@ -19,9 +19,9 @@
 
 WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
 {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(structure()),
-                                    static_cast<QAbstractItemView*>(selectedStructure()),
-                                    static_cast<QAbstractItemView*>(grid())})
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(structure()), static_cast<QAbstractItemView*>(selectedStructure()),
+          static_cast<QAbstractItemView*>(grid())})
         m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
             view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
     // No question may wait for a hand that is not there: a test that meets one
@@ -239,7 +239,8 @@ WizardHarness::Place WizardHarness::caret() const
     const long at = memo->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
     const long line = memo->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(at));
     const long lineStart = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
-    const long column = memo->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), at);
+    const long column =
+        memo->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), at);
     return {static_cast<int>(line) + 1, static_cast<int>(column) + 1};
 }
 

@@ -33,7 +33,8 @@ public:
     const SampleDocument& document() const { return m_window->document(); }
     const std::vector<JsonTreeTag*>& editingTags() const { return m_window->editingTags(); }
 
-    template <typename Control> Control* find(const char* name) const
+    template <typename Control>
+    Control* find(const char* name) const
     {
         return m_window->findChild<Control*>(QString::fromLatin1(name));
     }
