@@ -23,11 +23,28 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // The arguments that give an option what it reads: a value, or a pointer and a text.
+// The naming style's options are checked once every option is read (a style
+// from a set, a prefix only beside a style): their converter tests cover that.
+bool CheckedAfterReading(const CliOptionSpec& option)
+{
+    return option.name == "--style" || option.name == "--class-prefix";
+}
+
+// The value each value option is given: one it takes.
+std::string ValueFor(const CliOptionSpec& option)
+{
+    if (option.name == "--style")
+        return "camel";
+    return option.name == "--class-prefix" ? "XY" : "value.x";
+}
+
 std::vector<std::string> Invocation(const CliOptionSpec& option)
 {
     std::vector<std::string> arguments{std::string(option.name)};
+    if (option.name == "--class-prefix")
+        arguments.insert(arguments.begin(), {"--style", "camel"});
     if (std::holds_alternative<CliValue>(option.target))
-        arguments.push_back("value.x");
+        arguments.push_back(ValueFor(option));
     if (std::holds_alternative<CliEdit>(option.target))
         arguments.insert(arguments.end(), {"/a", "text"});
     if (std::holds_alternative<CliEndOfOptions>(option.target))
@@ -64,7 +81,7 @@ TEST(CliOptionTable, EachEntryParsesIntoItsTarget)
         if (const auto* flag = std::get_if<bool CliOptions::*>(&option.target)) {
             EXPECT_TRUE(options.*(*flag));
         } else if (const auto* value = std::get_if<CliValue>(&option.target)) {
-            EXPECT_EQ(options.*(value->field), "value.x");
+            EXPECT_EQ(options.*(value->field), ValueFor(option));
             EXPECT_TRUE(!value->given || options.*(value->given));
         } else if (const auto* edit = std::get_if<CliEdit>(&option.target)) {
             ASSERT_EQ(options.edits.size(), 1u);
@@ -82,7 +99,7 @@ TEST(CliOptionTable, EmptyValuesAsTheEntrySays)
 {
     for (const CliOptionSpec& option : CliOptionTable()) {
         const auto* value = std::get_if<CliValue>(&option.target);
-        if (!value)
+        if (!value || CheckedAfterReading(option))
             continue;
         SCOPED_TRACE(option.name);
         CliOptions options;

@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -75,7 +76,8 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
                                   tr("Copy i&mplementation"), tr("Copy the whole implementation text")))
 {
     Named(this, ObjectName::codePanel);
-    optionsBar->setFixedHeight(27);
+    // Two rows of options: the code as the converter writes it, then what it adds.
+    optionsBar->setFixedHeight(50);
     synthesizeBox->setMinimumWidth(169);
     headerEditor->setToolTip(tr("The header text: Save (Ctrl+S) writes it as ROOT.h"));
     sourceEditor->setToolTip(tr("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
@@ -89,16 +91,16 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     valueSemanticsBox->setToolTip(
         tr("Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and "
            "description from all its members"));
-    auto* top = new QHBoxLayout(optionsBar);
+    auto* top = new QGridLayout(optionsBar);
     top->setContentsMargins(6, 4, 6, 4);
     top->setSpacing(0);
-    top->addWidget(synthesizeBox);
-    top->addWidget(declareBox);
-    top->addWidget(nullSafeBox);
-    top->addWidget(modernBox);
-    top->addWidget(toDictionaryBox);
-    top->addWidget(valueSemanticsBox);
-    top->addStretch(1);
+    QCheckBox* const rows[2][3] = {{synthesizeBox, declareBox, nullSafeBox},
+                                   {modernBox, toDictionaryBox, valueSemanticsBox}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column)
+            top->addWidget(rows[row][column], row, column);
+    }
+    top->setColumnStretch(3, 1);
     // Says when the code will not compile or will lose data as it stands: a line
     // of its own under the options' bar, which keeps its height, so that the
     // three boxes leave the line the width.

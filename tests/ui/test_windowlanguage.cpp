@@ -94,9 +94,34 @@ QStringList ShownTexts(const WizardWindow& window)
 // (the product, keys, JSON and Objective-C words, file names).
 QStringList EnglishWords(const QString& text)
 {
-    static const std::set<QString> kSame = {"JSON",   "JSONVelmora", "Tarnek", "Ctrl",      "Alt", "Shift",
-                                            "Return", "Enter",       "Escape", "ROOT",      "UTF", "GiB",
-                                            "null",   "nil",         "NO",     "synthesize"};
+    static const std::set<QString> kSame = {"JSON",
+                                            "JSONVelmora",
+                                            "Tarnek",
+                                            "Ctrl",
+                                            "Alt",
+                                            "Shift",
+                                            "Return",
+                                            "Enter",
+                                            "Escape",
+                                            "ROOT",
+                                            "UTF",
+                                            "GiB",
+                                            "null",
+                                            "nil",
+                                            "NO",
+                                            "synthesize",
+                                            "Objective",
+                                            "Swift",
+                                            "instancetype",
+                                            "dictionaryRepresentation",
+                                            "modelWithJSONData",
+                                            "error",
+                                            "JSONDataWithError",
+                                            "NSSecureCoding",
+                                            "NSCopying",
+                                            "isEqual",
+                                            "hash",
+                                            "description"};
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (const QRegularExpressionMatch& word : kWord.globalMatch(QString(text).remove(u'&'))) {
