@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
 # build, once under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer (any report fails the run). A compiler warning fails the build.
+# LeakSanitizer (any report fails the run; the build, format and docs checks,
+# which run no code of ours under test, run once). A compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,4 +16,4 @@ cmake --build build-sanitize -j2
 (cd build-sanitize &&
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --output-on-failure -j2)
+  ctest --output-on-failure -j2 -LE 'build|format|docs')
