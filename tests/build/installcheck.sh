@@ -18,13 +18,9 @@ if [ "$window" = ON ]; then
   expected+=(bin/jsonvelmora share/applications/jsonvelmora.desktop
              share/icons/hicolor/scalable/apps/jsonvelmora.svg)
 fi
-# The translations, where the build makes them, are checked by their folder.
-translations=share/jsonvelmora/translations
-if find "$build" -name '*.qm' -print -quit | grep -q .; then
-  [ -d "$prefix/$translations" ] || { echo "missing $translations/" >&2; exit 1; }
-fi
+# The translations are built into the window program, so they install with it.
 diff -u <(printf '%s\n' "${expected[@]}" | sort) \
-        <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | grep -v "^$translations/" | sort) ||
+        <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) ||
   { echo "the installed files are not the expected ones (- expected, + installed)" >&2; exit 1; }
 
 warnings=$(groff -man -Tutf8 -ww -z "$prefix/share/man/man1/jsonvelmora-cli.1" 2>&1)

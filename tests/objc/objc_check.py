@@ -999,7 +999,7 @@ def value_semantics_driver(root, root_pointer, value):
              "        if ([item isKindOfClass:[NSDictionary class]])",
              f'            checkValue([[[{cls} alloc] initWithDictionary:item] autorelease], "{cls}");']
     objects = sum(1 for element in value if is_object(element)) if is_array(value) else 1
-    prologue, main_start = DRIVER_PROLOGUE.split("int main(", 1)
+    prologue, main_start = DRIVER_PROLOGUE.replace("%(WRITE_BACK)s\n", "").split("int main(", 1)
     driver = (prologue + VALUE_ARCHIVING + "\n".join(lines) + "\n\nint main(" + main_start + "\n".join(body) + "\n"
               + DRIVER_EPILOGUE)
     return driver, checks * objects
