@@ -52,6 +52,9 @@ no_value_semantics.
 
 import argparse
 import copy
+import functools
+import hashlib
+import os
 import itertools
 import json
 import math
@@ -870,6 +873,37 @@ def gnustep_flags():
             f"-I{gcc_include}", "-I/usr/include/GNUstep", "-Wall", "-Werror", "-ferror-limit=0"]
 
 
+# Where the Foundation headers are kept precompiled, one file per set of flags
+# (--pch-dir): they are most of what each clang run under GNUstep parses.
+PCH_DIR = None
+
+
+@functools.cache
+def clang_and_foundation():
+    """What a precompiled Foundation depends on besides the flags: clang's version and the header's time."""
+    version = subprocess.run(["clang", "--version"], capture_output=True, text=True, check=True).stdout
+    return version + str(Path("/usr/include/GNUstep/Foundation/Foundation.h").stat().st_mtime_ns)
+
+
+def precompiled_foundation(flags):
+    """The flags with GNUstep's Foundation precompiled under exactly those flags, made the first
+    time they are asked for; as they are without a --pch-dir."""
+    if PCH_DIR is None:
+        return flags
+    key = hashlib.sha256("\0".join([clang_and_foundation(), *flags]).encode()).hexdigest()[:16]
+    pch = PCH_DIR / f"Foundation-{key}.pch"
+    if not pch.is_file():
+        PCH_DIR.mkdir(parents=True, exist_ok=True)
+        made = PCH_DIR / f"{pch.name}.{os.getpid()}"
+        # clang remembers the time of the file it precompiled: each precompiled file has its own.
+        source = PCH_DIR / f"{pch.stem}.{os.getpid()}.h"
+        source.write_text("#import <Foundation/Foundation.h>\n", encoding="utf-8")
+        run(["clang", *flags, "-x", "objective-c-header", str(source), "-o", str(made)], "precompiling Foundation")
+        # Two cases may make it at once: each writes its own file and moves it in whole.
+        os.replace(made, pch)
+    return [*flags, "-include-pch", str(pch)]
+
+
 def compile_and_run(case, root, document, directory, flags, null_safe, to_dictionary=False):
     """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
     driver, expected_checks, runs_text, runs, expected_written = write_driver(
@@ -877,10 +911,10 @@ def compile_and_run(case, root, document, directory, flags, null_safe, to_dictio
     (directory / "driver.m").write_text(driver, encoding="utf-8")
     if runs:
         (directory / "runs.json").write_text(runs_text, encoding="utf-8")
-    run(["clang", *flags, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], f"compiling {directory.name}/Model.m",
-        cwd=directory)
-    run(["clang", *flags, *DRIVER_FLAGS, "-c", "driver.m", "-o", "driver.o"], f"compiling {directory.name}/driver.m",
-        cwd=directory)
+    run(["clang", *precompiled_foundation([*flags, *MODEL_WARNINGS]), "-c", "Model.m", "-o", "Model.o"],
+        f"compiling {directory.name}/Model.m", cwd=directory)
+    run(["clang", *precompiled_foundation([*flags, *DRIVER_FLAGS]), "-c", "driver.m", "-o", "driver.o"],
+        f"compiling {directory.name}/driver.m", cwd=directory)
     run(["clang", "Model.o", "driver.o", "-o", "driver", "-lgnustep-base", "-lobjc"], "linking", cwd=directory)
     result = run(["./driver", str(case.input), *(["runs.json"] if runs else [])], "the driver's checks",
                  cwd=directory)
@@ -1023,8 +1057,10 @@ def check_value_semantics(case, document, gnustep, arc):
         value = value[0] if is_array(value) else member(value, token)
     driver, expected = value_semantics_driver(root, case.entry.get("root", ""), value)
     (directory / "values.m").write_text(driver, encoding="utf-8")
-    run(["clang", *gnustep, *MODEL_WARNINGS, "-c", "Model.m", "-o", "Model.o"], "compiling Model.m", cwd=directory)
-    run(["clang", *gnustep, *DRIVER_FLAGS, "-c", "values.m", "-o", "values.o"], "compiling values.m", cwd=directory)
+    run(["clang", *precompiled_foundation([*gnustep, *MODEL_WARNINGS]), "-c", "Model.m", "-o", "Model.o"], "compiling Model.m",
+        cwd=directory)
+    run(["clang", *precompiled_foundation([*gnustep, *DRIVER_FLAGS]), "-c", "values.m", "-o", "values.o"], "compiling values.m",
+        cwd=directory)
     run(["clang", "Model.o", "values.o", "-o", "values", "-lgnustep-base", "-lobjc"], "linking values", cwd=directory)
     result = run(["./values", str(case.input)], "the value semantics checks", cwd=directory)
     if result.stdout.strip() != f"{expected} checks, 0 failed":
@@ -1061,7 +1097,7 @@ def check_case(entry, cli, work):
         if modern or to_dictionary:
             continue
         missing_ivars = synthesized_names(root) if autosynthesize else None
-        syntax_only(directory, [*gnustep, *MODEL_WARNINGS, "-Wno-objc-property-implementation"],
+        syntax_only(directory, precompiled_foundation([*gnustep, *MODEL_WARNINGS, "-Wno-objc-property-implementation"]),
                     f"{label}: GNUstep syntax check", missing_ivars)
         report.append(f"{label}: syntax clean under GNUstep's runtime"
                       + (" (only the expected missing-ivar errors)" if missing_ivars else ""))
@@ -1081,7 +1117,7 @@ def build_runtime(case, entry, root, document, directory, gnustep, label, null_s
     if entry.get("loads_only_null_safe") and not null_safe:
         # Items of another class than the sample's raise in plain code: that is what null-safe mends.
         for again, flags in builds:
-            syntax_only(directory, [*flags, *MODEL_WARNINGS], f"{label}:{again} GNUstep syntax check")
+            syntax_only(directory, precompiled_foundation([*flags, *MODEL_WARNINGS]), f"{label}:{again} GNUstep syntax check")
             report.append(f"{label}:{again} syntax clean under GNUstep's runtime (items it cannot load)")
         return report
     for again, flags in builds:
@@ -1097,8 +1133,11 @@ def main():
     parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
     parser.add_argument("--styled", metavar="PREFIX",
                         help="run the case with --style camel --class-prefix PREFIX added")
+    parser.add_argument("--pch-dir", type=Path, help="where to keep GNUstep's Foundation precompiled")
     parser.add_argument("case", help="name of the case in cases.json")
     args = parser.parse_args()
+    global PCH_DIR
+    PCH_DIR = args.pch_dir.resolve() if args.pch_dir else None
     cases = {c["name"]: c for c in json.loads((HERE / "cases.json").read_text(encoding="utf-8"))}
     if args.case not in cases:
         parser.error(f"no case {args.case!r} in cases.json")
