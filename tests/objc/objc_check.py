@@ -19,8 +19,12 @@ writes it back with JSONDataWithError: (dictionaryRepresentation inside), reads
 that again and checks that it writes the same dictionary; what it wrote is then
 compared here with the JSON it came from: equal, but for members no class holds
 (members the tree lacks) and nulls (nil members are left out, NSNull is
-written as null; both sides drop them). A top value that is no object must be
-an error, not an exception, and every spoiled copy must write back too.
+written as null; both sides drop them). Code without the fixes may write 0 or
+NO for a scalar missing or null in some item; with --fix no member may write a
+value it did not read. The tree the driver follows is the one of the option
+set built (--null-safe and --to-dictionary change what the fixes give). A top
+value that is no object must be an error, not an exception, and every spoiled
+copy must write back too.
 
 The null-safe driver then runs the same classes on a table of spoiled copies of
 the JSON, in which every member is in turn NSNull, missing, and of another
