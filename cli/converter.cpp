@@ -109,8 +109,10 @@ public:
         // before it; the fixes then mend what it made, and the edits win again.
         if (!m_options.style.empty() && (!applyEdits() || !applyStyle()))
             return 1;
-        if (m_options.fix)
-            m_conversion.ApplyFixes();
+        if (m_options.fix) {
+            const NamingStyle style = namingStyle();
+            m_conversion.ApplyFixes(m_options.style.empty() ? nullptr : &style);
+        }
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)
@@ -305,10 +307,12 @@ private:
         return true;
     }
 
+    NamingStyle namingStyle() const { return {true, m_options.classPrefix, true}; }
+
     bool applyStyle()
     {
         std::string why;
-        if (m_conversion.ApplyStyle({true, m_options.classPrefix, true}, why))
+        if (m_conversion.ApplyStyle(namingStyle(), why))
             return true;
         SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
         return false;

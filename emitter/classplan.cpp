@@ -98,7 +98,8 @@ MemberStatement StatementOf(const JsonTreeTag& tag, JsonValueKind kind, std::str
         return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
     case vkNumber: return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
     case vkString: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
-    case vkBoolean: return MemberStatement::Boolean;
+    // NSNumber and id keep a boolean as the dictionary gives it, null or of another kind too.
+    case vkBoolean: return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
     case vkArray:
         if (tag.IsArrayOfObjects())
             return MemberStatement::ArrayOfObjects;
@@ -174,10 +175,15 @@ bool GetsClass(const JsonTreeTag& tag)
 
 bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type)
 {
-    if (GetsClass(tag))
+    // id holds just what the JSON reader gave: a member of several kinds is id
+    // so that each value is written back as it was read.
+    if (GetsClass(tag) || type == "id")
         return true;
     switch (ValueKindOf(tag.Value)) {
-    case vkBoolean: return type == "BOOL" || !Lookup(kBoxers, type).empty();
+    case vkBoolean:
+        if (type == "BOOL" || !Lookup(kBoxers, type).empty())
+            return true;
+        [[fallthrough]];
     case vkNumber:
         if (!Lookup(kBoxers, type).empty())
             return true;
@@ -200,9 +206,9 @@ std::string MemberTypeText(const JsonTreeTag& tag)
 {
     switch (ValueKindOf(tag.Value)) {
     case vkNumber:
+    case vkBoolean:
         return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
                                                : tag.GeneratedType.str();
-    case vkBoolean: return tag.GeneratedType.str();
     default:
         // id is a pointer already: "id*" could hold no object.
         return tag.GeneratedType == "id" ? tag.GeneratedType.str()

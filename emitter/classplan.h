@@ -28,8 +28,9 @@ bool GetsClass(const JsonTreeTag& tag);
 bool LocalsNamedByKey(const JsonTreeTag& tag);
 
 // Whether the write-back writes a member of this type as a JSON value: a
-// scalar it boxes, BOOL, a class of the text, or a Foundation class JSON holds.
-// id and any other class may hold what JSON cannot write.
+// scalar it boxes, BOOL, a class of the text, a Foundation class JSON holds, or
+// id, which holds what the JSON reader gave. Any other class may hold what JSON
+// cannot write.
 bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type);
 
 // Whether a property of this name would clash with a method the write-back

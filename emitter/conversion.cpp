@@ -237,7 +237,7 @@ bool Conversion::Addressable(const StructureNode& chosenNode) const
     return true;
 }
 
-std::vector<EditChange> Conversion::ApplyFixes()
+std::vector<EditChange> Conversion::ApplyFixes(const NamingStyle* style)
 {
     const StructureNode* root = Root();
     if (root == nullptr)
@@ -245,6 +245,17 @@ std::vector<EditChange> Conversion::ApplyFixes()
     std::set<std::pair<const StructureNode*, TagField>> fixed;
     ::ApplyFixes(*root, m_codeOptions,
                  [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); });
+    // A member whose type a fix changed gets the storage the style gives its
+    // new type (copy for an NSString), as the style would have given it: the
+    // style then finds nothing more to do. Any object storage suits the check.
+    if (style != nullptr && style->copyStorage) {
+        for (const StyleEdit& edit : FindStyleEdits(*root, NamingStyle{false, {}, true}).edits) {
+            if (edit.field == TagField::Storage && fixed.contains({edit.node, TagField::Type})) {
+                edit.node->tag->StorageType = edit.text;
+                fixed.emplace(edit.node, TagField::Storage);
+            }
+        }
+    }
     const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
     std::vector<EditChange> changes;
     for (const auto& [node, field] : fixed) {

@@ -104,7 +104,9 @@ public:
     void DropStaleEdits();
     // Applies every suggested fix of the chosen tree as edits, and gives them;
     // the fixes of nodes that are not Addressable show on their tags only.
-    std::vector<EditChange> ApplyFixes();
+    // With the naming style applied before (style), a member whose type a fix
+    // changes gets the storage the style gives the new type.
+    std::vector<EditChange> ApplyFixes(const NamingStyle* style = nullptr);
     // The edits the naming style would make in the chosen tree, the user's edits
     // kept, in the order of their pointers; nothing changes. Nothing, with why,
     // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).

@@ -121,22 +121,48 @@ std::optional<Hazard> NullSampleHazard(const PlaceFacts& facts, std::uint64_t it
                 fix);
 }
 
-// Null where a scalar cannot hold it: the initializer raises, unless it is null-safe.
+// Whether a member of this type holds a boolean as BOOL (or a C boolean): not
+// NSNumber or id, which hold it as the object the dictionary gives.
+bool IsScalarBoolean(std::string_view type)
+{
+    return type != "NSNumber" && type != "id";
+}
+
+// The object type that keeps what a scalar member read: NSNumber, or id where
+// values of other kinds than numbers and booleans come too.
+const char* ScalarObjectFix(const PlaceFacts& facts, JsonValueKind kind)
+{
+    return OtherKinds(facts, kind, "NSNumber").second > 0 ? "id" : "NSNumber";
+}
+
+// Null where a scalar cannot hold it: the initializer raises, unless it is
+// null-safe; then it reads 0 or NO, which only the write-back would write.
 std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
-                                       std::string_view type)
+                                       std::string_view type, bool nullSafe, bool writeBack)
 {
     const std::uint64_t nulls = facts.kinds[vkNull];
-    if (nulls > 0 && kind == vkNumber && IsScalarNumberType(type)) {
+    if (nulls == 0)
+        return std::nullopt;
+    const std::string nullIn = "null " + In(nulls, items) + ": " + std::string(type);
+    const char* fix = writeBack ? ScalarObjectFix(facts, kind) : "NSNumber";
+    if (kind == vkNumber && IsScalarNumberType(type)) {
+        if (!nullSafe)
+            return Make(HazardKind::NullInItems, HazardField::Type,
+                        nullIn + " raises on load (or use null-safe initializers)", fix);
+        if (writeBack)
+            return Make(HazardKind::NullInItems, HazardField::Type,
+                        nullIn + " reads it as 0, and the write-back writes 0", fix);
+        return std::nullopt;
+    }
+    if (kind != vkBoolean || !IsScalarBoolean(type))
+        return std::nullopt;
+    // Under the write-back NSNumber keeps the null, as it does for a number.
+    if (writeBack)
         return Make(HazardKind::NullInItems, HazardField::Type,
-                    "null " + In(nulls, items) + ": " + std::string(type) +
-                        " raises on load (or use null-safe initializers)",
-                    "NSNumber");
-    }
-    if (nulls > 0 && kind == vkBoolean) {
-        return Make(
-            HazardKind::NullInItems, HazardField::Node,
-            "null " + In(nulls, items) + ": " + std::string(type) + " raises on load; use null-safe initializers", "");
-    }
+                    nullIn + (nullSafe ? " reads it as NO, and the write-back writes false" : " raises on load"), fix);
+    if (!nullSafe)
+        return Make(HazardKind::NullInItems, HazardField::Node, nullIn + " raises on load; use null-safe initializers",
+                    "");
     return std::nullopt;
 }
 
@@ -158,13 +184,17 @@ std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, JsonValueKind k
 // value, id holds them all; where it converts or builds, it raises on them
 // unless it is null-safe.
 std::optional<Hazard> OtherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
-                                       std::string_view type, bool nullSafe)
+                                       std::string_view type, bool nullSafe, bool writeBack)
 {
     const JsonValueKind kind = ValueKindOf(tag.Value);
     const auto [other, count] = OtherKinds(facts, kind, type);
     if (count == 0)
         return std::nullopt;
-    const bool plain = kind == vkNumber || kind == vkString || kind == vkNull || (kind == vkArray && !tag.SelfObject);
+    // A boolean read as BOOL would be written back as NO for a value of another
+    // kind: under the write-back it is kept as read, in id, like a number (as
+    // it is where NSNumber already holds it).
+    const bool plain = kind == vkNumber || kind == vkString || kind == vkNull || (kind == vkArray && !tag.SelfObject) ||
+                       (kind == vkBoolean && (writeBack || !IsScalarBoolean(type)));
     if (!plain && nullSafe)
         return std::nullopt;
     return Make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
@@ -194,36 +224,46 @@ std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
                 "");
 }
 
+// A scalar missing from some items reads 0 or NO: a hazard for a number, and
+// for a boolean under the write-back, which would write false for it.
+std::optional<Hazard> MissingScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
+                                          std::string_view type, bool writeBack)
+{
+    if (facts.present >= items)
+        return std::nullopt;
+    const std::string missing = "missing from " + std::to_string(items - facts.present) + " of " +
+                                std::to_string(items) + " items: " + std::string(type);
+    if (kind == vkNumber && IsScalarNumberType(type))
+        return Make(HazardKind::MissingInItems, HazardField::Type, missing + " reads it as 0",
+                    writeBack ? ScalarObjectFix(facts, kind) : "NSNumber");
+    if (kind == vkBoolean && writeBack && IsScalarBoolean(type))
+        return Make(HazardKind::MissingInItems, HazardField::Type,
+                    missing + " reads it as NO, and the write-back writes false", ScalarObjectFix(facts, kind));
+    return std::nullopt;
+}
+
 // The hazard facts show for the member's type, items being how many objects
 // the facts are of (1 for the repeats of a key within one object).
 std::optional<Hazard> FactsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
-                                  std::string_view type, bool nullSafe)
+                                  std::string_view type, bool nullSafe, bool writeBack)
 {
     const JsonValueKind kind = ValueKindOf(tag.Value);
     if (kind == vkNull) {
         if (std::optional<Hazard> hazard = NullSampleHazard(facts, items, type))
             return hazard;
     }
-    if (!nullSafe) {
-        if (std::optional<Hazard> hazard = NullScalarHazard(facts, items, kind, type))
-            return hazard;
-    }
+    if (std::optional<Hazard> hazard = NullScalarHazard(facts, items, kind, type, nullSafe, writeBack))
+        return hazard;
     if (std::optional<Hazard> hazard = WiderNumberHazard(facts, kind, type))
         return hazard;
-    if (std::optional<Hazard> hazard = OtherKindsHazard(tag, facts, items, type, nullSafe))
+    if (std::optional<Hazard> hazard = OtherKindsHazard(tag, facts, items, type, nullSafe, writeBack))
         return hazard;
-    if (kind == vkNumber && IsScalarNumberType(type) && facts.present < items) {
-        return Make(HazardKind::MissingInItems, HazardField::Type,
-                    "missing from " + std::to_string(items - facts.present) + " of " + std::to_string(items) +
-                        " items: " + std::string(type) + " reads it as 0",
-                    "NSNumber");
-    }
-    return std::nullopt;
+    return MissingScalarHazard(facts, items, kind, type, writeBack);
 }
 
 }  // namespace
 
-std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe)
+std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe, bool writeBack)
 {
     const JsonDocument* document = tag.Value.document();
     const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
@@ -233,13 +273,13 @@ std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view 
     // A key that repeats within one object counts more values than objects that hold it.
     if (items < 2 && facts->Values() <= facts->present)
         return std::nullopt;
-    return FactsHazard(tag, *facts, items, type, nullSafe);
+    return FactsHazard(tag, *facts, items, type, nullSafe, writeBack);
 }
 
 std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
-                                        bool nullSafe)
+                                        bool nullSafe, bool writeBack)
 {
-    return FactsHazard(tag, values, 1, type, nullSafe);
+    return FactsHazard(tag, values, 1, type, nullSafe, writeBack);
 }
 
 std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe)

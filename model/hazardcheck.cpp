@@ -268,7 +268,8 @@ private:
         for (const StructureNode* member : m_repeatedKeys.Members()) {
             const JsonTreeTag& tag = *member->tag;
             const PlaceFacts& values = *m_repeatedKeys.ValuesOf(tag.Key);
-            if (std::optional<Hazard> hazard = RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe))
+            if (std::optional<Hazard> hazard =
+                    RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe, m_toDictionary))
                 found.emplace_back(member, std::move(*hazard));
         }
         if (found.empty())
@@ -369,7 +370,7 @@ private:
     // What every item's value shows, once the sample's value fits.
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
-        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe);
+        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe, m_toDictionary);
         if (!hazard)
             return std::string(type);
         std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);

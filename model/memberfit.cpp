@@ -40,8 +40,8 @@ bool IsFoundationClass(std::string_view type)
 bool IsObjectMember(const JsonTreeTag& tag, std::string_view type)
 {
     switch (ValueKindOf(tag.Value)) {
-    case vkNumber: return type == "NSNumber" || type == "id";
-    case vkBoolean: return false;
+    case vkNumber:
+    case vkBoolean: return type == "NSNumber" || type == "id";
     default: return true;
     }
 }
@@ -71,7 +71,8 @@ std::string TypeKindProblem(const JsonTreeTag& tag)
             return "a number cannot be read into " + std::string(type);
         return {};
     case vkBoolean:
-        if (IsScalarType(type) && !IsMultiWordCType(type))
+        // NSNumber and id hold the boolean as the dictionary gives it.
+        if ((IsScalarType(type) && !IsMultiWordCType(type)) || type == "NSNumber" || type == "id")
             return {};
         if (IsFoundationClass(type) || IsOtherFoundationType(type) || IsMultiWordCType(type))
             return "a boolean is read as BOOL, which " + std::string(type) + " cannot hold";

@@ -6,8 +6,8 @@
 class JsonTreeTag;
 
 // Whether a member declared with this type is an object pointer: every kind but
-// numbers and booleans, and numbers typed NSNumber or id (as the emitter
-// declares them; a type of the user's is left to the user).
+// numbers and booleans, and numbers and booleans typed NSNumber or id (as the
+// emitter declares them; a type of the user's is left to the user).
 bool IsObjectMember(const JsonTreeTag& tag, std::string_view type);
 
 // The type a member gets when its type cannot hold its value, by the kind of

@@ -245,4 +245,106 @@ TEST(ConversionCode, TheTextsWrittenInPiecesAreTheLinesGenerated)
     EXPECT_NE(std::find(header.begin(), header.end(), "@interface Author : NSObject"), header.end());
 }
 
+// One member of a case: where it is, and its "type storage" once fixed.
+struct FixedMember {
+    const char* what;
+    const char* json;
+    bool allItems;
+    const char* pointer;
+    const char* writtenBack;  // with the write-back, under every other option set
+    const char* nullSafe;     // without it, with null-safe initializers
+};
+
+std::string TypeAndStorage(const Conversion& conversion, const std::string& pointer)
+{
+    return Shown(conversion, pointer, TagField::Type) + " " + Shown(conversion, pointer, TagField::Storage);
+}
+
+// Whether every hazard left is one no edit mends.
+bool NoFixLeft(const HazardReport& report)
+{
+    for (std::size_t i = 0; i < report.Size(); ++i) {
+        if (!report.HazardAt(i).fix.empty())
+            return false;
+    }
+    return true;
+}
+
+// What the write-back writes is what the initializer read: a scalar null or
+// missing in some item, or a member of several kinds, is fixed to an object
+// type that keeps each value as read (NSNumber, or id for several kinds), and
+// one Fix all leaves nothing a fix would change, under every option set.
+// Without the write-back, null-safe code may read 0 or NO for them.
+TEST(ConversionFixes, TheWriteBackKeepsWhatEachMemberRead)
+{
+    const FixedMember cases[] = {
+        {"a boolean missing from an item", R"([{"id":1},{"id":2,"extra":true}])", true, "/0/extra", "NSNumber strong",
+         "BOOL assign"},
+        {"a number null in an item", R"({"f":[{"g":null},{"g":2}]})", true, "/f/0/g", "NSNumber strong", "int assign"},
+        {"a number and a string", R"({"items":[{"v":1},{"v":"s"}]})", true, "/items/0/v", "id strong", "id strong"},
+        {"a repeated key of two kinds", R"({"a":1,"a":"x"})", false, "/a", "id strong", "id strong"},
+        {"a boolean null in an item", R"({"l":[{"b":true},{"b":null}]})", false, "/l/0/b", "NSNumber strong",
+         "BOOL assign"},
+        {"a boolean and a string", R"({"l":[{"b":true},{"b":"yes"}]})", false, "/l/0/b", "id strong", "BOOL assign"},
+        {"a number null, missing and a string", R"({"l":[{"n":1},{"n":null},{},{"n":"x"}]})", false, "/l/0/n",
+         "id strong", "id strong"},
+    };
+    for (const FixedMember& c : cases) {
+        for (int options = 0; options < 8; ++options) {
+            SCOPED_TRACE(std::string(c.what) + ", options " + std::to_string(options));
+            Conversion conversion;
+            Load(conversion, c.json, c.allItems);
+            Choose(conversion, "");
+            CodeFormats formats;
+            formats.NullSafe = (options & 1) != 0;
+            formats.Modern = (options & 2) != 0;
+            formats.ValueSemantics = (options & 4) != 0;
+            formats.ToDictionary = true;
+            conversion.SetCodeOptions(formats);
+            conversion.ApplyFixes();
+            EXPECT_EQ(TypeAndStorage(conversion, c.pointer), c.writtenBack);
+            EXPECT_TRUE(NoFixLeft(conversion.Hazards()));
+            EXPECT_TRUE(conversion.ApplyFixes().empty()) << "a second Fix all changes more";
+            std::string source;
+            conversion.WriteCode(CodePart::Source, [&source](std::string_view piece) { source += piece; });
+            const std::string name = Shown(conversion, c.pointer, TagField::Name);
+            EXPECT_NE(source.find("if (self." + name + " != nil)"), std::string::npos) << source;
+            EXPECT_EQ(source.find("numberWithBool:self." + name + "]"), std::string::npos);
+            EXPECT_EQ(source.find("numberWithInt:self." + name + "]"), std::string::npos);
+        }
+        SCOPED_TRACE(std::string(c.what) + ", null-safe without the write-back");
+        Conversion conversion;
+        Load(conversion, c.json, c.allItems);
+        Choose(conversion, "");
+        conversion.SetCodeOptions({false, false, true});
+        conversion.ApplyFixes();
+        EXPECT_EQ(TypeAndStorage(conversion, c.pointer), c.nullSafe);
+    }
+}
+
+// After the style, Fix all gives a member whose type it changes the storage
+// the style gives that type, so the style finds nothing more to change; the
+// fixes alone keep strong.
+TEST(ConversionFixes, FixAllAfterTheStyleLeavesTheStyleNothingToDo)
+{
+    const NamingStyle style{true, "", true};
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "the style given to Fix all" : "no style given");
+        Conversion conversion;
+        Load(conversion, R"({"items":[{"note":null},{"note":"x"}],"t":"text"})");
+        Choose(conversion, "");
+        conversion.SetEdit("/t", TagField::Type, "int");
+        std::string why;
+        ASSERT_TRUE(conversion.ApplyStyle(style, why)) << why;
+        conversion.ApplyFixes(styled ? &style : nullptr);
+        EXPECT_TRUE(conversion.Hazards().Empty());
+        const char* storage = styled ? "copy" : "strong";
+        EXPECT_EQ(TypeAndStorage(conversion, "/items/0/note"), std::string("NSString ") + storage);
+        EXPECT_EQ(TypeAndStorage(conversion, "/t"), std::string("NSString ") + storage);
+        const std::optional<std::vector<EditChange>> again = conversion.StyleChanges(style, why);
+        ASSERT_TRUE(again.has_value()) << why;
+        EXPECT_EQ(again->empty(), styled);
+    }
+}
+
 }  // namespace

@@ -555,6 +555,44 @@ TEST(ConverterFix, FixesComeBeforeTheEdits)
     EXPECT_EQ(lines[2].substr(0, 15), "  for\tfor_\tint\t");
 }
 
+// One --fix run leaves no hazard a fix could mend under every set of the
+// options that change hazards or names, and no scalar declared with an
+// object's storage; with the write-back no member missing, null or of several
+// kinds is boxed as a scalar it never read.
+TEST(ConverterFix, OneRunLeavesNoFixableHazardUnderEveryOptionSet)
+{
+    const std::vector<std::string> documents = {
+        R"([{"id":1},{"id":2,"extra":true}])",
+        R"({"f":[{"g":null},{"g":2}]})",
+        R"({"items":[{"v":1},{"v":"s"}]})",
+        R"({"a":1,"a":"x"})",
+        R"({"a":1,"a":"x","b":true,"b":null,"c":[{"n":1,"s":"x","f":true,"arr":[1]},{"n":null,"s":5,"f":"no",)"
+        R"("arr":"z"},{"n":2.5,"f":null},{}],"nul":null,"nul2":[{"z":null},{"z":true},{"z":"s"}]})",
+    };
+    const std::vector<std::vector<std::string>> flags = {
+        {"--all-items"},     {"--null-safe"},       {"--modern"},
+        {"--to-dictionary"}, {"--value-semantics"}, {"--style", "camel", "--class-prefix", "XY"}};
+    for (const std::string& json : documents) {
+        for (unsigned set = 0; set < (1u << flags.size()); ++set) {
+            std::vector<std::string> arguments = {"--fix"};
+            for (std::size_t i = 0; i < flags.size(); ++i) {
+                if ((set >> i & 1u) != 0)
+                    arguments.insert(arguments.end(), flags[i].begin(), flags[i].end());
+            }
+            SCOPED_TRACE(json + " with option set " + std::to_string(set));
+            const Outcome run = Convert(arguments, json);
+            EXPECT_EQ(run.status, 0) << run.err;
+            for (const std::string& line : Lines(run.err))
+                EXPECT_NE(line.find("(fix: none by an edit)"), std::string::npos) << line;
+            for (const std::string scalar : {"int", "BOOL", "double"})
+                EXPECT_EQ(run.out.find("strong) " + scalar + " "), std::string::npos) << run.out;
+            EXPECT_EQ(run.out.find("numberWithBool:self.extra]"), std::string::npos);
+            EXPECT_EQ(run.out.find("numberWithInt:self.g]"), std::string::npos);
+            EXPECT_EQ(run.out.find("numberWithInt:self.v]"), std::string::npos);
+        }
+    }
+}
+
 TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopValue)
 {
     EXPECT_NE(std::string(kCliUsage).find("taken from the top value, as --root's is, also when --root is given"),

@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"s":"x","n":1,"b":true,"a":[{"x":1}],"t":"y","u":"z","v":"w","f":[1]})",
                                 {{"/s", kType, "int*x"},
                                  {"/n", kType, ""},
-                                 {"/b", kType, "NSNumber"},
+                                 {"/b", kType, "NSString"},
                                  {"/a", kType, "NSString"},
                                  {"/t", kType, "int"},
                                  {"/u", kType, "unsigned long long"},
@@ -461,7 +461,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"/f", kType, "NSSet"}},
                                 {"/s type bad-type NSString", "/n type bad-type int", "/b type type-kind BOOL",
                                  "/a type type-kind NSArray", "/t type type-kind NSString",
-                                 "/u type type-kind NSString", "/v type bad-type NSString"}}));
+                                 "/u type type-kind NSString", "/v type bad-type NSString"}},
+                      CheckCase{"a boolean typed NSNumber or id is an object",
+                                R"({"b":true,"c":false})",
+                                {{"/b", kType, "NSNumber"}, {"/c", kType, "id"}},
+                                {"/b storage storage-mismatch strong", "/c storage storage-mismatch strong"}}));
 
 // With null-safe initializers nothing raises on load: the hazards whose only
 // harm that is are gone, the others stay.
@@ -660,13 +664,15 @@ TEST(ApplyFixes, SaysWhenAHazardWithoutFixRemains)
 namespace {
 
 // With the write-back on, a name of one of its methods clashes, and a member
-// it cannot write as JSON (id, a class it does not generate, a scalar it knows
-// no NSNumber for) is a warning; the same tree without it has neither.
+// it cannot write as JSON (a class it does not generate, NSObject, a scalar it
+// knows no NSNumber for) is a warning; the same tree without it has neither.
+// id holds what the JSON reader gave, and is written back as it is.
 TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
 {
-    const Walked walked(R"({"dictionaryRepresentation":"a","JSONDataWithError":1,"any":"x","set":[1],)"
-                        R"("n":1,"ok":true,"s":"t","o":{"x":1},"l":[{"y":2}]})",
-                        {{"/any", kType, "id"}, {"/set", kType, "NSSet"}, {"/n", kType, "Int"}});
+    const Walked walked(
+        R"({"dictionaryRepresentation":"a","JSONDataWithError":1,"any":"x","set":[1],)"
+        R"("n":1,"ok":true,"s":"t","o":{"x":1},"l":[{"y":2}],"either":"e"})",
+        {{"/any", kType, "NSObject"}, {"/set", kType, "NSSet"}, {"/n", kType, "Int"}, {"/either", kType, "id"}});
     CodeFormats formats;
     formats.ToDictionary = true;
     std::vector<std::string> without = walked.Hazards();
@@ -683,5 +689,82 @@ TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
                          "/set type write-back type NSArray",
                      }));
 }
+
+// Under the write-back a scalar null or missing in some item, or a boolean
+// with values of other kinds, is a hazard whose fix keeps what was read
+// (NSNumber, or id where kinds mix), with null-safe initializers too; without
+// it a null-safe scalar reads 0 or NO and nothing is written back.
+struct WriteBackCase {
+    std::string what;
+    std::string json;
+    std::vector<std::string> nullSafe;             // null-safe, without the write-back
+    std::vector<std::string> writtenBack;          // with the write-back
+    std::vector<std::string> nullSafeWrittenBack;  // with both
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class WriteBackHazards : public ::testing::TestWithParam<WriteBackCase> {};
+
+TEST_P(WriteBackHazards, KeepWhatTheInitializerRead)
+{
+    const WriteBackCase& c = GetParam();
+    const Walked walked(c.json);
+    EXPECT_EQ(walked.Hazards(CodeFormats{false, false, true}), c.nullSafe);
+    CodeFormats writeBack;
+    writeBack.ToDictionary = true;
+    EXPECT_EQ(walked.Hazards(writeBack), c.writtenBack);
+    writeBack.NullSafe = true;
+    EXPECT_EQ(walked.Hazards(writeBack), c.nullSafeWrittenBack);
+    // One run of the fixes leaves nothing a fix mends, and no scalar for them.
+    for (const bool nullSafe : {false, true}) {
+        writeBack.NullSafe = nullSafe;
+        const Walked fixed(c.json);
+        ApplyFixes(*fixed.root(), writeBack);
+        for (const std::string& line : fixed.Hazards(writeBack))
+            EXPECT_TRUE(line.ends_with(" ")) << "null-safe " << nullSafe << ": " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, WriteBackHazards,
+                         ::testing::Values(WriteBackCase{"a boolean missing from an item",
+                                                         R"({"l":[{"id":1,"b":true},{"id":2}]})",
+                                                         {},
+                                                         {"/l/0/b type missing NSNumber"},
+                                                         {"/l/0/b type missing NSNumber"}},
+                                           WriteBackCase{"a boolean null in an item",
+                                                         R"({"l":[{"b":true},{"b":null}]})",
+                                                         {},
+                                                         {"/l/0/b type null NSNumber"},
+                                                         {"/l/0/b type null NSNumber"}},
+                                           WriteBackCase{"a number null in an item",
+                                                         R"({"l":[{"n":1},{"n":null}]})",
+                                                         {},
+                                                         {"/l/0/n type null NSNumber"},
+                                                         {"/l/0/n type null NSNumber"}},
+                                           WriteBackCase{"a number null where strings come too",
+                                                         R"({"l":[{"n":1},{"n":null},{"n":"x"}]})",
+                                                         {"/l/0/n type mixed id"},
+                                                         {"/l/0/n type null id"},
+                                                         {"/l/0/n type null id"}},
+                                           WriteBackCase{"a boolean and a string",
+                                                         R"({"l":[{"b":true},{"b":"yes"}]})",
+                                                         {},
+                                                         {"/l/0/b type mixed id"},
+                                                         {"/l/0/b type mixed id"}},
+                                           WriteBackCase{
+                                               "a repeated key of a number and a string",
+                                               R"({"a":1,"a":"x"})",
+                                               {"/a type mixed id", "/a name same-property a2", "/a type mixed id"},
+                                               {"/a type mixed id", "/a name same-property a2", "/a type mixed id"},
+                                               {"/a type mixed id", "/a name same-property a2", "/a type mixed id"}},
+                                           WriteBackCase{"null and missing in one member, a string missing beside them",
+                                                         R"({"l":[{"n":1,"b":true,"s":"x"},{"n":null,"b":null},{}]})",
+                                                         {"/l/0/n type missing NSNumber"},
+                                                         {"/l/0/n type null NSNumber", "/l/0/b type null NSNumber"},
+                                                         {"/l/0/n type null NSNumber", "/l/0/b type null NSNumber"}}));
 
 }  // namespace

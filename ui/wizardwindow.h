@@ -236,6 +236,7 @@ private:
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     NamingStyle m_namingStyle;     // the style last applied, which the dialog offers again
+    bool m_styleApplied = false;   // whether it was, so that Fix all gives fixed types its storage
     CodeFormats m_hazardsFormats;  // the code options the hazards shown were checked for
 
     // The item models show the conversion's trees and tags. The views,

@@ -251,7 +251,7 @@ void WizardWindow::fixAll()
     if (m_chosenModel.Tree().Count() == 0)
         return;
     m_conversion->SetCodeOptions(codeOptions());
-    pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
+    pushEdits(tr("Fix all"), m_conversion->ApplyFixes(m_styleApplied ? &m_namingStyle : nullptr));
 }
 
 // The dialog counts what the style would change as the user chooses; the
@@ -277,6 +277,7 @@ void WizardWindow::applyStyle()
     if (!style)
         return;
     m_namingStyle = *style;
+    m_styleApplied = true;
     std::string why;
     std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(*style, why);
     if (!changes) {

@@ -19,8 +19,12 @@ writes it back with JSONDataWithError: (dictionaryRepresentation inside), reads
 that again and checks that it writes the same dictionary; what it wrote is then
 compared here with the JSON it came from: equal, but for members no class holds
 (members the tree lacks) and nulls (nil members are left out, NSNull is
-written as null; both sides drop them). A top value that is no object must be
-an error, not an exception, and every spoiled copy must write back too.
+written as null; both sides drop them). Code without the fixes may write 0 or
+NO for a scalar missing or null in some item; with --fix no member may write a
+value it did not read. The tree the driver follows is the one of the option
+set built (--null-safe and --to-dictionary change what the fixes give). A top
+value that is no object must be an error, not an exception, and every spoiled
+copy must write back too.
 
 The null-safe driver then runs the same classes on a table of spoiled copies of
 the JSON, in which every member is in turn NSNull, missing, and of another
@@ -142,10 +146,11 @@ def is_array(value):
 
 
 def member(obj, key):
-    for k, v in obj:
-        if k == key:
-            return v
-    raise CheckFailure(f"member {key!r} missing from {obj!r}")
+    """The value the dictionary holds for key: of a repeated key, the last, as NSJSONSerialization keeps it."""
+    values = [v for k, v in obj if k == key]
+    if not values:
+        raise CheckFailure(f"member {key!r} missing from {obj!r}")
+    return values[-1]
 
 
 class Fault:
@@ -159,9 +164,8 @@ MISSING = object()
 
 
 def with_member(obj, key, value):
-    """A copy of a JSON object with the first member named key given another value."""
-    at = next(i for i, (k, _) in enumerate(obj) if k == key)
-    return JSONObject(obj[:at] + [(key, value)] + obj[at + 1:])
+    """A copy of a JSON object with every member named key (a repeated key, all of its repeats) given another value."""
+    return JSONObject((k, value if k == key else v) for k, v in obj)
 
 
 def run_json(value):
@@ -194,6 +198,12 @@ class Node:
             return self.value[0]
         return None
 
+    def is_scalar(self):
+        """Whether the member is declared as a scalar: a number type of the selector table, or a
+        boolean not typed NSNumber or id (which hold it as the object the dictionary gives)."""
+        boolean = self.value is True or self.value is False
+        return self.type in SCALAR_TYPES or (boolean and self.type not in ("NSNumber", "id"))
+
     def is_class(self):
         """Whether the node has a class of its own: an object not typed as a dictionary."""
         return is_object(self.value) and self.type not in DICTIONARY_TYPES
@@ -204,7 +214,7 @@ class Node:
 
     def checked_class(self):
         """The class the null-safe initializer checks the member against, or None for NSNull alone."""
-        if self.value is True or self.value is False or self.type in SCALAR_TYPES:
+        if self.is_scalar():
             return "NSNumber"
         if self.is_class():
             return "NSDictionary"
@@ -495,6 +505,8 @@ class DriverWriter:
             self.empty(depth, node, expr, where)
         elif isinstance(value, Number):
             self.number(depth, node, expr, value, where)
+        elif (value is True or value is False) and node.type in ("NSNumber", "id"):
+            self.foundation(depth, "NSNumber", node, expr, value, where)
         elif value is True or value is False:
             expected = "YES" if value else "NO"
             self.check(depth, f"scalar({expr} == {expected}, {expr}, {expected}, {where})")
@@ -509,7 +521,7 @@ class DriverWriter:
 
     def empty(self, depth, node, expr, where):
         """A member null-safe code could not read: nil, or 0 (NO) for a scalar."""
-        if node.type in SCALAR_TYPES or node.value is True or node.value is False:
+        if node.is_scalar():
             self.check(depth, f"scalar({expr} == 0, {expr}, 0, {where})")
         else:
             self.check(depth, f"none({expr}, {where})")
@@ -687,9 +699,9 @@ def null_safe_runs(root, value):
     return runs + [("the root dictionary: NSNull", "null", nothing)]
 
 
-def write_driver(root, document, root_pointer, null_safe=False, all_items=False, to_dictionary=False):
+def write_driver(root, document, root_pointer, null_safe=False, all_items=False, to_dictionary=False, fixed=False):
     """The driver's text, its number of checks, the JSON text of its spoiled runs (null-safe only),
-    their number, and what the round trip must write (with to_dictionary)."""
+    their number, and what the round trip must write (with to_dictionary; fixed: under --fix)."""
     writer = DriverWriter(null_safe, all_items, to_dictionary)
     writer.emit(1, "id rootObject = json;")
     value = document
@@ -713,7 +725,7 @@ def write_driver(root, document, root_pointer, null_safe=False, all_items=False,
     expected_written = None
     if to_dictionary:
         writer.round_trip(1, cls, root_is_array(document, root_pointer), len(objects))
-        expected_written = [held(root, element, null_safe) for element in objects]
+        expected_written = [held(root, element, null_safe, fixed) for element in objects]
     # Spoiled copies change the first items; a case read with every item holds its faults itself.
     runs = null_safe_runs(root, value) if null_safe and not all_items and value is not None else []
     if runs:
@@ -751,11 +763,14 @@ def without_nulls(value):
     return value
 
 
-def read_as(node, value, null_safe):
+def read_as(node, value, null_safe, fixed=False):
     """The member's value as the class holds it and writes it back, or None when it holds nil."""
     checked = node.checked_class()
-    if node.value is True or node.value is False or node.type in SCALAR_TYPES:
+    if node.is_scalar():
         if not isinstance(value, Number) and value is not True and value is not False:
+            if fixed:
+                # The fixes type a member of several kinds id, which writes back what it read.
+                return json_value(value)
             return None if not null_safe else (False if node.value in (True, False) else 0)
         if node.value is True or node.value is False:
             return bool(json_value(value))
@@ -766,26 +781,26 @@ def read_as(node, value, null_safe):
             "NSDictionary": is_object(value), "NSNull": value is None}[checked]:
         return None
     if node.is_class():
-        return held(node, value, null_safe)
+        return held(node, value, null_safe, fixed)
     if node.has_item_class():
-        return [held(node, element, null_safe) for element in value if is_object(element)]
+        return [held(node, element, null_safe, fixed) for element in value if is_object(element)]
     return json_value(value)
 
 
-def held(node, obj, null_safe):
+def held(node, obj, null_safe, fixed=False):
     """What a class writes back for the JSON object it was read from: the members it holds,
-    under their keys, nil and null ones left out."""
+    under their keys, nil and null ones left out. Where the fixes were applied, a member that is
+    missing or null in some item is of an object type, which keeps it so: only code without them
+    may write 0 or NO for it."""
     result = {}
     for child in node.children:
         present = [v for k, v in obj if k == child.key]
-        if not present or present[0] is None:
+        if not present or present[-1] is None:
             # A scalar is never nil: a member missing or null reads 0 or NO, and is written so.
-            if child.value is True or child.value is False:
-                result[child.key] = False
-            elif child.type in SCALAR_TYPES:
-                result[child.key] = 0
+            if child.is_scalar() and not fixed:
+                result[child.key] = False if child.value is True or child.value is False else 0
             continue
-        value = read_as(child, present[0], null_safe)
+        value = read_as(child, present[-1], null_safe, fixed)
         if value is not None:
             result[child.key] = value
     return result
@@ -830,13 +845,17 @@ class Case:
         self.edit_args += entry.get("options", [])
         # With every item read, an item may lack a member of its class: it reads nil or 0.
         self.all_items = "--all-items" in self.edit_args
+        # With the fixes applied, no member may write back a value it did not read.
+        self.fixed = "--fix" in self.edit_args
 
-    def tree(self, source_args):
-        return run([self.cli, "--tree", *self.edit_args, *source_args], "jsonvelmora-cli --tree").stdout
+    def tree(self, source_args, code_options=()):
+        return run([self.cli, "--tree", *code_options, *self.edit_args, *source_args], "jsonvelmora-cli --tree").stdout
 
-    def structure(self, document):
-        text = self.tree(self.source_args)
-        if self.entry.get("builtin_sample") and text != self.tree([str(self.input)]):
+    def structure(self, document, code_options=()):
+        """The root's tree as the code of code_options has it: the fixes depend on the options
+        that change hazards (--null-safe, --to-dictionary)."""
+        text = self.tree(self.source_args, code_options)
+        if self.entry.get("builtin_sample") and text != self.tree([str(self.input)], code_options):
             raise CheckFailure(f"{self.input.name} no longer matches the converter's built-in sample")
         value = merged([document]) if self.all_items else document
         for token in pointer_tokens(self.entry.get("root", "")):
@@ -907,7 +926,7 @@ def precompiled_foundation(flags):
 def compile_and_run(case, root, document, directory, flags, null_safe, to_dictionary=False):
     """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
     driver, expected_checks, runs_text, runs, expected_written = write_driver(
-        root, document, case.entry.get("root", ""), null_safe, case.all_items, to_dictionary)
+        root, document, case.entry.get("root", ""), null_safe, case.all_items, to_dictionary, case.fixed)
     (directory / "driver.m").write_text(driver, encoding="utf-8")
     if runs:
         (directory / "runs.json").write_text(runs_text, encoding="utf-8")
@@ -1045,7 +1064,8 @@ def check_value_semantics(case, document, gnustep, arc):
     values = copy.copy(case)
     values.edit_args = [*case.edit_args, "--value-semantics", "--fix", "--quiet"]
     values.work = case.work / "value-semantics"
-    root = values.structure(document)
+    # The tree of the set the driver runs: null-safe, whose fixes may differ.
+    root = values.structure(document, ["--null-safe"])
     directories = [values.generate(autosynthesize, declare_ivars, null_safe)
                    for (autosynthesize, declare_ivars), null_safe in itertools.product(OPTION_SETS, (False, True))]
     syntax_only_all(directories, arc, "value semantics: ARC syntax check")
@@ -1091,7 +1111,9 @@ def check_case(entry, cli, work):
                  f", null-safe={'on' if null_safe else 'off'}, modern={'on' if modern else 'off'}"
                  f", to-dictionary={'on' if to_dictionary else 'off'}")
         if autosynthesize and declare_ivars and modern == to_dictionary:
-            report += build_runtime(case, entry, root, document, directory, gnustep, label, null_safe, to_dictionary)
+            code_options = (["--null-safe"] if null_safe else []) + (["--to-dictionary"] if to_dictionary else [])
+            report += build_runtime(case, entry, case.structure(document, code_options), document, directory,
+                                    gnustep, label, null_safe, to_dictionary)
             continue
         arc_checked.append(directory)
         if modern or to_dictionary:
