@@ -243,8 +243,10 @@ std::vector<EditChange> Conversion::ApplyFixes()
     if (root == nullptr)
         return {};
     std::set<std::pair<const StructureNode*, TagField>> fixed;
-    ::ApplyFixes(*root, m_codeOptions,
-                 [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); });
+    ::ApplyFixes(
+        *root, m_codeOptions,
+        [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); },
+        m_fixNaming);
     const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
     std::vector<EditChange> changes;
     for (const auto& [node, field] : fixed) {
@@ -297,6 +299,8 @@ std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyl
 std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle& style, std::string& why)
 {
     std::optional<std::vector<EditChange>> changes = StyleChanges(style, why);
+    if (changes)
+        m_fixNaming = FixNamingOf(style);
     for (const EditChange& change : changes.value_or(std::vector<EditChange>()))
         SetEdit(change.pointer, change.field, change.after);
     return changes;
@@ -305,7 +309,7 @@ std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle&
 HazardReport Conversion::Hazards() const
 {
     const StructureNode* root = Root();
-    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions);
+    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions, m_fixNaming);
 }
 
 std::string Conversion::RootClassName() const

@@ -109,8 +109,12 @@ public:
     // kept, in the order of their pointers; nothing changes. Nothing, with why,
     // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).
     std::optional<std::vector<EditChange>> StyleChanges(const NamingStyle& style, std::string& why) const;
-    // Makes those edits, and gives them (nothing, with why, as StyleChanges).
+    // Makes those edits, and gives them (nothing, with why, as StyleChanges);
+    // the fixes name in the style from then on.
     std::optional<std::vector<EditChange>> ApplyStyle(const NamingStyle& style, std::string& why);
+    // How the hazards' fixes name: as ever at first, in the style last applied after.
+    void SetFixNaming(FixNaming naming) { m_fixNaming = std::move(naming); }
+    const FixNaming& FixNamingInForce() const { return m_fixNaming; }
     // Edits are kept by pointer, in the layer, the undo history and a project file.
     static constexpr std::size_t kMostStylePointerBytes = 64u << 20;
 
@@ -139,4 +143,5 @@ private:
     std::string m_rootPointer;
     EditLayer m_edits;
     CodeFormats m_codeOptions;
+    FixNaming m_fixNaming;
 };

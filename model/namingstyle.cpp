@@ -108,6 +108,11 @@ std::optional<std::string> StyledText(const StructureNode& node, TagField field,
 
 }  // namespace
 
+FixNaming FixNamingOf(const NamingStyle& style)
+{
+    return style.camelNames ? FixNaming{true, style.classPrefix} : FixNaming{};
+}
+
 std::optional<std::string> CamelPropertyName(std::string_view key)
 {
     const std::optional<std::vector<std::string>> words = Words(key);

@@ -147,14 +147,20 @@ void WizardWindow::renameItemClass()
     });
 }
 
-void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes)
+void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes,
+                             const std::optional<FixNaming>& fixNaming)
 {
     if (changes.empty()) {
+        if (fixNaming)
+            m_conversion->SetFixNaming(*fixNaming);
         checkHazards();
         return;
     }
+    auto* command = new EditCommand(text, std::move(changes), *m_conversion, [this] { showEdits(); });
+    if (fixNaming)
+        command->setFixNaming(*fixNaming);
     // Pushing does the edits (again, for a cell that shows its new text already).
-    m_undoStack->push(new EditCommand(text, std::move(changes), *m_conversion, [this] { showEdits(); }));
+    m_undoStack->push(command);
 }
 
 void WizardWindow::showEdits()
@@ -283,5 +289,6 @@ void WizardWindow::applyStyle()
         showFailure(ToQString(why));
         return;
     }
-    pushEdits(tr("Style"), std::move(*changes));
+    // From the style on, Fix all names in it too; undoing the style undoes that.
+    pushEdits(tr("Style"), std::move(*changes), FixNamingOf(*style));
 }
