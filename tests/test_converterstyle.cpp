@@ -133,7 +133,9 @@ TEST(ConverterStyle, AStyledFixedDocumentHasNoHazardAndNoUnforcedUnderscore)
         const ConverterRun run = RunConverterOn(arguments, c.file.empty() ? inlineDocument : "");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "") << "no hazard left";
-        for (const TreeNode& node : TreeNodes(run.out)) {
+        const std::vector<TreeNode> nodes = TreeNodes(run.out);
+        EXPECT_GT(nodes.size(), 15u);
+        for (const TreeNode& node : nodes) {
             if (!node.isRoot && node.name.find('_') != std::string::npos) {
                 EXPECT_TRUE(node.key.front() >= '0' && node.key.front() <= '9') << node.key << ": " << node.name;
             }
