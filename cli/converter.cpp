@@ -109,10 +109,8 @@ public:
         // before it; the fixes then mend what it made, and the edits win again.
         if (!m_options.style.empty() && (!applyEdits() || !applyStyle()))
             return 1;
-        if (m_options.fix) {
-            const NamingStyle style = namingStyle();
-            m_conversion.ApplyFixes(m_options.style.empty() ? nullptr : &style);
-        }
+        if (m_options.fix)
+            m_conversion.ApplyFixes();
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)

@@ -237,19 +237,21 @@ bool Conversion::Addressable(const StructureNode& chosenNode) const
     return true;
 }
 
-std::vector<EditChange> Conversion::ApplyFixes(const NamingStyle* style)
+std::vector<EditChange> Conversion::ApplyFixes()
 {
     const StructureNode* root = Root();
     if (root == nullptr)
         return {};
     std::set<std::pair<const StructureNode*, TagField>> fixed;
-    ::ApplyFixes(*root, m_codeOptions,
-                 [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); });
+    ::ApplyFixes(
+        *root, m_codeOptions,
+        [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); },
+        m_fixNaming);
     // A member whose type a fix changed gets the storage the style gives its
     // new type (copy for an NSString), as the style would have given it: the
     // style then finds nothing more to do. Any object storage suits the check.
-    if (style != nullptr && style->copyStorage) {
-        for (const StyleEdit& edit : FindStyleEdits(*root, NamingStyle{false, {}, true}).edits) {
+    if (m_fixNaming.copyStorage) {
+        for (const StyleEdit& edit : FindStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
             if (edit.field == TagField::Storage && fixed.contains({edit.node, TagField::Type})) {
                 edit.node->tag->StorageType = edit.text;
                 fixed.emplace(edit.node, TagField::Storage);
@@ -308,6 +310,8 @@ std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyl
 std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle& style, std::string& why)
 {
     std::optional<std::vector<EditChange>> changes = StyleChanges(style, why);
+    if (changes)
+        m_fixNaming = FixNamingOf(style);
     for (const EditChange& change : changes.value_or(std::vector<EditChange>()))
         SetEdit(change.pointer, change.field, change.after);
     return changes;
@@ -316,7 +320,7 @@ std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle&
 HazardReport Conversion::Hazards() const
 {
     const StructureNode* root = Root();
-    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions);
+    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions, m_fixNaming);
 }
 
 std::string Conversion::RootClassName() const

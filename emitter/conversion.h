@@ -104,15 +104,19 @@ public:
     void DropStaleEdits();
     // Applies every suggested fix of the chosen tree as edits, and gives them;
     // the fixes of nodes that are not Addressable show on their tags only.
-    // With the naming style applied before (style), a member whose type a fix
-    // changes gets the storage the style gives the new type.
-    std::vector<EditChange> ApplyFixes(const NamingStyle* style = nullptr);
+    // After the naming style (FixNamingInForce), the fixes name in it, and a
+    // member whose type a fix changes gets the storage the style gives the new type.
+    std::vector<EditChange> ApplyFixes();
     // The edits the naming style would make in the chosen tree, the user's edits
     // kept, in the order of their pointers; nothing changes. Nothing, with why,
     // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).
     std::optional<std::vector<EditChange>> StyleChanges(const NamingStyle& style, std::string& why) const;
-    // Makes those edits, and gives them (nothing, with why, as StyleChanges).
+    // Makes those edits, and gives them (nothing, with why, as StyleChanges);
+    // the fixes name in the style from then on.
     std::optional<std::vector<EditChange>> ApplyStyle(const NamingStyle& style, std::string& why);
+    // How the hazards' fixes name: as ever at first, in the style last applied after.
+    void SetFixNaming(FixNaming naming) { m_fixNaming = std::move(naming); }
+    const FixNaming& FixNamingInForce() const { return m_fixNaming; }
     // Edits are kept by pointer, in the layer, the undo history and a project file.
     static constexpr std::size_t kMostStylePointerBytes = 64u << 20;
 
@@ -141,4 +145,5 @@ private:
     std::string m_rootPointer;
     EditLayer m_edits;
     CodeFormats m_codeOptions;
+    FixNaming m_fixNaming;
 };

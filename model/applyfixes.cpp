@@ -26,10 +26,10 @@ CompactText* FieldOf(JsonTreeTag& tag, HazardField field)
 }  // namespace
 
 bool ApplyFixes(const StructureNode& root, const CodeFormats& formats,
-                const std::function<void(const StructureNode&, HazardField)>& changed)
+                const std::function<void(const StructureNode&, HazardField)>& changed, const FixNaming& naming)
 {
     for (int round = 0; round < kMaxRounds; ++round) {
-        const HazardReport report = CheckHazards(root, formats);
+        const HazardReport report = CheckHazards(root, formats, naming);
         bool fixed = false;
         for (std::size_t i = 0; i < report.Size(); ++i) {
             const Hazard& hazard = report.HazardAt(i);
@@ -44,5 +44,5 @@ bool ApplyFixes(const StructureNode& root, const CodeFormats& formats,
         if (!fixed)
             return report.Empty();
     }
-    return CheckHazards(root, formats).Empty();
+    return CheckHazards(root, formats, naming).Empty();
 }

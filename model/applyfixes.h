@@ -2,6 +2,7 @@
 
 #include "codeformats.h"
 #include "hazard.h"
+#include "namefix.h"
 #include "structurenode.h"
 
 #include <functional>
@@ -10,7 +11,9 @@
 // again after each round until no fixable hazard remains (a few rounds at
 // most: a round's fixes are chosen to agree with each other). Gives whether
 // the tree is then free of hazards; hazards without a fix may remain. The
-// hazards are those of the code the formats write. `changed` hears of every
-// field a fix sets (a field may be set in more than one round).
+// hazards are those of the code the formats write, and the fixes name as
+// naming says. `changed` hears of every field a fix sets (a field may be set
+// in more than one round).
 bool ApplyFixes(const StructureNode& root, const CodeFormats& formats = {},
-                const std::function<void(const StructureNode&, HazardField)>& changed = {});
+                const std::function<void(const StructureNode&, HazardField)>& changed = {},
+                const FixNaming& naming = {});

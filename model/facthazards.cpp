@@ -166,17 +166,33 @@ std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t it
     return std::nullopt;
 }
 
-// Numbers of a later item an integer type drops or cannot hold.
+// The type that holds every number the facts saw as read: an integer type or
+// double where one does, else NSNumber, which keeps the reader's own value,
+// whole or not, digit for digit.
+std::string HoldingType(const PlaceFacts& facts)
+{
+    const std::string type = facts.fractional ? std::string("double") : WiderType(facts);
+    return FloatingHoldsWhole(type, facts.mostBits) ? type : std::string("NSNumber");
+}
+
+// Numbers of a later item the type drops, cannot hold, or rounds.
 std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
 {
-    if (kind != vkNumber || !IsIntegerType(type))
+    if (kind != vkNumber)
         return std::nullopt;
+    if (!IsIntegerType(type)) {
+        if (FloatingHoldsWhole(type, facts.mostBits))
+            return std::nullopt;
+        const std::string value = (facts.mostBitsNegative ? "-" : "") + std::to_string(facts.mostBits);
+        return Make(HazardKind::LaterLosesDigits, HazardField::Type,
+                    value + " of a later item loses digits as " + std::string(type), HoldingType(facts));
+    }
     if (facts.fractional)
         return Make(HazardKind::LaterFraction, HazardField::Type,
-                    "a fraction in later items: " + std::string(type) + " drops it", "double");
+                    "a fraction in later items: " + std::string(type) + " drops it", HoldingType(facts));
     if (const std::string beyond = OutOfRange(facts, type); !beyond.empty())
         return Make(HazardKind::LaterOutOfRange, HazardField::Type,
-                    std::string(type) + " cannot hold " + beyond + " of a later item", WiderType(facts));
+                    std::string(type) + " cannot hold " + beyond + " of a later item", HoldingType(facts));
     return std::nullopt;
 }
 
@@ -261,19 +277,36 @@ std::optional<Hazard> FactsHazard(const JsonTreeTag& tag, const PlaceFacts& fact
     return MissingScalarHazard(facts, items, kind, type, writeBack);
 }
 
-}  // namespace
-
-std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe, bool writeBack)
+// The facts of a member that occurs more than once (in two items or more, or
+// twice in one), with how many objects its parent place counts; null for any other.
+const PlaceFacts* RepeatedMemberFacts(const JsonTreeTag& tag, std::uint64_t& items)
 {
     const JsonDocument* document = tag.Value.document();
     const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
     if (facts == nullptr || facts->parent == PlaceFacts::None)
-        return std::nullopt;
-    const std::uint64_t items = document->places[facts->parent].kinds[vkObject];
+        return nullptr;
+    items = document->places[facts->parent].kinds[vkObject];
     // A key that repeats within one object counts more values than objects that hold it.
-    if (items < 2 && facts->Values() <= facts->present)
-        return std::nullopt;
-    return FactsHazard(tag, *facts, items, type, nullSafe, writeBack);
+    return items < 2 && facts->Values() <= facts->present ? nullptr : facts;
+}
+
+}  // namespace
+
+std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe, bool writeBack)
+{
+    std::uint64_t items = 0;
+    const PlaceFacts* facts = RepeatedMemberFacts(tag, items);
+    return facts == nullptr ? std::nullopt : FactsHazard(tag, *facts, items, type, nullSafe, writeBack);
+}
+
+std::string NumberFixForItems(const JsonTreeTag& tag, std::string fix)
+{
+    std::uint64_t items = 0;
+    const PlaceFacts* facts = RepeatedMemberFacts(tag, items);
+    if (facts == nullptr || fix.empty())
+        return fix;
+    std::optional<Hazard> wider = WiderNumberHazard(*facts, vkNumber, fix);
+    return wider ? std::move(wider->fix) : fix;
 }
 
 std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,

@@ -4,6 +4,7 @@
 #include "placefacts.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 class JsonTreeTag;
@@ -20,6 +21,10 @@ struct StructureNode;
 // too: the write-back would write 0, NO or false for what it never read.
 std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe,
                                        bool writeBack = false);
+
+// The number type to fix a member to where its sample's literal needs fix: fix,
+// or a type that also holds every other item's number where fix would not.
+std::string NumberFixForItems(const JsonTreeTag& tag, std::string fix);
 
 // The same for a member whose key repeats within an object where the document
 // keeps no facts (outside arrays, unless every item is read): values counts

@@ -30,6 +30,7 @@ enum class HazardKind : std::uint8_t {
     MissingInItems,       // absent from some items where the type reads that as 0
     LaterFraction,        // a fraction in a later item, typed as an integer
     LaterOutOfRange,      // a whole number in a later item beyond the type's range
+    LaterLosesDigits,     // a whole number in a later item that a floating type rounds
     MixedKinds,           // values of another kind in some items
     LaterMembers,         // members that only later items have, missing from the item class
     LaterObjects,         // objects among the items of an array whose first item is none

@@ -106,8 +106,9 @@ bool IsTypeText(std::string_view type)
 
 class Checker {
 public:
-    Checker(const StructureNode& root, const CodeFormats& formats)
+    Checker(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming)
         : m_root(root),
+          m_naming(naming),
           m_nullSafe(formats.NullSafe),
           m_toDictionary(formats.ToDictionary),
           m_valueSemantics(formats.ValueSemantics),
@@ -207,7 +208,7 @@ private:
             m_classesSeen.insert(name);
             return;
         }
-        const std::string base = ClassNameFrom(name);
+        const std::string base = ClassNameFrom(name, m_naming);
         const std::string& fix = m_fixNames.emplace_back(FirstFree(
             base, [this](std::string_view n) { return classNames().contains(n) || m_classesSeen.contains(n); },
             m_nextClassNumber.try_emplace(base, 2).first->second));
@@ -388,6 +389,8 @@ private:
         // A whole number beyond 64 bits that double rounds: no scalar holds it, no edit helps.
         if (fix == type)
             fix.clear();
+        // The fix holds the other items' numbers too, lest it trade one hazard for another.
+        fix = NumberFixForItems(*member.tag, std::move(fix));
         switch (fit) {
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
@@ -444,7 +447,7 @@ private:
         std::string_view final = name;
         if (kind) {
             learnCurrent(owner);
-            std::string base = PropertyNameFrom(name, objectTyped);
+            std::string base = PropertyNameFrom(name, objectTyped, m_naming);
             if (IsWriteBackMethodName(base)) {
                 if (base.front() >= 'a' && base.front() <= 'z')
                     base.front() = static_cast<char>(base.front() - 'a' + 'A');
@@ -516,6 +519,7 @@ private:
     static constexpr std::size_t kLookAhead = 8;  // members ahead whose name lookups are prefetched
 
     const StructureNode& m_root;
+    const FixNaming& m_naming;
     const bool m_nullSafe;
     const bool m_toDictionary;    // the classes write themselves back: names and types the write-back needs
     const bool m_valueSemantics;  // the classes have the value-semantics methods, whose parameters hide class names
@@ -555,9 +559,9 @@ const Hazard* HazardReport::At(const JsonTreeTag* tag, HazardField field) const
     return nullptr;
 }
 
-HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats)
+HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming)
 {
-    Checker checker(root, formats);
+    Checker checker(root, formats, naming);
     checker.run();
     HazardReport report;
     if (checker.m_found.empty())

@@ -2,6 +2,7 @@
 
 #include "codeformats.h"
 #include "hazard.h"
+#include "namefix.h"
 #include "structurenode.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ public:
     const Hazard& HazardAt(std::size_t index) const { return m_hazards[index]; }
 
 private:
-    friend HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats);
+    friend HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming);
 
     std::vector<const StructureNode*> m_nodes;  // parallel to m_hazards
     std::vector<Hazard> m_hazards;
@@ -55,5 +56,6 @@ private:
 
 // Checks the classes the tree below root generates (root is the root class;
 // objects typed as dictionaries, and what lies below them, generate none) as
-// the code options write them: null-safe initializers raise on nothing.
-HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats = {});
+// the code options write them: null-safe initializers raise on nothing. The
+// fixes name as naming says.
+HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats = {}, const FixNaming& naming = {});

@@ -14,14 +14,21 @@ char Raised(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// name with "the" in front and its first letter raised: "description" gives "theDescription".
+std::string WithThe(std::string name)
+{
+    name.front() = Raised(name.front());
+    return name.insert(0, "the");
+}
+
 }  // namespace
 
-std::string IdentifierFrom(std::string_view text, std::string_view fallback)
+std::string IdentifierFrom(std::string_view text, std::string_view fallback, bool camel)
 {
     std::string name;
     bool wordStart = false;
     for (const char c : text) {
-        if (!IsWordCharacter(c)) {
+        if (!IsWordCharacter(c) || (camel && c == '_')) {
             wordStart = !name.empty();
             continue;
         }
@@ -35,8 +42,14 @@ std::string IdentifierFrom(std::string_view text, std::string_view fallback)
     return name;
 }
 
-std::string PropertyNameFrom(std::string_view name, bool objectTyped)
+std::string PropertyNameFrom(std::string_view name, bool objectTyped, const FixNaming& naming)
 {
+    if (naming.camel) {
+        // No name beginning with "the" and a capital is refused or owning.
+        std::string fixed = IdentifierFrom(name, "field", true);
+        return PropertyNameClash(fixed) != nullptr || (objectTyped && InOwnershipFamily(fixed)) ? WithThe(fixed)
+                                                                                                : fixed;
+    }
     std::string fixed = IdentifierFrom(name, "field");
     // An appended '_' cannot help a name C reserves by its start: the leading underscores go.
     if (IsReservedByC(fixed)) {
@@ -46,16 +59,20 @@ std::string PropertyNameFrom(std::string_view name, bool objectTyped)
     }
     while (PropertyNameClash(fixed) != nullptr)
         fixed += '_';
-    if (objectTyped && InOwnershipFamily(fixed)) {
-        fixed.front() = Raised(fixed.front());
-        fixed.insert(0, "the");
-    }
-    return fixed;
+    return objectTyped && InOwnershipFamily(fixed) ? WithThe(fixed) : fixed;
 }
 
-std::string ClassNameFrom(std::string_view name)
+std::string ClassNameFrom(std::string_view name, const FixNaming& naming)
 {
-    std::string fixed = IdentifierFrom(name, "TItem");
+    std::string fixed = IdentifierFrom(name, naming.camel ? "Item" : "TItem", naming.camel);
+    if (naming.camel) {
+        // After a prefix a leading digit needs no '_'.
+        if (!naming.classPrefix.empty() && fixed.front() == '_')
+            fixed.erase(0, 1);
+        fixed.front() = Raised(fixed.front());
+        if (!fixed.starts_with(naming.classPrefix))
+            fixed.insert(0, naming.classPrefix);
+    }
     while (ClassNameClash(fixed) != nullptr)
         fixed.insert(fixed.begin(), 'T');
     return fixed;

@@ -23,16 +23,31 @@
 // - A name already taken gets the first free number from 2 on: "id", "id2", "id3".
 // The rules apply in this order, so a fix is always a name the compiler takes.
 // The key the initializer looks up never changes.
+//
+// Under the camel naming style the fixes keep to it and add no "_" of their
+// own: '_' separates words like any other character ("new_id" becomes
+// "newId", "__proto__" "proto"), a refused property name gets "the" in front
+// as an owning one does ("description" becomes "theDescription", "for"
+// "theFor"), and a class name made anew starts with a capital and the style's
+// prefix ("größe" becomes "TWGrE" under the prefix "TW"). Only a leading digit still gets its '_'.
+
+// How the fixes name: as above, or in the camel naming style with its class prefix.
+struct FixNaming {
+    bool camel = false;
+    std::string classPrefix;
+    // Whether a member whose type a fix changes takes the style's copy storage.
+    bool copyStorage = false;
+};
 
 // A readable identifier made from text by the first two rules.
-std::string IdentifierFrom(std::string_view text, std::string_view fallback);
+std::string IdentifierFrom(std::string_view text, std::string_view fallback, bool camel = false);
 
 // A property name made from name that the compiler takes; objectTyped says
 // whether ARC's owning families apply.
-std::string PropertyNameFrom(std::string_view name, bool objectTyped);
+std::string PropertyNameFrom(std::string_view name, bool objectTyped, const FixNaming& naming = {});
 
 // A class name made from name that the compiler takes.
-std::string ClassNameFrom(std::string_view name);
+std::string ClassNameFrom(std::string_view name, const FixNaming& naming = {});
 
 // base, or base with the first number from `next` on (2 at first) that taken()
 // does not refuse appended; `next` is left past the number used, so that many

@@ -108,6 +108,13 @@ std::optional<std::string> StyledText(const StructureNode& node, TagField field,
 
 }  // namespace
 
+FixNaming FixNamingOf(const NamingStyle& style)
+{
+    return FixNaming{.camel = style.camelNames,
+                     .classPrefix = style.camelNames ? style.classPrefix : std::string(),
+                     .copyStorage = style.copyStorage};
+}
+
 std::optional<std::string> CamelPropertyName(std::string_view key)
 {
     const std::optional<std::vector<std::string>> words = Words(key);

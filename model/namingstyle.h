@@ -1,5 +1,6 @@
 #pragma once
 
+#include "namefix.h"
 #include "structurenode.h"
 #include "tagfield.h"
 
@@ -42,6 +43,9 @@ struct StyleEdit {
 // The result may still be a name the compiler refuses ("description") or one
 // taken twice ("a_b" beside "aB"): the hazard check flags it like any name, and
 // its fixes rename it.
+
+// How the hazards' fixes name once the style is applied: in camel case, after its prefix.
+FixNaming FixNamingOf(const NamingStyle& style);
 
 // The lower camel property name made from key; nothing where the style leaves it.
 std::optional<std::string> CamelPropertyName(std::string_view key);

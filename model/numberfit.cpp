@@ -1,6 +1,7 @@
 #include "numberfit.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -241,4 +242,18 @@ NumberShape ShapeOfNumber(std::string_view literal)
     if (!magnitude)
         return {NumberShape::Beyond64, value.negative, 0};
     return {NumberShape::Whole, value.negative && *magnitude != 0, *magnitude};
+}
+
+int SignificantBits(std::uint64_t magnitude)
+{
+    return magnitude == 0 ? 0 : 64 - std::countl_zero(magnitude) - std::countr_zero(magnitude);
+}
+
+bool FloatingHoldsWhole(std::string_view type, std::uint64_t magnitude)
+{
+    if (type == "float")
+        return SignificantBits(magnitude) <= std::numeric_limits<float>::digits;
+    if (type == "double")
+        return SignificantBits(magnitude) <= std::numeric_limits<double>::digits;
+    return true;
 }

@@ -32,3 +32,11 @@ struct NumberShape {
     std::uint64_t magnitude = 0;
 };
 NumberShape ShapeOfNumber(std::string_view literal);
+
+// The bits a whole number's magnitude needs from its highest set bit to its
+// lowest (0 for 0): a floating type holds it exactly when its mantissa has as many.
+int SignificantBits(std::uint64_t magnitude);
+
+// Whether type, "float" or "double", holds a whole number of that magnitude
+// exactly; any other type is not asked and gives true.
+bool FloatingHoldsWhole(std::string_view type, std::uint64_t magnitude);

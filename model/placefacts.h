@@ -26,9 +26,10 @@ struct PlaceFacts {
     std::uint32_t present = 0;             // objects of the parent place that hold this member at least once
     std::uint32_t lastParent = 0;          // serial of the last such object, to count each once
 
-    bool fractional = false;  // some number is not whole; numbers after it are not read
+    bool fractional = false;  // some number is not whole; only plain whole numbers are read after it
     bool beyond64 = false;    // some whole number is beyond 64 bits
     bool firstTruth = false;
+    bool mostBitsNegative = false;  // the sign of mostBits' number
     // The first value that is not null: its kind, and its text (a string's
     // contents or a number's literal) in the pool.
     JsonValueKind firstKind = vkNull;
@@ -37,6 +38,9 @@ struct PlaceFacts {
 
     std::uint64_t largestPositive = 0;  // of the whole numbers within 64 bits
     std::uint64_t largestNegative = 0;  // magnitude of the most negative one
+    // Of the whole numbers within 64 bits, the magnitude of the first that needs
+    // the most significant bits: a floating type rounds it if it rounds any.
+    std::uint64_t mostBits = 0;
 
     std::uint64_t Values() const
     {

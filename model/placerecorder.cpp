@@ -126,8 +126,12 @@ void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKi
         facts.firstLength = static_cast<std::uint32_t>(text.size());
         m_document.placePool.append(text);
     }
-    if (kind != vkNumber || facts.fractional)
-        return;  // once a fraction was seen, double is the type whatever the range
+    if (kind != vkNumber)
+        return;
+    // Once a fraction was seen, double is the type whatever the range; plain
+    // whole numbers are still read, for the digits a double would round.
+    if (facts.fractional && text.find_first_of(".eE") != std::string_view::npos)
+        return;
     const NumberShape shape = ShapeOfNumber(text);
     switch (shape.kind) {
     case NumberShape::Whole:
@@ -135,6 +139,10 @@ void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKi
             facts.largestNegative = std::max(facts.largestNegative, shape.magnitude);
         else
             facts.largestPositive = std::max(facts.largestPositive, shape.magnitude);
+        if (SignificantBits(shape.magnitude) > SignificantBits(facts.mostBits)) {
+            facts.mostBits = shape.magnitude;
+            facts.mostBitsNegative = shape.negative;
+        }
         break;
     case NumberShape::Beyond64: facts.beyond64 = true; break;
     case NumberShape::Fraction: facts.fractional = true; break;

@@ -327,16 +327,18 @@ TEST(ConversionFixes, TheWriteBackKeepsWhatEachMemberRead)
 // fixes alone keep strong.
 TEST(ConversionFixes, FixAllAfterTheStyleLeavesTheStyleNothingToDo)
 {
-    const NamingStyle style{true, "", true};
+    const NamingStyle style{.camelNames = true, .classPrefix = "", .copyStorage = true};
     for (const bool styled : {false, true}) {
-        SCOPED_TRACE(styled ? "the style given to Fix all" : "no style given");
+        SCOPED_TRACE(styled ? "the style in force for Fix all" : "the style's fixes taken back");
         Conversion conversion;
         Load(conversion, R"({"items":[{"note":null},{"note":"x"}],"t":"text"})");
         Choose(conversion, "");
         conversion.SetEdit("/t", TagField::Type, "int");
         std::string why;
         ASSERT_TRUE(conversion.ApplyStyle(style, why)) << why;
-        conversion.ApplyFixes(styled ? &style : nullptr);
+        if (!styled)
+            conversion.SetFixNaming(FixNaming{});
+        conversion.ApplyFixes();
         EXPECT_TRUE(conversion.Hazards().Empty());
         const char* storage = styled ? "copy" : "strong";
         EXPECT_EQ(TypeAndStorage(conversion, "/items/0/note"), std::string("NSString ") + storage);

@@ -510,6 +510,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"a":1},{"a":2,"b":2}])",
                     "-: warning: : later items have members that the class lacks: b (read all items) (fix: none by "
                     "an edit)\n"},
+        WarningCase{"a later item's whole number that no double holds, every item read",
+                    {"--tree", "--all-items"},
+                    R"([{"v":0.5,"w":9007199254740993},{"v":9007199254740993,"w":1.5}])",
+                    "-: warning: /0/v: 9007199254740993 of a later item loses digits as double (fix: type "
+                    "\"NSNumber\")\n"
+                    "-: warning: /0/w: 9007199254740993 does not fit int (fix: type \"NSNumber\")\n"},
+        WarningCase{"a later item's whole number that no double holds, fixed",
+                    {"--tree", "--all-items", "--fix"},
+                    R"([{"v":0.5,"w":9007199254740993},{"v":9007199254740993,"w":1.5}])",
+                    ""},
         WarningCase{"all items read, the rest fixed",
                     {"--tree", "--all-items", "--fix"},
                     R"({"s":[{"id":1,"at":null},{"id":5000000000,"at":"x","more":1}]})",

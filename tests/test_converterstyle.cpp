@@ -69,8 +69,20 @@ std::vector<TreeNode> TreeNodes(const std::string& tree)
     return nodes;
 }
 
-// Where a property name keeps a "_", the key left the style no choice: its camel
-// form is none, or one the compiler refuses, whose fix appends "_".
+// The class names of a --tree output's nodes: an object's type (its type list
+// names NSDictionary), an array of objects' item class.
+std::vector<std::string> ClassNames(const TreeNode& node)
+{
+    std::vector<std::string> names;
+    if (node.typeList.find("|NSDictionary|") != std::string::npos)
+        names.push_back(node.type);
+    if (!node.itemClass.empty())
+        names.push_back(node.itemClass);
+    return names;
+}
+
+// Where a property name keeps a "_", the key left the style no choice (its
+// camel form is none); the fixes of names the compiler refuses add none.
 TEST(ConverterStyle, TwitterPropertiesAreCamelCaseAndClassesPrefixed)
 {
     const std::vector<TreeNode> nodes =
@@ -80,21 +92,57 @@ TEST(ConverterStyle, TwitterPropertiesAreCamelCaseAndClassesPrefixed)
     for (const TreeNode& node : nodes) {
         SCOPED_TRACE(node.key);
         if (!node.isRoot && node.name.find('_') != std::string::npos) {
-            const std::optional<std::string> camel = CamelPropertyName(node.key);
-            EXPECT_TRUE(!camel || PropertyNameClash(*camel) != nullptr) << node.name;
+            EXPECT_FALSE(CamelPropertyName(node.key)) << node.name;
         }
-        // An object's type list names its class first; an array of objects has an item class.
-        const bool object = node.typeList.find("|NSDictionary|") != std::string::npos;
-        for (const std::string* className : {object ? &node.type : nullptr, &node.itemClass}) {
-            if (className == nullptr || className->empty())
-                continue;
+        for (const std::string& className : ClassNames(node)) {
             ++classes;
-            EXPECT_TRUE(className->starts_with("TW")) << *className;
+            EXPECT_TRUE(className.starts_with("TW")) << className;
+            EXPECT_EQ(className.find('_'), std::string::npos) << className;
         }
     }
     // Root, statuses, metadata, user, its entities, url, urls, description, the
     // status's entities, hashtags, urls, user_mentions, search_metadata.
     EXPECT_EQ(classes, 13);
+}
+
+// Styled and fixed, a document has no hazard left and no '_' that a key did
+// not force (one the style leaves to the fixes: a leading digit). Every item
+// read or not, with the write-back or not.
+TEST(ConverterStyle, AStyledFixedDocumentHasNoHazardAndNoUnforcedUnderscore)
+{
+    const std::string inlineDocument =
+        R"({"description": "d", "new_id": "n", "class": "c", "copy_x": "x", "new_count": 3, "user_name": "u",
+            "userName": "v", "for": {"self": 1, "hash": "h"}, "2fa": 1, "größe": {"n": 1},
+            "items": [{"v": 0.5, "id": 1}, {"v": 9007199254740993, "id": 9007199254740993}]})";
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"inline", {}, ""},
+        {"inline, every item, write-back", {"--all-items", "--to-dictionary"}, ""},
+        {"twitter", {}, kTwitter},
+        {"twitter, every item, write-back, null-safe", {"--all-items", "--to-dictionary", "--null-safe"}, kTwitter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> arguments = With(With(kStyle, {"--fix", "--tree"}), c.options);
+        if (!c.file.empty())
+            arguments.push_back(c.file);
+        const ConverterRun run = RunConverterOn(arguments, c.file.empty() ? inlineDocument : "");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "") << "no hazard left";
+        const std::vector<TreeNode> nodes = TreeNodes(run.out);
+        EXPECT_GT(nodes.size(), 15u);
+        for (const TreeNode& node : nodes) {
+            if (!node.isRoot && node.name.find('_') != std::string::npos) {
+                EXPECT_TRUE(node.key.front() >= '0' && node.key.front() <= '9') << node.key << ": " << node.name;
+            }
+            for (const std::string& className : ClassNames(node))
+                EXPECT_EQ(className.find('_'), std::string::npos) << node.key << ": " << className;
+        }
+    }
 }
 
 // Without --fix the names the style makes twice are warnings, with the numbered fix.

@@ -43,6 +43,7 @@ const char* KindName(HazardKind kind)
     case HazardKind::MissingInItems: return "missing";
     case HazardKind::LaterFraction: return "later-fraction";
     case HazardKind::LaterOutOfRange: return "later-range";
+    case HazardKind::LaterLosesDigits: return "later-digits";
     case HazardKind::MixedKinds: return "mixed";
     case HazardKind::LaterMembers: return "later-members";
     case HazardKind::LaterObjects: return "later-objects";
@@ -249,6 +250,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"/a/0/i type later-range long long", "/a/0/j type later-range unsigned long long",
                    "/a/0/k type later-range double"}},
+        CheckCase{"whole numbers of later items a floating type rounds",
+                  R"({"a":[{"d":0.5,"e":0.5,"f":0.5,"g":0.5,"h":1e0},)"
+                  R"({"d":9007199254740993,"e":9007199254740992,"f":-9007199254740993,"g":16777217,"h":2.5},)"
+                  R"({"d":1,"e":1.5,"f":3e1,"g":1,"h":9007199254740993}]})",
+                  {{"/a/0/g", kType, "float"}, {"/a/0/h", kType, "double"}},
+                  {"/a/0/d type later-digits NSNumber", "/a/0/f type later-digits NSNumber",
+                   "/a/0/g type later-digits double", "/a/0/h type later-digits NSNumber"}},
+        CheckCase{"fixes that hold every item's numbers",
+                  R"({"a":[{"i":1,"j":9007199254740993,"k":1,"m":1},)"
+                  R"({"i":2.5,"j":1.5,"k":9007199254740993,"m":1.5},{"i":3,"j":2,"k":2,"m":-9007199254740993}]})",
+                  {},
+                  {"/a/0/i type later-fraction double", "/a/0/j type out-of-range NSNumber",
+                   "/a/0/k type later-range long long", "/a/0/m type later-fraction NSNumber"}},
         CheckCase{"other kinds in later items",
                   R"({"a":[{"s":"x","o":{"p":1},"n":1},{"s":5,"o":"no","n":"7"}]})",
                   {},

@@ -49,6 +49,67 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"NSString", false, "NSString", "TNSString"}, NameCase{"item", false, "item", "Titem"},
                       NameCase{"already_fine", false, "already_fine", "already_fine"}));
 
+// Under the camel style the fixes add no '_' of their own: only a leading digit keeps one.
+TEST(NameFixStyled, CamelNamesWithoutUnderscoresTheCompilerTakes)
+{
+    struct Case {
+        std::string from;
+        bool objectTyped;
+        std::string property;
+        std::string className;  // with the prefix "TW"
+    };
+    const Case cases[] = {
+        {"description", true, "theDescription", "TWDescription"},
+        {"for", false, "theFor", "TWFor"},
+        {"class", true, "theClass", "TWClass"},
+        {"int", false, "theInt", "TWInt"},
+        {"new_id", true, "theNewId", "TWNewId"},
+        {"new_id", false, "newId", "TWNewId"},
+        {"copy_x", true, "theCopyX", "TWCopyX"},
+        {"newItems", true, "theNewItems", "TWNewItems"},
+        {"__proto__", false, "proto", "TWProto"},
+        {"_copy", true, "theCopy", "TWCopy"},
+        {"first-name", false, "firstName", "TWFirstName"},
+        {"a_b", false, "aB", "TWAB"},
+        {"2fa", false, "_2fa", "TW2fa"},
+        {"größe", false, "grE", "TWGrE"},
+        {"", false, "field", "TWItem"},
+        {"TWUser", false, "TWUser", "TWUser"},
+    };
+    const FixNaming naming{true, "TW"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const std::string property = PropertyNameFrom(c.from, c.objectTyped, naming);
+        EXPECT_EQ(property, c.property);
+        EXPECT_EQ(ClassNameFrom(c.from, naming), c.className);
+        EXPECT_EQ(PropertyNameClash(property), nullptr);
+        EXPECT_FALSE(c.objectTyped && InOwnershipFamily(property));
+    }
+    EXPECT_EQ(ClassNameFrom("NSString", FixNaming{true, ""}), "TNSString") << "no prefix: a refused class gets T";
+    EXPECT_EQ(ClassNameFrom("2fa", FixNaming{true, ""}), "_2fa");
+}
+
+// Every name the tables refuse, and every macro, gets a styled fix the check
+// takes, holding no '_': an appended word or "the" could make another refused name.
+TEST(NameFixStyled, EveryRefusedNameGetsAnAcceptedNameWithoutUnderscore)
+{
+    const FixNaming naming{true, ""};
+    for (const auto& table : {ReservedNames(), HeaderMacros()}) {
+        for (const ReservedName& entry : table) {
+            for (const bool objectTyped : {false, true}) {
+                const std::string property = PropertyNameFrom(entry.name, objectTyped, naming);
+                EXPECT_TRUE(IsIdentifier(property)) << entry.name;
+                EXPECT_EQ(PropertyNameClash(property), nullptr) << entry.name << " gives " << property;
+                EXPECT_FALSE(objectTyped && InOwnershipFamily(property)) << entry.name << " gives " << property;
+                EXPECT_EQ(property.find('_'), std::string::npos) << entry.name << " gives " << property;
+            }
+            const std::string className = ClassNameFrom(entry.name, naming);
+            EXPECT_EQ(ClassNameClash(className), nullptr) << entry.name << " gives " << className;
+            EXPECT_EQ(className.find('_'), std::string::npos) << entry.name << " gives " << className;
+        }
+    }
+}
+
 TEST(FirstFree, NumbersFromTwoOn)
 {
     const std::set<std::string, std::less<>> taken = {"id", "id2", "x"};

@@ -260,24 +260,68 @@ TEST(StyleConversion, EachChoiceAloneChangesOnlyItsFields)
     }
 }
 
-// Names the style makes that collide are the hazard check's, and so are its numbered fixes.
-TEST(StyleConversion, CollidingNamesGetTheNumberedFix)
+// Names the style makes that collide or that the compiler refuses are the
+// hazard check's; once the style is applied its fixes keep to it, adding no
+// '_'. Without the style, or with a style that names nothing, they are as ever.
+TEST(StyleConversion, FixesKeepToTheStyleInForce)
+{
+    const std::string json = R"({"a_b": 1, "aB": 2, "new_items": ["x"], "2fa": 3, "description": "d",
+                                 "class": "c", "copy_x": "x", "new_id": "n", "größe": {"n": 1},
+                                 "for": {"self": 1}})";
+    struct Case {
+        const char* what;
+        std::optional<NamingStyle> style;
+        std::vector<Shows> shown;
+    };
+    const Case cases[] = {
+        {"camel",
+         NamingStyle{true, "TW", true},
+         {{{"/a_b", TagField::Name}, "aB"},
+          {{"/aB", TagField::Name}, "aB2"},
+          {{"/new_items", TagField::Name}, "theNewItems"},
+          {{"/2fa", TagField::Name}, "_2fa"},
+          {{"/description", TagField::Name}, "theDescription"},
+          {{"/class", TagField::Name}, "theClass"},
+          {{"/copy_x", TagField::Name}, "theCopyX"},
+          {{"/new_id", TagField::Name}, "theNewId"},
+          {{"/größe", TagField::Type}, "TWTgrE"},
+          {{"/for", TagField::Name}, "theFor"},
+          {{"/for/self", TagField::Name}, "theSelf"}}},
+        {"copy storage only",
+         NamingStyle{false, "", true},
+         {{{"/description", TagField::Name}, "description_"},
+          {{"/copy_x", TagField::Name}, "theCopy_x"},
+          {{"/for/self", TagField::Name}, "self_"}}},
+        {"no style",
+         std::nullopt,
+         {{{"/a_b", TagField::Name}, "a_b"},
+          {{"/description", TagField::Name}, "description_"},
+          {{"/new_id", TagField::Name}, "theNew_id"},
+          {{"/for", TagField::Name}, "for_"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Conversion conversion;
+        Load(conversion, json);
+        if (c.style)
+            Styled(conversion, *c.style);
+        EXPECT_FALSE(conversion.Hazards().Empty());
+        conversion.ApplyFixes();
+        EXPECT_TRUE(conversion.Hazards().Empty());
+        ExpectShown(conversion, c.shown);
+    }
+}
+
+// The fixes' naming goes with the style: SetFixNaming puts it in force or takes it back.
+TEST(StyleConversion, TheFixNamingCanBeTakenBack)
 {
     Conversion conversion;
-    Load(conversion, R"({"a_b": 1, "aB": 2, "new_items": ["x"], "2fa": 3})");
+    Load(conversion, R"({"description": "d"})");
     Styled(conversion, {true, "", true});
-    const HazardReport hazards = conversion.Hazards();
-    std::vector<HazardKind> kinds;
-    for (std::size_t i = 0; i < hazards.Size(); ++i)
-        kinds.push_back(hazards.HazardAt(i).kind);
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), HazardKind::DuplicateProperty), kinds.end());
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), HazardKind::OwnershipFamily), kinds.end());
+    EXPECT_TRUE(conversion.FixNamingInForce().camel);
+    conversion.SetFixNaming({});
     conversion.ApplyFixes();
-    EXPECT_TRUE(conversion.Hazards().Empty());
-    ExpectShown(conversion, {{{"/a_b", TagField::Name}, "aB"},
-                             {{"/aB", TagField::Name}, "aB2"},
-                             {{"/new_items", TagField::Name}, "theNewItems"},
-                             {{"/2fa", TagField::Name}, "_2fa"}});
+    ExpectShown(conversion, {{{"/description", TagField::Name}, "description_"}});
 }
 
 // A tree thousands deep has pointers that grow with the square of its depth:

@@ -30,7 +30,8 @@ const PlaceFacts* PlaceAt(const JsonDocument& document, std::uint32_t from, cons
     return &document.places[place];
 }
 
-// Facts as one line: kinds seen (null object array number string boolean), present, and the numbers' shape.
+// Facts as one line: kinds seen (null object array number string boolean),
+// present, and the numbers' shape (widest: the whole number of most significant bits).
 std::string Describe(const PlaceFacts& facts)
 {
     std::string text;
@@ -43,6 +44,8 @@ std::string Describe(const PlaceFacts& facts)
         text += " beyond64";
     if (facts.largestPositive != 0 || facts.largestNegative != 0)
         text += " +" + std::to_string(facts.largestPositive) + " -" + std::to_string(facts.largestNegative);
+    if (facts.mostBits != 0)
+        text += std::string(" widest ") + (facts.mostBitsNegative ? "-" : "") + std::to_string(facts.mostBits);
     return text;
 }
 
@@ -85,18 +88,23 @@ TEST_P(PlaceFactCases, GatherEveryItemsValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlaceFactCases,
-                         ::testing::Values(FactCase{R"({"a":[{"n":null},{"n":1},{},{"n":2,"n":3}]})", "a.[].n",
-                                                    "1 0 0 3 0 0 present 3 +3 -0"},
-                                           // Once a fraction is seen, double is the type: later numbers are not read.
-                                           FactCase{R"({"a":[{"r":0},{"r":-5000000000},{"r":0.041667},{"r":7e40}]})",
-                                                    "a.[].r", "0 0 0 4 0 0 present 4 fractional +0 -5000000000"},
-                                           FactCase{R"({"a":[{"x":1e30},{"x":"1"},{"x":true}]})", "a.[].x",
-                                                    "0 0 0 1 1 1 present 3 beyond64"},
-                                           FactCase{R"({"a":[null,[],{"b":[{"c":1}]},{"b":[{"c":2},{"c":3}]}]})",
-                                                    "a.[].b.[].c", "0 0 0 3 0 0 present 3 +3 -0"},
-                                           FactCase{R"({"a":[null,[],{"k":1},{"k":2}]})", "a.[]",
-                                                    "1 2 1 0 0 0 present 0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceFactCases,
+    ::testing::Values(
+        FactCase{R"({"a":[{"n":null},{"n":1},{},{"n":2,"n":3}]})", "a.[].n", "1 0 0 3 0 0 present 3 +3 -0 widest 3"},
+        // Once a fraction is seen, double is the type: only plain whole numbers
+        // are read on, for the digits a double rounds.
+        FactCase{R"({"a":[{"r":0},{"r":-5000000000},{"r":0.041667},{"r":7e40}]})", "a.[].r",
+                 "0 0 0 4 0 0 present 4 fractional +0 -5000000000 widest -5000000000"},
+        FactCase{R"({"a":[{"r":0.5},{"r":-16777217},{"r":9007199254740993},)"
+                 R"({"r":4e30},{"r":18014398509481984}]})",
+                 "a.[].r",
+                 "0 0 0 5 0 0 present 5 fractional +18014398509481984 -16777217 "
+                 "widest 9007199254740993"},
+        FactCase{R"({"a":[{"x":1e30},{"x":"1"},{"x":true}]})", "a.[].x", "0 0 0 1 1 1 present 3 beyond64"},
+        FactCase{R"({"a":[null,[],{"b":[{"c":1}]},{"b":[{"c":2},{"c":3}]}]})", "a.[].b.[].c",
+                 "0 0 0 3 0 0 present 3 +3 -0 widest 3"},
+        FactCase{R"({"a":[null,[],{"k":1},{"k":2}]})", "a.[]", "1 2 1 0 0 0 present 0"}));
 
 // Trees of documents read with every item counted.
 struct MergeCase {

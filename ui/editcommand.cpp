@@ -9,8 +9,15 @@ EditCommand::EditCommand(const QString& text, std::vector<EditChange> changes, C
 {
 }
 
+void EditCommand::setFixNaming(FixNaming naming)
+{
+    m_fixNaming.emplace(m_conversion.FixNamingInForce(), std::move(naming));
+}
+
 void EditCommand::redo()
 {
+    if (m_fixNaming)
+        m_conversion.SetFixNaming(m_fixNaming->second);
     for (const EditChange& change : m_changes)
         m_conversion.SetEdit(change.pointer, change.field, change.after);
     m_shown();
@@ -18,6 +25,8 @@ void EditCommand::redo()
 
 void EditCommand::undo()
 {
+    if (m_fixNaming)
+        m_conversion.SetFixNaming(m_fixNaming->first);
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
         m_conversion.SetEdit(change->pointer, change->field, change->before);
     m_shown();

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ExactTextEdit;
@@ -147,8 +148,10 @@ private:
     const StructureNode* rowNode(int row) const;
     // A cell took another text: it becomes an edit, one step to undo.
     void keepCellEdit(int row, int column);
-    // Makes the changes one undoable step named `text` ("Fix all").
-    void pushEdits(const QString& text, std::vector<EditChange> changes);
+    // Makes the changes one undoable step named `text` ("Fix all"); fixNaming,
+    // when given, is how the fixes name from this step on (Style…).
+    void pushEdits(const QString& text, std::vector<EditChange> changes,
+                   const std::optional<FixNaming>& fixNaming = std::nullopt);
     // After edits changed or were undone: every view shows the tags as they stand.
     void showEdits();
     void showStaleEdits();
@@ -236,7 +239,6 @@ private:
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     NamingStyle m_namingStyle;     // the style last applied, which the dialog offers again
-    bool m_styleApplied = false;   // whether it was, so that Fix all gives fixed types its storage
     CodeFormats m_hazardsFormats;  // the code options the hazards shown were checked for
 
     // The item models show the conversion's trees and tags. The views,

@@ -147,14 +147,20 @@ void WizardWindow::renameItemClass()
     });
 }
 
-void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes)
+void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes,
+                             const std::optional<FixNaming>& fixNaming)
 {
     if (changes.empty()) {
+        if (fixNaming)
+            m_conversion->SetFixNaming(*fixNaming);
         checkHazards();
         return;
     }
+    auto* command = new EditCommand(text, std::move(changes), *m_conversion, [this] { showEdits(); });
+    if (fixNaming)
+        command->setFixNaming(*fixNaming);
     // Pushing does the edits (again, for a cell that shows its new text already).
-    m_undoStack->push(new EditCommand(text, std::move(changes), *m_conversion, [this] { showEdits(); }));
+    m_undoStack->push(command);
 }
 
 void WizardWindow::showEdits()
@@ -251,7 +257,7 @@ void WizardWindow::fixAll()
     if (m_chosenModel.Tree().Count() == 0)
         return;
     m_conversion->SetCodeOptions(codeOptions());
-    pushEdits(tr("Fix all"), m_conversion->ApplyFixes(m_styleApplied ? &m_namingStyle : nullptr));
+    pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
 }
 
 // The dialog counts what the style would change as the user chooses; the
@@ -277,12 +283,12 @@ void WizardWindow::applyStyle()
     if (!style)
         return;
     m_namingStyle = *style;
-    m_styleApplied = true;
     std::string why;
     std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(*style, why);
     if (!changes) {
         showFailure(ToQString(why));
         return;
     }
-    pushEdits(tr("Style"), std::move(*changes));
+    // From the style on, Fix all names in it too; undoing the style undoes that.
+    pushEdits(tr("Style"), std::move(*changes), FixNamingOf(*style));
 }

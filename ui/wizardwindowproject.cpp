@@ -117,6 +117,7 @@ bool WizardWindow::settleUnsavedEdits(const QString& doing)
     case UnsavedEdits::Discard:
         m_undoStack->clear();
         m_conversion->SetEdits({});
+        m_conversion->SetFixNaming({});
         showEdits();
         markSaved(QString());
         return true;
@@ -230,6 +231,7 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
         goPrevious();
     m_undoStack->clear();
     m_conversion->SetEdits(project.edits);
+    m_conversion->SetFixNaming({});
     setAllItemsBox(project.allItems);
     setCodeOptionBoxes(project.codeOptions);
     putSourceText(sampleText, sampleFile);

@@ -110,6 +110,41 @@ TEST_F(WindowStyle, TheStylesEditsAreKeptInTheProject)
     EXPECT_NE(text.str().find("\"storage\": \"copy\""), std::string::npos);
 }
 
+// Fix all after Style… names in the style, adding no '_'; with the style
+// undone (or never applied) it names as ever.
+TEST(WindowStyleFixes, FixAllNamesInTheStyleInForce)
+{
+    struct Case {
+        const char* what;
+        bool styled;
+        bool styleUndone;
+        QStringList names;  // of description and new_id
+    };
+    const Case cases[] = {
+        {"no style", false, false, {"description_", "theNew_id"}},
+        {"after Style", true, false, {"theDescription", "theNewId"}},
+        {"Style undone", true, true, {"description_", "theNew_id"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardHarness wizard;
+        wizard.setSource(QStringLiteral(R"({"description": "d", "new_id": "n"})"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        if (c.styled) {
+            wizard.styleAnswer = NamingStyle{true, "", true};
+            wizard.click(ObjectName::styleButton);
+        }
+        if (c.styleUndone)
+            wizard.find<QAction>(ObjectName::undoAction)->trigger();
+        wizard.click(ObjectName::fixAllButton);
+        EXPECT_TRUE(wizard.window().conversion().Hazards().Empty());
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+        EXPECT_EQ((QStringList{wizard.cell(1, 1), wizard.cell(2, 1)}), c.names);
+    }
+}
+
 TEST(StyleDialogControls, ThePreviewFollowsTheChoicesAndABadPrefixStopsOk)
 {
     QStringList asked;

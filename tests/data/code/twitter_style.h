@@ -87,7 +87,7 @@
 @interface TWEntities : NSObject
 
 @property (nonatomic, strong) TWUrl* url;
-@property (nonatomic, strong) TWDescription* description_;
+@property (nonatomic, strong) TWDescription* theDescription;
 
 - (id)initWithDictionary:(NSDictionary*)dict;
 
@@ -100,7 +100,7 @@
 @property (nonatomic, copy) NSString* name;
 @property (nonatomic, copy) NSString* screenName;
 @property (nonatomic, copy) NSString* location;
-@property (nonatomic, copy) NSString* description_;
+@property (nonatomic, copy) NSString* theDescription;
 @property (nonatomic, copy) NSString* url;
 @property (nonatomic, strong) TWEntities* entities;
 @property (nonatomic, assign) BOOL protected;

@@ -167,7 +167,7 @@
     if (self = [super init])
     {
         self.url = [[TWUrl alloc] initWithDictionary:[dict objectForKey:@"url"]];
-        self.description_ = [[TWDescription alloc] initWithDictionary:[dict objectForKey:@"description"]];
+        self.theDescription = [[TWDescription alloc] initWithDictionary:[dict objectForKey:@"description"]];
     }
     return self;
 }
@@ -185,7 +185,7 @@
         self.name = [dict objectForKey:@"name"];
         self.screenName = [dict objectForKey:@"screen_name"];
         self.location = [dict objectForKey:@"location"];
-        self.description_ = [dict objectForKey:@"description"];
+        self.theDescription = [dict objectForKey:@"description"];
         self.url = [dict objectForKey:@"url"];
         self.entities = [[TWEntities alloc] initWithDictionary:[dict objectForKey:@"entities"]];
         self.protected = [[dict objectForKey:@"protected"] boolValue];
