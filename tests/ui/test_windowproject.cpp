@@ -36,6 +36,14 @@ void Write(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
+// The window's error messages go to errors instead of a dialog.
+void CatchErrors(WizardHarness& wizard, QStringList& errors)
+{
+    wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
+        errors.append(text);
+    };
+}
+
 // The lines the converter prints for these arguments.
 std::vector<std::string> ConverterLines(const std::vector<std::string>& arguments)
 {
@@ -168,9 +176,7 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         SCOPED_TRACE(c.name);
         WizardHarness wizard;
         QStringList errors;
-        wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
-            errors.append(text);
-        };
+        CatchErrors(wizard, errors);
         editResponse(wizard);
         Write(path("bad.jvproject"), c.text);
         wizard.window().openProject(path("bad.jvproject"));
@@ -218,9 +224,7 @@ TEST_F(WindowProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
         SCOPED_TRACE(c.project);
         WizardHarness opened;
         QStringList errors;
-        opened.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
-            errors.append(text);
-        };
+        CatchErrors(opened, errors);
         const std::string before = opened.source()->utf8Text();
         opened.window().openProject(path(c.project));
         EXPECT_EQ(errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
@@ -246,9 +250,7 @@ TEST_F(WindowProject, OnlyASmallRegularFileOpensAsAProject)
         SCOPED_TRACE(c.project);
         WizardHarness wizard;
         QStringList errors;
-        wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
-            errors.append(text);
-        };
+        CatchErrors(wizard, errors);
         wizard.window().openProject(path(c.project));
         EXPECT_EQ(errors, QStringList{c.error.arg(QDir::toNativeSeparators(path(c.project)))});
     }
