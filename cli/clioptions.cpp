@@ -117,6 +117,10 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
                 why = "only one input file can be given";
                 return false;
             }
+            if (argument.empty()) {
+                why = "FILE needs a file name, not an empty one";
+                return false;
+            }
             options.file = argument;
             haveFile = true;
         } else if (const CliOptionSpec* option = FindOption(argument)) {
@@ -129,6 +133,10 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     }
     if (options.sample && haveFile) {
         why = "--sample and FILE cannot both be given";
+        return false;
+    }
+    if (haveFile && options.file == "-" && options.projectFile == "-") {
+        why = "--project - and FILE - cannot both be read from standard input";
         return false;
     }
     options.fileGiven = haveFile || options.sample;

@@ -10,6 +10,7 @@
 #include "emitter/codefiles.h"
 #include "emitter/conversion.h"
 #include "model/jsonparser.h"
+#include "model/projectpaths.h"
 #include "model/samplejson.h"
 #include "model/textencoding.h"
 
@@ -85,7 +86,8 @@ public:
             if (!m_project)
                 return 1;
         }
-        findInput();
+        if (!findInput())
+            return 1;
         if (const int status = findOutputs())
             return status;
         m_conversion.SetAllItems(m_options.allItems || (m_project && m_project->allItems));
@@ -127,44 +129,75 @@ public:
     }
 
 private:
-    // The sample: FILE or --sample, else the project's.
-    void findInput()
+    // The sample: FILE or --sample, else the project's. False, said, when the
+    // project's sample path, read from each folder it may start at, names no file.
+    bool findInput()
     {
         if (m_options.fileGiven || !m_project) {
             m_inputName = m_options.file;
             m_inputFile = m_options.sample ? "" : m_options.file;
         } else if (m_project->samplePath) {
-            m_inputFile = m_inputName = SampleFileOf(m_options.projectFile, *m_project->samplePath);
+            const std::vector<std::string> files = ProjectSampleFiles(m_options.projectFile, *m_project->samplePath);
+            struct stat status {};
+            auto found = files.begin();
+            while (found != files.end() && stat(found->c_str(), &status) != 0)
+                ++found;
+            // One file tried is named by the message of its reading.
+            if (found == files.end() && files.size() > 1) {
+                std::string tried;
+                for (const std::string& file : files)
+                    tried += (tried.empty() ? "" : ", ") + file;
+                SayLine(m_err, m_options.projectFile + ": the sample \"" + *m_project->samplePath +
+                                   "\" is in none of the places tried: " + tried);
+                return false;
+            }
+            m_inputFile = m_inputName = found == files.end() ? files.front() : *found;
         } else {
             m_inputName = m_options.projectFile;
         }
+        return true;
     }
 
-    // The file the text is read from, where an output could name it: FILE, or the
-    // regular file standard input comes from (`< i.json`).
-    bool inputStat(struct stat& input) const
+    // A file read that no output may name, and what a message says of it.
+    struct ReadFile {
+        struct stat status;
+        const char* says;
+        bool projectMaySaveOver;  // the project file: saved again over itself
+    };
+
+    // The files read, where an output could name them: FILE, the project file,
+    // or the regular file standard input comes from (`< i.json`) for either; and
+    // the pipe, FIFO or socket standard input is, which an output would write into.
+    std::vector<ReadFile> readFiles() const
     {
-        if (m_inputFile.empty())
-            return false;
-        if (m_inputFile != "-")
-            return stat(m_inputFile.c_str(), &input) == 0;
-        return fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
+        std::vector<ReadFile> files;
+        struct stat input {};
+        const bool inputKnown = fstat(STDIN_FILENO, &input) == 0;
+        const bool inputIsRegular = inputKnown && S_ISREG(input.st_mode);
+        struct stat named {};
+        if (m_inputFile == "-" && inputIsRegular)
+            files.push_back({input, " names the file standard input comes from: ", false});
+        else if (!m_inputFile.empty() && m_inputFile != "-" && stat(m_inputFile.c_str(), &named) == 0)
+            files.push_back({named, " names the input file: ", false});
+        if (m_options.projectFile == "-" && inputIsRegular)
+            files.push_back({input, " names the project file standard input comes from: ", true});
+        else if (!m_options.projectFile.empty() && m_options.projectFile != "-" &&
+                 stat(m_options.projectFile.c_str(), &named) == 0)
+            files.push_back({named, " names the project file: ", true});
+        if (inputKnown && (S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode)))
+            files.push_back({input, " names standard input: ", false});
+        return files;
     }
 
-    // Finds the files the texts go to before anything is read or written: 1 when
-    // one cannot be written, 2 when two of them, or one and the input, are one file.
+    // Finds the files the texts go to before anything is written: 1 when one
+    // cannot be written, 2 when two of them, or one and a file read, are one file.
     int findOutputs()
     {
         const std::tuple<std::string, const std::string&, const std::string*> given[] = {
             {"--header", m_options.tree ? kNoFile : m_options.headerFile, &m_header},
             {"--source", m_options.tree ? kNoFile : m_options.sourceFile, &m_source},
             {"--save-project", m_options.saveProjectFile, &m_projectText}};
-        struct stat input {};
-        const bool named = inputStat(input);
-        const char* const inputIs =
-            m_inputFile == "-" ? " names the file standard input comes from: " : " names the input file: ";
-        struct stat project {};
-        const bool hasProject = !m_options.projectFile.empty() && stat(m_options.projectFile.c_str(), &project) == 0;
+        const std::vector<ReadFile> read = readFiles();
         // A regular file that standard output goes to would be replaced under the
         // text still printed to it, or written over from its start.
         struct stat printed {};
@@ -176,14 +209,12 @@ private:
             std::optional<OutputTarget> target = FindOutputTarget(path, m_err);
             if (!target)
                 return 1;
-            if (named && target->isFile(input)) {
-                SayLine(m_err, option + inputIs + path);
-                return 2;
-            }
-            // A project may be saved over itself, never over code.
-            if (hasProject && text != &m_projectText && target->isFile(project)) {
-                SayLine(m_err, option + " names the project file: " + path);
-                return 2;
+            for (const ReadFile& file : read) {
+                // A project may be saved over itself, never over code.
+                if (target->isFile(file.status) && !(file.projectMaySaveOver && text == &m_projectText)) {
+                    SayLine(m_err, option + file.says + path);
+                    return 2;
+                }
             }
             if (printsToFile && target->isFile(printed)) {
                 SayLine(m_err, option + " names the file standard output goes to: " + path);
@@ -260,20 +291,30 @@ private:
     {
         const std::string& project = m_options.projectFile;
         if (!m_project->structure.nodes.empty()) {
-            // As many as hazard warnings: a sample of another API is said in a screenful.
-            constexpr std::size_t kMostChanges = 100;
             const std::vector<std::string> changes =
                 StructureDrift(m_project->structure, RecordStructure(m_conversion.Preview()));
-            for (std::size_t i = 0; i < changes.size() && i < kMostChanges; ++i)
-                SayLine(m_err, m_inputName + ": warning: changed since " + project + " was saved: " + changes[i]);
-            if (changes.size() > kMostChanges)
-                SayLine(m_err, m_inputName + ": warning: " + std::to_string(changes.size() - kMostChanges) +
-                                   " more changes not shown");
+            warnOfSome(changes.size(), m_inputName, "changes",
+                       [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i]; });
         }
         m_conversion.SetEdits(m_project->edits);
-        for (const StaleEdit& edit : m_conversion.StaleEdits())
-            SayLine(m_err, project + ": warning: an edit no longer applies: " + edit.pointer + " (" +
-                               std::string(TagFieldName(edit.field)) + ")");
+        const std::vector<StaleEdit> stale = m_conversion.StaleEdits();
+        warnOfSome(stale.size(), project, "edits that no longer apply", [&](std::size_t i) {
+            return "an edit no longer applies: " + stale[i].pointer + " (" + std::string(TagFieldName(stale[i].field)) +
+                   ")";
+        });
+    }
+
+    // Warns of the first of count things, as many as hazard warnings, so that a
+    // sample of another API is said in a screenful; then of how many more there are.
+    template <typename Warning>
+    void warnOfSome(std::size_t count, const std::string& place, const char* what, Warning warning)
+    {
+        constexpr std::size_t kMostWarnings = 100;
+        for (std::size_t i = 0; i < count && i < kMostWarnings; ++i)
+            SayLine(m_err, place + ": warning: " + warning(i));
+        if (count > kMostWarnings)
+            SayLine(m_err,
+                    place + ": warning: " + std::to_string(count - kMostWarnings) + " more " + what + " not shown");
     }
 
     const StructureNode* find(const std::string& option, const std::string& pointer)
@@ -363,7 +404,7 @@ private:
         else if (m_inputFile.empty())
             project.sampleText = m_project->sampleText;
         else
-            project.samplePath = SamplePathFor(m_options.saveProjectFile, m_inputFile);
+            project.samplePath = ProjectSamplePath(m_options.saveProjectFile, m_inputFile);
         project.root = m_conversion.RootPointer();
         project.allItems = m_conversion.AllItems();
         project.codeOptions = m_conversion.CodeOptions();

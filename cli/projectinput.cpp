@@ -3,22 +3,64 @@
 #include "inputtext.h"
 #include "printablename.h"
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <sys/stat.h>
+
+namespace {
+
+const std::string kTooLarge = ": a project file is at most " + std::to_string(Project::kMostFileBytes >> 20) + " MiB";
+
+const char* FileKindName(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    return S_ISSOCK(mode) ? "a socket" : "no regular file";
+}
+
+// A named project file is a regular file of a project file's size, checked
+// before it is opened: a FIFO would wait for a writer, a device never end.
+bool IsProjectSized(const std::string& path, std::ostream& err)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        SayLine(err, path + ": cannot read: " + std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        SayLine(err, path + ": a project file is a regular file, not " + FileKindName(status.st_mode));
+        return false;
+    }
+    if (static_cast<std::size_t>(status.st_size) > Project::kMostFileBytes) {
+        SayLine(err, path + kTooLarge);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in, std::ostream& err)
 {
+    if (path != "-" && !IsProjectSized(path, err))
+        return std::nullopt;
     InputText input(path, in);
     if (!input.Open(err))
         return std::nullopt;
-    // Far beyond the project of any document the structure budget lets through.
-    constexpr std::size_t kMostBytes = std::size_t{1} << 30;
+    // Standard input, or a file that grew since, is stopped at the same size.
     std::string text;
     char buffer[65536];
     while (const std::size_t count = input.Read(buffer, sizeof buffer)) {
         text.append(buffer, count);
-        if (text.size() > kMostBytes) {
-            SayLine(err, path + ": a project file is at most 1 GiB");
+        if (text.size() > Project::kMostFileBytes) {
+            SayLine(err, path + kTooLarge);
             return std::nullopt;
         }
     }
@@ -30,22 +72,4 @@ std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in
         SayLine(err,
                 path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " + error.reason);
     return project;
-}
-
-std::string SampleFileOf(const std::string& projectFile, const std::string& samplePath)
-{
-    const std::filesystem::path sample(samplePath);
-    if (sample.is_absolute())
-        return sample.string();
-    return (std::filesystem::path(projectFile).parent_path() / sample).lexically_normal().string();
-}
-
-std::string SamplePathFor(const std::string& projectFile, const std::string& sampleFile)
-{
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    const fs::path folder = fs::absolute(fs::path(projectFile), failed).parent_path();
-    const fs::path sample = fs::absolute(fs::path(sampleFile), failed);
-    const fs::path relative = sample.lexically_relative(folder);
-    return (failed || relative.empty() ? sample : relative).generic_string();
 }

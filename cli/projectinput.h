@@ -8,16 +8,10 @@
 #include <string>
 
 // Reads the project file at path (- for standard input, in). Nothing, with one
-// line said on err ("PATH:LINE:COLUMN: reason"), when it cannot be read or is
-// no project.
+// line said on err ("PATH:LINE:COLUMN: reason"), when it cannot be read, is no
+// regular file (standard input may be a pipe), is larger than
+// Project::kMostFileBytes or is no project.
 std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in, std::ostream& err);
-
-// The file a project's sample path names: relative paths start at the project file's folder.
-std::string SampleFileOf(const std::string& projectFile, const std::string& samplePath);
-
-// How a project written to projectFile names the sample file: relative to the
-// project file's folder, with '/' between steps.
-std::string SamplePathFor(const std::string& projectFile, const std::string& sampleFile);
 
 // A text source that keeps a copy of what it hands on, so that a text read
 // once, from a pipe, can also be kept in a project.

@@ -1,5 +1,7 @@
 #include "project.h"
 
+#include "textencoding.h"
+
 #include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,7 +38,8 @@ struct Node::Member {
 };
 
 // Builds the Node tree of a project file. Any depth a project file does not
-// need is refused, so that no text makes the reader deep.
+// need is refused, so that no text makes the reader deep, and so is a key given
+// twice in one object, which would leave one of its values unread.
 class NodeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NodeBuilder> {
 public:
     bool Null() { return added(Node{}); }
@@ -59,6 +63,7 @@ public:
     bool EndArray(rapidjson::SizeType) { return close(); }
 
     bool tooDeep = false;
+    std::optional<Node::Member> repeated;  // the second of a key given twice, its value not read
     Node top;
 
 private:
@@ -77,6 +82,10 @@ private:
             top = std::move(node);
             added = &top;
         } else if (Node& parent = *m_open.back(); parent.kind == Node::Object) {
+            if (!m_keys.back().insert(m_key).second) {
+                repeated = Node::Member{std::move(m_key), std::move(node)};
+                return nullptr;
+            }
             parent.members.push_back(Node::Member{std::move(m_key), std::move(node)});
             added = &parent.members.back().value;
         } else {
@@ -87,8 +96,10 @@ private:
             m_discarded.push_back(std::make_unique<Node>(std::move(node)));
             added = m_discarded.back().get();
         }
-        if (open)
+        if (open) {
             m_open.push_back(added);
+            m_keys.emplace_back();
+        }
         return added;
     }
     bool added(Node node) { return add(std::move(node), false) != nullptr; }
@@ -105,11 +116,13 @@ private:
     bool close()
     {
         m_open.pop_back();
+        m_keys.pop_back();
         return true;
     }
 
     std::size_t m_values = 0;
     std::vector<Node*> m_open;
+    std::vector<std::unordered_set<std::string>> m_keys;  // per open value: the keys it has
     std::vector<std::unique_ptr<Node>> m_discarded;
     Node m_scratch;
     std::string m_key;
@@ -229,10 +242,22 @@ private:
             target.emplace();
             if (!text(value, "\"sample\"'s \"" + key + "\"", *target))
                 return false;
+            if (key == "path" && !samplePathNamesFile(value, *target))
+                return false;
         }
         if (project.samplePath.has_value() == project.sampleText.has_value())
             return fail(sample, "\"sample\" needs either \"path\" or \"text\"");
         return true;
+    }
+
+    // A path is handed to the system up to its first NUL: one inside would
+    // name another file. An empty one names none.
+    bool samplePathNamesFile(const Node& value, const std::string& path)
+    {
+        if (path.empty())
+            return fail(value, "\"sample\"'s \"path\" is empty");
+        return path.find('\0') == std::string::npos ||
+               fail(value, "\"sample\"'s \"path\" holds a NUL character (\\u0000)");
     }
 
     bool readCode(const Node& code, CodeFormats& options)
@@ -407,11 +432,25 @@ std::optional<std::string> ProjectText(const Project& project, std::string& why)
         why = "a text of the project (the sample, a key or an edit) is not UTF-8";
         return std::nullopt;
     }
+    if (buffer.GetSize() >= Project::kMostFileBytes) {
+        why = "the project is larger than a project file can be (" + std::to_string(Project::kMostFileBytes >> 20) +
+              " MiB)";
+        return std::nullopt;
+    }
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
 std::optional<Project> ReadProject(std::string_view text, ParseError& error)
 {
+    // As a sample's, a UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
+    const EncodingGuess guess = GuessTextEncoding(text.substr(0, 4));
+    if (guess.encoding != TextEncoding::Utf8) {
+        error = ParseErrorAt(text, 0,
+                             std::string("not a project file: the text is ") + TextEncodingName(guess.encoding) +
+                                 "; a project file is UTF-8");
+        return std::nullopt;
+    }
+    text.remove_prefix(guess.byteOrderMark);
     // RapidJSON's string stream reads up to a NUL: one inside the text is an error there.
     const std::string terminated(text);
     rapidjson::StringStream stream(terminated.c_str());
@@ -420,6 +459,11 @@ std::optional<Project> ReadProject(std::string_view text, ParseError& error)
     constexpr unsigned kFlags =
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
+    if (builder.repeated) {
+        error = ParseErrorAt(text, ValueStart(text, builder.repeated->value.ordinal),
+                             '"' + builder.repeated->key + "\" is given twice");
+        return std::nullopt;
+    }
     if (parsed.IsError() || stream.Tell() < text.size()) {
         const std::size_t offset = parsed.IsError() ? parsed.Offset() : stream.Tell();
         std::string reason = builder.tooDeep    ? "nested deeper than a project file is"

@@ -895,6 +895,13 @@ TEST_F(ConverterProcess, OutputPathsThatAreRefused)
         {kCli + " --header '' DIR/i.json", 2, "", "jsonvelmora-cli: --header needs a file name, not an empty one"},
         {kCli + " --header DIR/q.h --source '' <DIR/i.json", 2, "",
          "jsonvelmora-cli: --source needs a file name, not an empty one"},
+        {kCli + " ''", 2, "", "jsonvelmora-cli: FILE needs a file name, not an empty one"},
+        {kCli + " --project - - <DIR/i.json", 2, "",
+         "jsonvelmora-cli: --project - and FILE - cannot both be read from standard input"},
+        {"cat DIR/i.json | " + kCli + " --header /dev/stdin --source DIR/q.m", 2, "",
+         "--header names standard input: /dev/stdin"},
+        {"cat DIR/i.json | " + kCli + " DIR/i.json --header DIR/q.h --source /dev/stdin", 2, "",
+         "--source names standard input: /dev/stdin"},
     };
     std::ofstream(path("i.json")) << kSampleJSON;
     std::filesystem::create_symlink("i.json", path("link.json"));
@@ -912,6 +919,33 @@ TEST_F(ConverterProcess, OutputPathsThatAreRefused)
     const Outcome read = shell(kCli + " --quiet --header DIR/q.h <DIR/i.json");
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(text("q.h"), SampleHeader());
+}
+
+// A project read from standard input is the project file as much as one named:
+// no code is written over it, and an output that is the pipe it comes on is refused.
+TEST_F(ConverterProcess, AProjectOnStandardInputIsNoOutput)
+{
+    std::ofstream(path("i.json")) << kSampleJSON;
+    ASSERT_EQ(shell(kCli + " --quiet --save-project DIR/p.jvproject DIR/i.json").status, 0);
+    const std::string project = text("p.jvproject");
+    const ProgramCase cases[] = {
+        {"cd DIR && " + kCli + " --project - --header DIR/p.jvproject --source DIR/q.m <DIR/p.jvproject", 2, "",
+         "--header names the project file standard input comes from: " + m_dir + "/p.jvproject\n"},
+        {"cd DIR && " + kCli + " --project - --header DIR/q.h --source DIR/p.jvproject <DIR/p.jvproject", 2, "",
+         "--source names the project file standard input comes from: " + m_dir + "/p.jvproject\n"},
+        {"cd DIR && cat p.jvproject | " + kCli + " --project - --header /dev/stdin --source DIR/q.m", 2, "",
+         "--header names standard input: /dev/stdin\n"},
+    };
+    for (const ProgramCase& c : cases) {
+        expect(c);
+        EXPECT_EQ(entries(), (std::vector<std::string>{"i.json", "p.jvproject"})) << c.command;
+        EXPECT_EQ(text("p.jvproject"), project) << c.command;
+    }
+    // Saved over itself, as a project named may be.
+    expect({"cd DIR && " + kCli +
+                " --quiet --project - --name /students pupils --save-project DIR/p.jvproject <DIR/p.jvproject",
+            0, "", ""});
+    EXPECT_NE(text("p.jvproject").find("\"name\": \"pupils\""), std::string::npos);
 }
 
 // What the user gives and what the text holds may hold control characters: each

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -115,6 +118,11 @@ TEST_F(ConverterProject, ABadProjectIsOneMessageAndNothingIsWritten)
          ":1:13: format version 3 is unknown; this JSONVelmora reads version 1"},
         {"a root of the wrong kind", R"({"version": 1, "sample": {"path": "a.json"}, "root": 5})",
          ":1:54: \"root\" must be a string, not a number"},
+        {"two roots", R"({"version": 1, "sample": {"path": "a.json"}, "root": "", "root": "/statuses"})",
+         ":1:66: \"root\" is given twice"},
+        {"a NUL in the sample path", R"({"version": 1, "sample": {"path": "a.json\u0000.x"}})",
+         ":1:35: \"sample\"'s \"path\" holds a NUL character (\\u0000)"},
+        {"an empty sample path", R"({"version": 1, "sample": {"path": ""}})", ":1:35: \"sample\"'s \"path\" is empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +137,97 @@ TEST_F(ConverterProject, ABadProjectIsOneMessageAndNothingIsWritten)
     const ConverterRun missing = run({"--project", path("p.jvproject")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, path("gone.json") + ": cannot read: No such file or directory\n");
+}
+
+// A project file is small and regular: anything else is refused before it is
+// read (a FIFO would wait for a writer, /dev/zero never end), and a larger one,
+// also from standard input, after 64 MiB.
+TEST_F(ConverterProject, OnlyASmallRegularFileIsReadAsAProject)
+{
+    write("a.json", kResponse);
+    std::filesystem::create_directory(path("folder"));
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    write("large.jvproject", "{}");
+    ASSERT_EQ(truncate(path("large.jvproject").c_str(), (off_t{64} << 20) + 1), 0);
+    const std::string tooLarge = ": a project file is at most 64 MiB\n";
+    const struct {
+        std::string project;
+        std::string in;
+        std::string err;
+    } cases[] = {
+        {"/dev/zero", "", "/dev/zero: a project file is a regular file, not a character device\n"},
+        {path("folder"), "", path("folder") + ": a project file is a regular file, not a folder\n"},
+        {path("fifo"), "", path("fifo") + ": a project file is a regular file, not a FIFO\n"},
+        {path("large.jvproject"), "", path("large.jvproject") + tooLarge},
+        {"-", std::string((std::size_t{64} << 20) + 1, ' '), "-" + tooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        const ConverterRun refused = run({"--project", c.project, "--header", path("h.h"), path("a.json")}, c.in);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, c.err);
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.json", "fifo", "folder", "large.jvproject"}));
+    // A project of the largest size, all but its object blanks, is read.
+    std::string largest(std::size_t{64} << 20, ' ');
+    const std::string project = R"({"version": 1, "sample": {"path": "a.json"}})";
+    largest.replace(0, project.size(), project);
+    write("large.jvproject", largest);
+    EXPECT_EQ(run({"--project", path("large.jvproject"), "--quiet"}).status, 0);
+}
+
+// Saved through a symbolic link to its folder or not, a project names its
+// sample so that it is found through the link and through the folder itself.
+TEST_F(ConverterProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
+{
+    std::filesystem::create_directories(path("real/projects"));
+    std::filesystem::create_directory(path("data"));
+    std::filesystem::create_directory_symlink("real/projects", path("link"));
+    write("data/a.json", kResponse);
+    const std::string expected = run({"--quiet", path("data/a.json")}).out;
+    for (const char* savedIn : {"link", "real/projects"}) {
+        const std::string project = path(std::string(savedIn) + "/p.jvproject");
+        ASSERT_EQ(run({"--quiet", "--save-project", project, path("data/a.json")}).status, 0);
+        EXPECT_NE(text("real/projects/p.jvproject").find("\"path\": \"../../data/a.json\""), std::string::npos)
+            << savedIn;
+        for (const char* openedIn : {"link", "real/projects"}) {
+            const ConverterRun opened = run({"--quiet", "--project", path(std::string(openedIn) + "/p.jvproject")});
+            EXPECT_EQ(opened.status, 0) << savedIn << ' ' << openedIn << ": " << opened.err;
+            EXPECT_EQ(opened.out, expected) << savedIn << ' ' << openedIn;
+        }
+    }
+    // A project saved through the link by a path read from the link is still read through it.
+    write("real/projects/old.jvproject", R"({"version": 1, "sample": {"path": "../data/a.json"}})");
+    const ConverterRun old = run({"--quiet", "--project", path("link/old.jvproject")});
+    EXPECT_EQ(old.status, 0) << old.err;
+    EXPECT_EQ(old.out, expected);
+    // Where none of the places has it, each is named.
+    const ConverterRun gone = run({"--project", path("real/projects/old.jvproject")});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.err, path("real/data/a.json") + ": cannot read: No such file or directory\n");
+    write("real/projects/gone.jvproject", R"({"version": 1, "sample": {"path": "../gone.json"}})");
+    const ConverterRun neither = run({"--project", path("link/gone.jvproject")});
+    EXPECT_EQ(neither.status, 1);
+    EXPECT_EQ(neither.err, path("link/gone.jvproject") +
+                               ": the sample \"../gone.json\" is in none of the places tried: " +
+                               path("real/gone.json") + ", " + path("gone.json") + "\n");
+}
+
+// Edits that no longer apply are warned of as changes are: the first hundred, then how many more.
+TEST_F(ConverterProject, EditsThatNoLongerApplyAreWarnedOfInAScreenful)
+{
+    std::string edits;
+    for (int i = 0; i < 150; ++i)
+        edits += std::string(i == 0 ? "" : ", ") + "\"/gone" + std::to_string(i) + "\": {\"name\": \"x\"}";
+    write("p.jvproject", R"({"version": 1, "sample": {"text": "{\"a\": 1}"}, "edits": {)" + edits + "}}");
+    const ConverterRun stale = run({"--project", path("p.jvproject"), "--quiet"});
+    ASSERT_EQ(stale.status, 0) << stale.err;
+    const std::vector<std::string> lines = Lines(stale.err);
+    ASSERT_EQ(lines.size(), 101u);
+    // In the order of their pointers, as the edits are kept.
+    EXPECT_EQ(lines.front(), path("p.jvproject") + ": warning: an edit no longer applies: /gone0 (name)");
+    EXPECT_EQ(lines[99], path("p.jvproject") + ": warning: an edit no longer applies: /gone53 (name)");
+    EXPECT_EQ(lines.back(), path("p.jvproject") + ": warning: 50 more edits that no longer apply not shown");
 }
 
 TEST_F(ConverterProject, AProjectIsNeverWrittenOverTheSampleNorCodeOverTheProject)

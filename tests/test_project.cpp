@@ -177,6 +177,28 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
          "\"name\" of \"/a\" must be a string, not a number"},
         {"a kind not text", good + R"("structure": {"nodes": {"": 1}}})", 1, 74,
          "the kind of \"\" must be a string, not a number"},
+        {"version twice", R"({"version": 1, "version": 1, "sample": {"path": "a"}})", 1, 27,
+         "\"version\" is given twice"},
+        {"two roots", good + "\"root\": \"/a\",\n \"root\": \"/b\"}", 2, 10, "\"root\" is given twice"},
+        {"a sample path twice", R"({"version": 1, "sample": {"path": "a", "path": "b"}})", 1, 48,
+         "\"path\" is given twice"},
+        {"a code option twice", good + R"("code": {"nullSafe": true, "nullSafe": false}})", 1, 85,
+         "\"nullSafe\" is given twice"},
+        {"a node's edits twice", good + R"("edits": {"/a": {"name": "x"}, "/a": {"type": "T"}}})", 1, 83,
+         "\"/a\" is given twice"},
+        {"an edit field twice", good + R"("edits": {"/a": {"name": "x", "name": "y"}}})", 1, 84,
+         "\"name\" is given twice"},
+        {"a recorded node twice", good + R"("structure": {"nodes": {"": "object", "": "array"}}})", 1, 88,
+         "\"\" is given twice"},
+        {"an object given twice", good + R"("code": {}, "code": {"nullSafe": true}})", 1, 66,
+         "\"code\" is given twice"},
+        {"a NUL in the sample path", R"({"version": 1, "sample": {"path": "a.json\u0000.txt"}})", 1, 35,
+         "\"sample\"'s \"path\" holds a NUL character (\\u0000)"},
+        {"an empty sample path", R"({"version": 1, "sample": {"path": ""}})", 1, 35, "\"sample\"'s \"path\" is empty"},
+        {"UTF-16", std::string("\xFF\xFE{\0}\0", 6), 1, 1,
+         "not a project file: the text is UTF-16LE; a project file is UTF-8"},
+        {"after a byte order mark", "\xEF\xBB\xBF{\"version\": \"1\"}", 1, 13,
+         "\"version\" must be a number, not a string"},
     };
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,6 +208,28 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.column, c.column);
     }
+}
+
+// A byte order mark, as editors on some systems write one, is skipped.
+TEST(ProjectFile, AByteOrderMarkBeforeItIsSkipped)
+{
+    std::string why;
+    const std::string text = ProjectText(AProject(), why).value();
+    ParseError error;
+    const std::optional<Project> read = ReadProject("\xEF\xBB\xBF" + text, error);
+    ASSERT_TRUE(read) << error.message();
+    ExpectSameProject(*read, AProject());
+}
+
+// A project no reader would take is not written: a sample text kept in it may make it too large.
+TEST(ProjectFile, AProjectLargerThanAFileCanBeIsNotWritten)
+{
+    Project project = AProject();
+    project.samplePath.reset();
+    project.sampleText = std::string(Project::kMostFileBytes, ' ');
+    std::string why;
+    EXPECT_FALSE(ProjectText(project, why));
+    EXPECT_EQ(why, "the project is larger than a project file can be (64 MiB)");
 }
 
 StructureRecord RecordOf(const std::string& text)

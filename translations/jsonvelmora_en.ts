@@ -757,10 +757,6 @@ Replace them?</translation>
         <translation>Cannot open %1: %2.</translation>
     </message>
     <message>
-        <source>%1 is larger than a project file can be (1 GiB).</source>
-        <translation>%1 is larger than a project file can be (1 GiB).</translation>
-    </message>
-    <message>
         <source>quit</source>
         <translation>quit</translation>
     </message>
@@ -862,6 +858,18 @@ Replace them?</translation>
     <message>
         <source>Put the caret at the start of a line of the source</source>
         <translation>Put the caret at the start of a line of the source</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a project file can be (%2 MiB).</source>
+        <translation>%1 is larger than a project file can be (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file; a project file is one.</source>
+        <translation>%1 is no regular file; a project file is one.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
+        <translation>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</translation>
     </message>
 </context>
 </TS>

@@ -750,10 +750,6 @@ Replace them?</source>
         <translation>无法打开 %1：%2。</translation>
     </message>
     <message>
-        <source>%1 is larger than a project file can be (1 GiB).</source>
-        <translation>%1 超出了项目文件的大小上限（1 GiB）。</translation>
-    </message>
-    <message>
         <source>quit</source>
         <translation>退出</translation>
     </message>
@@ -854,6 +850,18 @@ Replace them?</source>
     <message>
         <source>Put the caret at the start of a line of the source</source>
         <translation>将光标放到源文本某一行的开头</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a project file can be (%2 MiB).</source>
+        <translation>%1 超出了项目文件的大小上限（%2 MiB）。</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file; a project file is one.</source>
+        <translation>%1 不是普通文件；项目文件必须是普通文件。</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
+        <translation>在尝试过的位置中都找不到项目的示例文件“%1”：%2。</translation>
     </message>
 </context>
 </TS>

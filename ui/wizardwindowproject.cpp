@@ -14,6 +14,7 @@
 #include "structureview.h"
 
 #include "model/nodepointer.h"
+#include "model/projectpaths.h"
 #include "model/rootchoice.h"
 
 #include <QCheckBox>
@@ -29,8 +30,7 @@ namespace {
 
 constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
 
-// Far beyond the project of any document the structure budget lets through.
-constexpr qint64 kMostProjectBytes = qint64{1} << 30;
+constexpr qint64 kMostProjectBytes = static_cast<qint64>(Project::kMostFileBytes);
 
 WizardStep StepNamed(const std::string& name)
 {
@@ -44,17 +44,53 @@ WizardStep StepNamed(const std::string& name)
 // The text of a project file, or nothing with why.
 std::optional<std::string> ReadProjectText(const QString& path, QString& why)
 {
+    const auto tooLarge = [&path] {
+        return WizardWindow::tr("%1 is larger than a project file can be (%2 MiB).")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(kMostProjectBytes >> 20);
+    };
+    // Checked before it is opened: a FIFO would wait for a writer, a device never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        why = WizardWindow::tr("%1 is no regular file; a project file is one.").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    if (info.size() > kMostProjectBytes) {
+        why = tooLarge();
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         why = WizardWindow::tr("Cannot open %1: %2.").arg(QDir::toNativeSeparators(path), file.errorString());
         return std::nullopt;
     }
+    // A file that grew since is stopped at the same size.
     const QByteArray bytes = file.read(kMostProjectBytes + 1);
     if (bytes.size() > kMostProjectBytes) {
-        why = WizardWindow::tr("%1 is larger than a project file can be (1 GiB).").arg(QDir::toNativeSeparators(path));
+        why = tooLarge();
         return std::nullopt;
     }
     return bytes.toStdString();
+}
+
+// The file a project's sample path names: the first of the places it may
+// start from that has it (one place: that one). Empty, with why, when none has.
+QString FindProjectSample(const QString& project, const std::string& samplePath, QString& why)
+{
+    const std::vector<std::string> files = ProjectSampleFiles(ToStdString(project), samplePath);
+    QStringList tried;
+    for (const std::string& file : files) {
+        const QString name = ToQString(file);
+        if (QFileInfo::exists(name))
+            return name;
+        tried.append(QDir::toNativeSeparators(name));
+    }
+    // Its reading says why the one file cannot be read.
+    if (files.size() == 1)
+        return ToQString(files.front());
+    why = WizardWindow::tr("The project's sample \"%1\" is in none of the places tried: %2.")
+              .arg(ToQString(samplePath), tried.join(QStringLiteral(", ")));
+    return QString();
 }
 
 }  // namespace
@@ -135,7 +171,7 @@ Project WizardWindow::currentProject(const QString& path) const
 {
     Project project;
     if (!m_sampleFile.isEmpty())
-        project.samplePath = ToStdString(QFileInfo(path).absoluteDir().relativeFilePath(m_sampleFile));
+        project.samplePath = ProjectSamplePath(ToStdString(path), ToStdString(m_sampleFile));
     else
         project.sampleText = m_sourcePanel->editor->utf8Text();
     project.root = rootPointer();
@@ -203,10 +239,10 @@ void WizardWindow::openProject(const QString& path)
         QString sampleFile;
         std::optional<QString> sample;
         if (project && project->samplePath) {
-            sampleFile = QFileInfo(path).absoluteDir().filePath(ToQString(*project->samplePath));
+            sampleFile = FindProjectSample(path, *project->samplePath, why);
             QString unreadable;
-            sample = ReadJsonFile(sampleFile, unreadable);
-            if (!sample)
+            sample = sampleFile.isEmpty() ? std::nullopt : ReadJsonFile(sampleFile, unreadable);
+            if (!sample && !sampleFile.isEmpty())
                 why = tr("The project's sample cannot be read. %1").arg(unreadable);
         } else if (project) {
             sample = ToQString(*project->sampleText);

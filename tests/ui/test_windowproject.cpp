@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +34,14 @@ void Write(const QString& path, const QByteArray& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// The window's error messages go to errors instead of a dialog.
+void CatchErrors(WizardHarness& wizard, QStringList& errors)
+{
+    wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
+        errors.append(text);
+    };
 }
 
 // The lines the converter prints for these arguments.
@@ -167,9 +176,7 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         SCOPED_TRACE(c.name);
         WizardHarness wizard;
         QStringList errors;
-        wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
-            errors.append(text);
-        };
+        CatchErrors(wizard, errors);
         editResponse(wizard);
         Write(path("bad.jvproject"), c.text);
         wizard.window().openProject(path("bad.jvproject"));
@@ -182,6 +189,70 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         EXPECT_EQ(wizard.step(), WizardStep::Naming);
         EXPECT_EQ(wizard.cell(1, 1), "meta");
         EXPECT_TRUE(wizard.unsavedQuestions.isEmpty()) << "nothing was about to go";
+    }
+}
+
+// Saved through a symbolic link to its folder, a project names its sample so
+// that it opens through the folder itself; where the sample is in none of the
+// places its path may start from, each is named.
+TEST_F(WindowProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("real/projects")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("data")));
+    ASSERT_TRUE(QFile::link(path("real/projects"), path("link")));
+    Write(path("data/a.json"), kResponse);
+    WizardHarness saving;
+    saving.window().openJsonFile(path("data/a.json"));
+    saving.projectAnswer = path("link/p.jvproject");
+    saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile saved(path("real/projects/p.jvproject"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains(R"("path": "../../data/a.json")"));
+
+    const struct {
+        const char* project;
+        QString error;  // none: the sample opens; else the text stays as it was
+    } cases[] = {
+        {"real/projects/p.jvproject", QString()},
+        {"link/p.jvproject", QString()},
+        {"link/gone.jvproject", "The project's sample \"../gone.json\" is in none of the places tried: " +
+                                    QDir::toNativeSeparators(path("real/gone.json")) + ", " +
+                                    QDir::toNativeSeparators(path("gone.json")) + "."},
+    };
+    Write(path("real/projects/gone.jvproject"), R"({"version": 1, "sample": {"path": "../gone.json"}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        WizardHarness opened;
+        QStringList errors;
+        CatchErrors(opened, errors);
+        const std::string before = opened.source()->utf8Text();
+        opened.window().openProject(path(c.project));
+        EXPECT_EQ(errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
+        EXPECT_EQ(opened.source()->utf8Text(), c.error.isEmpty() ? kResponse : before);
+    }
+}
+
+// A project file is a small regular file: a FIFO is refused before it is opened
+// (which would wait for a writer), a file over 64 MiB before it is read.
+TEST_F(WindowProject, OnlyASmallRegularFileOpensAsAProject)
+{
+    ASSERT_EQ(mkfifo(local("fifo.jvproject").c_str(), 0600), 0);
+    Write(path("large.jvproject"), "{}");
+    ASSERT_TRUE(QFile::resize(path("large.jvproject"), (qint64{64} << 20) + 1));
+    const struct {
+        const char* project;
+        QString error;
+    } cases[] = {
+        {"fifo.jvproject", "%1 is no regular file; a project file is one."},
+        {"large.jvproject", "%1 is larger than a project file can be (64 MiB)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        WizardHarness wizard;
+        QStringList errors;
+        CatchErrors(wizard, errors);
+        wizard.window().openProject(path(c.project));
+        EXPECT_EQ(errors, QStringList{c.error.arg(QDir::toNativeSeparators(path(c.project)))});
     }
 }
 
