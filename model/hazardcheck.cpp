@@ -27,6 +27,10 @@ namespace {
 using PropertyNames = NameSet<SetterNameRule>;
 using ExactNames = NameSet<ExactNameRule>;
 
+// The most fixes of the facts a type can take: an integer widened, then made
+// NSNumber for nulls, then id for other kinds.
+constexpr int kWritableTypeSteps = 4;
+
 bool IsDictionaryType(std::string_view type)
 {
     return type == "NSDictionary" || type == "NSMutableDictionary";
@@ -245,17 +249,54 @@ private:
             // yet is judged as its fix.
             const JsonTreeTag& tag = *member->tag;
             checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
-            if (m_toDictionary && type == tag.GeneratedType.view() && !WritesBackAsJSON(tag, type))
-                add(*member, HazardKind::WriteBackType, HazardField::Type,
-                    "the write-back cannot write a " + Quoted(type) + " member as JSON: " +
-                        (IsObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
-                                                   : "it knows no NSNumber for the type"),
-                    KindDefaultType(tag));
+            if (m_toDictionary && type == tag.GeneratedType.view() && !WritesBackAsJSON(tag, type)) {
+                if (type == "id")
+                    m_idMembers.push_back(member);
+                else
+                    addWriteBackType(*member, type, KindDefaultType(tag));
+            }
             if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
         if (m_repeatedKeys.Any())
             checkRepeatedKeys(members, classStart);
+        // An id member is judged once the values of the repeated keys are known:
+        // where they are of kinds only id holds, id is what the write-back needs.
+        for (const StructureNode* member : m_idMembers) {
+            std::string fix = writableType(*member->tag);
+            if (fix != "id")
+                addWriteBackType(*member, "id", std::move(fix));
+        }
+        m_idMembers.clear();
+    }
+
+    void addWriteBackType(const StructureNode& member, std::string_view type, std::string fix)
+    {
+        const JsonTreeTag& tag = *member.tag;
+        add(member, HazardKind::WriteBackType, HazardField::Type,
+            "the write-back cannot write a " + Quoted(type) + " member as JSON: " +
+                (IsObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
+                                           : "it knows no NSNumber for the type"),
+            std::move(fix));
+    }
+
+    // The type of the member's kind as the facts of its values fix it (a number
+    // null in some items becomes NSNumber; values of several kinds make it id),
+    // so that the write-back's fix and the facts' agree. Each fix gives a type
+    // that holds more, so a few steps reach the end.
+    std::string writableType(const JsonTreeTag& tag) const
+    {
+        std::string type = KindDefaultType(tag);
+        const PlaceFacts* repeated = m_repeatedKeys.ValuesOf(tag.Key);
+        for (int step = 0; step < kWritableTypeSteps; ++step) {
+            const std::optional<Hazard> hazard = repeated != nullptr
+                                                     ? RepeatedKeyHazard(tag, *repeated, type, m_nullSafe)
+                                                     : MemberFactHazard(tag, type, m_nullSafe);
+            if (!hazard || hazard->field != HazardField::Type || hazard->fix.empty() || hazard->fix == type)
+                break;
+            type = hazard->fix;
+        }
+        return type;
     }
 
     // The members whose key repeats with values of kinds their type does not
@@ -531,6 +572,7 @@ private:
     ExactNames m_identifierStems;                       // the keys that name array locals and cannot change
     ExactNames m_stems;                                 // the array locals' stems so far, as fixed
     RepeatedKeys m_repeatedKeys;                        // the class's keys that repeat where there are no facts
+    std::vector<const StructureNode*> m_idMembers;      // the class's id members the write-back has to judge
     std::unordered_map<std::string, int> m_nextNumber;  // per base, the number the class's next fix tries
     std::unordered_map<std::string, int> m_nextClassNumber;  // the same for class names
 };
