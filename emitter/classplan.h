@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +90,18 @@ struct PlannedClass {
     std::size_t holder = kNoHolder;  // the class of which node is a member, by index; none for the root
 };
 
+// The planned classes from last to first, as a range-for reads them. Reverse
+// iterators rather than a ranges view, which clang 14 cannot compile against
+// libstdc++ 12.
+struct ReversedClasses {
+    std::vector<PlannedClass>::const_reverse_iterator first;
+    std::vector<PlannedClass>::const_reverse_iterator last;
+
+    auto begin() const { return first; }
+    auto end() const { return last; }
+    const PlannedClass& front() const { return *first; }
+};
+
 // The classes of the tree below root, root's first.
 class ClassPlan {
 public:
@@ -103,7 +114,7 @@ public:
     const PlannedClass& operator[](std::size_t index) const { return m_classes[index]; }
     // The texts list the classes in the reverse order: each class is put in
     // front of all generated before it, so a class comes before its holder.
-    auto Listed() const { return m_classes | std::views::reverse; }
+    ReversedClasses Listed() const { return {m_classes.rbegin(), m_classes.rend()}; }
     // Whether any class has a member: only the root can have none then.
     bool AnyMember() const;
 

@@ -112,7 +112,9 @@ public:
     constexpr std::span<const TemplateHole> Holes() const { return {m_holes.data(), m_count}; }
 
 private:
-    static consteval std::array<std::string_view, N> SplitNames(std::string_view names)
+    // constexpr, not consteval: only the consteval constructor calls it, and
+    // clang 14 does not take a consteval call on that constructor's parameter.
+    static constexpr std::array<std::string_view, N> SplitNames(std::string_view names)
     {
         std::array<std::string_view, N> listed{};
         std::size_t count = 0;

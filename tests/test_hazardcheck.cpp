@@ -639,8 +639,9 @@ TEST(ApplyFixes, LeavesNoHazardKeepsKeysAndIsStable)
     }
 }
 
-// After every fix, with or without null-safe initializers, no hazard names a
-// fix: what is left is what no edit can help.
+// After every fix, with or without null-safe initializers and the write-back,
+// no hazard names a fix: what is left is what no edit can help. The write-back's
+// fix of an id member and the facts' fix to id must agree.
 TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
 {
     const std::vector<std::string> documents = {
@@ -649,16 +650,20 @@ TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
         R"({"a":1,"a":"s","a":{"b":1},"a":[1],"items":[{"a":1},[{"a":2}],null]})",
         R"({"!":1,"":2,"_":3,"__":4,"a":5,"_a":6,"new_view":"v","static_assert":7,"MP_MAX":{"x":1}})",
         R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}]})",
+        R"({"e":[],"e":{},"n":1,"n":"x"})",
+        R"({"a":[{"e":[],"v":null},{"e":{},"v":1},{"v":"s"}]})",
     };
-    for (const CodeFormats formats : {CodeFormats{}, CodeFormats{true, true, true}}) {
+    const CodeFormats writeBack{false, false, false, false, true};
+    const CodeFormats nullSafeWriteBack{true, true, true, false, true};
+    for (const CodeFormats formats : {CodeFormats{}, CodeFormats{true, true, true}, writeBack, nullSafeWriteBack}) {
         for (const std::string& json : documents) {
             const Walked walked(json);
             ApplyFixes(*walked.root(), formats);
             const HazardReport report = CheckHazards(*walked.root(), formats);
             for (std::size_t i = 0; i < report.Size(); ++i) {
                 EXPECT_EQ(report.HazardAt(i).fix, "")
-                    << json << " null-safe " << formats.NullSafe << ": " << NodePointer(report.NodeAt(i)) << " "
-                    << report.HazardAt(i).reason;
+                    << json << " null-safe " << formats.NullSafe << " write-back " << formats.ToDictionary << ": "
+                    << NodePointer(report.NodeAt(i)) << " " << report.HazardAt(i).reason;
             }
             EXPECT_EQ(ScalarsWithObjectStorage(walked.tree()), std::vector<std::string>{}) << json;
         }

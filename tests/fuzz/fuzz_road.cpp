@@ -1,18 +1,22 @@
-// libFuzzer target: any bytes go the whole road a conversion takes, once with
-// first items and once with every item read. A rejected text must come with a
-// reason; an accepted one is walked, every node that can be the root (an object
-// or an array of objects) is tried as the root, checked for hazards (with and
-// without null-safe initializers, in turn), and code is generated with every
-// option, then again with every fix applied, after which no hazard may still
-// name a fix. The edits made under every root must show again after a second
-// parse. The bytes are also classified for colouring.
+// libFuzzer target: any bytes go the whole road a conversion takes. The first
+// two bytes choose the options (see RoadOptions), the rest is the text. A
+// rejected text must come with a reason; an accepted one is walked, every node
+// that can be the root (an object or an array of objects) is tried as the root,
+// given the naming style when chosen, checked for hazards and its code
+// generated, then, with fix chosen, every fix is applied, after which no hazard
+// may still name a fix, and the code is generated again. The edits made under
+// every root must show again after a second parse. The text is also classified
+// for colouring.
 #include "emitter/conversion.h"
 #include "model/jsontokenkinds.h"
+#include "model/namingstyle.h"
 #include "model/nodepointer.h"
 #include "model/rootchoice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,37 +49,72 @@ std::vector<std::string> Roots(const Conversion& conversion)
     return roots;
 }
 
-void Road(const std::uint8_t* data, std::size_t size, bool allItems)
+// What the option bytes choose: each code option, the fixes, reading every
+// item, and the naming style with its parts, one bit each.
+struct RoadOptions {
+    CodeFormats formats;
+    bool fix = false;
+    bool allItems = false;
+    std::optional<NamingStyle> style;
+};
+
+// Byte 0: bit 0 autosynthesize, 1 declare ivars, 2 null-safe, 3 modern, 4
+// write-back to a dictionary, 5 value semantics, 6 fix, 7 all items. Byte 1:
+// bit 0 camel names, 1 copy storage, 2 the class prefix "XY"; the style is
+// applied when any of them is set. A missing byte chooses nothing.
+RoadOptions ReadOptions(const std::uint8_t* data, std::size_t size)
 {
+    const auto bit = [&](std::size_t byte, int number) { return byte < size && ((data[byte] >> number) & 1) != 0; };
+    RoadOptions options;
+    options.formats = {bit(0, 0), bit(0, 1), bit(0, 2), bit(0, 3), bit(0, 4), bit(0, 5)};
+    options.fix = bit(0, 6);
+    options.allItems = bit(0, 7);
+    if (bit(1, 0) || bit(1, 1) || bit(1, 2))
+        options.style = NamingStyle{bit(1, 0), bit(1, 2) ? "XY" : "", bit(1, 1)};
+    return options;
+}
+
+// The style's edits on the chosen tree; refused only with a reason.
+void ApplyStyle(Conversion& conversion, const NamingStyle& style)
+{
+    std::string why;
+    if (!conversion.ApplyStyle(style, why) && why.empty())
+        std::abort();
+}
+
+void Road(const RoadOptions& options, std::string text)
+{
+    const std::size_t size = text.size();
     Conversion conversion;
-    conversion.SetAllItems(allItems);
-    conversion.SetText(std::string(reinterpret_cast<const char*>(data), size));
+    conversion.SetAllItems(options.allItems);
+    conversion.SetCodeOptions(options.formats);
+    conversion.SetText(std::move(text));
     if (!conversion.Parse()) {
         const std::optional<ParseError>& fault = conversion.ParseFault();
         if (!fault || fault->reason.empty() || fault->offset > size)
             std::abort();
         return;
     }
-    int round = 0;
     for (const std::string& root : Roots(conversion)) {
         if (conversion.ChooseRoot(root))
             std::abort();
-        const CodeFormats formats{true, true, (++round % 2) == 0};
-        conversion.SetCodeOptions({true, true, true});
+        if (options.style)
+            ApplyStyle(conversion, *options.style);
         LineList header;
         LineList source;
-        conversion.GenerateCode(header, source);
-        conversion.SetCodeOptions(formats);
         conversion.Hazards();
-        conversion.ApplyFixes();
-        if (NamesAFix(conversion.Hazards()))
-            std::abort();
         conversion.GenerateCode(header, source);
+        if (options.fix) {
+            conversion.ApplyFixes();
+            if (NamesAFix(conversion.Hazards()))
+                std::abort();
+            conversion.GenerateCode(header, source);
+        }
         if (header.empty() || source.empty())
             std::abort();
         conversion.SetEdit(root, TagField::Name, "edited");
     }
-    // Every edit, the fixes' among them, shows again after a second parse.
+    // Every edit, the fixes' and the style's among them, shows again after a second parse.
     conversion.Parse();
     for (const std::string& root : Roots(conversion)) {
         const std::optional<std::string>& name = conversion.Edits().Find(root, TagField::Name);
@@ -90,9 +129,11 @@ void Road(const std::uint8_t* data, std::size_t size, bool allItems)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Road(data, size, false);
-    Road(data, size, true);
-    std::vector<JsonTokenKind> kinds(size);
-    ClassifyJsonText(std::string_view(reinterpret_cast<const char*>(data), size), kinds);
+    constexpr std::size_t kOptionBytes = 2;
+    const std::size_t optionBytes = std::min(size, kOptionBytes);
+    const std::string_view text(reinterpret_cast<const char*>(data) + optionBytes, size - optionBytes);
+    Road(ReadOptions(data, size), std::string(text));
+    std::vector<JsonTokenKind> kinds(text.size());
+    ClassifyJsonText(text, kinds);
     return 0;
 }
