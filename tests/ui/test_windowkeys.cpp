@@ -473,10 +473,11 @@ TEST(WindowKeys, TheCodeOptionsTickByTheirMnemonicsWithTheFindBarOpen)
         SCOPED_TRACE(name);
         // A mnemonic clicks a box a moment after the key, as a click it shows.
         const bool before = box->isChecked();
+        const auto ticked = [box] { return box->isChecked(); };
         wizard.press(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
-        QTRY_COMPARE(box->isChecked(), !before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked() != before; }, 1000));
         wizard.press(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
-        QTRY_COMPARE(box->isChecked(), before);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked() == before; }, 1000));
     }
 }
 

@@ -205,6 +205,7 @@ TEST(Looks, TheGridsTypeAndStorageCellsShowTheirWholeTextInEitherLanguage)
         wizard.next();
         ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
         wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
         QCoreApplication::processEvents();
         QTableView* grid = wizard.grid();
         const QAbstractItemModel* model = grid->model();
