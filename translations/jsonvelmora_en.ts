@@ -149,10 +149,6 @@
         <translation>Write &amp;back to dictionaries</translation>
     </message>
     <message>
-        <source>&amp;Value semantics</source>
-        <translation>&amp;Value semantics</translation>
-    </message>
-    <message>
         <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
         <translation>Annotate the header for Swift: nullable members, lightweight generics, instancetype</translation>
     </message>
@@ -163,6 +159,10 @@
     <message>
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue semantics</source>
+        <translation>Val&amp;ue semantics</translation>
     </message>
 </context>
 <context>
@@ -259,13 +259,6 @@
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
-    </message>
-</context>
-<context>
-    <name>NameTypeGrid</name>
-    <message>
-        <source>Choose a node in the tree to edit its members</source>
-        <translation>Choose a node in the tree to edit its members</translation>
     </message>
 </context>
 <context>
@@ -870,6 +863,13 @@ Replace them?</translation>
     <message>
         <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
         <translation>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
+        <translation>
+            <numerusform>The structure changed since the project was saved (%n change); the Structure step lists it.</numerusform>
+            <numerusform>The structure changed since the project was saved (%n changes); the Structure step lists them.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -149,10 +149,6 @@
         <translation>写回字典(&amp;B)</translation>
     </message>
     <message>
-        <source>&amp;Value semantics</source>
-        <translation>值语义(&amp;V)</translation>
-    </message>
-    <message>
         <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
         <translation>为 Swift 标注头文件：可空成员、轻量泛型、instancetype</translation>
     </message>
@@ -163,6 +159,10 @@
     <message>
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue semantics</source>
+        <translation>值语义(&amp;U)</translation>
     </message>
 </context>
 <context>
@@ -253,13 +253,6 @@
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>文本不是有效的 UTF-8</translation>
-    </message>
-</context>
-<context>
-    <name>NameTypeGrid</name>
-    <message>
-        <source>Choose a node in the tree to edit its members</source>
-        <translation>在树中选择一个节点以编辑其成员</translation>
     </message>
 </context>
 <context>
@@ -862,6 +855,12 @@ Replace them?</source>
     <message>
         <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
         <translation>在尝试过的位置中都找不到项目的示例文件“%1”：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
+        <translation>
+            <numerusform>自项目保存以来结构已改变（%n 处）；“JSON结构预览”一步列出了这些改变。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,16 @@ CodeFilePair::CodeFilePair(const QString& folder, std::string_view rootClass)
 {
 }
 
+std::string CodeFilePair::HeaderText(const LineList& header)
+{
+    return FileText(HeaderFileLines(header));
+}
+
+std::string CodeFilePair::SourceText(const LineList& source, std::string_view rootClass)
+{
+    return FileText(SourceFileLines(source, rootClass));
+}
+
 QStringList CodeFilePair::Existing() const
 {
     QStringList existing;
@@ -33,8 +43,8 @@ QStringList CodeFilePair::Existing() const
 bool CodeFilePair::Write(const LineList& header, const LineList& source, QString& why) const
 {
     const std::array<std::pair<QString, std::string>, 2> texts{{
-        {m_header, FileText(HeaderFileLines(header))},
-        {m_source, FileText(SourceFileLines(source, m_rootClass))},
+        {m_header, HeaderText(header)},
+        {m_source, SourceText(source, m_rootClass)},
     }};
     std::array<std::unique_ptr<QSaveFile>, 2> files;
     for (std::size_t i = 0; i < texts.size(); ++i) {

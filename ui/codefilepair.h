@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <string_view>
 
 // The header and implementation files of generated code in one folder, named
@@ -15,6 +16,10 @@ public:
 
     QString HeaderPath() const { return m_header; }
     QString SourcePath() const { return m_source; }
+    // The texts Write writes, which Copy also copies: the import lines, a blank
+    // line, then the code, every line ended by a line feed.
+    static std::string HeaderText(const LineList& header);
+    static std::string SourceText(const LineList& source, std::string_view rootClass);
     // Those of the two files that exist already.
     QStringList Existing() const;
     // Writes each text as a file of its own (its import lines first). Both are

@@ -63,7 +63,7 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
       nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
       modernBox(Named(new QCheckBox(tr("Modern &Objective-C"), optionsBar), ObjectName::modernBox)),
       toDictionaryBox(Named(new QCheckBox(tr("Write &back to dictionaries"), optionsBar), ObjectName::toDictionaryBox)),
-      valueSemanticsBox(Named(new QCheckBox(tr("&Value semantics"), optionsBar), ObjectName::valueSemanticsBox)),
+      valueSemanticsBox(Named(new QCheckBox(tr("Val&ue semantics"), optionsBar), ObjectName::valueSemanticsBox)),
       hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
       headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),

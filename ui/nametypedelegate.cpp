@@ -32,20 +32,16 @@ void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const Q
     painter->restore();
 }
 
-void PaintAsLineEdit(QPainter* painter, const QStyleOptionViewItem& option, const QString& text)
+QStyleOptionFrame LineEditLook(const QStyleOptionViewItem& option)
 {
     QStyleOptionFrame frame;
     frame.QStyleOption::operator=(option);
     frame.state = (option.state & QStyle::State_Enabled) | QStyle::State_Sunken;
     frame.lineWidth = 1;
-    QStyle* style = StyleOf(option);
-    style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
-    const QRect textRect =
-        style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
-    DrawCellText(painter, option, textRect, text);
+    return frame;
 }
 
-void PaintAsComboBox(QPainter* painter, const QStyleOptionViewItem& option, const QString& text)
+QStyleOptionComboBox ComboBoxLook(const QStyleOptionViewItem& option, const QString& text)
 {
     QStyleOptionComboBox combo;
     combo.QStyleOption::operator=(option);
@@ -53,13 +49,33 @@ void PaintAsComboBox(QPainter* painter, const QStyleOptionViewItem& option, cons
     combo.editable = true;
     combo.frame = true;
     combo.currentText = text;
+    return combo;
+}
+
+// The part of a cell its editor's look leaves to the text, a little in from its edges.
+QRect FieldOf(const QStyleOptionViewItem& option, int column)
+{
     QStyle* style = StyleOf(option);
-    style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
-    // Styles leave the text of an editable combo to its line edit, so it is drawn here.
-    const QRect textRect =
-        style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget)
-            .adjusted(2, 0, -2, 0);
-    DrawCellText(painter, option, textRect, text);
+    if (column == NameTypeModel::GeneratedName) {
+        const QStyleOptionFrame frame = LineEditLook(option);
+        return style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
+    }
+    const QStyleOptionComboBox combo = ComboBoxLook(option, QString());
+    return style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget)
+        .adjusted(2, 0, -2, 0);
+}
+
+// Styles leave the text of an editable combo to its line edit, so the text is drawn here.
+void PaintEditorLook(QPainter* painter, const QStyleOptionViewItem& option, int column, const QString& text)
+{
+    QStyle* style = StyleOf(option);
+    if (column == NameTypeModel::GeneratedName) {
+        const QStyleOptionFrame frame = LineEditLook(option);
+        style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
+    } else {
+        const QStyleOptionComboBox combo = ComboBoxLook(option, text);
+        style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
+    }
 }
 
 // A type cell's editor: its value changes only when an entry is picked from its
@@ -96,19 +112,11 @@ void PaintCurrentFrame(QPainter* painter, const QStyleOptionViewItem& option)
     painter->restore();
 }
 
-// A cell that needs attention gets the model's tint over it and its icon at the
-// right end, where the editor's look leaves room for neither otherwise.
-void PaintHazardMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, int rightMargin)
-{
-    const QVariant tint = index.data(Qt::BackgroundRole);
-    if (!tint.isValid())
-        return;
-    painter->fillRect(option.rect, tint.value<QColor>());
-    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-    const int side = std::min(14, option.rect.height() - 4);
-    icon.paint(painter,
-               QRect(option.rect.right() - rightMargin - side, option.rect.center().y() - side / 2, side, side));
-}
+// The hazard icon's side and the room between it and the text.
+constexpr int kIconSide = 14;
+constexpr int kIconGap = 3;
+// The width a type cell is measured at: its text's room grows with the cell, one for one.
+constexpr int kProbeWidth = 400;
 
 QString EditorText(const QWidget* editor)
 {
@@ -165,20 +173,47 @@ void NameTypeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     editor->setGeometry(option.rect);
 }
 
+NameTypeDelegate::CellPlaces NameTypeDelegate::places(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const QRect field = FieldOf(option, index.column());
+    if (!index.data(Qt::BackgroundRole).isValid())
+        return {field, QRect()};
+    const int side = std::min(kIconSide, option.rect.height() - 4);
+    const QRect icon(field.right() + 1 - side, option.rect.center().y() - side / 2, side, side);
+    QRect text = field;
+    text.setRight(icon.left() - 1 - kIconGap);
+    return {text, icon};
+}
+
+QSize NameTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QSize plain = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() != NameTypeModel::GeneratedType && index.column() != NameTypeModel::StorageType)
+        return plain;
+    QStyleOptionViewItem probe(option);
+    probe.rect = QRect(0, 0, kProbeWidth, std::max(plain.height(), kIconSide + 4));
+    const int around = kProbeWidth - places(probe, index).text.width();
+    const int text = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    return {std::max(plain.width(), text + around), plain.height()};
+}
+
 void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     switch (index.column()) {
     case NameTypeModel::GeneratedName:
-        PaintAsLineEdit(painter, option, text);
-        PaintHazardMark(painter, option, index, 4);
-        break;
     case NameTypeModel::GeneratedType:
-    case NameTypeModel::StorageType:
-        PaintAsComboBox(painter, option, text);
-        // Left of the combo's arrow.
-        PaintHazardMark(painter, option, index, 20);
+    case NameTypeModel::StorageType: {
+        PaintEditorLook(painter, option, index.column(), text);
+        // A cell that needs attention gets the model's tint over it and its icon after the text.
+        if (const QVariant tint = index.data(Qt::BackgroundRole); tint.isValid())
+            painter->fillRect(option.rect, tint.value<QColor>());
+        const CellPlaces at = places(option, index);
+        DrawCellText(painter, option, at.text, text);
+        if (!at.icon.isNull())
+            index.data(Qt::DecorationRole).value<QIcon>().paint(painter, at.icon);
         break;
+    }
     default: {
         // The style's own focus mark would differ from the other columns' frame.
         QStyleOptionViewItem unframed(option);

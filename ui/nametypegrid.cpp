@@ -1,13 +1,9 @@
 #include "nametypegrid.h"
 
-#include "named.h"
-#include "objectnames.h"
-
 #include "nametypemodel.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -19,15 +15,8 @@ constexpr int kLeastNameWidth = 80;
 
 }  // namespace
 
-NameTypeGrid::NameTypeGrid(QWidget* parent)
-    : QTableView(parent),
-      m_placeholder(Named(new QLabel(tr("Choose a node in the tree to edit its members"), viewport()),
-                          ObjectName::gridPlaceholder))
+NameTypeGrid::NameTypeGrid(QWidget* parent) : QTableView(parent)
 {
-    m_placeholder->setAlignment(Qt::AlignCenter);
-    m_placeholder->setWordWrap(true);
-    m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_placeholder->setForegroundRole(QPalette::PlaceholderText);
     static_assert(kColumns == NameTypeModel::ColumnCount);
     horizontalHeader()->setStretchLastSection(false);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &NameTypeGrid::keepUserWidth);
@@ -36,15 +25,11 @@ NameTypeGrid::NameTypeGrid(QWidget* parent)
 void NameTypeGrid::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
-    connect(model, &QAbstractItemModel::modelReset, this, &NameTypeGrid::followRows);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &NameTypeGrid::followRows);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &NameTypeGrid::followRows);
-    followRows();
-}
-
-void NameTypeGrid::followRows()
-{
-    m_placeholder->setVisible(model() == nullptr || model()->rowCount() == 0);
+    connect(model, &QAbstractItemModel::modelReset, this, &NameTypeGrid::fitColumns);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &NameTypeGrid::fitColumns);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &NameTypeGrid::fitColumns);
+    // An edit or a hazard's icon can widen a type or storage cell.
+    connect(model, &QAbstractItemModel::dataChanged, this, &NameTypeGrid::fitColumns);
     fitColumns();
 }
 
@@ -114,12 +99,6 @@ void NameTypeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     // The delegate has committed the text; closed, the focus is back on the grid.
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
     focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
-}
-
-void NameTypeGrid::resizeEvent(QResizeEvent* event)
-{
-    QTableView::resizeEvent(event);
-    m_placeholder->setGeometry(viewport()->rect().adjusted(8, 8, -8, -8));
 }
 
 // Also when a scroll bar comes or goes: the columns end at the viewport's edge.

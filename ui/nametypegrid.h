@@ -4,12 +4,10 @@
 
 #include <array>
 
-class QLabel;
-
 // The name and type grid. It is one stop of the window's tab chain: Tab and
 // Shift+Tab walk its cells and leave it after the last cell or before the first,
 // also out of an open editor, which they commit. Arrows move between cells
-// without opening an editor. While it has no rows it says how to fill it.
+// without opening an editor.
 // The type and storage columns fit their contents and the two name columns
 // share the rest of the width, except a column the user gave a width: that
 // keeps it, also through later rows.
@@ -20,17 +18,14 @@ public:
     explicit NameTypeGrid(QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
-    QLabel* Placeholder() const { return m_placeholder; }
 
 protected:
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
     bool atEnd(bool next) const;
-    void followRows();
     void fitColumns();
     void keepUserWidth(int column, int oldWidth, int newWidth);
 
@@ -38,6 +33,4 @@ private:
     // The widths the user gave columns by dragging; 0 for a column fitted.
     std::array<int, kColumns> m_userWidths{};
     bool m_fitting = false;  // the grid itself is setting widths
-
-    QLabel* m_placeholder;
 };

@@ -26,6 +26,7 @@ inline constexpr char stepList[] = "stepList";
 inline constexpr char stepPanels[] = "stepPanels";
 inline constexpr char stepFailureLine[] = "stepFailureLine";
 inline constexpr char statusLine[] = "statusLine";
+inline constexpr char driftNote[] = "driftNote";
 inline constexpr char previousButton[] = "previousButton";
 inline constexpr char nextButton[] = "nextButton";
 
@@ -78,7 +79,6 @@ inline constexpr char dropStaleEditsButton[] = "dropStaleEditsButton";
 inline constexpr char fixAllButton[] = "fixAllButton";
 inline constexpr char nameTypeGrid[] = "nameTypeGrid";
 inline constexpr char nameTypeHeader[] = "nameTypeHeader";
-inline constexpr char gridPlaceholder[] = "gridPlaceholder";
 inline constexpr char fixMenu[] = "fixMenu";
 inline constexpr char styleButton[] = "styleButton";
 inline constexpr char styleAction[] = "styleAction";

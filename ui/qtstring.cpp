@@ -30,11 +30,6 @@ void JoinUtf8(const LineList& lines, std::string& text)
     }
 }
 
-QString JoinedLines(const LineList& lines)
-{
-    return ToQString(JoinedUtf8(lines));
-}
-
 QByteArray ToUtf8Bytes(const QString& text)
 {
     return text.toUtf8();

@@ -61,6 +61,11 @@ SourcePanel::SourcePanel(QWidget* parent)
     // The box is the user's alone; the note says when the text holds wrapping off.
     connect(wordWrapBox, &QCheckBox::toggled, editor, &JsonSourceEdit::setWordWrap);
     connect(editor, &JsonSourceEdit::wrapHeldOffChanged, this, &SourcePanel::showWrapHeld);
+    // Wrap is held off before a big paste goes in: the size is said once it is in, and as it changes.
+    connect(editor, &QsciScintilla::textChanged, this, [this] {
+        if (editor->wrapHeldOff())
+            sayWrapHeldSize();
+    });
     wrapHeldNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     wrapHeldNote->setWordWrap(true);
     wrapHeldNote->hide();
@@ -93,10 +98,15 @@ void SourcePanel::showParseFault(const QString& reason, std::size_t line, std::s
 
 void SourcePanel::showWrapHeld(bool heldOff)
 {
+    sayWrapHeldSize();
+    wrapHeldNote->setVisible(heldOff);
+}
+
+void SourcePanel::sayWrapHeldSize()
+{
     const double megabytes = static_cast<double>(editor->length()) / (1024 * 1024);
     wrapHeldNote->setText(QCoreApplication::translate("SourcePanel",
                                                       "Word wrap is paused for this text: to wrap, the memo lays out "
                                                       "all %1 MB of it at once. It comes back for a text under 1 MB.")
                               .arg(megabytes, 0, 'f', 1));
-    wrapHeldNote->setVisible(heldOff);
 }

@@ -31,4 +31,6 @@ public:
 
 private:
     void showWrapHeld(bool heldOff);
+    // The note's text for the text's size now.
+    void sayWrapHeldSize();
 };

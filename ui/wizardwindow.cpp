@@ -116,6 +116,7 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_codePanel(new GeneratedCodePanel(m_stepPanels)),
       m_failureLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
       m_statusLine(Named(new QLabel(this), ObjectName::statusLine)),
+      m_driftNote(Named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftNote)),
       m_previousButton(Named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(Named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
@@ -150,6 +151,9 @@ WizardWindow::WizardWindow(QWidget* parent)
     m_statusLine->setTextFormat(Qt::PlainText);
     m_statusLine->hide();
     buttons->addWidget(m_statusLine, 1);
+    m_driftNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_driftNote->hide();
+    buttons->addWidget(m_driftNote, 1);
     buttons->addStretch(1);
     buttons->addWidget(m_previousButton);
     buttons->addWidget(m_nextButton);
@@ -181,10 +185,14 @@ WizardWindow::WizardWindow(QWidget* parent)
         if (m_sourcePanel->editor->length() == 0)
             m_sourcePanel->reformattedNote->hide();
         // Changed by the user, the text is no longer the file's.
-        if (!m_loadingText && !m_sampleFile.isEmpty()) {
+        const bool leftFile = !m_loadingText && !m_sampleFile.isEmpty();
+        if (leftFile)
             m_sampleFile.clear();
+        // Any other text than the project's, typed or opened, is a change the project does not hold.
+        const bool firstChange = !m_sourceChanged;
+        m_sourceChanged = true;
+        if (leftFile || firstChange)
             showTitle();
-        }
     });
     m_sourcePanel->editor->mayReplaceText = [this] { return replaceSourceText(tr("paste")); };
     connect(structureTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WizardWindow::chooseRoot);
@@ -217,13 +225,7 @@ WizardWindow::WizardWindow(QWidget* parent)
     connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
         guarded([this, checked] {
             m_conversion->SetAllItems(checked);
-            const std::string chosen = m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : std::string();
-            const bool hadChoice = m_rootCandidate != nullptr;
             parseAndShowStructure();
-            // The node chosen stays chosen when the document read anew still has it.
-            std::string why;
-            if (const StructureNode* node = hadChoice ? m_conversion->FindNode(chosen, why) : nullptr)
-                m_structurePanel->tree->setCurrentIndex(m_structureModel.IndexOf(node));
             showTitle();
         });
     });
@@ -319,6 +321,7 @@ void WizardWindow::enterStep(WizardStep step)
     m_stepPanels->setCurrentIndex(static_cast<int>(step));
     m_failureLine->hide();
     m_statusLine->hide();
+    m_driftNote->hide();
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_styleAction->setEnabled(step == WizardStep::Naming);
@@ -389,6 +392,8 @@ void WizardWindow::goNext()
 // or says why there is none.
 void WizardWindow::parseAndShowStructure()
 {
+    if (m_rootCandidate != nullptr)
+        m_keptRoot = NodePointer(*m_rootCandidate);
     // Every view lets go of the tags that the parse frees.
     m_structureModel.Clear();
     m_chosenModel.Clear();
@@ -403,8 +408,21 @@ void WizardWindow::parseAndShowStructure()
     enterStep(WizardStep::Structure);
     m_conversion->Parse();
     showParseOutcome();
-    if (m_conversion->Parsed())
-        ShowTree(m_structurePanel->tree, m_structureModel, &m_conversion->Preview());
+    if (!m_conversion->Parsed())
+        return;
+    ShowTree(m_structurePanel->tree, m_structureModel, &m_conversion->Preview());
+    chooseKeptRoot();
+}
+
+void WizardWindow::chooseKeptRoot()
+{
+    std::string why;
+    const StructureNode* root = m_keptRoot ? m_conversion->FindNode(*m_keptRoot, why) : nullptr;
+    if (root == nullptr)
+        return;
+    QTreeView* tree = m_structurePanel->tree;
+    tree->setCurrentIndex(m_structureModel.IndexOf(root));
+    tree->scrollTo(tree->currentIndex());
 }
 
 // The chosen object's (or array's) tree, with the defaults of every node filled. Built
@@ -420,6 +438,16 @@ void WizardWindow::showChosenStructure()
         m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
     checkHazards();
     showStaleEdits();
+    showKeptMembers();
+}
+
+void WizardWindow::showKeptMembers()
+{
+    const StructureNode* node = m_keptMembersOf ? m_conversion->ChosenNode(*m_keptMembersOf) : nullptr;
+    if (node == nullptr)
+        node = m_conversion->Root();
+    if (node != nullptr)
+        m_namingPanel->tree->setCurrentIndex(m_chosenModel.IndexOf(node));
 }
 
 void WizardWindow::goPrevious()
@@ -428,6 +456,8 @@ void WizardWindow::goPrevious()
         switch (m_step) {
         case WizardStep::Source: break;
         case WizardStep::Structure:
+            if (m_rootCandidate != nullptr)
+                m_keptRoot = NodePointer(*m_rootCandidate);
             m_structureModel.Clear();
             m_rootCandidate = nullptr;
             // Next parses the text again: the document need not wait for it.
@@ -436,6 +466,8 @@ void WizardWindow::goPrevious()
             placeCursorAtParseError();
             break;
         case WizardStep::Naming:
+            if (m_editingNode != nullptr)
+                m_keptMembersOf = m_conversion->PointerOf(*m_editingNode);
             m_chosenModel.Clear();
             m_editingNode = nullptr;
             m_namingPanel->itemClassField->clear();

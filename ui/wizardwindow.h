@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ExactTextEdit;
@@ -68,7 +69,7 @@ public:
     // size, smaller where the screen (less the frame) is, never below its minimum.
     // A screen too small for the minimum gets the usual size in that direction.
     static QSize firstSize(const QSize& available);
-    // Whether there are edits (or a root and options) that no project file holds.
+    // Whether there are edits (or a root, options or a source text) that no project file holds.
     bool hasUnsavedEdits() const;
 
     // Opens a project file at the step it was saved on: its sample, root, options
@@ -130,6 +131,10 @@ private:
 
     void parseAndShowStructure();
     void showChosenStructure();
+    // Chooses the root kept from before the parse again, when the text still has it.
+    void chooseKeptRoot();
+    // Shows the members of the node kept from the last visit of the naming step, else of the root.
+    void showKeptMembers();
 
     void goNext();
     void goPrevious();
@@ -157,6 +162,8 @@ private:
     void showStaleEdits();
     void dropStaleEdits();
     void showDrift(const StructureRecord& saved);
+    // The drift note on the step a project opened at, where the structure step's line is out of sight.
+    void showDriftNote();
     // The code options as the code step's boxes stand; the hazards depend on them too.
     CodeFormats codeOptions() const;
     // Checks the chosen root's tree as its tags stand, for the code options, and shows what needs attention.
@@ -205,6 +212,8 @@ private:
     GeneratedCodePanel* m_codePanel;
     MessageLine* m_failureLine;
     QLabel* m_statusLine;  // what the last command did, where it says nothing else
+    // On the step a reopened project opens at, past the structure step: that its structure changed.
+    MessageLine* m_driftNote;
     QPushButton* m_previousButton;
     QPushButton* m_nextButton;
     NameTypeDelegate* m_nameTypeDelegate;
@@ -230,12 +239,17 @@ private:
     const StructureNode* m_rootCandidate = nullptr;
     // The node whose members the grid shows; not owned.
     const StructureNode* m_editingNode = nullptr;
+    // By pointer, since their nodes go with every parse: the node last chosen
+    // as root, and the one whose members the grid last showed.
+    std::optional<std::string> m_keptRoot;
+    std::optional<std::string> m_keptMembersOf;
     LineList m_header;
     LineList m_source;
-    QString m_projectFile;       // the project file open, if any
-    QString m_sampleFile;        // the file the source text is, while it is unchanged
-    bool m_loadingText = false;  // a file's text going into the memo is no change by the user
-    std::string m_savedState;    // savedState() when the project was last saved or opened
+    QString m_projectFile;         // the project file open, if any
+    QString m_sampleFile;          // the file the source text is, while it is unchanged
+    bool m_loadingText = false;    // a file's text going into the memo is no change by the user
+    bool m_sourceChanged = false;  // the source text changed since the project was last saved or opened
+    std::string m_savedState;      // savedState() when the project was last saved or opened
     // The grid's rows; not owned. Emptied before every parse frees the tags.
     std::vector<JsonTreeTag*> m_editingTags;
     NamingStyle m_namingStyle;     // the style last applied, which the dialog offers again

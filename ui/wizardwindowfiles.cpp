@@ -101,14 +101,18 @@ void WizardWindow::saveCodeFiles()
     });
 }
 
+// What Save writes, to paste as a file of its own: the import lines and the final line feed too.
 void WizardWindow::copyHeader()
 {
-    QApplication::clipboard()->setText(JoinedLines(m_header));
+    QApplication::clipboard()->setText(ToQString(CodeFilePair::HeaderText(m_header)));
 }
 
 void WizardWindow::copySource()
 {
-    QApplication::clipboard()->setText(JoinedLines(m_source));
+    const StructureTree& tree = m_chosenModel.Tree();
+    if (tree.Count() == 0)
+        return;
+    QApplication::clipboard()->setText(ToQString(CodeFilePair::SourceText(m_source, tree.Item(0)->tag->ClassName())));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.

@@ -118,10 +118,11 @@ std::string WizardWindow::savedState() const
 }
 
 // Edits are unsaved when the undo stack has left the state last saved; a
-// project open is also unsaved when its root or options changed.
+// project open is also unsaved when its root, options or source text changed.
+// Without a project the source text is a paste or a file's, kept elsewhere.
 bool WizardWindow::hasUnsavedEdits() const
 {
-    return !m_undoStack->isClean() || (!m_projectFile.isEmpty() && savedState() != m_savedState);
+    return !m_undoStack->isClean() || (!m_projectFile.isEmpty() && (m_sourceChanged || savedState() != m_savedState));
 }
 
 void WizardWindow::markSaved(const QString& projectFile)
@@ -129,6 +130,7 @@ void WizardWindow::markSaved(const QString& projectFile)
     m_projectFile = projectFile;
     m_undoStack->setClean();
     m_savedState = savedState();
+    m_sourceChanged = false;
     showTitle();
 }
 
@@ -254,6 +256,7 @@ void WizardWindow::openProject(const QString& path)
         if (!settleUnsavedEdits(tr("open another project")))
             return;
         applyProject(*project, *sample, sampleFile);
+        showDriftNote();
         RecentFiles::add(path);
         markSaved(QFileInfo(path).absoluteFilePath());
     });
@@ -266,6 +269,9 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
     for (int back = 0; back < 3 && m_step != WizardStep::Source; ++back)
         goPrevious();
     m_undoStack->clear();
+    // The project's root is chosen as the parse shows the tree; the grid shows its members.
+    m_keptRoot = project.root;
+    m_keptMembersOf.reset();
     m_conversion->SetEdits(project.edits);
     m_conversion->SetFixNaming({});
     setAllItemsBox(project.allItems);
@@ -279,12 +285,6 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
         return;
     if (!project.structure.nodes.empty())
         showDrift(project.structure);
-    std::string why;
-    if (const StructureNode* root = m_conversion->FindNode(project.root, why)) {
-        QTreeView* tree = m_structurePanel->tree;
-        tree->setCurrentIndex(m_structureModel.IndexOf(root));
-        tree->scrollTo(tree->currentIndex());
-    }
     if (step == WizardStep::Structure || m_rootCandidate == nullptr || RootRefusal(*m_rootCandidate))
         return;
     showChosenStructure();
@@ -315,6 +315,17 @@ void WizardWindow::showDrift(const StructureRecord& saved)
     line->setText(text);
     line->setToolTip((named + listed).join(u'\n') +
                      (changes.size() > kListed ? QStringLiteral("\n\u2026") : QString()));
+    m_driftNote->setText(tr("The structure changed since the project was saved (%n change(s)); the Structure step "
+                            "lists them.",
+                            nullptr, static_cast<int>(changes.size())));
+    m_driftNote->setToolTip(line->toolTip());
+}
+
+void WizardWindow::showDriftNote()
+{
+    // Past the structure step the parse that opened the project set the line; before it, nothing was compared.
+    const bool past = m_step == WizardStep::Naming || m_step == WizardStep::Code;
+    m_driftNote->setVisible(past && !m_structurePanel->driftLine->isHidden());
 }
 
 void WizardWindow::setAllItemsBox(bool checked)

@@ -77,7 +77,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     ASSERT_EQ(wizard.step(), WizardStep::Naming);
     ASSERT_EQ(wizard.focus(), wizard.selectedStructure());
 
-    wizard.press(Qt::Key_Down);
+    // The root's members are in the grid at once.
     ASSERT_EQ(wizard.rows(), 7);
     wizard.press(Qt::Key_Tab);
     ASSERT_EQ(wizard.focus(), wizard.grid());
@@ -149,7 +149,6 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     wizard.press(Qt::Key_Return);
     ASSERT_EQ(wizard.step(), WizardStep::Naming);
 
-    wizard.press(Qt::Key_Down);
     ASSERT_EQ(wizard.rows(), 5);
     auto* itemClass = wizard.find<QLineEdit>(ObjectName::itemClassField);
     EXPECT_EQ(itemClass->text(), QStringLiteral("Root_Item"));

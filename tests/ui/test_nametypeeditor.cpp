@@ -293,13 +293,16 @@ TEST_F(Editor, BarIsUnlinkedBeforeItIsClearedForAnotherNode)
     EXPECT_EQ(array.ArrayItemType, "list_Item");
 }
 
-TEST_F(Editor, TypingInTheBarBeforeAnyRebuildChangesNothing)
+// No moment without a node: the step opens on the root's rows, with the bar as
+// choosing the root shows it, so that nothing typed waits for a node.
+TEST_F(Editor, TheStepOpensOnTheRootsRowsAndItsBar)
 {
-    EXPECT_TRUE(barShown());
-    EXPECT_EQ(wizard.rows(), 0);
-    wizard.typeItemClassName("Nobody");
-    for (const auto& tag : wizard.document().jsonTags)
-        EXPECT_NE(tag->ArrayItemType, "Nobody");
+    QStringList keys;
+    for (int row = 0; row < wizard.rows(); ++row)
+        keys.append(wizard.cell(row, 0));
+    EXPECT_EQ(keys, (QStringList{"Root", "title", "count", "flag", "none", "list", "words", "empties", "nested"}));
+    EXPECT_FALSE(barShown()) << "the root is an object";
+    EXPECT_TRUE(itemClassField()->text().isEmpty());
 }
 
 }  // namespace

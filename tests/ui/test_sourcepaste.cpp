@@ -265,7 +265,7 @@ TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
 // Scintilla wraps by laying out the whole text: a big text holds wrapping off
 // while it stays big, and the note says so. The box stays as the user set it.
 // Each row is one step of a road: the box as the user sets it, the text pasted,
-// and what the memo and the note show afterwards.
+// and what the memo and the note (with the text's size) show afterwards.
 TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
 {
     auto* box = wizard.find<QCheckBox>(ObjectName::wordWrapBox);
@@ -293,6 +293,10 @@ TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
         EXPECT_EQ(!note->isHidden(), c.noted) << "step " << step;
         if (c.noted) {
             EXPECT_TRUE(note->text().startsWith("Word wrap is paused for this text")) << note->text().toStdString();
+            // The size of the text shown, not of the one it replaced.
+            const double megabytes = static_cast<double>(wizard.source()->length()) / (1024 * 1024);
+            EXPECT_TRUE(note->text().contains(QStringLiteral("all %1 MB").arg(megabytes, 0, 'f', 1)))
+                << "step " << step << ": " << note->text().toStdString();
         }
         ++step;
     }

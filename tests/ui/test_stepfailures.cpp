@@ -156,9 +156,7 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
     wizard.next();
     EXPECT_EQ(wizard.step(), WizardStep::Naming);
     EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
-    EXPECT_EQ(wizard.rows(), 0);
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-    EXPECT_EQ(wizard.rows(), 1 + 900 + 5);
+    EXPECT_EQ(wizard.rows(), 1 + 900 + 5) << "the root's members, without a pick";
     wizard.next();
     EXPECT_EQ(wizard.lines(ObjectName::headerEditor).front(), "@interface students_Item : NSObject");
 }

@@ -285,18 +285,23 @@ TEST_F(Files, SaveRefusesARootClassThatCannotNameAFileAndAFolderItCannotWrite)
         << errors[1].toStdString();
 }
 
-TEST_F(Files, CopyButtonsPutTheModelsExactTextsOnTheClipboard)
+// Each copy button copies the bytes Save writes to its file: the import lines, and the last line's line feed.
+TEST_F(Files, CopyButtonsCopyExactlyWhatSaveWrites)
 {
     toCode();
-    const std::pair<const char*, const LineList*> buttons[] = {
-        {ObjectName::copyHeaderButton, &wizard.window().headerLines()},
-        {ObjectName::copySourceButton, &wizard.window().sourceLines()}};
-    for (const auto& [button, lines] : buttons) {
+    folderAnswer = folder.path();
+    wizard.press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const std::pair<const char*, const char*> buttons[] = {{ObjectName::copyHeaderButton, "*.h"},
+                                                           {ObjectName::copySourceButton, "*.m"}};
+    for (const auto& [button, pattern] : buttons) {
+        const QStringList saved = QDir(folder.path()).entryList({QString::fromLatin1(pattern)}, QDir::Files);
+        ASSERT_EQ(saved.size(), 1) << pattern;
+        QFile file(folder.filePath(saved.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QApplication::clipboard()->clear();
         wizard.click(button);
-        std::string text = FileText(*lines);
-        text.pop_back();
-        EXPECT_EQ(ToStdString(QApplication::clipboard()->text()), text) << button;
+        EXPECT_EQ(QApplication::clipboard()->text().toUtf8(), file.readAll()) << button;
     }
 }
 

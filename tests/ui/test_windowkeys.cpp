@@ -3,13 +3,17 @@
 #include "wizardharness.h"
 
 #include "ui/jsonsourceedit.h"
+#include "ui/windowlanguage.h"
 
 #include "model/jsontreetag.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <Qsci/qsciscintilla.h>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -378,6 +383,102 @@ TEST(WindowKeys, TheTreesAreReachedByTheirMnemonics)
     wizard.press(Qt::Key_Right);
     wizard.press(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(wizard.focus(), wizard.selectedStructure());
+}
+
+// The letter Alt goes with in a control's text ("Fix &all", "全部修复(&A)"), in
+// capitals; nothing for a text without one ("&&" is an ampersand).
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+        if (text[at + 1] != u'&')
+            return text[at + 1].toUpper();
+    }
+    return {};
+}
+
+// The controls Alt reaches on the step shown, by their letters: buttons and
+// boxes, labels with a buddy, the menu bar's menus.
+std::multimap<QChar, QString> ShownMnemonics(const QWidget& window)
+{
+    std::multimap<QChar, QString> shown;
+    const auto add = [&shown](const QString& text, const QString& control) {
+        if (const QChar letter = Mnemonic(text); !letter.isNull())
+            shown.emplace(letter, control);
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible())
+            add(button->text(), button->objectName());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->buddy() != nullptr)
+            add(label->text(), label->objectName());
+    }
+    for (const QAction* menu : window.findChild<QMenuBar*>()->actions())
+        add(menu->text(), menu->text());
+    return shown;
+}
+
+void ExpectNoMnemonicTwice(const QWidget& window, const std::string& step)
+{
+    const std::multimap<QChar, QString> shown = ShownMnemonics(window);
+    EXPECT_GE(shown.size(), 4u) << step;
+    for (auto it = shown.begin(); it != shown.end(); it = shown.upper_bound(it->first)) {
+        const auto [first, last] = shown.equal_range(it->first);
+        QStringList controls;
+        for (auto control = first; control != last; ++control)
+            controls.append(control->second);
+        EXPECT_EQ(controls.size(), 1) << step << ": Alt+" << QString(it->first).toStdString() << " reaches "
+                                      << controls.join(", ").toStdString();
+    }
+}
+
+// One letter reaches one control on every step, with the find bar open where
+// there is one, in each language: Alt with a letter two controls share only
+// moves the focus between them.
+TEST(WindowKeys, NoTwoControlsOfAStepShareAMnemonic)
+{
+    for (const QString& language : WindowLanguages()) {
+        const WindowLanguage shown(language);
+        const std::string in = " (" + language.toStdString() + ")";
+        WizardHarness wizard;
+        wizard.press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(wizard.find<QWidget>(ObjectName::findBar)->isVisible());
+        ExpectNoMnemonicTwice(wizard.window(), "source" + in);
+        wizard.next();
+        ExpectNoMnemonicTwice(wizard.window(), "structure" + in);
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+        ExpectNoMnemonicTwice(wizard.window(), "naming" + in);
+        wizard.next();
+        wizard.press(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(wizard.find<QWidget>(ObjectName::findBar)->isVisible());
+        ExpectNoMnemonicTwice(wizard.window(), "code" + in);
+    }
+}
+
+// With the find bar open on the code step, each option's letter ticks its box
+// (and once more unticks it) where the find bar's letters do not reach it.
+TEST(WindowKeys, TheCodeOptionsTickByTheirMnemonicsWithTheFindBarOpen)
+{
+    WizardHarness wizard;
+    wizard.toNamingWithSampleRoot();
+    wizard.next();
+    wizard.press(Qt::Key_F, Qt::ControlModifier);
+    for (const char* name : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox,
+                             ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox}) {
+        auto* box = wizard.find<QCheckBox>(name);
+        const QChar letter = Mnemonic(box->text());
+        ASSERT_FALSE(letter.isNull()) << name;
+        SCOPED_TRACE(name);
+        // A mnemonic clicks a box a moment after the key, as a click it shows.
+        const bool before = box->isChecked();
+        const auto ticked = [box] { return box->isChecked(); };
+        wizard.press(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked() != before; }, 1000));
+        wizard.press(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked() == before; }, 1000));
+    }
 }
 
 }  // namespace

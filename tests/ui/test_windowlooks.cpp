@@ -5,6 +5,8 @@
 #include "ui/jsonsourceedit.h"
 
 #include "ui/messageline.h"
+#include "ui/nametypedelegate.h"
+#include "ui/nametypemodel.h"
 #include "ui/stylebook.h"
 #include "ui/windowlanguage.h"
 
@@ -121,17 +123,15 @@ TEST(Looks, TheItemClassBarShowsOnlyForAnArrayOfObjects)
     }
 }
 
-TEST(Looks, AnEmptyGridSaysHowToFillIt)
+// The naming step opens on the root's members: the grid is never left empty for a pick.
+TEST(Looks, TheNamingStepOpensOnTheRootsMembers)
 {
     WizardHarness wizard;
     wizard.toNamingWithSampleRoot();
-    auto* placeholder = wizard.grid()->findChild<QLabel*>(ObjectName::gridPlaceholder);
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_TRUE(placeholder->isVisible());
-    EXPECT_EQ(placeholder->text(), "Choose a node in the tree to edit its members");
-    EXPECT_FALSE(wizard.find<QLineEdit>(ObjectName::itemClassField)->isVisible()) << "it names no array yet";
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_EQ(wizard.rows(), 7) << "the root and its six members";
+    EXPECT_FALSE(wizard.find<QLineEdit>(ObjectName::itemClassField)->isVisible()) << "the root is no array";
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
+    EXPECT_TRUE(wizard.find<QLineEdit>(ObjectName::itemClassField)->isVisible());
 }
 
 // Whether every button, box and one-line label of the window's current step
@@ -187,6 +187,51 @@ TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
             EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column << in;
         wizard.next();
         ExpectWhole(wizard.window(), "code" + in);
+    }
+}
+
+// At the smallest size, in each language, every type and storage cell of the
+// grid shows its whole text with the hazard icon clear of it, and the four
+// columns stay in view. The test runs again at QT_SCALE_FACTOR=1.5.
+TEST(Looks, TheGridsTypeAndStorageCellsShowTheirWholeTextInEitherLanguage)
+{
+    for (const QString& language : WindowLanguages()) {
+        const WindowLanguage shown(language);
+        const std::string in = " (" + language.toStdString() + ")";
+        WizardHarness wizard;
+        wizard.window().resize(wizard.window().minimumSize());
+        wizard.setSource(R"({"for":1,"id":505874924095815681,"list":[1,2],"s":"x","d":{"k":"v"},"f":1.5,"b":true,)"
+                         R"("m":[{"a":1},{"a":1.5}]})");
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
+        wizard.next();
+        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+        QCoreApplication::processEvents();
+        QTableView* grid = wizard.grid();
+        const QAbstractItemModel* model = grid->model();
+        ASSERT_GT(model->rowCount(), 6) << in;
+        int marked = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (const int column : {NameTypeModel::GeneratedType, NameTypeModel::StorageType}) {
+                const QModelIndex cell = model->index(row, column);
+                QStyleOptionViewItem option;
+                option.initFrom(grid);
+                option.widget = grid;
+                option.rect = grid->visualRect(cell);
+                const NameTypeDelegate::CellPlaces at = NameTypeDelegate::places(option, cell);
+                const QString text = cell.data().toString();
+                const std::string where = text.toStdString() + " in row " + std::to_string(row) + in;
+                EXPECT_GE(at.text.width(), grid->fontMetrics().horizontalAdvance(text)) << where;
+                EXPECT_TRUE(option.rect.contains(at.text)) << where;
+                if (!cell.data(Qt::DecorationRole).isValid())
+                    continue;
+                ++marked;
+                EXPECT_FALSE(at.icon.intersects(at.text)) << where;
+                EXPECT_TRUE(option.rect.contains(at.icon)) << where;
+            }
+        }
+        EXPECT_GT(marked, 0) << "the sample has a hazard on a type" << in;
+        EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width()) << in;
     }
 }
 

@@ -99,8 +99,11 @@ TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
     EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::synthesizeBox)->isChecked());
     EXPECT_EQ(wizard.window().windowTitle(), QStringLiteral("s.jvproject[*] \u2014 JSONVelmora by Tarnek"));
     EXPECT_FALSE(wizard.window().isWindowModified());
+    // The copy is the header file: its import lines, a blank line, then the header.
     wizard.click(ObjectName::copyHeaderButton);
-    EXPECT_EQ(QApplication::clipboard()->text().split(u'\n').first(), QString::fromStdString(printed.front()));
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_GT(copied.size(), 2);
+    EXPECT_EQ(copied[2], QString::fromStdString(printed.front()));
 }
 
 TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
@@ -131,6 +134,7 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
     opened.window().openProject(path("p.jvproject"));
     ASSERT_EQ(opened.step(), WizardStep::Code);
     EXPECT_EQ(Code(opened), Code(saving));
+    EXPECT_TRUE(opened.find<QLabel>(ObjectName::driftNote)->isHidden()) << "the structure is as it was";
     EXPECT_EQ(RecentFiles::files().mid(0, 2),
               (QStringList{path("p.jvproject"), QFileInfo(path("response.json")).absoluteFilePath()}));
     opened.previous();
@@ -148,7 +152,14 @@ TEST_F(WindowProject, AProjectOnAChangedSampleTellsWhatChanged)
     WizardHarness wizard;
     wizard.window().openProject(path("p.jvproject"));
     ASSERT_EQ(wizard.step(), WizardStep::Code);
+    // Said on the step the project opens at, and listed in full on the structure step.
+    const auto* note = wizard.find<QLabel>(ObjectName::driftNote);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), "The structure changed since the project was saved (3 changes); the Structure step "
+                            "lists them.");
+    EXPECT_EQ(note->toolTip().split(u'\n').size(), 3);
     wizard.previous();
+    EXPECT_TRUE(note->isHidden());
     const auto* stale = wizard.find<QLabel>(ObjectName::staleEditsLine);
     EXPECT_FALSE(stale->isHidden());
     EXPECT_EQ(stale->text(), "1 edit no longer applies: /statuses/0/text (name)");
@@ -312,6 +323,51 @@ TEST_F(WindowProject, UnsavedEditsAreSavedDiscardedOrKeptAsTheUserAnswers)
     untouched.setSource(QString::fromLatin1(kResponse));
     EXPECT_TRUE(untouched.window().close());
     EXPECT_TRUE(untouched.unsavedQuestions.isEmpty()) << "without edits there is nothing to ask";
+}
+
+// The source text of a project open is part of it: typed into, it is an
+// unsaved change that Quit asks about, and Save keeps the text typed.
+TEST_F(WindowProject, ATypedSourceTextIsAnUnsavedChangeOfTheProject)
+{
+    Write(path("response.json"), kResponse);
+    ConverterLines({"--save-project", local("p.jvproject"), "--root", "/statuses", local("response.json")});
+    const QByteArray saved = [this] {
+        QFile file(path("p.jvproject"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    for (const UnsavedEdits answer : {UnsavedEdits::Cancel, UnsavedEdits::Discard, UnsavedEdits::Save}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Write(path("p.jvproject"), saved);
+        WizardHarness wizard;
+        wizard.window().openProject(path("p.jvproject"));
+        ASSERT_EQ(wizard.step(), WizardStep::Code);
+        while (wizard.step() != WizardStep::Source)
+            wizard.previous();
+        EXPECT_FALSE(wizard.window().isWindowModified()) << "going back changes nothing";
+        wizard.source()->setFocus();
+        wizard.press(Qt::Key_End, Qt::ControlModifier);
+        wizard.type(QStringLiteral(" "));
+        EXPECT_TRUE(wizard.window().isWindowModified());
+        wizard.unsavedAnswer = answer;
+        // File > Quit, Ctrl+Q where the platform binds it (the offscreen one binds no key).
+        wizard.find<QAction>(ObjectName::quitAction)->trigger();
+        EXPECT_EQ(wizard.unsavedQuestions, QStringList{"quit"});
+        EXPECT_EQ(wizard.window().isVisible(), answer == UnsavedEdits::Cancel);
+        QFile project(path("p.jvproject"));
+        ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+        const QByteArray now = project.readAll();
+        EXPECT_EQ(now == saved, answer != UnsavedEdits::Save);
+        if (answer == UnsavedEdits::Save) {
+            EXPECT_TRUE(now.contains(R"(\"user\":{\"name\":\"n\"}}]} )")) << now.toStdString();
+        }
+    }
+    WizardHarness noProject;
+    noProject.setSource(QString::fromLatin1(kResponse));
+    noProject.source()->setFocus();
+    noProject.type(QStringLiteral(" "));
+    EXPECT_FALSE(noProject.window().isWindowModified());
+    EXPECT_TRUE(noProject.window().close());
+    EXPECT_TRUE(noProject.unsavedQuestions.isEmpty()) << "a text with no project is kept as before";
 }
 
 TEST(RecentFiles, KeepTheLastEightNewestFirstEachOnce)

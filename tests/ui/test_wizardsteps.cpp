@@ -213,7 +213,7 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     EXPECT_EQ(selected.first().data().toString(), "a[]");
 }
 
-TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndAnEmptyEditor)
+TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndShowsTheRootsMembers)
 {
     WizardHarness wizard;
     wizard.next();
@@ -224,8 +224,8 @@ TEST(StepWork, NextFromTheStructureFillsTheSecondTreeWithDefaultsAndAnEmptyEdito
     const QModelIndex top = tree->model()->index(0, 0);
     EXPECT_EQ(top.data().toString(), "teachers");
     EXPECT_EQ(tree->model()->rowCount(top), 2);
-    EXPECT_TRUE(tree->selectionModel()->selectedIndexes().isEmpty());
-    EXPECT_EQ(wizard.rows(), 0) << "the editor waits for a node of the second tree";
+    EXPECT_EQ(tree->selectionModel()->selectedRows(), QModelIndexList{top});
+    EXPECT_EQ(wizard.rows(), 3) << "the root and its two members, without a pick";
     ASSERT_TRUE(wizard.choose(tree, "math"));
     EXPECT_EQ(wizard.cell(0, 2), "NSString") << "the second walk's tags hold defaults";
 }
@@ -572,6 +572,54 @@ TEST(StructureViews, ForwardBackAndForwardKeepsTheEdits)
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     EXPECT_EQ(wizard.cell(1, 1), "semester");
     EXPECT_EQ(wizard.cell(2, 1), "grade") << "the others keep their defaults";
+}
+
+// Every Next and every parse of the text keeps the root chosen and the node
+// the grid showed, as long as the text still has them (by their pointers);
+// where it does not, the structure waits for a choice and the grid shows the root.
+TEST(StepWork, TheRootAndTheGridsNodeStayChosenWhileTheTextHasThem)
+{
+    WizardHarness wizard;
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "students[]"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "subjects[]"));
+    const QString subjects = wizard.cell(0, 0);
+    const auto shown = [&wizard] { return wizard.rows() > 0 ? wizard.cell(0, 0) : QString(); };
+    const auto chosenRoot = [&wizard] {
+        const QModelIndexList chosen = wizard.structure()->selectionModel()->selectedRows();
+        return chosen.size() == 1 ? chosen.first().data().toString() : QString();
+    };
+    wizard.previous();
+    wizard.next();
+    EXPECT_EQ(shown(), subjects) << "back and on again";
+
+    wizard.previous();
+    wizard.previous();
+    wizard.source()->setFocus();
+    wizard.press(Qt::Key_End, Qt::ControlModifier);
+    wizard.type(QStringLiteral(" "));
+    wizard.next();
+    EXPECT_EQ(chosenRoot(), "students[]") << "the text edited";
+    EXPECT_TRUE(wizard.nextEnabled());
+    wizard.next();
+    EXPECT_EQ(shown(), subjects) << "the text edited";
+
+    wizard.previous();
+    wizard.previous();
+    wizard.setSource(QStringLiteral(R"({"students":[{"name":"x"}]})"));
+    wizard.next();
+    EXPECT_EQ(chosenRoot(), "students[]") << "the node is still there";
+    wizard.next();
+    EXPECT_NE(shown(), subjects);
+    EXPECT_EQ(wizard.rows(), 2) << "subjects is gone: the root and its one member";
+
+    wizard.previous();
+    wizard.previous();
+    wizard.setSource(QStringLiteral(R"({"term":"x"})"));
+    wizard.next();
+    EXPECT_EQ(chosenRoot(), QString()) << "the root is gone";
+    EXPECT_FALSE(wizard.nextEnabled());
 }
 
 }  // namespace
