@@ -52,6 +52,11 @@ it back equal, copies it (equal, same hash, nested objects copied), changes each
 member of a copy in turn (unequal), and finds each member in its description. A
 case whose edits keep a name value semantics cannot take says why in
 no_value_semantics.
+
+Under the naming style (--styled PREFIX) the case is run once more with every
+code option on: --fix, --all-items, --null-safe, --modern, --to-dictionary and
+--value-semantics (unless no_value_semantics says why not), compiled, run and
+written back under GNUstep like any other set.
 """
 
 import argparse
@@ -1127,7 +1132,24 @@ def check_case(entry, cli, work):
     report.append(f"{len(arc_checked)} option sets: syntax clean under ARC with -Wnullability-completeness")
     if "no_value_semantics" not in entry and not entry.get("styled"):
         report += check_value_semantics(case, document, gnustep, arc)
+    if entry.get("styled"):
+        report += check_every_option(case, entry, document, gnustep)
     return report
+
+
+def check_every_option(case, entry, document, gnustep):
+    """The styled case once more with every code option on besides: --fix, --all-items, --null-safe,
+    --modern, --to-dictionary and --value-semantics (but where the case's edits keep a name value
+    semantics cannot take), built, run and written back under GNUstep."""
+    every = copy.copy(case)
+    added = ["--fix", "--all-items"] + ([] if "no_value_semantics" in entry else ["--value-semantics"])
+    every.edit_args = [*case.edit_args, *(option for option in added if option not in case.edit_args)]
+    every.all_items = every.fixed = True
+    every.work = case.work / "every-option"
+    directory = every.generate(True, True, True, True, True)
+    root = every.structure(document, ["--null-safe", "--to-dictionary"])
+    return build_runtime(every, entry, root, document, directory, gnustep,
+                         f"every option ({' '.join(added)} and all the others)", True, True)
 
 
 def build_runtime(case, entry, root, document, directory, gnustep, label, null_safe, to_dictionary):
