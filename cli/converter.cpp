@@ -9,6 +9,7 @@
 
 #include "emitter/codefiles.h"
 #include "emitter/conversion.h"
+#include "model/edittext.h"
 #include "model/jsonparser.h"
 #include "model/samplejson.h"
 #include "model/textencoding.h"
@@ -80,6 +81,8 @@ public:
 
     int run(std::istream& in, std::ostream& out)
     {
+        if (!checkEditTexts())
+            return 1;
         if (!m_options.projectFile.empty()) {
             m_project = ReadProjectFile(m_options.projectFile, in, m_err);
             if (!m_project)
@@ -270,7 +273,7 @@ private:
                 SayLine(m_err, m_inputName + ": warning: " + std::to_string(changes.size() - kMostChanges) +
                                    " more changes not shown");
         }
-        m_conversion.SetEdits(m_project->edits);
+        m_conversion.SetEdits(std::move(m_project->edits));
         for (const StaleEdit& edit : m_conversion.StaleEdits())
             SayLine(m_err, project + ": warning: an edit no longer applies: " + edit.pointer + " (" +
                                std::string(TagFieldName(edit.field)) + ")");
@@ -312,6 +315,21 @@ private:
             return true;
         SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
         return false;
+    }
+
+    // An edit's text goes into the code as it is: one that is no name, type or
+    // storage attribute is refused before anything is read.
+    bool checkEditTexts() const
+    {
+        for (const TagEdit& edit : m_options.edits) {
+            if (const std::optional<TextProblem> problem = CheckText(RoleOf(edit.field), edit.text)) {
+                SayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
+                                   "\": the " + std::string(TagFieldName(edit.field)) + " \"" + edit.text + "\" " +
+                                   TextProblemReason(RoleOf(edit.field), *problem));
+                return false;
+            }
+        }
+        return true;
     }
 
     bool applyEdits()
