@@ -34,7 +34,7 @@ inline const std::vector<HostileText>& HostileTexts()
         {"a C1 control", "a\xC2\x9B", TextFault::Control},
         {"a right-to-left override", "a\u202Eb", TextFault::Unseen},
         {"a no-break space", "a\u00A0b", TextFault::Unseen},
-        {"a byte order mark", "\uFEFFa", TextFault::Unseen},
+        {"a zero-width no-break space", "a\uFEFFb", TextFault::Unseen},
         {"bytes that are no UTF-8", "a\xFF", TextFault::NotUtf8},
         {"nothing", "", TextFault::Empty},
     };
