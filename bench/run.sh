@@ -34,27 +34,40 @@ measure() {
 # KB of each, and the median of the pairs' ratios.
 # Goals: api_100mb at most 1.0 x the reader's time and 64 MiB whatever the size;
 # wide_100k 0.25 s and 60 MiB; deep_100k 0.5 s and 100 MiB; classes_10k 0.1 s.
-beside_reader() {
-  local doc=$1 f="$docs/$1.json" figures wall peak
+# beside LABEL NAME_A NAME_B 'COMMAND_A' 'COMMAND_B': the two commands (each
+# split into words) in turn, five times.
+beside() {
+  local label=$1 nameA=$2 nameB=$3 figures wall peak
+  local -a commandA commandB
+  read -r -a commandA <<< "$4"
+  read -r -a commandB <<< "$5"
   local walls=() peaks=() refWalls=() refPeaks=() ratios=()
   figures=$(mktemp)
   for _ in 1 2 3 4 5; do
-    /usr/bin/time -o "$figures" -f '%e %M' build-bench/jsonvelmora-cli --autosynthesize --declare-ivars "$f" >/dev/null 2>&1
+    /usr/bin/time -o "$figures" -f '%e %M' "${commandA[@]}" >/dev/null 2>&1
     read -r wall peak < "$figures"
     walls+=("$wall"); peaks+=("$peak")
-    /usr/bin/time -o "$figures" -f '%e %M' build-bench/bench/rapidjson_null_reader "$f" >/dev/null 2>&1
+    /usr/bin/time -o "$figures" -f '%e %M' "${commandB[@]}" >/dev/null 2>&1
     read -r wall peak < "$figures"
     refWalls+=("$wall"); refPeaks+=("$peak")
     ratios+=("$(awk -v a="${walls[-1]}" -v b="$wall" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')")
   done
   rm -f "$figures"
   med() { printf '%s\n' "$@" | sort -g | sed -n 3p; }
-  printf '%-24s code %6s s %9s KB | reader %6s s %9s KB | ratio %s\n' "$doc" "$(med "${walls[@]}")" \
-    "$(med "${peaks[@]}")" "$(med "${refWalls[@]}")" "$(med "${refPeaks[@]}")" "$(med "${ratios[@]}")"
+  printf '%-24s %s %6s s %9s KB | %s %6s s %9s KB | ratio %s\n' "$label" "$nameA" "$(med "${walls[@]}")" \
+    "$(med "${peaks[@]}")" "$nameB" "$(med "${refWalls[@]}")" "$(med "${refPeaks[@]}")" "$(med "${ratios[@]}")"
 }
 for doc in api_100mb wide_100k deep_100k classes_10k; do
-  beside_reader "$doc"
+  beside "$doc" code reader "build-bench/jsonvelmora-cli --autosynthesize --declare-ivars $docs/$doc.json" \
+    "build-bench/bench/rapidjson_null_reader $docs/$doc.json"
 done
+
+# Edits: a project of 100,000 edits (a name for each member of wide_100k) beside
+# the same project with none, so that the ratio is what applying the edits costs.
+# Goal: at most 3 x the time of none (the cost grows linearly with the edits).
+[ -f "$docs/edits_100000.jvproject" ] || python3 bench/make_edit_projects.py "$docs" 0 100000
+beside "edits_100000" edits none "build-bench/jsonvelmora-cli --quiet --project $docs/edits_100000.jvproject" \
+  "build-bench/jsonvelmora-cli --quiet --project $docs/edits_0.jvproject"
 
 for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
   f="$docs/$doc.json"

@@ -3,7 +3,7 @@
 #include "clioptiontable.h"
 #include "cliusage.h"
 
-#include "model/namingstyle.h"
+#include "model/edittext.h"
 
 #include <cstddef>
 #include <string_view>
@@ -92,7 +92,7 @@ bool CheckStyle(const CliOptions& options, std::string& why)
         why = "unknown style \"" + options.style + "\" (the one style is camel)";
         return false;
     }
-    if (!IsClassPrefix(options.classPrefix)) {
+    if (CheckText(TextRole::ClassPrefix, options.classPrefix)) {
         why = "--class-prefix needs an identifier (ASCII letters, digits and _, not first a digit), not \"" +
               options.classPrefix + '"';
         return false;

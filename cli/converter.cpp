@@ -9,6 +9,7 @@
 
 #include "emitter/codefiles.h"
 #include "emitter/conversion.h"
+#include "model/edittext.h"
 #include "model/jsonparser.h"
 #include "model/projectpaths.h"
 #include "model/samplejson.h"
@@ -81,6 +82,8 @@ public:
 
     int run(std::istream& in, std::ostream& out)
     {
+        if (!checkEditTexts())
+            return 1;
         if (!m_options.projectFile.empty()) {
             m_project = ReadProjectFile(m_options.projectFile, in, m_err);
             if (!m_project)
@@ -296,7 +299,7 @@ private:
             warnOfSome(changes.size(), m_inputName, "changes",
                        [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i]; });
         }
-        m_conversion.SetEdits(m_project->edits);
+        m_conversion.SetEdits(std::move(m_project->edits));
         const std::vector<StaleEdit> stale = m_conversion.StaleEdits();
         warnOfSome(stale.size(), project, "edits that no longer apply", [&](std::size_t i) {
             return "an edit no longer applies: " + stale[i].pointer + " (" + std::string(TagFieldName(stale[i].field)) +
@@ -355,6 +358,21 @@ private:
             return true;
         SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
         return false;
+    }
+
+    // An edit's text goes into the code as it is: one that is no name, type or
+    // storage attribute is refused before anything is read.
+    bool checkEditTexts() const
+    {
+        for (const TagEdit& edit : m_options.edits) {
+            if (const std::optional<TextProblem> problem = CheckText(RoleOf(edit.field), edit.text)) {
+                SayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
+                                   "\": the " + std::string(TagFieldName(edit.field)) + " \"" + edit.text + "\" " +
+                                   TextProblemReason(RoleOf(edit.field), *problem));
+                return false;
+            }
+        }
+        return true;
     }
 
     bool applyEdits()

@@ -8,6 +8,7 @@
 #include "model/valuekind.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -70,6 +71,8 @@ void Conversion::SetText(std::string text)
 void Conversion::dropTrees()
 {
     m_root = nullptr;
+    m_previewFinder.reset();
+    m_chosenFinder.reset();
     m_chosen.Clear();
     m_preview.Clear();
 }
@@ -111,7 +114,7 @@ void Conversion::ReleaseDocument()
 
 const StructureNode* Conversion::FindNode(std::string_view pointer, std::string& why) const
 {
-    return FindByPointer(m_preview, pointer, why);
+    return finderOf(m_preview).Find(pointer, why);
 }
 
 std::optional<std::string> Conversion::ChooseRoot(std::string_view pointer)
@@ -132,6 +135,7 @@ std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
         return std::nullopt;
     // Set only once the tree is whole: a walk that fails leaves no root.
     m_root = nullptr;
+    m_chosenFinder.reset();
     m_chosen.Clear();
     const StructureTree* tree = &m_preview;
     // The top value's tree is the preview itself: walking it again would give
@@ -143,7 +147,7 @@ std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
     m_sample.BuildEditableGrids(tree->Item(0));
     m_root = tree;
     m_rootPointer = std::move(pointer);
-    showAllEdits();
+    showAllEdits(m_edits);
     return std::nullopt;
 }
 
@@ -157,33 +161,51 @@ std::string Conversion::PointerOf(const StructureNode& chosenNode) const
     return m_rootPointer + NodePointer(chosenNode);
 }
 
-const StructureNode* Conversion::ChosenNode(const std::string& pointer) const
+std::optional<std::string_view> Conversion::belowRoot(const std::string& pointer) const
 {
     if (Root() == nullptr || !pointer.starts_with(m_rootPointer))
-        return nullptr;
+        return std::nullopt;
     const std::string_view below = std::string_view(pointer).substr(m_rootPointer.size());
     if (!below.empty() && below.front() != '/')
-        return nullptr;
-    std::string why;
-    return FindByPointer(*m_root, below, why);
+        return std::nullopt;
+    return below;
 }
 
-void Conversion::showEdits(const StructureNode& node, const std::string& pointer) const
+const StructureNode* Conversion::ChosenNode(const std::string& pointer) const
+{
+    const std::optional<std::string_view> below = belowRoot(pointer);
+    std::string why;
+    return below ? finderOf(*m_root).Find(*below, why) : nullptr;
+}
+
+PointerFinder& Conversion::finderOf(const StructureTree& tree) const
+{
+    std::unique_ptr<PointerFinder>& finder = &tree == &m_preview ? m_previewFinder : m_chosenFinder;
+    if (!finder)
+        finder = std::make_unique<PointerFinder>(tree);
+    return *finder;
+}
+
+void Conversion::showEdits(const StructureNode& node, const EditLayer::Fields* edits) const
 {
     JsonTreeTag& tag = *node.tag;
     tag.GenerateDefault();
+    if (edits == nullptr)
+        return;
     for (const TagField field : kFields) {
-        const std::optional<std::string>& edit = m_edits.Find(pointer, field);
+        const std::optional<std::string>& edit = (*edits)[static_cast<std::size_t>(field)];
         if (edit && HasField(tag, field))
             FieldText(tag, field) = *edit;
     }
 }
 
-void Conversion::showAllEdits() const
+void Conversion::showAllEdits(const EditLayer& layer) const
 {
-    for (const auto& [pointer, fields] : m_edits.Nodes()) {
+    if (Root() == nullptr)
+        return;
+    for (const auto& [pointer, fields] : layer.Nodes()) {
         if (const StructureNode* node = ChosenNode(pointer))
-            showEdits(*node, pointer);
+            showEdits(*node, &layer == &m_edits ? &fields : m_edits.FieldsOf(pointer));
     }
 }
 
@@ -191,18 +213,15 @@ void Conversion::SetEdits(EditLayer edits)
 {
     const EditLayer before = std::exchange(m_edits, std::move(edits));
     // A node edited before and not now shows its defaults again.
-    for (const auto& [pointer, fields] : before.Nodes()) {
-        if (const StructureNode* node = ChosenNode(pointer))
-            showEdits(*node, pointer);
-    }
-    showAllEdits();
+    showAllEdits(before);
+    showAllEdits(m_edits);
 }
 
 void Conversion::SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text)
 {
     m_edits.Set(pointer, field, std::move(text));
     if (const StructureNode* node = ChosenNode(pointer))
-        showEdits(*node, pointer);
+        showEdits(*node, m_edits.FieldsOf(pointer));
 }
 
 std::vector<StaleEdit> Conversion::StaleEdits() const

@@ -12,10 +12,13 @@
 #include "model/structuretree.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class PointerFinder;
 
 // A change of one edit: the text before and after (nothing: the default shows).
 struct EditChange {
@@ -134,9 +137,14 @@ public:
 private:
     void dropTrees();
     bool afterParse();
-    // The tag of a node of the chosen tree shows its defaults with its edits over them.
-    void showEdits(const StructureNode& node, const std::string& pointer) const;
-    void showAllEdits() const;
+    // The tag of a node of the chosen tree shows its defaults with its edits (if any) over them.
+    void showEdits(const StructureNode& node, const EditLayer::Fields* edits) const;
+    // Shows the layer's nodes of the chosen tree as the tags now stand with m_edits.
+    void showAllEdits(const EditLayer& layer) const;
+    // The part of a pointer from the top value below the chosen root; nothing when it is not below it.
+    std::optional<std::string_view> belowRoot(const std::string& pointer) const;
+    // Finds the pointers into the preview or the chosen tree, kept while the tree lasts.
+    PointerFinder& finderOf(const StructureTree& tree) const;
 
     SampleDocument m_sample;
     StructureTree m_preview;
@@ -146,4 +154,7 @@ private:
     EditLayer m_edits;
     CodeFormats m_codeOptions;
     FixNaming m_fixNaming;
+    // A layer's pointers are found in one pass over each object's members, not one pass each.
+    mutable std::unique_ptr<PointerFinder> m_previewFinder;
+    mutable std::unique_ptr<PointerFinder> m_chosenFinder;
 };

@@ -14,11 +14,22 @@ const std::optional<std::string>& EditLayer::Find(const std::string& pointer, Ta
     return node == m_edits.end() ? kNoEdit : node->second[static_cast<std::size_t>(field)];
 }
 
+const EditLayer::Fields* EditLayer::FieldsOf(const std::string& pointer) const
+{
+    const auto node = m_edits.find(pointer);
+    return node == m_edits.end() ? nullptr : &node->second;
+}
+
 void EditLayer::Set(const std::string& pointer, TagField field, std::optional<std::string> text)
 {
     const std::size_t index = static_cast<std::size_t>(field);
     if (text) {
-        m_edits[pointer][index] = std::move(text);
+        // A layer read from a file comes in the order of its pointers: each goes at the end.
+        const auto hint =
+            !m_edits.empty() && m_edits.rbegin()->first < pointer ? m_edits.end() : m_edits.lower_bound(pointer);
+        const auto node =
+            hint != m_edits.end() && hint->first == pointer ? hint : m_edits.emplace_hint(hint, pointer, Fields());
+        node->second[index] = std::move(text);
         return;
     }
     const auto node = m_edits.find(pointer);

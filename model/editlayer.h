@@ -17,6 +17,8 @@ public:
 
     // The text the user gave the field of the node at pointer, if any.
     const std::optional<std::string>& Find(const std::string& pointer, TagField field) const;
+    // Every field's edit of the node at pointer; null when it has none.
+    const Fields* FieldsOf(const std::string& pointer) const;
     // Sets the field's edit, or removes it when text is empty (nullopt).
     void Set(const std::string& pointer, TagField field, std::optional<std::string> text);
 

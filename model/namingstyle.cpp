@@ -2,7 +2,6 @@
 
 #include "jsontreetag.h"
 #include "nodepointer.h"
-#include "objcnames.h"
 #include "valuekind.h"
 
 #include <array>
@@ -135,11 +134,6 @@ std::optional<std::string> CamelClassName(std::string_view key, std::string_view
     for (const std::string& word : *words)
         name += WithFirstRaised(word);
     return name.append(suffix);
-}
-
-bool IsClassPrefix(std::string_view prefix)
-{
-    return prefix.empty() || IsIdentifier(prefix);
 }
 
 StyleEdits FindStyleEdits(const StructureNode& root, const NamingStyle& style)

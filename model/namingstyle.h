@@ -53,9 +53,6 @@ std::optional<std::string> CamelPropertyName(std::string_view key);
 // The class name made from key with prefix and suffix; nothing where the style leaves it.
 std::optional<std::string> CamelClassName(std::string_view key, std::string_view prefix, std::string_view suffix);
 
-// Whether prefix can start a class name: empty, or an ASCII identifier.
-bool IsClassPrefix(std::string_view prefix);
-
 // The fields whose text the style would change in the tree below root (the
 // root's own class included, its name not, since it is no property), in the
 // order of the tree, and the bytes of their nodes' pointers from root: an edit

@@ -1,5 +1,6 @@
 #include "project.h"
 
+#include "edittext.h"
 #include "textencoding.h"
 
 #include <rapidjson/encodedstream.h>
@@ -300,8 +301,13 @@ private:
                 if (field == kEditKeys.size())
                     return fail(value, "unknown field \"" + key + "\" in the edits of \"" + pointer + "\"");
                 std::string edited;
-                if (!text(value, "\"" + key + "\" of \"" + pointer + "\"", edited))
+                const std::string what = "\"" + key + "\" of \"" + pointer + "\"";
+                if (!text(value, what, edited))
                     return false;
+                // An edit's text goes into the code as it is: it must be a name, a type or storage.
+                const TextRole role = RoleOf(static_cast<TagField>(field));
+                if (const std::optional<TextProblem> problem = CheckText(role, edited))
+                    return fail(value, what + " " + TextProblemReason(role, *problem));
                 layer.Set(pointer, static_cast<TagField>(field), std::move(edited));
             }
         }

@@ -3,6 +3,7 @@
 #include "jsontreetag.h"
 #include "nodepointer.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,9 +43,10 @@ StructureNode* ChildWithKey(const StructureNode& node, const std::string& key)
     return nullptr;
 }
 
-}  // namespace
-
-StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
+// The node the pointer names, each key step taken by childWithKey(node, key).
+template <typename ChildWithKeyOf>
+StructureNode* Follow(const StructureTree& tree, std::string_view pointer, std::string& why,
+                      ChildWithKeyOf childWithKey)
 {
     const std::optional<std::vector<std::string>> tokens = Tokens(pointer);
     if (!tokens) {
@@ -76,7 +78,7 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
             why = std::string("\"").append(node->tag->Key.view()).append("\" has no members");
             return nullptr;
         }
-        StructureNode* child = ChildWithKey(*node, token);
+        StructureNode* child = childWithKey(*node, token);
         if (child == nullptr) {
             why = "no member \"" + token + "\" in the tree";
             return nullptr;
@@ -90,6 +92,58 @@ StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer
         return nullptr;
     }
     return node;
+}
+
+}  // namespace
+
+StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
+{
+    return Follow(tree, pointer, why, ChildWithKey);
+}
+
+StructureNode* PointerFinder::Find(std::string_view pointer, std::string& why)
+{
+    return Follow(m_tree, pointer, why,
+                  [this](const StructureNode& node, const std::string& key) { return childWithKey(node, key); });
+}
+
+StructureNode* PointerFinder::childWithKey(const StructureNode& node, const std::string& key)
+{
+    // A few members are searched faster than indexed.
+    constexpr std::size_t kMostSearched = 16;
+    if (node.children.size() <= kMostSearched)
+        return ChildWithKey(node, key);
+    auto [place, added] = m_members.try_emplace(&node);
+    if (added)
+        place->second = IndexMembers(node);
+    const MemberIndex& slots = place->second;
+    const std::size_t hash = std::hash<std::string_view>()(key);
+    for (std::size_t at = hash & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
+        const auto& [slotHash, member] = slots[at];
+        if (member == nullptr)
+            return nullptr;
+        if (slotHash == hash && member->tag->Key == key)
+            return member;
+    }
+}
+
+PointerFinder::MemberIndex PointerFinder::IndexMembers(const StructureNode& node)
+{
+    std::size_t size = 2;
+    while (size < 2 * node.children.size())
+        size *= 2;
+    MemberIndex slots(size, {0, nullptr});
+    for (StructureNode* child : node.children) {
+        const std::string_view key = child->tag->Key;
+        const std::size_t hash = std::hash<std::string_view>()(key);
+        std::size_t at = hash & (size - 1);
+        // A repeated key keeps its first member, as a pointer's key step does.
+        while (slots[at].second != nullptr && !(slots[at].first == hash && slots[at].second->tag->Key == key))
+            at = (at + 1) & (size - 1);
+        if (slots[at].second == nullptr)
+            slots[at] = {hash, child};
+    }
+    return slots;
 }
 
 StructureNode* SamePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot)

@@ -4,6 +4,7 @@
 #include "converterrun.h"
 #include "folderfixture.h"
 #include "golden.h"
+#include "hostiletexts.h"
 #include "model/samplejson.h"
 
 #include <gtest/gtest.h>
@@ -271,16 +272,25 @@ TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
     EXPECT_EQ(marked.out, plain.out);
 }
 
-// Keys and edited names may hold anything; a node must stay one line of tab-separated fields.
+// Keys may hold anything, and the names, types and item classes made from
+// them too; a node must stay one line of tab-separated fields.
 TEST(ConverterTree, EscapesLineBreaksTabsAndBackslashesInFields)
 {
-    const Outcome run =
-        Convert({"--tree", "--name", "/k\tl", "n\\\r\n", "--type", "/k\tl", "t\tu"}, R"({"k\tl":"x\\y\n"})");
+    const Outcome run = Convert({"--tree"}, R"({"k\tl":"x\\y\n","n\\\r\n":{"a":1},"t\tu":[{"b":2}]})");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Lines(run.out),
               (std::vector<std::string>{
                   "Root\tRoot\tTRoot\tstrong\t\tTRoot|NSDictionary|NSMutableDictionary\tstrong|retain|weak|assign",
-                  "  k\\tl\tn\\\\\\r\\n\tt\\tu\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
+                  "  k\\tl\tk\\tl\tNSString\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
+                  "  n\\\\\\r\\n\tn\\\\\\r\\n\tTn\\\\\\r\\n\tstrong\t\tTn\\\\\\r\\n|NSDictionary|NSMutableDictionary\t"
+                  "strong|retain|weak|assign",
+                  "    a\ta\tint\tassign\t\tchar|unsigned char|short|unsigned short|int|unsigned int|long|unsigned "
+                  "long|long long|unsigned long long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber\t"
+                  "strong|retain|weak|assign",
+                  "  t\\tu[]\tt\\tu\tNSArray\tstrong\tt\\tu_Item\tNSArray|NSMutableArray\tstrong|retain|weak|assign",
+                  "    b\tb\tint\tassign\t\tchar|unsigned char|short|unsigned short|int|unsigned int|long|unsigned "
+                  "long|long long|unsigned long long|int64_t|uint64_t|float|double|NSInteger|NSUInteger|NSNumber\t"
+                  "strong|retain|weak|assign",
               }));
 }
 
@@ -388,15 +398,51 @@ TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
     EXPECT_EQ(run.out.substr(0, run.out.find("@implementation")), "#import \"School.h\"\n\n");
 }
 
-// The implementation imports its header by the root class's name, which must be able to name a file.
+// The implementation imports its header by the root class's name, which must
+// be able to name a file; a class named after a key may hold anything.
 TEST(ConverterImportsRefused, ARootClassThatCannotNameAFile)
 {
-    for (const char* name : {"", "a/b", "a\"b", "..", "a\nb"}) {
-        const Outcome run = Convert({"--quiet", "--type", "", name, "--imports"}, std::string(kSampleJSON));
-        EXPECT_EQ(run.status, 1) << name;
-        EXPECT_EQ(run.out, "") << name;
-        EXPECT_EQ(run.err.rfind("--imports: ", 0), 0u) << name << ": " << run.err;
+    // Each row: the key as JSON writes it, and the pointer to it.
+    const std::pair<const char*, const char*> roots[] = {
+        {R"("a/b")", "/a~1b"}, {R"("a\"b")", "/a\"b"}, {R"("a\nb")", "/a\nb"}};
+    for (const auto& [key, pointer] : roots) {
+        const Outcome run =
+            Convert({"--quiet", "--root", pointer, "--imports"}, "{" + std::string(key) + R"(:{"x":1}})");
+        EXPECT_EQ(run.status, 1) << key;
+        EXPECT_EQ(run.out, "") << key;
+        EXPECT_EQ(run.err.rfind("--imports: ", 0), 0u) << key << ": " << run.err;
     }
+}
+
+// An edit's text goes into the code as it is: a text that is no name, type or
+// storage attribute is refused in one line that names the option, the pointer
+// and the field, with exit 1, also under --quiet, and nothing is written.
+class ConverterEditTexts : public FolderFixture {};
+
+TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
+{
+    const char* const options[] = {"--name", "--type", "--storage", "--item-class"};
+    const char* const fields[] = {"name", "type", "storage", "item class"};
+    const std::string json = R"({"list":[{"a":1}]})";
+    for (const HostileText& hostile : HostileTexts()) {
+        for (int field = 0; field < kTagFieldCount; ++field) {
+            SCOPED_TRACE(std::string(hostile.label) + " as " + options[field]);
+            const Outcome run = Convert({"--quiet", "--header", path("m.h"), "--source", path("m.m"), "--save-project",
+                                         path("p.jvproject"), options[field], "/list", hostile.text},
+                                        json);
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            const std::vector<std::string> lines = Lines(run.err);
+            ASSERT_EQ(lines.size(), 1u) << run.err;
+            const TextRole role = RoleOf(static_cast<TagField>(field));
+            EXPECT_EQ(lines[0].rfind(options[field] + std::string(" \"/list\": the ") + fields[field] + " \"", 0), 0u)
+                << lines[0];
+            EXPECT_TRUE(lines[0].ends_with(TextProblemReason(role, *CheckText(role, hostile.text)))) << lines[0];
+            EXPECT_TRUE(entries().empty());
+        }
+    }
+    const Outcome wider = Convert({"--quiet", "--name", "/list", kWiderLetters}, json);
+    EXPECT_EQ(wider.status, 0) << "the fixes mend a name of letters beyond ASCII: " << wider.err;
 }
 
 class ConverterFiles : public FolderFixture {

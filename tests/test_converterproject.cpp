@@ -123,11 +123,16 @@ TEST_F(ConverterProject, ABadProjectIsOneMessageAndNothingIsWritten)
         {"a NUL in the sample path", R"({"version": 1, "sample": {"path": "a.json\u0000.x"}})",
          ":1:35: \"sample\"'s \"path\" holds a NUL character (\\u0000)"},
         {"an empty sample path", R"({"version": 1, "sample": {"path": ""}})", ":1:35: \"sample\"'s \"path\" is empty"},
+        {"an edit that would put code in the header",
+         R"({"version": 1, "sample": {"path": "a.json"}, "edits": {"/statuses": {"type": )"
+         R"("\n#define JV_INJECTED 1\nNSString"}}})",
+         ":1:78: \"type\" of \"/statuses\" holds a line break (U+000A); a type is a name of letters, digits and _, "
+         "or a C scalar type such as unsigned long long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("p.jvproject", c.project);
-        const ConverterRun bad = run({"--project", path("p.jvproject"), "--header", path("h.h"), "--source",
+        const ConverterRun bad = run({"--quiet", "--project", path("p.jvproject"), "--header", path("h.h"), "--source",
                                       path("s.m"), "--save-project", path("q.jvproject")});
         EXPECT_EQ(bad.status, 1);
         EXPECT_EQ(bad.err, path("p.jvproject") + c.message + "\n");

@@ -1,4 +1,5 @@
 #include "emitter/conversion.h"
+#include "model/edittext.h"
 #include "model/jsontreetag.h"
 #include "model/namingstyle.h"
 #include "model/objcnames.h"
@@ -86,9 +87,9 @@ TEST(StyleNames, ClassNamesTakeTheSuffixAndNeedAPrefixBeforeADigit)
 TEST(StyleNames, APrefixIsEmptyOrAnIdentifier)
 {
     for (const char* prefix : {"", "TW", "XY", "_P", "A1"})
-        EXPECT_TRUE(IsClassPrefix(prefix)) << prefix;
+        EXPECT_EQ(CheckText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
     for (const char* prefix : {"1A", "T W", "T-W", "Tö", "@"})
-        EXPECT_FALSE(IsClassPrefix(prefix)) << prefix;
+        EXPECT_NE(CheckText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
 }
 
 constexpr const char* kResponse = R"({

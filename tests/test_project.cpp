@@ -1,4 +1,5 @@
 #include "golden.h"
+#include "hostiletexts.h"
 
 #include "emitter/conversion.h"
 #include "model/project.h"
@@ -230,6 +231,53 @@ TEST(ProjectFile, AProjectLargerThanAFileCanBeIsNotWritten)
     std::string why;
     EXPECT_FALSE(ProjectText(project, why));
     EXPECT_EQ(why, "the project is larger than a project file can be (64 MiB)");
+}
+
+// A JSON string of text: quote, backslash and controls escaped, other bytes as they are.
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c >= 0 && c < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            json += std::string("\\u00") + kHex[c >> 4] + kHex[c & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+// An edit's text goes into the code as it is: a project whose edit is no name,
+// type or storage attribute is refused at the edit's value, as any bad field is.
+TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
+{
+    const char* const keys[] = {"name", "type", "storage", "itemClass"};
+    for (const HostileText& hostile : HostileTexts()) {
+        for (int field = 0; field < kTagFieldCount; ++field) {
+            SCOPED_TRACE(std::string(hostile.label) + " as " + keys[field]);
+            const std::string start = "\"edits\": {\"/a\": {\"" + std::string(keys[field]) + "\": ";
+            const std::string text =
+                "{\"version\": 1, \"sample\": {\"path\": \"a.json\"},\n" + start + JsonString(hostile.text) + "}}}";
+            ParseError error;
+            EXPECT_FALSE(ReadProject(text, error));
+            // A project file is UTF-8 as a whole: its reader refuses other bytes before any field.
+            if (hostile.fault == TextFault::NotUtf8)
+                continue;
+            const TextRole role = RoleOf(static_cast<TagField>(field));
+            EXPECT_EQ(error.reason, "\"" + std::string(keys[field]) + "\" of \"/a\" " +
+                                        TextProblemReason(role, *CheckText(role, hostile.text)));
+            EXPECT_EQ(error.line, 2u);
+            EXPECT_EQ(error.column, start.size() + 1);
+        }
+    }
+    ParseError error;
+    const std::string wider =
+        R"({"version": 1, "sample": {"path": "a.json"}, "edits": {"/a": {"name": ")" + kWiderLetters + "\"}}}";
+    EXPECT_TRUE(ReadProject(wider, error)) << error.reason;
 }
 
 StructureRecord RecordOf(const std::string& text)

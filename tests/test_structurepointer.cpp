@@ -75,4 +75,38 @@ TEST(FindByPointer, NamesTheNodesOfATopArray)
     }
 }
 
+// The finder indexes an object of many members; it finds what FindByPointer
+// finds, the first member of a repeated key among them, and says the same why not.
+TEST(PointerFinder, FindsWhatFindByPointerFindsInAWideObject)
+{
+    std::string text = R"({"k":{"first":1},)";
+    std::vector<std::string> pointers = {"",         "/k",      "/k/first", "/k/second", "/wide/m39/x",
+                                         "/missing", "/m3/x/y", "/wide/0",  "no pointer"};
+    for (int i = 0; i < 40; ++i) {
+        text += "\"m" + std::to_string(i) + R"(":{"x":1},)";
+        pointers.push_back("/m" + std::to_string(i) + "/x");
+    }
+    text += R"("k":{"second":2},"wide":{)";
+    for (int i = 0; i < 40; ++i)
+        text += (i > 0 ? ",\"m" : "\"m") + std::to_string(i) + R"(":{"x":1})";
+    text += "}}";
+    SampleDocument model;
+    StructureTree tree;
+    ParseAndWalk(model, text, tree);
+    PointerFinder finder(tree);
+    // Twice over: the second round reads the indexes the first built.
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& pointer : pointers) {
+            std::string expectedWhy;
+            std::string why;
+            const StructureNode* expected = FindByPointer(tree, pointer, expectedWhy);
+            EXPECT_EQ(finder.Find(pointer, why), expected) << pointer;
+            EXPECT_EQ(why, expectedWhy) << pointer;
+        }
+    }
+    std::string why;
+    ASSERT_NE(finder.Find("/k/first", why), nullptr) << "a repeated key names its first member";
+    EXPECT_EQ(finder.Find("/wide/m39/x", why)->parent->text, "m39");
+}
+
 }  // namespace

@@ -462,9 +462,64 @@
         <source>Class &amp;prefix:</source>
         <translation>Class &amp;prefix:</translation>
     </message>
+</context>
+<context>
+    <name>TextRefusal</name>
     <message>
-        <source>A class prefix is ASCII letters, digits and _, and starts with no digit</source>
-        <translation>A class prefix is ASCII letters, digits and _, and starts with no digit</translation>
+        <source>class prefix</source>
+        <translation>class prefix</translation>
+    </message>
+    <message>
+        <source>The %1 is empty.</source>
+        <translation>The %1 is empty.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not UTF-8.</source>
+        <translation>The %1 “%2” is not UTF-8.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a line break (%3).</source>
+        <translation>The %1 “%2” holds a line break (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a control character (%3).</source>
+        <translation>The %1 “%2” holds a control character (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a space or an invisible character (%3).</source>
+        <translation>The %1 “%2” holds a space or an invisible character (%3).</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds “%3”.</source>
+        <translation>The %1 “%2” holds “%3”.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds %3, which is not ASCII.</source>
+        <translation>The %1 “%2” holds %3, which is not ASCII.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” starts with a digit.</source>
+        <translation>The %1 “%2” starts with a digit.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is none of the storage attributes.</source>
+        <translation>The %1 “%2” is none of the storage attributes.</translation>
+    </message>
+    <message>
+        <source>A name is letters, digits and _.</source>
+        <translation>A name is letters, digits and _.</translation>
+    </message>
+    <message>
+        <source>A type is a name of letters, digits and _, or a C scalar type such as unsigned long long.</source>
+        <translation>A type is a name of letters, digits and _, or a C scalar type such as unsigned long long.</translation>
+    </message>
+    <message>
+        <source>Storage is assign, copy, retain, strong, weak or unsafe_unretained.</source>
+        <translation>Storage is assign, copy, retain, strong, weak or unsafe_unretained.</translation>
+    </message>
+    <message>
+        <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
+        <translation>A class prefix is ASCII letters, digits and _, and starts with no digit.</translation>
     </message>
 </context>
 <context>

@@ -456,9 +456,64 @@
         <source>Class &amp;prefix:</source>
         <translation>类前缀(&amp;P)：</translation>
     </message>
+</context>
+<context>
+    <name>TextRefusal</name>
     <message>
-        <source>A class prefix is ASCII letters, digits and _, and starts with no digit</source>
-        <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头</translation>
+        <source>class prefix</source>
+        <translation>类前缀</translation>
+    </message>
+    <message>
+        <source>The %1 is empty.</source>
+        <translation>%1为空。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not UTF-8.</source>
+        <translation>%1“%2”不是 UTF-8。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a line break (%3).</source>
+        <translation>%1“%2”含有换行符（%3）。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a control character (%3).</source>
+        <translation>%1“%2”含有控制字符（%3）。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds a space or an invisible character (%3).</source>
+        <translation>%1“%2”含有空格或不可见字符（%3）。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds “%3”.</source>
+        <translation>%1“%2”含有“%3”。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds %3, which is not ASCII.</source>
+        <translation>%1“%2”含有非 ASCII 字符 %3。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” starts with a digit.</source>
+        <translation>%1“%2”以数字开头。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is none of the storage attributes.</source>
+        <translation>%1“%2”不是任何一种存储属性。</translation>
+    </message>
+    <message>
+        <source>A name is letters, digits and _.</source>
+        <translation>名称由字母、数字和 _ 组成。</translation>
+    </message>
+    <message>
+        <source>A type is a name of letters, digits and _, or a C scalar type such as unsigned long long.</source>
+        <translation>类型是由字母、数字和 _ 组成的名称，或 unsigned long long 这样的 C 标量类型。</translation>
+    </message>
+    <message>
+        <source>Storage is assign, copy, retain, strong, weak or unsafe_unretained.</source>
+        <translation>存储属性为 assign、copy、retain、strong、weak 或 unsafe_unretained。</translation>
+    </message>
+    <message>
+        <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
+        <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "fieldtext.h"
 #include "qtstring.h"
+#include "textrefusal.h"
 
 #include "model/hazardcheck.h"
 #include "model/jsontreetag.h"
@@ -70,6 +71,15 @@ bool NameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text
 
 NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+TagField NameTypeModel::ColumnField(int column)
+{
+    switch (column) {
+    case GeneratedType: return TagField::Type;
+    case StorageType: return TagField::Storage;
+    default: return TagField::Name;
+    }
+}
+
 std::string_view NameTypeModel::ColumnKey(int column)
 {
     return column >= 0 && column < ColumnCount ? kColumnKeys[static_cast<std::size_t>(column)] : std::string_view();
@@ -110,6 +120,12 @@ bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int
     std::string text = ToStdString(value.toString());
     if (data(index, Qt::EditRole).toString() == value.toString())
         return true;  // the same text again is no edit
+    // The text goes into the code as it is: it must be a name, a type or storage.
+    const TextRole textRole = RoleOf(ColumnField(index.column()));
+    if (const std::optional<TextProblem> problem = CheckText(textRole, text)) {
+        emit refused(TextRefusal(textRole, value.toString(), *problem));
+        return false;
+    }
     if (!NameTypeCellChange(*tag, ColumnKey(index.column()), std::move(text)))
         return false;
     // A row shows one tag: all of it is shown anew.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tagfield.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 
@@ -28,6 +30,8 @@ public:
 
     // The key by which a column names the tag field it edits.
     static std::string_view ColumnKey(int column);
+    // The tag field an editable column edits (the name for any other column).
+    static TagField ColumnField(int column);
 
     // Shows these tags from now on, in one model reset. The tags are not owned:
     // they must outlive their rows (set no rows before freeing them).
@@ -45,7 +49,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Writes an edited name, type or storage attribute into the row's tag.
+    // Writes an edited name, type or storage attribute into the row's tag; a
+    // text that cannot be one (CheckText) is refused, and said by refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -53,6 +58,8 @@ public:
 signals:
     // A cell was given another text through setData.
     void edited(int row, int column);
+    // A text was refused for a cell: why, in the window's language.
+    void refused(const QString& reason);
 
 private:
     QStringList Choices(const JsonTreeTag& tag, int column) const;

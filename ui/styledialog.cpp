@@ -3,6 +3,7 @@
 #include "named.h"
 #include "objectnames.h"
 #include "qtstring.h"
+#include "textrefusal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,8 +78,8 @@ NamingStyle StyleDialog::style() const
 void StyleDialog::showPreview()
 {
     const NamingStyle chosen = style();
-    const bool usable = IsClassPrefix(chosen.classPrefix);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(usable);
-    previewLine->setText(usable ? m_preview(chosen)
-                                : tr("A class prefix is ASCII letters, digits and _, and starts with no digit"));
+    const std::optional<TextProblem> problem = CheckText(TextRole::ClassPrefix, chosen.classPrefix);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!problem);
+    previewLine->setText(problem ? TextRefusal(TextRole::ClassPrefix, prefixField->text(), *problem)
+                                 : m_preview(chosen));
 }

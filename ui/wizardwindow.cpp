@@ -207,6 +207,7 @@ WizardWindow::WizardWindow(QWidget* parent)
         m_structurePanel->collapseButton->setEnabled(filled);
     });
     connect(m_namingPanel->itemClassField, &QLineEdit::editingFinished, this, &WizardWindow::renameItemClass);
+    connect(&m_nameTypeModel, &NameTypeModel::refused, this, &WizardWindow::showFailure);
     connect(&m_nameTypeModel, &NameTypeModel::edited, this,
             [this](int row, int column) { guarded([this, row, column] { keepCellEdit(row, column); }); });
     connect(m_namingPanel->dropStaleEditsButton, &QPushButton::clicked, this,
@@ -361,6 +362,8 @@ void WizardWindow::showFailure(const QString& reason)
 {
     m_statusLine->hide();
     m_failureLine->setText(reason);
+    // The line is as wide as the room beside the buttons: the whole reason shows on hover.
+    m_failureLine->setToolTip(reason);
     m_failureLine->show();
 }
 

@@ -14,6 +14,7 @@
 #include "qtstring.h"
 #include "structureview.h"
 #include "styledialog.h"
+#include "textrefusal.h"
 
 #include "model/valuekind.h"
 
@@ -27,15 +28,6 @@
 #include <QUndoStack>
 
 namespace {
-
-TagField ColumnField(int column)
-{
-    switch (column) {
-    case NameTypeModel::GeneratedType: return TagField::Type;
-    case NameTypeModel::StorageType: return TagField::Storage;
-    default: return TagField::Name;
-    }
-}
 
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
 QString EditText(TagField field)
@@ -122,7 +114,7 @@ void WizardWindow::keepCellEdit(int row, int column)
         checkHazards();
         return;
     }
-    const TagField field = ColumnField(column);
+    const TagField field = NameTypeModel::ColumnField(column);
     std::string pointer = m_conversion->PointerOf(*node);
     std::optional<std::string> before = m_conversion->Edits().Find(pointer, field);
     std::optional<std::string> after = FieldText(*node->tag, field).str();
@@ -132,9 +124,16 @@ void WizardWindow::keepCellEdit(int row, int column)
 void WizardWindow::renameItemClass()
 {
     const StructureNode* node = rowNode(0);
-    const std::string text = ToStdString(m_namingPanel->itemClassField->text());
+    QLineEdit* field = m_namingPanel->itemClassField;
+    const std::string text = ToStdString(field->text());
     if (node == nullptr || !node->tag->IsArrayOfObjects() || node->tag->ArrayItemType == text)
         return;
+    // The name goes into the code as it is: a text that is no name is refused, and the field shows the class again.
+    if (const std::optional<TextProblem> problem = CheckText(TextRole::ItemClass, text)) {
+        showFailure(TextRefusal(TextRole::ItemClass, field->text(), *problem));
+        field->setText(ToQString(node->tag->ArrayItemType));
+        return;
+    }
     guarded([this, node, &text] {
         if (!m_conversion->Addressable(*node)) {
             node->tag->ArrayItemType = text;
@@ -150,6 +149,8 @@ void WizardWindow::renameItemClass()
 void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes,
                              const std::optional<FixNaming>& fixNaming)
 {
+    // A text refused before is no longer the news.
+    m_failureLine->hide();
     if (changes.empty()) {
         if (fixNaming)
             m_conversion->SetFixNaming(*fixNaming);
@@ -235,7 +236,7 @@ void WizardWindow::showFixMenu(const QPoint& position)
     Named(&menu, ObjectName::fixMenu);
     QAction* fix = menu.addAction(tr("Fix: %1").arg(ToQString(hazard->fix)));
     fix->setToolTip(ToQString(hazard->reason));
-    const TagField field = ColumnField(cell.column());
+    const TagField field = NameTypeModel::ColumnField(cell.column());
     connect(fix, &QAction::triggered, this,
             [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
                 guarded([this, &cell, node, field, &text] {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -183,13 +184,10 @@ TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
 INSTANTIATE_TEST_SUITE_P(Ways, CellEdits,
                          ::testing::Values(CellEdit{"NameByEnter", 1, 1, "heading", Commit::Enter},
                                            CellEdit{"NameByLeaving", 1, 1, "caption", Commit::Leave},
-                                           CellEdit{"EmptyName", 1, 1, "", Commit::Leave},
-                                           CellEdit{"NameWithBlanksKeptAsTyped", 1, 1, " a b ", Commit::Enter},
                                            CellEdit{"TypeOutsideTheList", 6, 2, "NSSet", Commit::Enter},
                                            CellEdit{"TypeByLeaving", 2, 2, "NSDecimalNumber", Commit::Leave},
                                            CellEdit{"TypeByGoingOn", 2, 2, "long long", Commit::Next},
                                            CellEdit{"StorageOutsideTheList", 1, 3, "copy", Commit::Leave},
-                                           CellEdit{"StorageInAnotherCase", 1, 3, "Strong", Commit::Enter},
                                            CellEdit{"TypeOfANullWithoutList", 4, 2, "id", Commit::Enter}),
                          [](const ::testing::TestParamInfo<CellEdit>& info) { return std::string(info.param.name); });
 
@@ -202,21 +200,17 @@ TEST_F(Editor, PickingAnEntryCommitsIt)
     EXPECT_EQ(tag(1).StorageType, "weak");
 }
 
-TEST_F(Editor, StorageEntryIsMatchedWithoutRegardToCaseAndTheTextKept)
+// Storage is one of the attributes as the list spells them: another case is
+// refused, and the cell keeps its storage.
+TEST_F(Editor, StorageInAnotherCaseIsRefusedAndTheCellKept)
 {
     show("Root");
     wizard.editCell(1, 3, "WEAK", Commit::Enter);
-    show("title");
-    show("Root");
-    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
-                      wizard.grid()->visualRect(wizard.grid()->model()->index(1, 3)).center());
-    auto* combo = wizard.grid()->findChild<QComboBox*>();
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->currentIndex(), combo->findText("weak", Qt::MatchExactly | Qt::MatchCaseSensitive));
-    EXPECT_EQ(combo->currentText(), "WEAK");
-    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
-                      wizard.grid()->visualRect(wizard.grid()->model()->index(0, 0)).center());
-    EXPECT_EQ(tag(1).StorageType, "WEAK");
+    EXPECT_EQ(tag(1).StorageType, "strong");
+    EXPECT_EQ(wizard.cell(1, 3), "strong");
+    EXPECT_EQ(wizard.find<QLabel>(ObjectName::stepFailureLine)->text(),
+              "The storage \u201CWEAK\u201D is none of the storage attributes. Storage is assign, copy, retain, "
+              "strong, weak or unsafe_unretained.");
 }
 
 TEST_F(Editor, EditsSurviveSelectingAnotherNodeAndComingBack)

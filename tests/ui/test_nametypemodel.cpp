@@ -1,6 +1,8 @@
 #include "ui/editingtags.h"
 #include "ui/nametypemodel.h"
 
+#include "tests/hostiletexts.h"
+
 #include "model/sampledocument.h"
 #include "model/structurewalk.h"
 #include "tests/treedump.h"
@@ -113,6 +115,40 @@ TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
     EXPECT_EQ(changed.size(), 0);
     EXPECT_EQ(b.Key, "b");
     EXPECT_EQ(b.GeneratedName, "renamed");
+}
+
+// A text that cannot be a name, a type or storage never reaches the tag: the
+// model refuses it, and says why in the window's words.
+TEST_F(NameTypes, SetDataRefusesATextThatIsNoNameTypeOrStorageAndSaysWhy)
+{
+    edit(R"({"a":1,"b":2})", "Root");
+    const JsonTreeTag& b = *editingTags[2];
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy refused(&model, &NameTypeModel::refused);
+    const std::pair<int, const char*> columns[] = {{NameTypeModel::GeneratedName, "The name"},
+                                                   {NameTypeModel::GeneratedType, "The type"},
+                                                   {NameTypeModel::StorageType, "The storage"}};
+    for (const HostileText& hostile : HostileTexts()) {
+        // The window's texts are always UTF-8: Qt reads other bytes as U+FFFD.
+        if (hostile.fault == TextFault::NotUtf8)
+            continue;
+        for (const auto& [column, subject] : columns) {
+            SCOPED_TRACE(std::string(hostile.label) + " in " + subject);
+            const int before = static_cast<int>(refused.size());
+            EXPECT_FALSE(model.setData(model.index(2, column), QString::fromStdString(hostile.text)));
+            ASSERT_EQ(refused.size(), before + 1);
+            EXPECT_TRUE(refused.last()[0].toString().startsWith(subject)) << refused.last()[0].toString().toStdString();
+        }
+    }
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(b.GeneratedName, "b");
+    EXPECT_EQ(b.GeneratedType, "int");
+    EXPECT_EQ(b.StorageType, "assign");
+    EXPECT_EQ(refused[0][0].toString(),
+              "The name \u201C\u240A#define JV_INJECTED 1\u240ANSString\u201D holds a line break (U+000A). A name is "
+              "letters, digits and _.");
+    EXPECT_TRUE(model.setData(model.index(2, NameTypeModel::GeneratedName), QString::fromStdString(kWiderLetters)))
+        << "the fixes mend a name of letters beyond ASCII";
 }
 
 }  // namespace

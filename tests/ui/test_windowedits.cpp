@@ -195,4 +195,51 @@ TEST_F(WindowEdits, UndoOnTheCodeStepShowsTheCodeAgainAndTheSourceKeepsItsOwnUnd
     EXPECT_FALSE(action(ObjectName::undoAction)->isEnabled()) << "Ctrl+Z belongs to the memo here";
 }
 
+// A cell or the item class field given a text that is no name, type or
+// storage keeps what it had, and the line beside the buttons says why until
+// the next edit is kept.
+TEST_F(WindowEdits, ATextThatIsNoNameTypeOrStorageIsRefusedWithItsReason)
+{
+    show("Root");
+    const struct {
+        int column;
+        const char* text;
+        const char* reason;
+    } cells[] = {
+        {1, "a;b", "The name \u201Ca;b\u201D holds \u201C;\u201D. A name is letters, digits and _."},
+        {1, "", "The name is empty. A name is letters, digits and _."},
+        {1, " a b ",
+         "The name \u201C a b \u201D holds a space or an invisible character (U+0020). A name is letters, digits "
+         "and _."},
+        {1, "#error", "The name \u201C#error\u201D holds \u201C#\u201D. A name is letters, digits and _."},
+        {2, "NSString*",
+         "The type \u201CNSString*\u201D holds \u201C*\u201D. A type is a name of letters, digits and _, or a C "
+         "scalar type such as unsigned long long."},
+        {3, "strong) id x; @property (nonatomic",
+         "The storage \u201Cstrong) id x; @property (nonatomic\u201D is none of the storage attributes. Storage is "
+         "assign, copy, retain, strong, weak or unsafe_unretained."},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.text);
+        const QString before = wizard.cell(1, c.column);
+        wizard.editCell(1, c.column, QString::fromUtf8(c.text), Commit::Enter);
+        EXPECT_EQ(wizard.cell(1, c.column), before);
+        EXPECT_TRUE(visible(ObjectName::stepFailureLine));
+        EXPECT_EQ(shown(ObjectName::stepFailureLine), QString::fromUtf8(c.reason));
+    }
+    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_FALSE(action(ObjectName::undoAction)->isEnabled()) << "a refused text is no step to undo";
+
+    show("statuses[]");
+    wizard.typeItemClassName("Status;");
+    EXPECT_EQ(ItemClass(wizard), "statuses_Item");
+    EXPECT_EQ(shown(ObjectName::stepFailureLine),
+              "The item class \u201CStatus;\u201D holds \u201C;\u201D. A name is letters, digits and _.");
+    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+
+    wizard.typeItemClassName("Status");
+    EXPECT_EQ(ItemClass(wizard), "Status");
+    EXPECT_FALSE(visible(ObjectName::stepFailureLine)) << "a kept edit puts the refusal away";
+}
+
 }  // namespace

@@ -264,9 +264,12 @@ TEST_F(Files, SaveOnlyOnTheCodeStepAndNothingWhenTheFolderIsCancelled)
 
 TEST_F(Files, SaveRefusesARootClassThatCannotNameAFileAndAFolderItCannotWrite)
 {
-    wizard.toNamingWithSampleRoot();
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    wizard.editCell(0, 2, "T/Root", WizardHarness::Commit::Enter);
+    // A class is named after its key, which may hold anything.
+    wizard.setSource(R"({"a/b":{"x":1}})");
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.structure(), "a/b"));
+    wizard.next();
+    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "a/b"));
     wizard.next();
     folderAnswer = folder.path();
     wizard.press(Qt::Key_S, Qt::ControlModifier);

@@ -2,6 +2,7 @@
 // through the dialog seam, apply as one step to undo, and are kept as edits.
 #include "wizardharness.h"
 
+#include "tests/hostiletexts.h"
 #include "ui/styledialog.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +167,35 @@ TEST(StyleDialogControls, ThePreviewFollowsTheChoicesAndABadPrefixStopsOk)
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(asked.size(), 4) << "a prefix that cannot start a class name is not previewed";
     EXPECT_NE(dialog.previewLine->text(), "XY plain");
+}
+
+// The class prefix goes before every class name the style makes: one that is
+// no ASCII identifier stops OK, and the line says why instead of the preview.
+TEST(StyleDialogControls, APrefixThatIsNoIdentifierStopsOkAndSaysWhy)
+{
+    StyleDialog dialog(nullptr, NamingStyle{true, "TW", true}, [](const NamingStyle&) { return QString("preview"); });
+    QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
+    std::vector<std::string> prefixes = {kWiderLetters, "1X"};
+    for (const HostileText& hostile : HostileTexts())
+        prefixes.push_back(hostile.text);
+    for (const std::string& prefix : prefixes) {
+        SCOPED_TRACE(prefix);
+        dialog.prefixField->setText(QString::fromStdString(prefix));
+        if (dialog.prefixField->text().isEmpty()) {
+            EXPECT_TRUE(ok->isEnabled()) << "no prefix at all is a prefix";
+            EXPECT_EQ(dialog.previewLine->text(), "preview");
+            continue;
+        }
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(dialog.previewLine->text().startsWith("The class prefix"))
+            << dialog.previewLine->text().toStdString();
+        dialog.prefixField->setText("XY");
+        EXPECT_TRUE(ok->isEnabled());
+    }
+    dialog.prefixField->setText(QString::fromStdString(kWiderLetters));
+    EXPECT_EQ(dialog.previewLine->text(),
+              "The class prefix \u201Cpr\u00E9nom\u201D holds U+00E9, which is not ASCII. A class prefix is ASCII "
+              "letters, digits and _, and starts with no digit.");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 
 @property (nonatomic, strong) NSString* term2;
 @property (nonatomic, strong) NSNumber* grade;
-@property (nonatomic, assign) int ;
+@property (nonatomic, assign) int class;
 @property (nonatomic, strong) Teacher* teachers;
 @property (nonatomic, copy) NSArray* slogans;
 @property (nonatomic, strong) NSMutableArray* students; // array of Student

@@ -37,7 +37,7 @@
     {
         self.term2 = [dict objectForKey:@"term"];
         self.grade = [dict objectForKey:@"grade"];
-        self. = [[dict objectForKey:@"class"] intValue];
+        self.class = [[dict objectForKey:@"class"] intValue];
         self.teachers = [[Teacher alloc] initWithDictionary:[dict objectForKey:@"teachers"]];
         self.slogans = [dict objectForKey:@"slogans"];
 

@@ -1,0 +1,129 @@
+#include "hostiletexts.h"
+
+#include "model/edittext.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr TextRole kRoles[] = {TextRole::Name, TextRole::Type, TextRole::Storage, TextRole::ItemClass,
+                               TextRole::ClassPrefix};
+
+// The fault a role finds in a hostile text: a storage text is one of a list,
+// and a class prefix may be empty.
+std::optional<TextFault> Expected(TextRole role, const HostileText& hostile)
+{
+    if (role == TextRole::Storage)
+        return hostile.text.empty() ? TextFault::Empty : TextFault::NotStorage;
+    if (role == TextRole::ClassPrefix && hostile.text.empty())
+        return std::nullopt;
+    return hostile.fault;
+}
+
+std::optional<TextFault> FaultOf(TextRole role, const std::string& text)
+{
+    const std::optional<TextProblem> problem = CheckText(role, text);
+    return problem ? std::optional<TextFault>(problem->fault) : std::nullopt;
+}
+
+TEST(EditText, HostileTextsAreRefusedInEveryRole)
+{
+    for (const HostileText& hostile : HostileTexts()) {
+        for (const TextRole role : kRoles)
+            EXPECT_EQ(FaultOf(role, hostile.text), Expected(role, hostile))
+                << hostile.label << ", role " << static_cast<int>(role);
+    }
+}
+
+TEST(EditText, NamesTheCharacterAtFault)
+{
+    const std::pair<std::string, char32_t> cases[] = {{"first\nsecond", U'\n'},
+                                                      {"a;b", U';'},
+                                                      {"ok\u202Eko", 0x202E},
+                                                      {"a\xC2\x85", 0x85},
+                                                      {"x\xF3\xA0\x80\x81", 0xE0001}};
+    for (const auto& [text, character] : cases) {
+        const std::optional<TextProblem> problem = CheckText(TextRole::Name, text);
+        ASSERT_TRUE(problem) << text;
+        EXPECT_EQ(problem->character, character) << text;
+    }
+}
+
+// What a name, a type and storage may be, beside what they may not.
+TEST(EditText, TakesNamesTypesAndStorageThatTheFixesCanMend)
+{
+    struct Case {
+        TextRole role;
+        std::string text;
+        std::optional<TextFault> fault;
+    };
+    const Case cases[] = {
+        {TextRole::Name, "for", std::nullopt},
+        {TextRole::Name, "2fa", std::nullopt},
+        {TextRole::Name, "__DATE__", std::nullopt},
+        {TextRole::Name, kWiderLetters, std::nullopt},
+        {TextRole::Name, "名前", std::nullopt},
+        {TextRole::Name, "first-name", TextFault::Punctuation},
+        {TextRole::Name, "a$", TextFault::Punctuation},
+        {TextRole::Name, "a\u200Bb", TextFault::Unseen},
+        {TextRole::Name, "a\xEF\xBF\xBE", TextFault::Unseen},
+        {TextRole::Name, "a\xED\xA0\x80", TextFault::NotUtf8},
+        {TextRole::Name, "a\xC0\xAF", TextFault::NotUtf8},
+        {TextRole::Name, "a\xE2\x80", TextFault::NotUtf8},
+        {TextRole::ItemClass, "Status", std::nullopt},
+        {TextRole::ItemClass, "unsigned int", TextFault::Unseen},
+        {TextRole::Type, "unsigned long long", std::nullopt},
+        {TextRole::Type, "long double", std::nullopt},
+        {TextRole::Type, "NSMutableArray", std::nullopt},
+        {TextRole::Type, "id", std::nullopt},
+        {TextRole::Type, kWiderLetters, std::nullopt},
+        {TextRole::Type, "NSString*", TextFault::Punctuation},
+        {TextRole::Type, "unsigned  int", TextFault::Unseen},
+        {TextRole::Type, "long long long", TextFault::Unseen},
+        {TextRole::Storage, "assign", std::nullopt},
+        {TextRole::Storage, "copy", std::nullopt},
+        {TextRole::Storage, "retain", std::nullopt},
+        {TextRole::Storage, "strong", std::nullopt},
+        {TextRole::Storage, "weak", std::nullopt},
+        {TextRole::Storage, "unsafe_unretained", std::nullopt},
+        {TextRole::Storage, "WEAK", TextFault::NotStorage},
+        {TextRole::Storage, "nonatomic", TextFault::NotStorage},
+        {TextRole::Storage, "strong ", TextFault::NotStorage},
+        {TextRole::ClassPrefix, "TW", std::nullopt},
+        {TextRole::ClassPrefix, "_P1", std::nullopt},
+        {TextRole::ClassPrefix, "1X", TextFault::LeadingDigit},
+        {TextRole::ClassPrefix, kWiderLetters, TextFault::NotAscii},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FaultOf(c.role, c.text), c.fault) << static_cast<int>(c.role) << ": " << c.text;
+}
+
+TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
+{
+    const std::pair<std::optional<TextProblem>, TextRole> problems[] = {
+        {CheckText(TextRole::Name, "a;b"), TextRole::Name},
+        {CheckText(TextRole::Type, "\nx"), TextRole::Type},
+        {CheckText(TextRole::Storage, "strongg"), TextRole::Storage},
+        {CheckText(TextRole::ItemClass, ""), TextRole::ItemClass},
+        {CheckText(TextRole::ClassPrefix, "Tö"), TextRole::ClassPrefix},
+        {CheckText(TextRole::Name, "a\u202E"), TextRole::Name},
+    };
+    const char* const reasons[] = {
+        "holds \";\"; a name is letters, digits and _",
+        "holds a line break (U+000A); a type is a name of letters, digits and _, or a C scalar type such as unsigned "
+        "long long",
+        "is none of the storage attributes; storage is assign, copy, retain, strong, weak or unsafe_unretained",
+        "is empty; a name is letters, digits and _",
+        "holds U+00F6, which is not ASCII; a class prefix is ASCII letters, digits and _, and starts with no digit",
+        "holds a space or an invisible character (U+202E); a name is letters, digits and _",
+    };
+    for (std::size_t i = 0; i < std::size(reasons); ++i) {
+        ASSERT_TRUE(problems[i].first) << reasons[i];
+        EXPECT_EQ(TextProblemReason(problems[i].second, *problems[i].first), reasons[i]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "textrefusal.h"
+
+#include "fieldtext.h"
+#include "qtstring.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TextRefusal", text);
+}
+
+// The text as a line can show it: C0 controls as their pictures (␊ for a line
+// feed), DEL as ␡, and other controls, separators and format characters as �.
+QString Shown(const QString& text)
+{
+    constexpr qsizetype kMostShown = 40;
+    QString shown;
+    for (const QChar c : text.left(kMostShown)) {
+        if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            shown += QChar(0x2421);
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                 c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            shown += QChar(QChar::ReplacementCharacter);
+        else
+            shown += c;
+    }
+    return text.size() > kMostShown ? shown + QChar(0x2026) : shown;
+}
+
+QString Subject(TextRole role)
+{
+    switch (role) {
+    case TextRole::Name: return FieldText(TagField::Name);
+    case TextRole::Type: return FieldText(TagField::Type);
+    case TextRole::Storage: return FieldText(TagField::Storage);
+    case TextRole::ItemClass: return FieldText(TagField::ItemClass);
+    case TextRole::ClassPrefix: break;
+    }
+    return Translated(QT_TRANSLATE_NOOP("TextRefusal", "class prefix"));
+}
+
+QString Fault(TextRole role, const QString& text, const TextProblem& problem)
+{
+    static constexpr const char* kFaults[] = {
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 is empty."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is not UTF-8."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds a line break (%3)."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds a control character (%3)."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds a space or an invisible character (%3)."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds “%3”."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds %3, which is not ASCII."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” starts with a digit."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes.")};
+    const QString format = Translated(kFaults[static_cast<int>(problem.fault)]);
+    switch (problem.fault) {
+    case TextFault::Empty: return format.arg(Subject(role));
+    case TextFault::NotUtf8:
+    case TextFault::LeadingDigit:
+    case TextFault::NotStorage: return format.arg(Subject(role), Shown(text));
+    case TextFault::Punctuation:
+        return format.arg(Subject(role), Shown(text), QString(QChar(static_cast<char16_t>(problem.character))));
+    case TextFault::LineBreak:
+    case TextFault::Control:
+    case TextFault::Unseen:
+    case TextFault::NotAscii: break;
+    }
+    // One call for all three, so that a text holding "%3" is not read as a place to fill.
+    return format.arg(Subject(role), Shown(text), ToQString(CodePointName(problem.character)));
+}
+
+QString Rule(TextRole role)
+{
+    static constexpr const char* kRules[] = {
+        QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
+        QT_TRANSLATE_NOOP("TextRefusal",
+                          "A type is a name of letters, digits and _, or a C scalar type such as unsigned long long."),
+        QT_TRANSLATE_NOOP("TextRefusal", "Storage is assign, copy, retain, strong, weak or unsafe_unretained."),
+        QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
+        QT_TRANSLATE_NOOP("TextRefusal", "A class prefix is ASCII letters, digits and _, and starts with no digit.")};
+    return Translated(kRules[static_cast<int>(role)]);
+}
+
+}  // namespace
+
+QString TextRefusal(TextRole role, const QString& text, const TextProblem& problem)
+{
+    return Fault(role, text, problem) + QLatin1Char(' ') + Rule(role);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "model/edittext.h"
+
+#include <QString>
+
+// Why the window refuses a text for a field or the class prefix, in the
+// window's language: what is wrong with it, then what the field may hold
+// ("The name “a;b” holds “;”. A name is letters, digits and _."). Controls and
+// line breaks in the text are shown as their pictures, and a long text is cut.
+QString TextRefusal(TextRole role, const QString& text, const TextProblem& problem);
