@@ -270,7 +270,8 @@ std::vector<EditChange> Conversion::ApplyFixes()
     // new type (copy for an NSString), as the style would have given it: the
     // style then finds nothing more to do. Any object storage suits the check.
     if (m_fixNaming.copyStorage) {
-        for (const StyleEdit& edit : FindStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
+        for (const StyleEdit& edit :
+             FindStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
             if (edit.field == TagField::Storage && fixed.contains({edit.node, TagField::Type})) {
                 edit.node->tag->StorageType = edit.text;
                 fixed.emplace(edit.node, TagField::Storage);

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(self.name = [NSMutableString stringWithString:[dict objectForKey:@"k"]];)", false},
         MemberCase{"\"s\"", "", "*", kPlain, false},
         MemberCase{"true", "BOOL", "BOOL", R"(self.name = [[dict objectForKey:@"k"] boolValue];)", false},
-        MemberCase{"false", "NSNumber", "NSNumber", R"(self.name = [[dict objectForKey:@"k"] boolValue];)", false},
+        MemberCase{"false", "NSNumber", "NSNumber*", kPlain, false},
         MemberCase{"null", "NSNull", "NSNull*", kPlain, false},
         MemberCase{"{}", "NSDictionary", "NSDictionary*", kPlain, false},
         MemberCase{"{}", "NSMutableDictionary", "NSMutableDictionary*",

@@ -290,7 +290,10 @@ def merged(values, items=False):
     if is_object(first):
         keys = []
         for obj in objects:
-            keys += [k for k, _ in obj if k not in keys]
+            for k, _ in obj:
+                # A key repeated within one object is one member too.
+                if k not in keys:
+                    keys.append(k)
         return JSONObject((k, merged([v for obj in objects for key, v in obj if key == k])) for k in keys)
     if is_array(first):
         elements = [e for array in present if is_array(array) for e in array]

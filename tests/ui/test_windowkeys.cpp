@@ -201,14 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GridKeys, TypingOpensTheEditorOverTheValueAndEnterKeepsIt)
 {
-    for (const int column : {1, 2, 3}) {
+    // The storage column takes only a storage attribute.
+    for (const auto& [column, text] : {std::pair{1, "typed"}, std::pair{2, "typed"}, std::pair{3, "weak"}}) {
         at(3, column);
-        wizard.type("typed");
+        wizard.type(text);
         ASSERT_TRUE(editing()) << column;
         wizard.press(Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_FALSE(editing()) << column;
-        EXPECT_EQ(wizard.cell(3, column), "typed") << column;
+        EXPECT_EQ(wizard.cell(3, column), text) << column;
     }
 }
 
