@@ -128,11 +128,11 @@ TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
 {
     WizardHarness wizard;
     wizard.press(Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), WizardStep::Structure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.step() == WizardStep::Structure; }));
     wizard.press(Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(wizard.step(), WizardStep::Source);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.step() == WizardStep::Source; }));
     wizard.press(Qt::Key_W, Qt::AltModifier);
-    QTRY_COMPARE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wizard.source()->wrapMode() == QsciScintilla::WrapNone; }));
 }
 
 TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)

@@ -62,7 +62,7 @@ TEST_F(WindowStyle, AppliesAsOneStepThatUndoRestoresWhole)
     wizard.styleAnswer = NamingStyle{true, "XY", true};
     wizard.press(Qt::Key_S, Qt::AltModifier);
     // A mnemonic presses its button once the button's press shows.
-    QTRY_COMPARE(wizard.stylePreviews.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.stylePreviews.size() == 1; }));
     ASSERT_EQ(wizard.stylePreviews, QStringList{"Changes 8 names and 4 storage attributes"});
     EXPECT_EQ(wizard.window().undoStack().count(), 1);
     EXPECT_EQ(action(ObjectName::undoAction)->text(), "&Undo Style");

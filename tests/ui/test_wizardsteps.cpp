@@ -192,7 +192,7 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     auto* box = wizard.find<QCheckBox>(ObjectName::allItemsBox);
     ASSERT_NE(box, nullptr);
     wizard.press(Qt::Key_I, Qt::AltModifier);
-    QTRY_VERIFY(box->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isChecked(); }));
     EXPECT_TRUE(wizard.document().parseOptions.allItems);
     EXPECT_EQ(wizard.step(), WizardStep::Structure);
     EXPECT_EQ(itemMembers(), (QStringList{"x", "y"}));
