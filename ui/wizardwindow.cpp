@@ -273,6 +273,9 @@ QSize WizardWindow::firstSize(const QSize& available)
 WizardWindow::~WizardWindow()
 {
     disconnect(m_focusFollower);
+    // Closing the window takes the focus from the item class field, whose
+    // editingFinished would otherwise reach this window half destroyed.
+    m_namingPanel->itemClassField->disconnect(this);
     m_nameTypeModel.SetRows({});
     m_structureModel.Clear();
     m_chosenModel.Clear();
