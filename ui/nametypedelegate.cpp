@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 #include <algorithm>
 #include <iterator>
@@ -193,7 +195,8 @@ QSize NameTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     QStyleOptionViewItem probe(option);
     probe.rect = QRect(0, 0, kProbeWidth, std::max(plain.height(), kIconSide + 4));
     const int around = kProbeWidth - places(probe, index).text.width();
-    const int text = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    // Whole pixels round a text's width to the nearest, and the text is elided when it is any wider than its room.
+    const int text = qCeil(QFontMetricsF(option.font).horizontalAdvance(index.data(Qt::DisplayRole).toString()));
     return {std::max(plain.width(), text + around), plain.height()};
 }
 

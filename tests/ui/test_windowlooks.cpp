@@ -221,7 +221,8 @@ TEST(Looks, TheGridsTypeAndStorageCellsShowTheirWholeTextInEitherLanguage)
                 const NameTypeDelegate::CellPlaces at = NameTypeDelegate::places(option, cell);
                 const QString text = cell.data().toString();
                 const std::string where = text.toStdString() + " in row " + std::to_string(row) + in;
-                EXPECT_GE(at.text.width(), grid->fontMetrics().horizontalAdvance(text)) << where;
+                // What the cell paints: the text elided to its room.
+                EXPECT_EQ(option.fontMetrics.elidedText(text, Qt::ElideRight, at.text.width()), text) << where;
                 EXPECT_TRUE(option.rect.contains(at.text)) << where;
                 if (!cell.data(Qt::DecorationRole).isValid())
                     continue;
