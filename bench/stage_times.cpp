@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     LineList header;
     LineList source;
     for (const bool options : {false, true}) {
-        conversion.SetCodeOptions({options, options});
+        conversion.SetCodeOptions({.Autosynthesize = options, .DeclarePropertyInstance = options});
         start = std::chrono::steady_clock::now();
         conversion.GenerateCode(header, source);
         std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start) << " s, "

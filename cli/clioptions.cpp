@@ -54,6 +54,12 @@ struct OptionReader {
         return true;
     }
 
+    bool operator()(bool CodeFormats::*option) const
+    {
+        options.code.*option = true;
+        return true;
+    }
+
     bool operator()(const CliValue& value) const
     {
         if (!TakeValues(1, "a value"))
@@ -88,17 +94,19 @@ struct OptionReader {
 // The style and the prefix are checked once every option is read, since either may come first.
 bool CheckStyle(const CliOptions& options, std::string& why)
 {
-    if (options.styleGiven && options.style != "camel") {
-        why = "unknown style \"" + options.style + "\" (the one style is camel)";
+    if (options.styleGiven && options.style != kCamelStyle) {
+        why = "unknown style \"" + options.style + "\" (the one style is " + std::string(kCamelStyle) + ")";
         return false;
     }
     if (CheckText(TextRole::ClassPrefix, options.classPrefix)) {
-        why = "--class-prefix needs an identifier (ASCII letters, digits and _, not first a digit), not \"" +
-              options.classPrefix + '"';
+        why = std::string(kClassPrefixFlag.name) +
+              " needs an identifier (ASCII letters, digits and _, not first a digit), not \"" + options.classPrefix +
+              '"';
         return false;
     }
     if (!options.classPrefix.empty() && !options.styleGiven) {
-        why = "--class-prefix needs --style camel";
+        why = std::string(kClassPrefixFlag.name) + " needs " + std::string(kStyleFlag.name) + ' ' +
+              std::string(kCamelStyle);
         return false;
     }
     return true;

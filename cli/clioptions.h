@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/codeoptions.h"
 #include "model/tagfield.h"
 
 #include <string>
@@ -16,17 +17,12 @@ struct CliOptions {
     bool help = false;
     bool sample = false;  // read the built-in sample text instead of a file
     bool tree = false;
-    bool autosynthesize = false;
-    bool declareIvars = false;
-    bool nullSafe = false;        // initializers that never raise on NSNull, a missing member or another class
-    bool modern = false;          // nullability, lightweight generics and instancetype in the header
-    bool toDictionary = false;    // dictionaryRepresentation and the JSON data methods in each class
-    bool valueSemantics = false;  // secure coding, copying, equality, hash and description
-    bool fix = false;             // apply every suggested fix before the edits
-    bool quiet = false;           // no hazard warnings
-    bool imports = false;         // each text starts with its import lines, as a file of its own
-    bool allItems = false;        // item classes from every item of each array
-    std::string style;            // the naming style ("camel")
+    CodeFormats code = DefaultCodeFormats();  // the flags of model/codeoptions.h turn options on
+    bool fix = false;                         // apply every suggested fix before the edits
+    bool quiet = false;                       // no hazard warnings
+    bool imports = false;                     // each text starts with its import lines, as a file of its own
+    bool allItems = false;                    // item classes from every item of each array
+    std::string style;                        // the naming style ("camel")
     bool styleGiven = false;
     std::string classPrefix;  // put before the class names the style makes
     std::string root;         // JSON Pointer of the chosen root object

@@ -1,14 +1,16 @@
 #include "clioptiontable.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
 using S = CliSection;
 
-// The one list of the converter's options. --help, the README's option list and
-// doc/jsonvelmora-cli.1 are made from it (scripts/cli_docs.py writes the last two).
-const std::array kOptions = {
+// The converter's own options; the code options (model/codeoptions.h) open the
+// Code section. --help, the synopsis, the README's option list and
+// doc/jsonvelmora-cli.1 are made from both (scripts/cli_docs.py writes the last two).
+const std::array kOwnOptions = {
     CliOptionSpec{"--tree", "",
                   "print the chosen root's structure tree instead, one node a line: indented text, name, type, "
                   "storage, item class, type list, storage list, separated by tabs; a backslash, tab, line feed "
@@ -22,26 +24,6 @@ const std::array kOptions = {
                   "read every item of each array, not only the first: an item class gets the members of all "
                   "object items, in order of first appearance, each typed after its first value that is not null",
                   S::Structure, &CliOptions::allItems},
-    CliOptionSpec{"--autosynthesize", "", "add @synthesize lines to each implementation", S::Code,
-                  &CliOptions::autosynthesize},
-    CliOptionSpec{"--declare-ivars", "", "declare instance variables in each interface", S::Code,
-                  &CliOptions::declareIvars},
-    CliOptionSpec{"--null-safe", "",
-                  "write initializers that never raise: a member that is NSNull, missing or of another class "
-                  "than its type reads nil, 0 or NO",
-                  S::Code, &CliOptions::nullSafe},
-    CliOptionSpec{"--modern", "",
-                  "write a modern header: NS_ASSUME_NONNULL, nullable on members that can be nil, lightweight "
-                  "generics, instancetype",
-                  S::Code, &CliOptions::modern},
-    CliOptionSpec{"--to-dictionary", "",
-                  "give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:, which "
-                  "write it back to a dictionary and JSON",
-                  S::Code, &CliOptions::toDictionary},
-    CliOptionSpec{"--value-semantics", "",
-                  "make each class NSSecureCoding and NSCopying (a deep copy), with isEqual:, hash and description "
-                  "built from all its members",
-                  S::Code, &CliOptions::valueSemantics},
     CliOptionSpec{"--imports", "",
                   "start the header with #import <Foundation/Foundation.h> and the implementation with "
                   "#import \"ROOT.h\" (ROOT: the root class), each followed by a blank line, as the window "
@@ -53,16 +35,10 @@ const std::array kOptions = {
     CliOptionSpec{"--storage", "POINTER TEXT", "set its storage attribute", S::Edits, CliEdit{TagField::Storage}},
     CliOptionSpec{"--item-class", "POINTER TEXT", "set the item class name of an array of objects", S::Edits,
                   CliEdit{TagField::ItemClass}},
-    CliOptionSpec{"--style", "camel",
-                  "name properties in lower camel case (in_reply_to_status_id: inReplyToStatusId) and classes in "
-                  "upper camel case (TUser: User, statuses_Item: StatusesItem), and give NSString, NSArray and "
-                  "NSDictionary members copy storage; names given by edits are kept, and the edits given here win "
-                  "over the style",
-                  S::Edits, CliValue{&CliOptions::style, true, &CliOptions::styleGiven}},
-    CliOptionSpec{"--class-prefix", "PREFIX",
-                  "with --style, start every class name the style makes with PREFIX (TW: TWUser, TWStatusesItem, "
-                  "TWRoot)",
-                  S::Edits, CliValue{&CliOptions::classPrefix, true}},
+    CliOptionSpec{kStyleFlag.name, kStyleFlag.argument, kStyleFlag.help, S::Edits,
+                  CliValue{&CliOptions::style, true, &CliOptions::styleGiven}},
+    CliOptionSpec{kClassPrefixFlag.name, kClassPrefixFlag.argument, kClassPrefixFlag.help, S::Edits,
+                  CliValue{&CliOptions::classPrefix, true}},
     CliOptionSpec{"--fix", "", "apply the suggested fix of every hazard before the edits", S::Edits, &CliOptions::fix},
     CliOptionSpec{"--quiet", "", "do not warn of hazards on standard error", S::Output, &CliOptions::quiet},
     CliOptionSpec{"--header", "FILE", "write the header text to FILE", S::Output,
@@ -114,11 +90,30 @@ const std::array<std::string_view, 3> kExitStatus = {
     "2: bad usage, or one file named for two uses; nothing was written.",
 };
 
+// Every option in the order the synopsis and each section list them.
+std::vector<CliOptionSpec> AllOptions()
+{
+    std::vector<CliOptionSpec> options;
+    for (const CliOptionSpec& own : kOwnOptions) {
+        if (own.section == S::Code && (options.empty() || options.back().section != S::Code)) {
+            for (const CodeOption& code : kCodeOptions)
+                options.push_back({.name = code.flag.name,
+                                   .argument = code.flag.argument,
+                                   .help = code.flag.help,
+                                   .section = S::Code,
+                                   .target = code.member});
+        }
+        options.push_back(own);
+    }
+    return options;
+}
+
 }  // namespace
 
 std::span<const CliOptionSpec> CliOptionTable()
 {
-    return kOptions;
+    static const std::vector<CliOptionSpec> options = AllOptions();
+    return options;
 }
 
 std::string_view CliSectionTitle(CliSection section)

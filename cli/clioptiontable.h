@@ -28,7 +28,8 @@ struct CliEdit {
 // `--`: every later argument is FILE.
 struct CliEndOfOptions {};
 
-using CliTarget = std::variant<bool CliOptions::*, CliValue, CliEdit, CliEndOfOptions>;
+// A flag sets a field of CliOptions, or turns on a code option (model/codeoptions.h).
+using CliTarget = std::variant<bool CliOptions::*, bool CodeFormats::*, CliValue, CliEdit, CliEndOfOptions>;
 
 // One option of the converter: everything --help, the README and the man page say of it,
 // and what the parser does with it. Adding an option is adding one entry.

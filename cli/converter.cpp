@@ -9,6 +9,7 @@
 
 #include "emitter/codefiles.h"
 #include "emitter/conversion.h"
+#include "model/codeoptions.h"
 #include "model/edittext.h"
 #include "model/jsonparser.h"
 #include "model/projectpaths.h"
@@ -349,7 +350,10 @@ private:
         return true;
     }
 
-    NamingStyle namingStyle() const { return {true, m_options.classPrefix, true}; }
+    NamingStyle namingStyle() const
+    {
+        return {.camelNames = true, .classPrefix = m_options.classPrefix, .copyStorage = true};
+    }
 
     bool applyStyle()
     {
@@ -398,16 +402,11 @@ private:
 
     CodeFormats codeOptions() const
     {
-        CodeFormats options{m_options.autosynthesize, m_options.declareIvars, m_options.nullSafe,
-                            m_options.modern,         m_options.toDictionary, m_options.valueSemantics};
+        CodeFormats options = m_options.code;
+        // A project's options stay on: a flag can only add to them.
         if (m_project) {
-            options.Autosynthesize = options.Autosynthesize || m_project->codeOptions.Autosynthesize;
-            options.DeclarePropertyInstance =
-                options.DeclarePropertyInstance || m_project->codeOptions.DeclarePropertyInstance;
-            options.NullSafe = options.NullSafe || m_project->codeOptions.NullSafe;
-            options.Modern = options.Modern || m_project->codeOptions.Modern;
-            options.ToDictionary = options.ToDictionary || m_project->codeOptions.ToDictionary;
-            options.ValueSemantics = options.ValueSemantics || m_project->codeOptions.ValueSemantics;
+            for (const CodeOption& option : kCodeOptions)
+                options.*option.member = options.*option.member || m_project->codeOptions.*option.member;
         }
         return options;
     }

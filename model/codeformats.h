@@ -1,6 +1,7 @@
 #pragma once
 
-// The code options.
+// The code options, as the emitter reads them; model/codeoptions.h says
+// everything else of each (its flag, project key, window box, default).
 struct CodeFormats {
     bool Autosynthesize = false;           // one "@synthesize" line per member
     bool DeclarePropertyInstance = false;  // an instance-variable block in each interface
@@ -8,11 +9,6 @@ struct CodeFormats {
     bool Modern = false;                   // nullability, lightweight generics and instancetype in the header
     bool ToDictionary = false;             // each class writes itself back to a dictionary and to JSON data
     bool ValueSemantics = false;           // secure coding, copying, isEqual:, hash and description
-};
 
-// Whether the hazards of a tree are the same under both option sets: only these
-// options add or take away hazards.
-inline bool SameHazardOptions(const CodeFormats& a, const CodeFormats& b)
-{
-    return a.NullSafe == b.NullSafe && a.ToDictionary == b.ToDictionary && a.ValueSemantics == b.ValueSemantics;
-}
+    bool operator==(const CodeFormats&) const = default;
+};

@@ -1,5 +1,6 @@
 #include "project.h"
 
+#include "codeoptions.h"
 #include "edittext.h"
 #include "textencoding.h"
 
@@ -10,6 +11,7 @@
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_set>
@@ -265,24 +267,12 @@ private:
     {
         if (!expect(code, Node::Object, "\"code\""))
             return false;
-        const std::pair<const char*, bool CodeFormats::*> fields[] = {
-            {"autosynthesize", &CodeFormats::Autosynthesize},
-            {"declareIvars", &CodeFormats::DeclarePropertyInstance},
-            {"nullSafe", &CodeFormats::NullSafe},
-            {"modern", &CodeFormats::Modern},
-            {"toDictionary", &CodeFormats::ToDictionary},
-            {"valueSemantics", &CodeFormats::ValueSemantics}};
         for (const auto& [key, value] : code.members) {
-            bool known = false;
-            for (const auto& [name, member] : fields) {
-                if (key == name) {
-                    known = true;
-                    if (!boolean(value, "\"" + key + "\"", options.*member))
-                        return false;
-                }
-            }
-            if (!known)
+            const auto option = std::ranges::find(kCodeOptions, key, &CodeOption::projectKey);
+            if (option == kCodeOptions.end())
                 return fail(value, "unknown field \"" + key + "\" in \"code\"");
+            if (!boolean(value, "\"" + key + "\"", options.*option->member))
+                return false;
         }
         return true;
     }
@@ -395,6 +385,19 @@ bool Text(Writer& writer, std::string_view text)
     return IsUtf8(text) && writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
+bool WriteCode(Writer& writer, const CodeFormats& options)
+{
+    bool fine = true;
+    for (const CodeOption& option : kCodeOptions) {
+        const bool on = options.*option.member;
+        if (on || option.writtenWhenOff)
+            fine = fine &&
+                   writer.Key(option.projectKey.data(), static_cast<rapidjson::SizeType>(option.projectKey.size())) &&
+                   writer.Bool(on);
+    }
+    return fine;
+}
+
 bool WriteFields(Writer& writer, const Project& project)
 {
     bool fine =
@@ -403,15 +406,8 @@ bool WriteFields(Writer& writer, const Project& project)
                                        : writer.Key("text") && Text(writer, project.sampleText.value_or("")));
     fine = fine && writer.EndObject() && writer.Key("root") && Text(writer, project.root) && writer.Key("allItems") &&
            writer.Bool(project.allItems) && writer.Key("code") && writer.StartObject() &&
-           writer.Key("autosynthesize") && writer.Bool(project.codeOptions.Autosynthesize) &&
-           writer.Key("declareIvars") && writer.Bool(project.codeOptions.DeclarePropertyInstance) &&
-           writer.Key("nullSafe") && writer.Bool(project.codeOptions.NullSafe) &&
-           // Written only when on, so that a project without them reads as it always has.
-           (!project.codeOptions.Modern || (writer.Key("modern") && writer.Bool(true))) &&
-           (!project.codeOptions.ToDictionary || (writer.Key("toDictionary") && writer.Bool(true))) &&
-           (!project.codeOptions.ValueSemantics || (writer.Key("valueSemantics") && writer.Bool(true))) &&
-           writer.EndObject() && writer.Key("step") && Text(writer, project.step) && writer.Key("edits") &&
-           writer.StartObject();
+           WriteCode(writer, project.codeOptions) && writer.EndObject() && writer.Key("step") &&
+           Text(writer, project.step) && writer.Key("edits") && writer.StartObject();
     for (const auto& [pointer, fields] : project.edits.Nodes()) {
         fine = fine && Text(writer, pointer) && writer.StartObject();
         for (std::size_t field = 0; field < fields.size(); ++field) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codeformats.h"
+#include "codeoptions.h"
 #include "editlayer.h"
 #include "parseerror.h"
 #include "structurerecord.h"
@@ -24,7 +24,7 @@ struct Project {
     std::optional<std::string> sampleText;  // when the sample is no file (pasted, standard input)
     std::string root;                       // JSON Pointer from the top value
     bool allItems = false;
-    CodeFormats codeOptions;
+    CodeFormats codeOptions = DefaultCodeFormats();
     std::string step = "code";  // "source", "structure", "naming" or "code"
     EditLayer edits;
     StructureRecord structure;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Adds the window's new texts (every tr() and translate() in ui/ and app/) to the
-# translation files, and drops the ones the sources no longer have. A new text
+# Adds the window's new texts (every tr() and translate() in ui/ and app/, and the
+# texts the core marks with WINDOW_TEXT for the window) to the translation files, and drops the ones the sources no longer have. A new text
 # arrives unfinished: translate it in Qt Linguist (linguist translations/*.ts) or
 # in the file itself, until the translation test (ctest -R Translations) passes.
 set -euo pipefail
@@ -9,5 +9,6 @@ lupdate=$(command -v lupdate 2>/dev/null || true)
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 for language in en zh_CN; do
   "$lupdate" -silent -no-obsolete -locations none -source-language en \
-    -target-language "$language" ui app -ts "translations/jsonvelmora_$language.ts"
+    -tr-function-alias QT_TRANSLATE_NOOP+=WINDOW_TEXT \
+    -target-language "$language" ui app model/codeoptions.h -ts "translations/jsonvelmora_$language.ts"
 done

@@ -333,7 +333,9 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
     StructureTree tree;
     ParseAndWalk(model, json, tree);
     model.BuildEditableGrids(tree.Item(0));
-    for (const CodeFormats formats : {CodeFormats{true, true, false}, CodeFormats{true, true, true}}) {
+    for (const CodeFormats formats :
+         {CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true},
+          CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true}}) {
         LineList header;
         LineList source;
         EmitClasses(*tree.Item(0), formats, header, source);

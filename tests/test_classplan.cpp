@@ -179,11 +179,11 @@ TEST(MemberPlan, CanBeNilFromTheFactsOfEveryItem)
                           R"({"id":3,"name":null,"tag":"y","nick":"m"}])",
                           true);
     EXPECT_EQ(NilMembers(planned.Root(), {}), (Lines{"name", "tag", "nick"}));
-    EXPECT_EQ(NilMembers(planned.Root(), CodeFormats{false, false, true}), (Lines{"name", "tag", "nick"}))
+    EXPECT_EQ(NilMembers(planned.Root(), CodeFormats{.NullSafe = true}), (Lines{"name", "tag", "nick"}))
         << "id is a scalar";
     const Planned single(R"({"id":1,"name":"a","tag":null,"count":5,"list":[{}]})");
     EXPECT_EQ(NilMembers(single.Root(), {}), (Lines{"tag"}));
-    EXPECT_EQ(NilMembers(single.Root(), CodeFormats{false, false, true}), (Lines{"name", "tag", "list"}));
+    EXPECT_EQ(NilMembers(single.Root(), CodeFormats{.NullSafe = true}), (Lines{"name", "tag", "list"}));
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST(ConversionCode, TheTextsWrittenInPiecesAreTheLinesGenerated)
     Conversion conversion;
     Load(conversion, kResponse);
     Choose(conversion, "/statuses");
-    conversion.SetCodeOptions({true, true, true});
+    conversion.SetCodeOptions({.Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true});
     conversion.SetEdit("/statuses/0/user", TagField::Type, "Author");
     LineList header;
     LineList source;
@@ -316,7 +316,7 @@ TEST(ConversionFixes, TheWriteBackKeepsWhatEachMemberRead)
         Conversion conversion;
         Load(conversion, c.json, c.allItems);
         Choose(conversion, "");
-        conversion.SetCodeOptions({false, false, true});
+        conversion.SetCodeOptions({.NullSafe = true});
         conversion.ApplyFixes();
         EXPECT_EQ(TypeAndStorage(conversion, c.pointer), c.nullSafe);
     }

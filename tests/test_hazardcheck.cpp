@@ -1,5 +1,6 @@
 #include "emitter/classplan.h"
 #include "model/applyfixes.h"
+#include "model/codeoptions.h"
 #include "model/hazardcheck.h"
 #include "model/sampledocument.h"
 #include "model/nodepointer.h"
@@ -492,7 +493,7 @@ TEST(HazardCheck, NullSafeInitializersRaiseOnNothing)
                                     "/a/0/n type null NSNumber", "/a/0/b node null ", "/a/0/o node mixed ",
                                     "/a/0/s type mixed id", "/a/0/m type missing NSNumber", "/items node non-objects ",
                                     "/r/x node mixed ", "/r/x name same-property x2", "/r/x type mixed id"}));
-    EXPECT_EQ(walked.Hazards(CodeFormats{false, false, true}),
+    EXPECT_EQ(walked.Hazards(CodeFormats{.NullSafe = true}),
               (std::vector<std::string>{"/a/0/s type mixed id", "/a/0/m type missing NSNumber",
                                         "/r/x name same-property x2", "/r/x type mixed id"}));
 }
@@ -555,6 +556,45 @@ INSTANTIATE_TEST_SUITE_P(
                            {"/hash name nsobject hash_", "/description name nsobject description_",
                             "/copyWithZone name owning-family theCopyWithZone",
                             "/initWithCoder name owning-family theInitWithCoder", "/copy name nsobject copy_"}}));
+
+// The window checks the hazards again only when an option marked in the table
+// as changing them turns (SameHazardOptions): an option so marked changes the
+// hazards of some tree, and one not marked changes those of none, with every
+// other option off or on.
+TEST(HazardCheck, OnlyTheOptionsMarkedChangeHazards)
+{
+    struct Document {
+        std::string json;
+        std::vector<Edit> edits;
+    };
+    const Document documents[] = {
+        {R"({"a":[{"n":1,"b":true,"o":{"p":1},"s":"x","m":1},{"n":null,"b":null,"o":"no","s":5}],)"
+         R"("items":[{"a":1},[{"a":2}]],"r":{"x":{"y":1},"x":[1]}})",
+         {}},
+        {R"({"dictionaryRepresentation":"a","JSONDataWithError":1,"any":"x","set":[1],"n":1})",
+         {{"/any", kType, "NSObject"}, {"/set", kType, "NSSet"}, {"/n", kType, "Int"}}},
+        {R"({"a":{"x":1},"b":[{"y":2}],"hash":1,"copyWithZone":"c"})",
+         {{"/a", kType, "coder"}, {"/b", kItemClass, "zone"}}},
+        {R"({"!":1,"":2,"_":3,"new_view":"v","static_assert":7,"MP_MAX":{"x":1},"description":{"class":1}})", {}},
+        {R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}],"e":[],"e":{}})", {}},
+    };
+    CodeFormats allOn;
+    for (const CodeOption& option : kCodeOptions)
+        allOn.*option.member = true;
+    for (const CodeOption& option : kCodeOptions) {
+        bool changes = false;
+        for (const Document& document : documents) {
+            const Walked walked(document.json, document.edits);
+            for (CodeFormats off : {CodeFormats{}, allOn}) {
+                off.*option.member = false;
+                CodeFormats on = off;
+                on.*option.member = true;
+                changes = changes || walked.Hazards(off) != walked.Hazards(on);
+            }
+        }
+        EXPECT_EQ(changes, option.changesHazards) << option.key;
+    }
+}
 
 TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
 {
@@ -653,9 +693,12 @@ TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
         R"({"e":[],"e":{},"n":1,"n":"x"})",
         R"({"a":[{"e":[],"v":null},{"e":{},"v":1},{"v":"s"}]})",
     };
-    const CodeFormats writeBack{false, false, false, false, true};
-    const CodeFormats nullSafeWriteBack{true, true, true, false, true};
-    for (const CodeFormats formats : {CodeFormats{}, CodeFormats{true, true, true}, writeBack, nullSafeWriteBack}) {
+    const CodeFormats writeBack{.ToDictionary = true};
+    const CodeFormats nullSafeWriteBack{
+        .Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true, .ToDictionary = true};
+    for (const CodeFormats formats :
+         {CodeFormats{}, CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true},
+          writeBack, nullSafeWriteBack}) {
         for (const std::string& json : documents) {
             const Walked walked(json);
             ApplyFixes(*walked.root(), formats);
@@ -732,7 +775,7 @@ TEST_P(WriteBackHazards, KeepWhatTheInitializerRead)
 {
     const WriteBackCase& c = GetParam();
     const Walked walked(c.json);
-    EXPECT_EQ(walked.Hazards(CodeFormats{false, false, true}), c.nullSafe);
+    EXPECT_EQ(walked.Hazards(CodeFormats{.NullSafe = true}), c.nullSafe);
     CodeFormats writeBack;
     writeBack.ToDictionary = true;
     EXPECT_EQ(walked.Hazards(writeBack), c.writtenBack);

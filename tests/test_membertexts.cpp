@@ -157,7 +157,7 @@ TEST_P(NullSafeMemberTexts, CheckTheMembersClassBeforeReadingIt)
     SampleDocument model;
     StructureTree tree;
     const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    const MemberPlan plan = PlanMember(member, CodeFormats{false, false, true});
+    const MemberPlan plan = PlanMember(member, CodeFormats{.NullSafe = true});
     EXPECT_EQ(MemberInitializer(plan, true), c.statement);
     EXPECT_EQ(plan.statement == MemberStatement::NestedClass, c.needsClass);
 }
@@ -217,7 +217,7 @@ TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
     ParseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
     const StructureNode& member = *tree.Item(0)->Child(0);
     member.tag->GenerateDefault();
-    EXPECT_EQ(MemberInitializer(PlanMember(member, CodeFormats{false, false, true}), true),
+    EXPECT_EQ(MemberInitializer(PlanMember(member, CodeFormats{.NullSafe = true}), true),
               "self.a\"b?\?= = JVObjectForKey(dict, @\"a\\\"b\\?\\?=\", [NSDictionary class]) ? "
               "[[Ta\"b?\?= alloc] initWithDictionary:[dict objectForKey:@\"a\\\"b\\?\\?=\"]] : nil;");
 }

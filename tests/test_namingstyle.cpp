@@ -276,7 +276,7 @@ TEST(StyleConversion, FixesKeepToTheStyleInForce)
     };
     const Case cases[] = {
         {"camel",
-         NamingStyle{true, "TW", true},
+         NamingStyle{.camelNames = true, .classPrefix = "TW", .copyStorage = true},
          {{{"/a_b", TagField::Name}, "aB"},
           {{"/aB", TagField::Name}, "aB2"},
           {{"/new_items", TagField::Name}, "theNewItems"},
@@ -289,7 +289,7 @@ TEST(StyleConversion, FixesKeepToTheStyleInForce)
           {{"/for", TagField::Name}, "theFor"},
           {{"/for/self", TagField::Name}, "theSelf"}}},
         {"copy storage only",
-         NamingStyle{false, "", true},
+         NamingStyle{.camelNames = false, .classPrefix = "", .copyStorage = true},
          {{{"/description", TagField::Name}, "description_"},
           {{"/copy_x", TagField::Name}, "theCopy_x"},
           {{"/for/self", TagField::Name}, "self_"}}},

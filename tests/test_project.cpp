@@ -18,7 +18,7 @@ Project AProject()
     project.samplePath = "samples/twitter.json";
     project.root = "/statuses";
     project.allItems = true;
-    project.codeOptions = {false, true, true};
+    project.codeOptions = {.DeclarePropertyInstance = true, .NullSafe = true};
     project.step = "naming";
     project.edits.Set("/statuses/0/user", TagField::Type, "User");
     project.edits.Set("/statuses", TagField::ItemClass, "Status");
@@ -34,12 +34,7 @@ void ExpectSameProject(const Project& read, const Project& written)
     EXPECT_EQ(read.sampleText, written.sampleText);
     EXPECT_EQ(read.root, written.root);
     EXPECT_EQ(read.allItems, written.allItems);
-    EXPECT_EQ(read.codeOptions.Autosynthesize, written.codeOptions.Autosynthesize);
-    EXPECT_EQ(read.codeOptions.DeclarePropertyInstance, written.codeOptions.DeclarePropertyInstance);
-    EXPECT_EQ(read.codeOptions.NullSafe, written.codeOptions.NullSafe);
-    EXPECT_EQ(read.codeOptions.Modern, written.codeOptions.Modern);
-    EXPECT_EQ(read.codeOptions.ToDictionary, written.codeOptions.ToDictionary);
-    EXPECT_EQ(read.codeOptions.ValueSemantics, written.codeOptions.ValueSemantics);
+    EXPECT_EQ(read.codeOptions, written.codeOptions);
     EXPECT_EQ(read.step, written.step);
     EXPECT_EQ(read.edits, written.edits);
     EXPECT_EQ(read.structure, written.structure);

@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>CodeOption</name>
+    <message>
+        <source>Auto-&amp;synthesize properties</source>
+        <translation>Auto-&amp;synthesize properties</translation>
+    </message>
+    <message>
+        <source>Write an @synthesize line for every property</source>
+        <translation>Write an @synthesize line for every property</translation>
+    </message>
+    <message>
+        <source>&amp;Declare property instances</source>
+        <translation>&amp;Declare property instances</translation>
+    </message>
+    <message>
+        <source>Declare an instance variable for every property</source>
+        <translation>Declare an instance variable for every property</translation>
+    </message>
+    <message>
+        <source>Null-safe &amp;initializers</source>
+        <translation>Null-safe &amp;initializers</translation>
+    </message>
+    <message>
+        <source>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</source>
+        <translation>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</translation>
+    </message>
+    <message>
+        <source>Modern &amp;Objective-C</source>
+        <translation>Modern &amp;Objective-C</translation>
+    </message>
+    <message>
+        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
+        <translation>Annotate the header for Swift: nullable members, lightweight generics, instancetype</translation>
+    </message>
+    <message>
+        <source>Write &amp;back to dictionaries</source>
+        <translation>Write &amp;back to dictionaries</translation>
+    </message>
+    <message>
+        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
+        <translation>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue semantics</source>
+        <translation>Val&amp;ue semantics</translation>
+    </message>
+    <message>
+        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
+        <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>name</source>
@@ -81,18 +132,6 @@
 <context>
     <name>GeneratedCodePanel</name>
     <message>
-        <source>Auto-&amp;synthesize properties</source>
-        <translation>Auto-&amp;synthesize properties</translation>
-    </message>
-    <message>
-        <source>&amp;Declare property instances</source>
-        <translation>&amp;Declare property instances</translation>
-    </message>
-    <message>
-        <source>Null-safe &amp;initializers</source>
-        <translation>Null-safe &amp;initializers</translation>
-    </message>
-    <message>
         <source>Header</source>
         <translation>Header</translation>
     </message>
@@ -125,44 +164,8 @@
         <translation>The implementation text: Save (Ctrl+S) writes it as ROOT.m</translation>
     </message>
     <message>
-        <source>Write an @synthesize line for every property</source>
-        <translation>Write an @synthesize line for every property</translation>
-    </message>
-    <message>
-        <source>Declare an instance variable for every property</source>
-        <translation>Declare an instance variable for every property</translation>
-    </message>
-    <message>
-        <source>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</source>
-        <translation>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</translation>
-    </message>
-    <message>
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>Previous leads back to the names and types, where Fix all mends them</translation>
-    </message>
-    <message>
-        <source>Modern &amp;Objective-C</source>
-        <translation>Modern &amp;Objective-C</translation>
-    </message>
-    <message>
-        <source>Write &amp;back to dictionaries</source>
-        <translation>Write &amp;back to dictionaries</translation>
-    </message>
-    <message>
-        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
-        <translation>Annotate the header for Swift: nullable members, lightweight generics, instancetype</translation>
-    </message>
-    <message>
-        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
-        <translation>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</translation>
-    </message>
-    <message>
-        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
-        <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
-    </message>
-    <message>
-        <source>Val&amp;ue semantics</source>
-        <translation>Val&amp;ue semantics</translation>
     </message>
 </context>
 <context>

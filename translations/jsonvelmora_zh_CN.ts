@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>CodeOption</name>
+    <message>
+        <source>Auto-&amp;synthesize properties</source>
+        <translation>自动合成属性(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Write an @synthesize line for every property</source>
+        <translation>为每个属性写一行 @synthesize</translation>
+    </message>
+    <message>
+        <source>&amp;Declare property instances</source>
+        <translation>声明属性实例变量(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Declare an instance variable for every property</source>
+        <translation>为每个属性声明一个实例变量</translation>
+    </message>
+    <message>
+        <source>Null-safe &amp;initializers</source>
+        <translation>空值安全的初始化方法(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</source>
+        <translation>成员为 null、缺失或属于其他类时读作 nil、0 或 NO，而不是抛出异常</translation>
+    </message>
+    <message>
+        <source>Modern &amp;Objective-C</source>
+        <translation>现代 Objective-C(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
+        <translation>为 Swift 标注头文件：可空成员、轻量泛型、instancetype</translation>
+    </message>
+    <message>
+        <source>Write &amp;back to dictionaries</source>
+        <translation>写回字典(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
+        <translation>为每个类生成 dictionaryRepresentation、modelWithJSONData:error: 和 JSONDataWithError:</translation>
+    </message>
+    <message>
+        <source>Val&amp;ue semantics</source>
+        <translation>值语义(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
+        <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>name</source>
@@ -81,18 +132,6 @@
 <context>
     <name>GeneratedCodePanel</name>
     <message>
-        <source>Auto-&amp;synthesize properties</source>
-        <translation>自动合成属性(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Declare property instances</source>
-        <translation>声明属性实例变量(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Null-safe &amp;initializers</source>
-        <translation>空值安全的初始化方法(&amp;I)</translation>
-    </message>
-    <message>
         <source>Header</source>
         <translation>头文件</translation>
     </message>
@@ -125,44 +164,8 @@
         <translation>实现文件文本：保存（Ctrl+S）将其写为 ROOT.m</translation>
     </message>
     <message>
-        <source>Write an @synthesize line for every property</source>
-        <translation>为每个属性写一行 @synthesize</translation>
-    </message>
-    <message>
-        <source>Declare an instance variable for every property</source>
-        <translation>为每个属性声明一个实例变量</translation>
-    </message>
-    <message>
-        <source>Read a member that is null, missing or of another class as nil, 0 or NO instead of raising</source>
-        <translation>成员为 null、缺失或属于其他类时读作 nil、0 或 NO，而不是抛出异常</translation>
-    </message>
-    <message>
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
-    </message>
-    <message>
-        <source>Modern &amp;Objective-C</source>
-        <translation>现代 Objective-C(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Write &amp;back to dictionaries</source>
-        <translation>写回字典(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Annotate the header for Swift: nullable members, lightweight generics, instancetype</source>
-        <translation>为 Swift 标注头文件：可空成员、轻量泛型、instancetype</translation>
-    </message>
-    <message>
-        <source>Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:</source>
-        <translation>为每个类生成 dictionaryRepresentation、modelWithJSONData:error: 和 JSONDataWithError:</translation>
-    </message>
-    <message>
-        <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
-        <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
-    </message>
-    <message>
-        <source>Val&amp;ue semantics</source>
-        <translation>值语义(&amp;U)</translation>
     </message>
 </context>
 <context>

@@ -5,17 +5,27 @@
 #include "named.h"
 #include "objectnames.h"
 
+#include "model/codeoptions.h"
+
 #include <Qsci/qscilexercpp.h>
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace {
+
+constexpr int kBoxesInARow = 3;
 
 // Code to read and copy: fixed width, no wrapping, and read-only so that a stray
 // keystroke cannot make the copied text differ from what was generated. The C++
@@ -53,17 +63,37 @@ QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name,
     return copy;
 }
 
+// The code options' texts are the core's, marked for lupdate in the context "CodeOption".
+QString Translated(std::string_view text)
+{
+    return QCoreApplication::translate("CodeOption", std::string(text).c_str());
+}
+
+// The bar of code options: a check box per option, in rows of three.
+QFrame* NewOptionsBar(QFrame* panel, std::vector<QCheckBox*>& boxes)
+{
+    auto* bar = Named(new QFrame(panel), ObjectName::codeOptionsBar);
+    auto* grid = new QGridLayout(bar);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setSpacing(0);
+    for (const CodeOption& option : kCodeOptions) {
+        auto* box = Named(new QCheckBox(Translated(option.label), bar), (std::string(option.key) + "Box").c_str());
+        box->setToolTip(Translated(option.toolTip));
+        box->setChecked(option.byDefault);
+        const int index = static_cast<int>(boxes.size());
+        grid->addWidget(box, index / kBoxesInARow, index % kBoxesInARow);
+        boxes.push_back(box);
+    }
+    boxes.front()->setMinimumWidth(169);
+    grid->setColumnStretch(kBoxesInARow, 1);
+    return bar;
+}
+
 }  // namespace
 
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
-      optionsBar(Named(new QFrame(this), ObjectName::codeOptionsBar)),
-      synthesizeBox(Named(new QCheckBox(tr("Auto-&synthesize properties"), optionsBar), ObjectName::synthesizeBox)),
-      declareBox(Named(new QCheckBox(tr("&Declare property instances"), optionsBar), ObjectName::declareBox)),
-      nullSafeBox(Named(new QCheckBox(tr("Null-safe &initializers"), optionsBar), ObjectName::nullSafeBox)),
-      modernBox(Named(new QCheckBox(tr("Modern &Objective-C"), optionsBar), ObjectName::modernBox)),
-      toDictionaryBox(Named(new QCheckBox(tr("Write &back to dictionaries"), optionsBar), ObjectName::toDictionaryBox)),
-      valueSemanticsBox(Named(new QCheckBox(tr("Val&ue semantics"), optionsBar), ObjectName::valueSemanticsBox)),
+      optionsBar(NewOptionsBar(this, m_optionBoxes)),
       hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
       splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
       headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
@@ -78,29 +108,10 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     Named(this, ObjectName::codePanel);
     // Two rows of options: the code as the converter writes it, then what it adds.
     optionsBar->setFixedHeight(50);
-    synthesizeBox->setMinimumWidth(169);
     headerEditor->setToolTip(tr("The header text: Save (Ctrl+S) writes it as ROOT.h"));
     sourceEditor->setToolTip(tr("The implementation text: Save (Ctrl+S) writes it as ROOT.m"));
-    synthesizeBox->setToolTip(tr("Write an @synthesize line for every property"));
-    declareBox->setToolTip(tr("Declare an instance variable for every property"));
-    nullSafeBox->setToolTip(
-        tr("Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"));
-    modernBox->setToolTip(tr("Annotate the header for Swift: nullable members, lightweight generics, instancetype"));
-    toDictionaryBox->setToolTip(
-        tr("Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:"));
-    valueSemanticsBox->setToolTip(
-        tr("Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and "
-           "description from all its members"));
-    auto* top = new QGridLayout(optionsBar);
-    top->setContentsMargins(6, 4, 6, 4);
-    top->setSpacing(0);
-    QCheckBox* const rows[2][3] = {{synthesizeBox, declareBox, nullSafeBox},
-                                   {modernBox, toDictionaryBox, valueSemanticsBox}};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column)
-            top->addWidget(rows[row][column], row, column);
-    }
-    top->setColumnStretch(3, 1);
+    for (QCheckBox* box : m_optionBoxes)
+        connect(box, &QCheckBox::toggled, this, &GeneratedCodePanel::optionsChanged);
     // Says when the code will not compile or will lose data as it stands: a line
     // of its own under the options' bar, which keeps its height, so that the
     // three boxes leave the line the width.
@@ -125,4 +136,20 @@ GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     column->addWidget(optionsBar);
     column->addWidget(hazardLine);
     column->addWidget(splitter, 1);
+}
+
+CodeFormats GeneratedCodePanel::codeOptions() const
+{
+    CodeFormats options;
+    for (std::size_t i = 0; i < kCodeOptions.size(); ++i)
+        options.*kCodeOptions[i].member = m_optionBoxes[i]->isChecked();
+    return options;
+}
+
+void GeneratedCodePanel::setCodeOptions(const CodeFormats& options)
+{
+    for (std::size_t i = 0; i < kCodeOptions.size(); ++i) {
+        const QSignalBlocker quiet(m_optionBoxes[i]);
+        m_optionBoxes[i]->setChecked(options.*kCodeOptions[i].member);
+    }
 }

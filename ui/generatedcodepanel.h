@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/codeformats.h"
+
 #include <QFrame>
+
+#include <vector>
 
 class ExactTextEdit;
 class MessageLine;
@@ -8,7 +12,7 @@ class QCheckBox;
 class QPushButton;
 class QSplitter;
 
-// The controls of the step Code: the three code options over the header
+// The controls of the step Code: a check box per code option over the header
 // text (left) and the implementation text (right), with a splitter between;
 // above each text, a button that copies it.
 class GeneratedCodePanel : public QFrame {
@@ -17,13 +21,22 @@ class GeneratedCodePanel : public QFrame {
 public:
     explicit GeneratedCodePanel(QWidget* parent);
 
+    // The options as the boxes show them.
+    CodeFormats codeOptions() const;
+    // Shows the options in the boxes, without optionsChanged.
+    void setCodeOptions(const CodeFormats& options);
+
+signals:
+    // The user turned an option.
+    void optionsChanged();
+
+private:
+    // One per entry of kCodeOptions, in its order; made with the options' bar,
+    // before the controls under it, so that Tab meets them in the same order.
+    std::vector<QCheckBox*> m_optionBoxes;
+
+public:
     QFrame* optionsBar;
-    QCheckBox* synthesizeBox;
-    QCheckBox* declareBox;
-    QCheckBox* nullSafeBox;
-    QCheckBox* modernBox;
-    QCheckBox* toDictionaryBox;
-    QCheckBox* valueSemanticsBox;
     MessageLine* hazardLine;
     QSplitter* splitter;
     QFrame* headerSide;

@@ -18,6 +18,7 @@
 #include "structureview.h"
 #include "stylebook.h"
 
+#include "model/codeoptions.h"
 #include "model/nodepointer.h"
 #include "model/rootchoice.h"
 
@@ -230,12 +231,10 @@ WizardWindow::WizardWindow(QWidget* parent)
             showTitle();
         });
     });
-    for (QCheckBox* option : {m_codePanel->synthesizeBox, m_codePanel->declareBox, m_codePanel->nullSafeBox,
-                              m_codePanel->modernBox, m_codePanel->toDictionaryBox, m_codePanel->valueSemanticsBox})
-        connect(option, &QCheckBox::toggled, this, [this] {
-            guarded([this] { generateCode(); });
-            showTitle();
-        });
+    connect(m_codePanel, &GeneratedCodePanel::optionsChanged, this, [this] {
+        guarded([this] { generateCode(); });
+        showTitle();
+    });
     connect(m_codePanel->copyHeaderButton, &QPushButton::clicked, this, &WizardWindow::copyHeader);
     connect(m_codePanel->copySourceButton, &QPushButton::clicked, this, &WizardWindow::copySource);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
@@ -566,9 +565,7 @@ void WizardWindow::collapseStructure()
 
 CodeFormats WizardWindow::codeOptions() const
 {
-    return {m_codePanel->synthesizeBox->isChecked(),   m_codePanel->declareBox->isChecked(),
-            m_codePanel->nullSafeBox->isChecked(),     m_codePanel->modernBox->isChecked(),
-            m_codePanel->toDictionaryBox->isChecked(), m_codePanel->valueSemanticsBox->isChecked()};
+    return m_codePanel->codeOptions();
 }
 
 void WizardWindow::generateCode()
@@ -579,10 +576,8 @@ void WizardWindow::generateCode()
         return;
     m_conversion->SetCodeOptions(formats);
     m_conversion->GenerateCode(m_header, m_source);
-    // The naming step checked the tree after its last edit; of the options only
-    // null-safe initializers (they raise on nothing), the write-back (its method
-    // names and the types it can box) and value semantics (their parameters hide
-    // class names) change what is a hazard.
+    // The naming step checked the tree after its last edit; few options change
+    // what is a hazard (kCodeOptions says which).
     if (m_nameTypeModel.Hazards() == nullptr || !SameHazardOptions(m_hazardsFormats, formats))
         checkHazards();
     const HazardReport* hazards = m_nameTypeModel.Hazards();

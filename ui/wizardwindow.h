@@ -198,7 +198,6 @@ private:
     void showTitle();
     void fillRecentMenu();
     void openRecent(const QString& path);
-    void setCodeOptionBoxes(const CodeFormats& options);
     void setAllItemsBox(bool checked);
     void saveCodeFiles();
     void copyHeader();

@@ -13,6 +13,7 @@
 #include "structurepanel.h"
 #include "structureview.h"
 
+#include "model/codeoptions.h"
 #include "model/nodepointer.h"
 #include "model/projectpaths.h"
 #include "model/rootchoice.h"
@@ -111,10 +112,10 @@ std::string WizardWindow::rootPointer() const
 std::string WizardWindow::savedState() const
 {
     const CodeFormats options = codeOptions();
-    return rootPointer() + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked()) +
-           std::to_string(options.Autosynthesize) + std::to_string(options.DeclarePropertyInstance) +
-           std::to_string(options.NullSafe) + std::to_string(options.Modern) + std::to_string(options.ToDictionary) +
-           std::to_string(options.ValueSemantics);
+    std::string state = rootPointer() + '\n' + std::to_string(m_structurePanel->allItemsBox->isChecked());
+    for (const CodeOption& option : kCodeOptions)
+        state += std::to_string(options.*option.member);
+    return state;
 }
 
 // Edits are unsaved when the undo stack has left the state last saved; a
@@ -275,7 +276,7 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
     m_conversion->SetEdits(project.edits);
     m_conversion->SetFixNaming({});
     setAllItemsBox(project.allItems);
-    setCodeOptionBoxes(project.codeOptions);
+    m_codePanel->setCodeOptions(project.codeOptions);
     putSourceText(sampleText, sampleFile);
     const WizardStep step = StepNamed(project.step);
     if (step == WizardStep::Source)
@@ -334,20 +335,6 @@ void WizardWindow::setAllItemsBox(bool checked)
     const QSignalBlocker quiet(box);
     box->setChecked(checked);
     m_conversion->SetAllItems(checked);
-}
-
-void WizardWindow::setCodeOptionBoxes(const CodeFormats& options)
-{
-    const std::pair<QCheckBox*, bool> boxes[] = {{m_codePanel->synthesizeBox, options.Autosynthesize},
-                                                 {m_codePanel->declareBox, options.DeclarePropertyInstance},
-                                                 {m_codePanel->nullSafeBox, options.NullSafe},
-                                                 {m_codePanel->modernBox, options.Modern},
-                                                 {m_codePanel->toDictionaryBox, options.ToDictionary},
-                                                 {m_codePanel->valueSemanticsBox, options.ValueSemantics}};
-    for (const auto& [box, checked] : boxes) {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
 }
 
 void WizardWindow::fillRecentMenu()

@@ -8,6 +8,7 @@
 // every root must show again after a second parse. The text is also classified
 // for colouring.
 #include "emitter/conversion.h"
+#include "model/codeoptions.h"
 #include "model/jsontokenkinds.h"
 #include "model/namingstyle.h"
 #include "model/nodepointer.h"
@@ -58,19 +59,22 @@ struct RoadOptions {
     std::optional<NamingStyle> style;
 };
 
-// Byte 0: bit 0 autosynthesize, 1 declare ivars, 2 null-safe, 3 modern, 4
-// write-back to a dictionary, 5 value semantics, 6 fix, 7 all items. Byte 1:
+// Byte 0: bit i the code option kCodeOptions[i] (autosynthesize, declare
+// ivars, null-safe, modern, write-back, value semantics), 6 fix, 7 all items. Byte 1:
 // bit 0 camel names, 1 copy storage, 2 the class prefix "XY"; the style is
 // applied when any of them is set. A missing byte chooses nothing.
 RoadOptions ReadOptions(const std::uint8_t* data, std::size_t size)
 {
     const auto bit = [&](std::size_t byte, int number) { return byte < size && ((data[byte] >> number) & 1) != 0; };
     RoadOptions options;
-    options.formats = {bit(0, 0), bit(0, 1), bit(0, 2), bit(0, 3), bit(0, 4), bit(0, 5)};
+    static_assert(kCodeOptions.size() <= 6, "byte 0 holds the code options in bits 0 to 5");
+    for (std::size_t i = 0; i < kCodeOptions.size(); ++i)
+        options.formats.*kCodeOptions[i].member = bit(0, static_cast<int>(i));
     options.fix = bit(0, 6);
     options.allItems = bit(0, 7);
     if (bit(1, 0) || bit(1, 1) || bit(1, 2))
-        options.style = NamingStyle{bit(1, 0), bit(1, 2) ? "XY" : "", bit(1, 1)};
+        options.style =
+            NamingStyle{.camelNames = bit(1, 0), .classPrefix = bit(1, 2) ? "XY" : "", .copyStorage = bit(1, 1)};
     return options;
 }
 

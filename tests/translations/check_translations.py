@@ -2,7 +2,8 @@
 """Fails when a text of the window is not translated.
 
 Runs lupdate over the window's sources into a temporary .ts, so that every
-tr() and translate() the sources hold today is seen, and compares it with each
+tr() and translate() the sources hold today is seen (and every WINDOW_TEXT of
+the core), and compares it with each
 checked-in translation: every message must be there and finished, with the
 same placeholders (%1, %n) and, where the source gives a mnemonic (&N), one of
 the same letter, so that Alt with that letter works in every language. A
@@ -20,7 +21,9 @@ from pathlib import Path
 
 # How many plural forms Qt gives each language.
 PLURAL_FORMS = {"en": 2, "zh_CN": 1}
-SOURCE_FOLDERS = ["ui", "app"]
+# The window's sources, and the core's texts the window shows, as scripts/update-translations.sh reads them.
+SOURCES = ["ui", "app", "model/codeoptions.h"]
+WINDOW_TEXT_ALIAS = ["-tr-function-alias", "QT_TRANSLATE_NOOP+=WINDOW_TEXT"]
 
 
 def messages(path):
@@ -73,11 +76,12 @@ def faults_of(key, message, language):
 def check(lupdate, root, ts_files):
     with tempfile.TemporaryDirectory() as folder:
         fresh = Path(folder) / "sources.ts"
-        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *SOURCE_FOLDERS, "-ts", str(fresh)],
+        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *WINDOW_TEXT_ALIAS, *SOURCES,
+                        "-ts", str(fresh)],
                        cwd=root, check=True)
         wanted = messages(fresh)
     if not wanted:
-        return ["lupdate found no texts in " + ", ".join(SOURCE_FOLDERS)]
+        return ["lupdate found no texts in " + ", ".join(SOURCES)]
     faults = []
     for ts in ts_files:
         language = ET.parse(ts).getroot().get("language")

@@ -5,6 +5,7 @@
 #include "ui/jsonsourceedit.h"
 #include "ui/windowlanguage.h"
 
+#include "model/codeoptions.h"
 #include "model/jsontreetag.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -466,9 +468,9 @@ TEST(WindowKeys, TheCodeOptionsTickByTheirMnemonicsWithTheFindBarOpen)
     wizard.toNamingWithSampleRoot();
     wizard.next();
     wizard.press(Qt::Key_F, Qt::ControlModifier);
-    for (const char* name : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox,
-                             ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox}) {
-        auto* box = wizard.find<QCheckBox>(name);
+    for (const CodeOption& option : kCodeOptions) {
+        const std::string name = std::string(option.key) + "Box";
+        auto* box = wizard.find<QCheckBox>(name.c_str());
         const QChar letter = Mnemonic(box->text());
         ASSERT_FALSE(letter.isNull()) << name;
         SCOPED_TRACE(name);

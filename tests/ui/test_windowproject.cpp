@@ -4,6 +4,7 @@
 #include "wizardharness.h"
 
 #include "tests/converterrun.h"
+#include "model/codeoptions.h"
 #include "ui/jsonsourceedit.h"
 #include "ui/recentfiles.h"
 
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -104,6 +106,38 @@ TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
     const QStringList copied = QApplication::clipboard()->text().split(u'\n');
     ASSERT_GT(copied.size(), 2);
     EXPECT_EQ(copied[2], QString::fromStdString(printed.front()));
+}
+
+// The code step has a box per code option, with the option's text: ticked
+// alone it gives the code the option's flag gives the converter, and a project
+// saved with it holds its key and opens again with that box alone ticked.
+TEST_F(WindowProject, EachCodeOptionIsABoxThatActsAsItsFlag)
+{
+    for (const CodeOption& option : kCodeOptions) {
+        SCOPED_TRACE(option.key);
+        const std::string name = std::string(option.key) + "Box";
+        WizardHarness saving;
+        saving.toNamingWithSampleRoot();
+        saving.next();
+        auto* box = saving.find<QCheckBox>(name.c_str());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), option.label);
+        EXPECT_EQ(box->toolTip().toStdString(), option.toolTip);
+        saving.click(name.c_str());
+        EXPECT_EQ(Code(saving), ConverterLines({"--sample", std::string(option.flag.name)}));
+        saving.projectAnswer = path("p.jvproject");
+        saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QFile saved(path("p.jvproject"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const std::string text = saved.readAll().toStdString();
+        EXPECT_NE(text.find("\"" + std::string(option.projectKey) + "\": true"), std::string::npos) << text;
+
+        WizardHarness opening;
+        opening.window().openProject(path("p.jvproject"));
+        for (const CodeOption& other : kCodeOptions)
+            EXPECT_EQ(opening.find<QCheckBox>((std::string(other.key) + "Box").c_str())->isChecked(), &other == &option)
+                << other.key;
+    }
 }
 
 TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)

@@ -59,7 +59,7 @@ protected:
 TEST_F(WindowStyle, AppliesAsOneStepThatUndoRestoresWhole)
 {
     const QStringList before = allCells();
-    wizard.styleAnswer = NamingStyle{true, "XY", true};
+    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
     wizard.press(Qt::Key_S, Qt::AltModifier);
     // A mnemonic presses its button once the button's press shows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.stylePreviews.size() == 1; }));
@@ -87,7 +87,7 @@ TEST_F(WindowStyle, TheMenuActionAsksAgainWithTheLastChoiceAndKeepsTypedNames)
 {
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.editCell(1, 1, "given", WizardHarness::Commit::Enter);
-    wizard.styleAnswer = NamingStyle{true, "", false};
+    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "", .copyStorage = false};
     action(ObjectName::styleAction)->trigger();
     EXPECT_EQ(wizard.stylePreviews.last(), "Changes 7 names and 0 storage attributes");
     EXPECT_EQ(wizard.cell(1, 1), "given") << "a name the user typed is kept";
@@ -102,7 +102,7 @@ TEST_F(WindowStyle, TheMenuActionAsksAgainWithTheLastChoiceAndKeepsTypedNames)
 
 TEST_F(WindowStyle, TheStylesEditsAreKeptInTheProject)
 {
-    wizard.styleAnswer = NamingStyle{true, "XY", true};
+    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
     wizard.click(ObjectName::styleButton);
     QTemporaryDir folder;
     const QString path = folder.filePath("p.jvproject");
@@ -136,7 +136,7 @@ TEST(WindowStyleFixes, FixAllNamesInTheStyleInForce)
         ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
         wizard.next();
         if (c.styled) {
-            wizard.styleAnswer = NamingStyle{true, "", true};
+            wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "", .copyStorage = true};
             wizard.click(ObjectName::styleButton);
         }
         if (c.styleUndone)
@@ -151,11 +151,12 @@ TEST(WindowStyleFixes, FixAllNamesInTheStyleInForce)
 TEST(StyleDialogControls, ThePreviewFollowsTheChoicesAndABadPrefixStopsOk)
 {
     QStringList asked;
-    StyleDialog dialog(nullptr, NamingStyle{true, "TW", true}, [&asked](const NamingStyle& style) {
-        asked.append(QString::fromStdString(style.classPrefix) + (style.camelNames ? " camel" : " plain") +
-                     (style.copyStorage ? " copy" : ""));
-        return asked.last();
-    });
+    StyleDialog dialog(nullptr, NamingStyle{.camelNames = true, .classPrefix = "TW", .copyStorage = true},
+                       [&asked](const NamingStyle& style) {
+                           asked.append(QString::fromStdString(style.classPrefix) +
+                                        (style.camelNames ? " camel" : " plain") + (style.copyStorage ? " copy" : ""));
+                           return asked.last();
+                       });
     QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
     dialog.prefixField->setText("XY");
     dialog.namesCombo->setCurrentIndex(1);
@@ -173,7 +174,8 @@ TEST(StyleDialogControls, ThePreviewFollowsTheChoicesAndABadPrefixStopsOk)
 // no ASCII identifier stops OK, and the line says why instead of the preview.
 TEST(StyleDialogControls, APrefixThatIsNoIdentifierStopsOkAndSaysWhy)
 {
-    StyleDialog dialog(nullptr, NamingStyle{true, "TW", true}, [](const NamingStyle&) { return QString("preview"); });
+    StyleDialog dialog(nullptr, NamingStyle{.camelNames = true, .classPrefix = "TW", .copyStorage = true},
+                       [](const NamingStyle&) { return QString("preview"); });
     QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
     std::vector<std::string> prefixes = {kWiderLetters, "1X"};
     for (const HostileText& hostile : HostileTexts())

@@ -7,6 +7,7 @@
 
 #include "ui/jsonsourceedit.h"
 
+#include "model/codeoptions.h"
 #include "model/samplejson.h"
 
 #include <QApplication>
@@ -134,13 +135,13 @@ TEST(SampleRoad, UntickingAnOptionGivesBackTheTextsOfBefore)
     wizard.next();
     const auto header = wizard.lines(ObjectName::headerEditor);
     const auto source = wizard.lines(ObjectName::sourceEditor);
-    for (const char* option : {ObjectName::synthesizeBox, ObjectName::declareBox, ObjectName::nullSafeBox,
-                               ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox}) {
-        wizard.click(option);
+    for (const CodeOption& code : kCodeOptions) {
+        const std::string option = std::string(code.key) + "Box";
+        wizard.click(option.c_str());
         EXPECT_TRUE(wizard.lines(ObjectName::headerEditor) != header ||
                     wizard.lines(ObjectName::sourceEditor) != source)
             << option;
-        wizard.click(option);
+        wizard.click(option.c_str());
         EXPECT_EQ(wizard.lines(ObjectName::headerEditor), header) << option;
         EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), source) << option;
     }

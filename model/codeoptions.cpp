@@ -1,0 +1,18 @@
+#include "codeoptions.h"
+
+CodeFormats DefaultCodeFormats()
+{
+    CodeFormats formats;
+    for (const CodeOption& option : kCodeOptions)
+        formats.*option.member = option.byDefault;
+    return formats;
+}
+
+bool SameHazardOptions(const CodeFormats& a, const CodeFormats& b)
+{
+    for (const CodeOption& option : kCodeOptions) {
+        if (option.changesHazards && a.*option.member != b.*option.member)
+            return false;
+    }
+    return true;
+}
