@@ -80,6 +80,8 @@ TEST(CliOptionTable, EachEntryParsesIntoItsTarget)
         ASSERT_TRUE(ParseCliOptions(Invocation(option), options, why)) << why;
         if (const auto* flag = std::get_if<bool CliOptions::*>(&option.target)) {
             EXPECT_TRUE(options.*(*flag));
+        } else if (const auto* code = std::get_if<bool CodeFormats::*>(&option.target)) {
+            EXPECT_TRUE(options.code.*(*code));
         } else if (const auto* value = std::get_if<CliValue>(&option.target)) {
             EXPECT_EQ(options.*(value->field), ValueFor(option));
             EXPECT_TRUE(!value->given || options.*(value->given));

@@ -26,7 +26,7 @@ struct OptionMark {
 constexpr OptionMark kMarks[] = {
     {"--autosynthesize", "@synthesize name = _name;"},
     {"--declare-ivars", "    NSString* _name;"},
-    {"--null-safe", "static id JVObjectForKey(NSDictionary* dictionary, NSString* key, Class kind)"},
+    {"--null-safe", "static id JVObjectForKey(NSDictionary* dict, NSString* key, Class expected)"},
     {"--modern", "NS_ASSUME_NONNULL_BEGIN"},
     {"--to-dictionary", "- (NSDictionary*)dictionaryRepresentation;"},
     {"--value-semantics", "@interface TRoot : NSObject <NSSecureCoding, NSCopying>"},
