@@ -14,8 +14,8 @@ struct OptionFlag {
 };
 
 // One switch of the generated code: everything the converter, the project file
-// and the window know of it. Adding an option is adding an entry here and its
-// effect in the emitter.
+// and the window know of it. Adding an option is adding its member to
+// CodeFormats, an entry here and its effect in the emitter.
 struct CodeOption {
     std::string_view key;         // its name in the window: its check box is key + "Box"
     OptionFlag flag;              // a converter flag turns it on
