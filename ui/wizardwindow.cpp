@@ -18,8 +18,8 @@
 #include "structureview.h"
 #include "stylebook.h"
 
-#include "model/nodepointer.h"
-#include "model/rootchoice.h"
+#include "structure/nodepointer.h"
+#include "structure/rootchoice.h"
 
 #include <QAction>
 #include <QCoreApplication>

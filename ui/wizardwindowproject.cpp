@@ -13,9 +13,9 @@
 #include "structurepanel.h"
 #include "structureview.h"
 
-#include "model/nodepointer.h"
-#include "model/projectpaths.h"
-#include "model/rootchoice.h"
+#include "structure/nodepointer.h"
+#include "project/projectpaths.h"
+#include "structure/rootchoice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "ui/jsonsourceedit.h"
 #include "ui/windowlanguage.h"
 
-#include "model/jsontreetag.h"
+#include "structure/jsontreetag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
