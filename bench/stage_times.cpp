@@ -3,8 +3,8 @@
 // converter does), parse and walk, defaults, hazard check, code generation
 // (as line lists for the window, as texts for the converter), each as the
 // conversion does it.
-#include "emitter/conversion.h"
-#include "model/jsonparser.h"
+#include "project/conversion.h"
+#include "json/jsonparser.h"
 
 #include <malloc.h>
 

@@ -8,7 +8,7 @@
 //   --paste pastes FILE once into the source memo, for the peak memory of the
 //   whole process; --six-pastes prints the resident memory after one paste and
 //   after six pastes and a select-all delete.
-#include "model/samplejson.h"
+#include "json/samplejson.h"
 #include "ui/objectnames.h"
 #include "ui/qtstring.h"
 #include "ui/wizardwindow.h"

@@ -3,7 +3,7 @@
 #include "clioptiontable.h"
 #include "cliusage.h"
 
-#include "model/edittext.h"
+#include "project/edittext.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/codeoptions.h"
-#include "model/tagfield.h"
+#include "objc/codeoptions.h"
+#include "structure/tagfield.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ struct CliOptions {
     bool help = false;
     bool sample = false;  // read the built-in sample text instead of a file
     bool tree = false;
-    CodeFormats code = DefaultCodeFormats();  // the flags of model/codeoptions.h turn options on
+    CodeFormats code = DefaultCodeFormats();  // the flags of objc/codeoptions.h turn options on
     bool fix = false;                         // apply every suggested fix before the edits
     bool quiet = false;                       // no hazard warnings
     bool imports = false;                     // each text starts with its import lines, as a file of its own

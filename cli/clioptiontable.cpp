@@ -7,7 +7,7 @@ namespace {
 
 using S = CliSection;
 
-// The converter's own options; the code options (model/codeoptions.h) open the
+// The converter's own options; the code options (objc/codeoptions.h) open the
 // Code section. --help, the synopsis, the README's option list and
 // doc/jsonvelmora-cli.1 are made from both (scripts/cli_docs.py writes the last two).
 const std::array kOwnOptions = {

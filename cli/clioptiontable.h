@@ -28,7 +28,7 @@ struct CliEdit {
 // `--`: every later argument is FILE.
 struct CliEndOfOptions {};
 
-// A flag sets a field of CliOptions, or turns on a code option (model/codeoptions.h).
+// A flag sets a field of CliOptions, or turns on a code option (objc/codeoptions.h).
 using CliTarget = std::variant<bool CliOptions::*, bool CodeFormats::*, CliValue, CliEdit, CliEndOfOptions>;
 
 // One option of the converter: everything --help, the README and the man page say of it,

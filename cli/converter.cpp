@@ -7,14 +7,14 @@
 
 #include "projectinput.h"
 
-#include "emitter/codefiles.h"
-#include "emitter/conversion.h"
-#include "model/codeoptions.h"
-#include "model/edittext.h"
-#include "model/jsonparser.h"
-#include "model/projectpaths.h"
-#include "model/samplejson.h"
-#include "model/textencoding.h"
+#include "objc/codefiles.h"
+#include "project/conversion.h"
+#include "objc/codeoptions.h"
+#include "project/edittext.h"
+#include "json/jsonparser.h"
+#include "project/projectpaths.h"
+#include "json/samplejson.h"
+#include "json/textencoding.h"
 
 #include <optional>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "printablename.h"
 
-#include "model/nodepointer.h"
+#include "structure/nodepointer.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "printablename.h"
 
-#include "model/jsonparser.h"
+#include "json/jsonparser.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "filedescriptor.h"
 
-#include "model/textsource.h"
+#include "json/textsource.h"
 
 #include <cstddef>
 #include <iosfwd>

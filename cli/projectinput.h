@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/project.h"
-#include "model/textsource.h"
+#include "project/project.h"
+#include "json/textsource.h"
 
 #include <iosfwd>
 #include <optional>

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes model/headermacros.inc: the object-like macros of the platform headers.
+"""Writes objc/headermacros.inc: the object-like macros of the platform headers.
 
 A macro replaces a name before the compiler sees it, so a class or property of
 that name is not what the generated code meant. The names come from the
@@ -33,7 +33,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-OUTPUT = ROOT / "model" / "headermacros.inc"
+OUTPUT = ROOT / "objc" / "headermacros.inc"
 
 # The C standard's headers (C17), as glibc and clang provide them.
 C_HEADERS = ["assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h", "iso646.h",

@@ -5,7 +5,7 @@
 # The generated Objective-C (tests/data, tests/objc) is not C++ source.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(find app bench cli emitter heap model tests ui -name '*.cpp' -o -name '*.h' |
+mapfile -t files < <(find app bench cli heap json objc project structure tests ui -name '*.cpp' -o -name '*.h' |
                      grep -v -E '^tests/(data|objc)/' | sort)
 if [ "${1:-}" = --check ]; then
   status=0

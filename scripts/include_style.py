@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the project's own includes in its one style: a header of the including
 file's own folder by its bare name ("golden.h"), any other by its path from the
-repository's root ("model/linelist.h"), never with "../". Includes of files that
+repository's root ("structure/linelist.h"), never with "../". Includes of files that
 are not the project's are left as they are.
 
 usage: scripts/include_style.py --check|--write FILE...

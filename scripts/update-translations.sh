@@ -10,5 +10,5 @@ lupdate=$(command -v lupdate 2>/dev/null || true)
 for language in en zh_CN; do
   "$lupdate" -silent -no-obsolete -locations none -source-language en \
     -tr-function-alias QT_TRANSLATE_NOOP+=WINDOW_TEXT \
-    -target-language "$language" ui app model/codeoptions.h -ts "translations/jsonvelmora_$language.ts"
+    -target-language "$language" ui app objc/codeoptions.h -ts "translations/jsonvelmora_$language.ts"
 done

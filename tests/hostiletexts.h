@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/edittext.h"
+#include "project/edittext.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "model/blocklist.h"
+#include "json/blocklist.h"
 
 #include <gtest/gtest.h>
 

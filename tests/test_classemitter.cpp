@@ -1,9 +1,9 @@
 #include "converterrun.h"
-#include "emitter/classemitter.h"
-#include "emitter/templates.h"
+#include "objc/classemitter.h"
+#include "objc/templates.h"
 #include "golden.h"
-#include "model/sampledocument.h"
-#include "model/samplejson.h"
+#include "structure/sampledocument.h"
+#include "json/samplejson.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

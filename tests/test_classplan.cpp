@@ -1,6 +1,6 @@
-#include "emitter/classplan.h"
-#include "model/jsontreetag.h"
-#include "model/sampledocument.h"
+#include "objc/classplan.h"
+#include "structure/jsontreetag.h"
+#include "structure/sampledocument.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

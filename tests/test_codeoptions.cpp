@@ -4,8 +4,8 @@
 #include "converterrun.h"
 #include "folderfixture.h"
 
-#include "model/codeoptions.h"
-#include "model/project.h"
+#include "objc/codeoptions.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/compacttext.h"
+#include "json/compacttext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "emitter/conversion.h"
+#include "project/conversion.h"
 
-#include "model/jsontreetag.h"
-#include "model/structurepointer.h"
+#include "structure/jsontreetag.h"
+#include "structure/structurepointer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "folderfixture.h"
 #include "golden.h"
 #include "hostiletexts.h"
-#include "model/samplejson.h"
+#include "json/samplejson.h"
 
 #include <gtest/gtest.h>
 

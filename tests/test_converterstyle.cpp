@@ -2,8 +2,8 @@
 #include "converterrun.h"
 #include "folderfixture.h"
 #include "golden.h"
-#include "model/namingstyle.h"
-#include "model/objcnames.h"
+#include "objc/namingstyle.h"
+#include "objc/objcnames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "hostiletexts.h"
 
-#include "model/edittext.h"
+#include "project/edittext.h"
 
 #include <gtest/gtest.h>
 

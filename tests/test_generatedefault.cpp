@@ -1,6 +1,6 @@
-#include "model/jsontreetag.h"
-#include "model/sampledocument.h"
-#include "model/structurewalk.h"
+#include "structure/jsontreetag.h"
+#include "structure/sampledocument.h"
+#include "structure/structurewalk.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "emitter/classplan.h"
-#include "model/applyfixes.h"
-#include "model/codeoptions.h"
-#include "model/hazardcheck.h"
-#include "model/sampledocument.h"
-#include "model/nodepointer.h"
-#include "model/structurepointer.h"
+#include "objc/classplan.h"
+#include "project/applyfixes.h"
+#include "objc/codeoptions.h"
+#include "objc/hazardcheck.h"
+#include "structure/sampledocument.h"
+#include "structure/nodepointer.h"
+#include "structure/structurepointer.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

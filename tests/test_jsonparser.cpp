@@ -1,5 +1,5 @@
-#include "model/jsonobject.h"
-#include "model/jsonparser.h"
+#include "json/jsonobject.h"
+#include "json/jsonparser.h"
 
 #include <gtest/gtest.h>
 

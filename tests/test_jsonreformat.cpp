@@ -1,7 +1,7 @@
-#include "model/jsonreformat.h"
+#include "json/jsonreformat.h"
 
-#include "model/sampledocument.h"
-#include "model/samplejson.h"
+#include "structure/sampledocument.h"
+#include "json/samplejson.h"
 #include "jsontokens.h"
 #include "treedump.h"
 

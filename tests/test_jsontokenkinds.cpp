@@ -1,4 +1,4 @@
-#include "model/jsontokenkinds.h"
+#include "json/jsontokenkinds.h"
 
 #include <gtest/gtest.h>
 

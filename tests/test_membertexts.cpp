@@ -1,8 +1,8 @@
-#include "emitter/classplan.h"
-#include "emitter/membertexts.h"
-#include "emitter/templates.h"
-#include "model/sampledocument.h"
-#include "model/objcnames.h"
+#include "objc/classplan.h"
+#include "objc/membertexts.h"
+#include "objc/templates.h"
+#include "structure/sampledocument.h"
+#include "objc/objcnames.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/namefix.h"
-#include "model/objcnames.h"
+#include "objc/namefix.h"
+#include "objc/objcnames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/nameset.h"
+#include "structure/nameset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "emitter/conversion.h"
-#include "model/edittext.h"
-#include "model/jsontreetag.h"
-#include "model/namingstyle.h"
-#include "model/objcnames.h"
+#include "project/conversion.h"
+#include "project/edittext.h"
+#include "structure/jsontreetag.h"
+#include "objc/namingstyle.h"
+#include "objc/objcnames.h"
 
 #include <gtest/gtest.h>
 

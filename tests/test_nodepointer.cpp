@@ -1,6 +1,6 @@
-#include "model/sampledocument.h"
-#include "model/nodepointer.h"
-#include "model/structurepointer.h"
+#include "structure/sampledocument.h"
+#include "structure/nodepointer.h"
+#include "structure/structurepointer.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

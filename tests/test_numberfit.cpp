@@ -1,4 +1,4 @@
-#include "model/numberfit.h"
+#include "objc/numberfit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/numbertext.h"
+#include "structure/numbertext.h"
 
 #include <gtest/gtest.h>
 

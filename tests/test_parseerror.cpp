@@ -1,4 +1,4 @@
-#include "model/parseerror.h"
+#include "json/parseerror.h"
 
 #include <gtest/gtest.h>
 

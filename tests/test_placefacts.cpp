@@ -1,5 +1,5 @@
-#include "model/jsonparser.h"
-#include "model/sampledocument.h"
+#include "json/jsonparser.h"
+#include "structure/sampledocument.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

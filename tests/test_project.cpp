@@ -1,9 +1,9 @@
 #include "golden.h"
 #include "hostiletexts.h"
 
-#include "emitter/conversion.h"
-#include "model/project.h"
-#include "model/structurerecord.h"
+#include "project/conversion.h"
+#include "project/project.h"
+#include "project/structurerecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/sampledocument.h"
-#include "model/structurewalk.h"
+#include "structure/sampledocument.h"
+#include "structure/structurewalk.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

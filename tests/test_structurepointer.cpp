@@ -1,7 +1,7 @@
-#include "model/sampledocument.h"
-#include "model/nodepointer.h"
-#include "model/samplejson.h"
-#include "model/structurepointer.h"
+#include "structure/sampledocument.h"
+#include "structure/nodepointer.h"
+#include "json/samplejson.h"
+#include "structure/structurepointer.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

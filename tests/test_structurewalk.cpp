@@ -1,7 +1,7 @@
-#include "model/jsonparser.h"
-#include "model/sampledocument.h"
-#include "model/samplejson.h"
-#include "model/structurewalk.h"
+#include "json/jsonparser.h"
+#include "structure/sampledocument.h"
+#include "json/samplejson.h"
+#include "structure/structurewalk.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>

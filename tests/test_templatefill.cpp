@@ -1,5 +1,5 @@
-#include "emitter/templatefill.h"
-#include "emitter/templates.h"
+#include "objc/templatefill.h"
+#include "objc/templates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/jsonparser.h"
-#include "model/valuesummary.h"
+#include "json/jsonparser.h"
+#include "structure/valuesummary.h"
 
 #include <gtest/gtest.h>
 

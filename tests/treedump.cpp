@@ -1,7 +1,7 @@
 #include "treedump.h"
 
-#include "model/sampledocument.h"
-#include "model/structurewalk.h"
+#include "structure/sampledocument.h"
+#include "structure/structurewalk.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "qtstring.h"
 
-#include "emitter/codefiles.h"
+#include "objc/codefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/linelist.h"
+#include "structure/linelist.h"
 
 #include <QString>
 #include <QStringList>

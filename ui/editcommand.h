@@ -1,6 +1,6 @@
 #pragma once
 
-#include "emitter/conversion.h"
+#include "project/conversion.h"
 
 #include <QUndoCommand>
 

@@ -1,6 +1,6 @@
 #include "editingtags.h"
 
-#include "model/structurenode.h"
+#include "structure/structurenode.h"
 
 std::vector<JsonTreeTag*> EditingTagsOf(const StructureNode& node)
 {

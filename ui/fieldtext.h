@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/hazard.h"
-#include "model/tagfield.h"
+#include "objc/hazard.h"
+#include "structure/tagfield.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "named.h"
 #include "objectnames.h"
 
-#include "model/codeoptions.h"
+#include "objc/codeoptions.h"
 
 #include <Qsci/qscilexercpp.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/codeformats.h"
+#include "objc/codeformats.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/hazardcheck.h"
+#include "objc/hazardcheck.h"
 
 #include <QString>
 

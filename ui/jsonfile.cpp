@@ -1,6 +1,6 @@
 #include "jsonfile.h"
 
-#include "model/textencoding.h"
+#include "json/textencoding.h"
 
 #include <QCoreApplication>
 #include <QDir>

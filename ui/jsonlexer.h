@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/jsontokenkinds.h"
+#include "json/jsontokenkinds.h"
 
 #include <Qsci/qscilexercustom.h>
 #include <Qsci/qscilexerjson.h>

@@ -1,7 +1,7 @@
 #include "jsonsourceedit.h"
 
 #include "jsonlexer.h"
-#include "model/jsonreformat.h"
+#include "json/jsonreformat.h"
 #include "qtstring.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "qtstring.h"
 #include "textrefusal.h"
 
-#include "model/hazardcheck.h"
-#include "model/jsontreetag.h"
+#include "objc/hazardcheck.h"
+#include "structure/jsontreetag.h"
 
 #include <QApplication>
 #include <QColor>

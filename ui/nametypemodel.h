@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tagfield.h"
+#include "structure/tagfield.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -93,7 +93,7 @@ inline constexpr char stylePreviewLine[] = "stylePreviewLine";
 // The code step.
 inline constexpr char codePanel[] = "codePanel";
 inline constexpr char codeOptionsBar[] = "codeOptionsBar";
-// A code option's box is named its key and "Box" (model/codeoptions.h).
+// A code option's box is named its key and "Box" (objc/codeoptions.h).
 inline constexpr char synthesizeBox[] = "synthesizeBox";
 inline constexpr char declareBox[] = "declareBox";
 inline constexpr char nullSafeBox[] = "nullSafeBox";

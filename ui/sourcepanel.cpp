@@ -5,7 +5,7 @@
 #include "objectnames.h"
 #include "qtstring.h"
 
-#include "model/samplejson.h"
+#include "json/samplejson.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "qtstring.h"
 #include "wizardwindow.h"
 
-#include "model/samplejson.h"
+#include "json/samplejson.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

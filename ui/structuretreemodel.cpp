@@ -2,8 +2,8 @@
 
 #include "qtstring.h"
 
-#include "model/jsontreetag.h"
-#include "model/valuesummary.h"
+#include "structure/jsontreetag.h"
+#include "structure/valuesummary.h"
 
 #include <QApplication>
 #include <QIcon>

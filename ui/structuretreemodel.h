@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/structuretree.h"
+#include "structure/structuretree.h"
 
 #include <QAbstractItemModel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/namingstyle.h"
+#include "objc/namingstyle.h"
 
 #include <QString>
 #include <QStringList>

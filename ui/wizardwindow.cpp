@@ -18,9 +18,9 @@
 #include "structureview.h"
 #include "stylebook.h"
 
-#include "model/codeoptions.h"
-#include "model/nodepointer.h"
-#include "model/rootchoice.h"
+#include "objc/codeoptions.h"
+#include "structure/nodepointer.h"
+#include "structure/rootchoice.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "windowdialogs.h"
 #include "wizardstep.h"
 
-#include "emitter/conversion.h"
-#include "model/project.h"
+#include "project/conversion.h"
+#include "project/project.h"
 
 #include <QWidget>
 

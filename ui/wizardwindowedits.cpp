@@ -16,7 +16,7 @@
 #include "styledialog.h"
 #include "textrefusal.h"
 
-#include "model/valuekind.h"
+#include "json/valuekind.h"
 
 #include <QAction>
 #include <QCoreApplication>

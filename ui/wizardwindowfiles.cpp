@@ -10,7 +10,7 @@
 #include "recentfiles.h"
 #include "sourcepanel.h"
 
-#include "emitter/codefiles.h"
+#include "objc/codefiles.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,10 +13,10 @@
 #include "structurepanel.h"
 #include "structureview.h"
 
-#include "model/codeoptions.h"
-#include "model/nodepointer.h"
-#include "model/projectpaths.h"
-#include "model/rootchoice.h"
+#include "objc/codeoptions.h"
+#include "structure/nodepointer.h"
+#include "project/projectpaths.h"
+#include "structure/rootchoice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

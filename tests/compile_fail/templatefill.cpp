@@ -1,6 +1,6 @@
 // Compiled once per case by CTest: each case must stop the compile with its
 // own message, and the file without a case must compile.
-#include "emitter/templatefill.h"
+#include "objc/templatefill.h"
 
 #include <string>
 

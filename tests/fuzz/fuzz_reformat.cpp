@@ -4,9 +4,9 @@
 // out, and the parser accepts the layout too. Laid out up to the first fault,
 // any bytes keep every character but white space, and a valid text is laid out
 // as it is without that mode.
-#include "model/sampledocument.h"
+#include "structure/sampledocument.h"
 #include "tests/jsontokens.h"
-#include "model/jsonreformat.h"
+#include "json/jsonreformat.h"
 
 #include <cstdint>
 #include <cstdlib>

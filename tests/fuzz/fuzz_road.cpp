@@ -7,12 +7,12 @@
 // may still name a fix, and the code is generated again. The edits made under
 // every root must show again after a second parse. The text is also classified
 // for colouring.
-#include "emitter/conversion.h"
-#include "model/codeoptions.h"
-#include "model/jsontokenkinds.h"
-#include "model/namingstyle.h"
-#include "model/nodepointer.h"
-#include "model/rootchoice.h"
+#include "project/conversion.h"
+#include "objc/codeoptions.h"
+#include "json/jsontokenkinds.h"
+#include "objc/namingstyle.h"
+#include "structure/nodepointer.h"
+#include "structure/rootchoice.h"
 
 #include <algorithm>
 #include <cstdint>

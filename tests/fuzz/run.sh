@@ -23,7 +23,7 @@ fi
 # first allocation (harmless, but clang's pointer-overflow check stops on it).
 flags=(-std=c++20 -O1 -g -fsanitize=address,undefined -fno-sanitize=pointer-overflow -fno-sanitize-recover=all -I.)
 objects=()
-for source in model/*.cpp emitter/*.cpp "tests/fuzz/$target.cpp"; do
+for source in json/*.cpp structure/*.cpp objc/*.cpp project/*.cpp "tests/fuzz/$target.cpp"; do
   object="$out/obj/$(echo "${source%.cpp}" | tr / _).o"
   objects+=("$object")
   "${compiler[@]}" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"

@@ -17,7 +17,7 @@ The checks, on the texts of one option set:
   "TYPE v = LITERAL;" and compiled with -Wall -Wconversion -Werror: clang warns
   when the type cannot hold the literal exactly.
 
-The entries of the reserved-name table (model/objcnames.cpp) are proven the
+The entries of the reserved-name table (objc/objcnames.cpp) are proven the
 same way, all entries of one role in one document: "names-property" gives
 each entry a class of its own whose one member is named by it, once as a
 number and once as a string (a method of NSObject shows only when the types
@@ -27,7 +27,7 @@ The name of the function null-safe code calls clashes only in null-safe code:
 its entries are proven in a document of their own, built with --null-safe,
 where the errors its every call draws can prove no other entry.
 
-The macros derived from the platform headers (model/headermacros.inc, a
+The macros derived from the platform headers (objc/headermacros.inc, a
 thousand and more) are proven the same way but all in one document per role,
 "macros-property" and "macros-class", compiled against GNUstep Base under
 -Werror; --fix must then leave every check clean.
@@ -199,12 +199,12 @@ NULL_SAFE_REASON = "kNullSafeFunction"
 
 
 def reserved_entries(role, table_file="objcnames.cpp", only=False):
-    """(name, clash, reason constant) of each entry of a table (under model/) that applies to role
+    """(name, clash, reason constant) of each entry of a table (under objc/) that applies to role
     (only: of role itself, not Both)."""
-    table = (ROOT / "model" / table_file).read_text(encoding="utf-8")
+    table = (ROOT / "objc" / table_file).read_text(encoding="utf-8")
     entries = re.findall(r'^\s*\{"([^"]+)", NameClash::(\w+), NameRole::(\w+), (\w+)\},$', table, re.MULTILINE)
     if len(entries) < 100:
-        raise Failure(f"read only {len(entries)} entries from model/{table_file}")
+        raise Failure(f"read only {len(entries)} entries from objc/{table_file}")
     return [(name, clash, reason) for name, clash, r, reason in entries if r == role or (r == "Both" and not only)]
 
 

@@ -22,7 +22,7 @@ from pathlib import Path
 # How many plural forms Qt gives each language.
 PLURAL_FORMS = {"en": 2, "zh_CN": 1}
 # The window's sources, and the core's texts the window shows, as scripts/update-translations.sh reads them.
-SOURCES = ["ui", "app", "model/codeoptions.h"]
+SOURCES = ["ui", "app", "objc/codeoptions.h"]
 WINDOW_TEXT_ALIAS = ["-tr-function-alias", "QT_TRANSLATE_NOOP+=WINDOW_TEXT"]
 
 

@@ -1,7 +1,7 @@
 #include "ui/editingtags.h"
 
-#include "model/sampledocument.h"
-#include "model/structurewalk.h"
+#include "structure/sampledocument.h"
+#include "structure/structurewalk.h"
 #include "tests/treedump.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 
 #include "ui/jsonsourceedit.h"
 
-#include "emitter/codefiles.h"
-#include "emitter/templates.h"
-#include "model/samplejson.h"
+#include "objc/codefiles.h"
+#include "objc/templates.h"
+#include "json/samplejson.h"
 #include "ui/qtstring.h"
 
 #include <QApplication>

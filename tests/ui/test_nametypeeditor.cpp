@@ -2,7 +2,7 @@
 // and every way an edit is committed.
 #include "wizardharness.h"
 
-#include "model/jsontreetag.h"
+#include "structure/jsontreetag.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 
 #include "tests/hostiletexts.h"
 
-#include "model/sampledocument.h"
-#include "model/structurewalk.h"
+#include "structure/sampledocument.h"
+#include "structure/structurewalk.h"
 #include "tests/treedump.h"
 
 #include <QAbstractItemModelTester>

@@ -5,7 +5,7 @@
 
 #include "ui/jsonsourceedit.h"
 
-#include "model/samplejson.h"
+#include "json/samplejson.h"
 
 #include <QApplication>
 #include <QCheckBox>

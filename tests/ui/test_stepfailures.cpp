@@ -2,8 +2,8 @@
 // whose work runs out of memory. The window says why and stays usable.
 #include "wizardharness.h"
 
-#include "model/jsontreetag.h"
-#include "model/samplejson.h"
+#include "structure/jsontreetag.h"
+#include "json/samplejson.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

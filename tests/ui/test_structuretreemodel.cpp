@@ -1,8 +1,8 @@
 #include "ui/structuretreemodel.h"
 
-#include "model/sampledocument.h"
-#include "model/samplejson.h"
-#include "model/structurewalk.h"
+#include "structure/sampledocument.h"
+#include "json/samplejson.h"
+#include "structure/structurewalk.h"
 #include "tests/treedump.h"
 
 #include <QAbstractItemModelTester>

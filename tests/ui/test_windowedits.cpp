@@ -2,7 +2,7 @@
 // forth, listed when their node is gone, and undone and redone step by step.
 #include "wizardharness.h"
 
-#include "model/jsontreetag.h"
+#include "structure/jsontreetag.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 
 #include "ui/jsonsourceedit.h"
 
-#include "emitter/codefiles.h"
-#include "model/jsontreetag.h"
+#include "objc/codefiles.h"
+#include "structure/jsontreetag.h"
 #include "ui/jsonfile.h"
 #include "ui/qtstring.h"
 

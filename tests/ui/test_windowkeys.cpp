@@ -5,8 +5,8 @@
 #include "ui/jsonsourceedit.h"
 #include "ui/windowlanguage.h"
 
-#include "model/codeoptions.h"
-#include "model/jsontreetag.h"
+#include "objc/codeoptions.h"
+#include "structure/jsontreetag.h"
 
 #include <QAbstractButton>
 #include <QApplication>

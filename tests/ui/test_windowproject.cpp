@@ -4,7 +4,7 @@
 #include "wizardharness.h"
 
 #include "tests/converterrun.h"
-#include "model/codeoptions.h"
+#include "objc/codeoptions.h"
 #include "ui/jsonsourceedit.h"
 #include "ui/recentfiles.h"
 

@@ -7,8 +7,8 @@
 
 #include "ui/jsonsourceedit.h"
 
-#include "model/codeoptions.h"
-#include "model/samplejson.h"
+#include "objc/codeoptions.h"
+#include "json/samplejson.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "ui/jsonsourceedit.h"
 #include "ui/structureview.h"
 
-#include "model/valuekind.h"
+#include "json/valuekind.h"
 
 #include <QApplication>
 #include <QCheckBox>

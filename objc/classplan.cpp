@@ -1,0 +1,270 @@
+#include "classplan.h"
+
+#include "stringliteral.h"
+#include "templates.h"
+
+#include "json/jsondocument.h"
+#include "structure/jsontreetag.h"
+#include "objcnames.h"
+#include "structure/structurenode.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// The scalar number types and the NSNumber selector that converts to each.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSelectors = {{
+    {"char", "charValue"},
+    {"unsigned char", "unsignedCharValue"},
+    {"short", "shortValue"},
+    {"unsigned short", "unsignedShortValue"},
+    {"int", "intValue"},
+    {"unsigned int", "unsignedIntValue"},
+    {"long", "longValue"},
+    {"unsigned long", "unsignedLongValue"},
+    {"long long", "longLongValue"},
+    {"int64_t", "longLongValue"},
+    {"unsigned long long", "unsignedLongLongValue"},
+    {"uint64_t", "unsignedLongLongValue"},
+    {"float", "floatValue"},
+    {"double", "doubleValue"},
+    {"NSInteger", "integerValue"},
+    {"NSUInteger", "unsignedIntegerValue"},
+}};
+
+// The NSNumber constructor that boxes each scalar number type for the
+// write-back, so that the number reads back the same. char is boxed as an int:
+// an NSNumber made from a char is written to JSON as a boolean.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kBoxers = {{
+    {"char", "numberWithInt"},
+    {"unsigned char", "numberWithUnsignedInt"},
+    {"short", "numberWithInt"},
+    {"unsigned short", "numberWithUnsignedInt"},
+    {"int", "numberWithInt"},
+    {"unsigned int", "numberWithUnsignedInt"},
+    {"long", "numberWithLong"},
+    {"unsigned long", "numberWithUnsignedLong"},
+    {"long long", "numberWithLongLong"},
+    {"int64_t", "numberWithLongLong"},
+    {"unsigned long long", "numberWithUnsignedLongLong"},
+    {"uint64_t", "numberWithUnsignedLongLong"},
+    {"float", "numberWithFloat"},
+    {"double", "numberWithDouble"},
+    {"NSInteger", "numberWithInteger"},
+    {"NSUInteger", "numberWithUnsignedInteger"},
+}};
+
+// The Foundation classes a null-safe read checks a member against, by declared
+// type: a mutable class is checked as its immutable one, since the JSON reader
+// gives immutable values. Any other type (id, a class of the user's) is checked
+// only against NSNull: there is no class to name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCheckedClasses = {{
+    {"NSString", "NSString"},
+    {"NSMutableString", "NSString"},
+    {"NSNumber", "NSNumber"},
+    {"NSArray", "NSArray"},
+    {"NSMutableArray", "NSArray"},
+    {"NSDictionary", "NSDictionary"},
+    {"NSMutableDictionary", "NSDictionary"},
+    {"NSNull", "NSNull"},
+}};
+
+// The entry of table for type, or an empty text when it has none.
+template <std::size_t N>
+std::string_view Lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                        std::string_view type)
+{
+    for (const auto& [name, entry] : table) {
+        if (type == name)
+            return entry;
+    }
+    return {};
+}
+
+bool IsDictionaryType(std::string_view type)
+{
+    return type == "NSDictionary" || type == "NSMutableDictionary";
+}
+
+MemberStatement StatementOf(const JsonTreeTag& tag, JsonValueKind kind, std::string_view type)
+{
+    switch (kind) {
+    case vkObject:
+        if (type == "NSDictionary")
+            return MemberStatement::Plain;
+        return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
+    case vkNumber: return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
+    case vkString: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
+    // NSNumber and id keep a boolean as the dictionary gives it, null or of another kind too.
+    case vkBoolean: return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
+    case vkArray:
+        if (tag.IsArrayOfObjects())
+            return MemberStatement::ArrayOfObjects;
+        return type == "NSMutableArray" ? MemberStatement::MutableArray : MemberStatement::Plain;
+    case vkNull: break;
+    }
+    return MemberStatement::Plain;
+}
+
+// Whether the sample's value is null, or the facts of every item show the
+// member null or missing in some item.
+bool NullOrMissing(const JsonTreeTag& tag)
+{
+    if (ValueKindOf(tag.Value) == vkNull)
+        return true;
+    const JsonDocument* document = tag.Value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    if (facts == nullptr || facts->parent == PlaceFacts::None)
+        return false;
+    return facts->kinds[vkNull] > 0 || facts->present < document->places[facts->parent].kinds[vkObject];
+}
+
+// The class every item of a plain array is of, for a modern header's
+// NSArray<NSString *> *: NSString when they are all strings, NSNumber when all
+// numbers or booleans; empty when they are mixed, null, containers or none, or
+// not known. The facts of the items' place tell where the document keeps them
+// (inside arrays, and everywhere when every item is read); otherwise only the
+// first item is kept, which tells only for an array of one item.
+std::string_view ItemsClass(const JsonTreeTag& tag)
+{
+    std::array<std::uint64_t, 6> kinds{};
+    const JsonDocument* document = tag.Value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    if (facts != nullptr && facts->items != PlaceFacts::None) {
+        const PlaceFacts& items = document->places[facts->items];
+        std::copy(items.kinds.begin(), items.kinds.end(), kinds.begin());
+    } else {
+        std::uint32_t kept = 0;
+        for (JsonValue item = tag.Value.firstChild(); item.isSet(); item = item.nextSibling(), ++kept)
+            ++kinds[ValueKindOf(item)];
+        if (kept != tag.Value.count())
+            return {};
+    }
+    const std::uint64_t total = std::accumulate(kinds.begin(), kinds.end(), std::uint64_t{0});
+    if (total == 0)
+        return {};
+    if (kinds[vkString] == total)
+        return "NSString";
+    return kinds[vkNumber] + kinds[vkBoolean] == total ? "NSNumber" : std::string_view();
+}
+
+// The declared type with lightweight generics, for a modern header: arrays
+// with the class of their items where all share one, dictionaries keyed by
+// strings. Other types stay as they are.
+std::string ModernType(const JsonTreeTag& tag, std::string type)
+{
+    const std::string_view name = tag.GeneratedType;
+    const JsonValueKind kind = ValueKindOf(tag.Value);
+    if (kind == vkObject && IsDictionaryType(name))
+        return FillTemplate(templates::kDictionaryType, name);
+    if (kind != vkArray || (name != "NSArray" && name != "NSMutableArray"))
+        return type;
+    const std::string_view item = tag.IsArrayOfObjects() ? tag.ArrayItemType.view() : ItemsClass(tag);
+    return item.empty() ? type : FillTemplate(templates::kGenericArrayType, name, item);
+}
+
+}  // namespace
+
+bool GetsClass(const JsonTreeTag& tag)
+{
+    return tag.IsArrayOfObjects() || (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType));
+}
+
+bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type)
+{
+    // id holds just what the JSON reader gave: a member of several kinds is id
+    // so that each value is written back as it was read.
+    if (GetsClass(tag) || type == "id")
+        return true;
+    switch (ValueKindOf(tag.Value)) {
+    case vkBoolean:
+        if (type == "BOOL" || !Lookup(kBoxers, type).empty())
+            return true;
+        [[fallthrough]];
+    case vkNumber:
+        if (!Lookup(kBoxers, type).empty())
+            return true;
+        [[fallthrough]];
+    default: return !Lookup(kCheckedClasses, type).empty();
+    }
+}
+
+bool IsWriteBackMethodName(std::string_view name)
+{
+    return name == "dictionaryRepresentation" || name == "modelWithJSONData" || name == "JSONDataWithError";
+}
+
+bool LocalsNamedByKey(const JsonTreeTag& tag)
+{
+    return IsIdentifier(tag.Key);
+}
+
+std::string MemberTypeText(const JsonTreeTag& tag)
+{
+    switch (ValueKindOf(tag.Value)) {
+    case vkNumber:
+    case vkBoolean:
+        return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
+                                               : tag.GeneratedType.str();
+    default:
+        // id is a pointer already: "id*" could hold no object.
+        return tag.GeneratedType == "id" ? tag.GeneratedType.str()
+                                         : FillTemplate(templates::kPointerType, tag.GeneratedType);
+    }
+}
+
+MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
+{
+    const JsonTreeTag& tag = *member.tag;
+    MemberPlan plan;
+    plan.node = &member;
+    plan.kind = ValueKindOf(tag.Value);
+    plan.typeName = tag.GeneratedType;
+    plan.statement = StatementOf(tag, plan.kind, plan.typeName);
+    plan.type = formats.Modern ? ModernType(tag, MemberTypeText(tag)) : MemberTypeText(tag);
+    plan.object = plan.type.ends_with('*') || plan.typeName == "id";
+    plan.canBeNil = plan.object && (formats.NullSafe || NullOrMissing(tag));
+    plan.name = tag.GeneratedName;
+    plan.ivar.reserve(plan.name.size() + 1);
+    plan.ivar.append("_").append(plan.name);
+    plan.storage = tag.StorageType;
+    plan.key = tag.Key;
+    plan.keyLiteral = LiteralContents(tag.Key);
+    if (plan.statement == MemberStatement::Converting) {
+        plan.selector = Lookup(kSelectors, plan.typeName);
+        plan.boxer = Lookup(kBoxers, plan.typeName);
+    } else if (plan.statement == MemberStatement::Boolean) {
+        plan.selector = "boolValue";
+        plan.boxer = "numberWithBool";
+    } else if (plan.statement == MemberStatement::Plain)
+        plan.checkedClass = Lookup(kCheckedClasses, plan.typeName);
+    if (plan.statement == MemberStatement::ArrayOfObjects) {
+        plan.itemClass = tag.ArrayItemType;
+        plan.local = LocalsNamedByKey(tag) ? tag.Key.view() : tag.GeneratedName.view();
+    }
+    return plan;
+}
+
+// An explicit stack keeps nesting of any depth off the call stack.
+ClassPlan::ClassPlan(const StructureNode& root)
+{
+    std::vector<PlannedClass> pending{{&root, root.tag->ClassName(), PlannedClass::kNoHolder}};
+    while (!pending.empty()) {
+        m_classes.push_back(pending.back());
+        pending.pop_back();
+        const std::size_t holder = m_classes.size() - 1;
+        const std::vector<StructureNode*>& members = m_classes.back().node->children;
+        for (auto member = members.rbegin(); member != members.rend(); ++member) {
+            if (GetsClass(*(*member)->tag))
+                pending.push_back({*member, (*member)->tag->ClassName(), holder});
+        }
+    }
+}
+
+bool ClassPlan::AnyMember() const
+{
+    return !m_classes.front().node->children.empty();
+}

@@ -1,0 +1,364 @@
+#include "conversion.h"
+
+#include "applyfixes.h"
+#include "structure/nodepointer.h"
+#include "structure/rootchoice.h"
+#include "structure/structurepointer.h"
+#include "structure/structurewalk.h"
+#include "json/valuekind.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <unordered_set>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
+
+// Only an array of objects has an item class to name.
+bool HasField(const JsonTreeTag& tag, TagField field)
+{
+    return field != TagField::ItemClass || tag.IsArrayOfObjects();
+}
+
+TagField EditedField(HazardField field)
+{
+    switch (field) {
+    case HazardField::Name: return TagField::Name;
+    case HazardField::Type: return TagField::Type;
+    case HazardField::Storage: return TagField::Storage;
+    case HazardField::ItemClass:
+    case HazardField::Node: break;
+    }
+    return TagField::ItemClass;
+}
+
+// The nodes of a tree that no pointer names: the members of a repeated key
+// after its first, and every node below one. A pointer's key step takes the
+// first member with that key.
+std::unordered_set<const StructureNode*> Shadowed(const StructureTree& tree)
+{
+    std::unordered_set<const StructureNode*> shadowed;
+    for (const StructureNode& node : tree.Nodes()) {
+        if (shadowed.contains(&node)) {
+            shadowed.insert(node.children.begin(), node.children.end());
+            continue;
+        }
+        std::unordered_set<std::string_view> keys;
+        for (const StructureNode* child : node.children) {
+            if (!keys.insert(child->tag->Key.view()).second)
+                shadowed.insert(child);
+        }
+    }
+    return shadowed;
+}
+
+}  // namespace
+
+Conversion::Conversion() = default;
+
+Conversion::~Conversion() = default;
+
+void Conversion::SetText(std::string text)
+{
+    m_sample.sourceJSONText = std::move(text);
+}
+
+void Conversion::dropTrees()
+{
+    m_root = nullptr;
+    m_previewFinder.reset();
+    m_chosenFinder.reset();
+    m_chosen.Clear();
+    m_preview.Clear();
+}
+
+bool Conversion::Parse()
+{
+    dropTrees();
+    m_sample.BuildJSONStructure();
+    return afterParse();
+}
+
+bool Conversion::Parse(ParseOutcome outcome)
+{
+    dropTrees();
+    m_sample.BuildJSONStructure(std::move(outcome));
+    return afterParse();
+}
+
+bool Conversion::afterParse()
+{
+    if (!m_sample.jsonObject)
+        return false;
+    try {
+        FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_preview);
+    } catch (...) {
+        // No half-built tree is left to show.
+        m_preview.Clear();
+        throw;
+    }
+    return true;
+}
+
+void Conversion::ReleaseDocument()
+{
+    dropTrees();
+    m_sample.jsonObject = JsonObject();
+    m_sample.jsonTags.clear();
+}
+
+const StructureNode* Conversion::FindNode(std::string_view pointer, std::string& why) const
+{
+    return finderOf(m_preview).Find(pointer, why);
+}
+
+std::optional<std::string> Conversion::ChooseRoot(std::string_view pointer)
+{
+    std::string why;
+    const StructureNode* node = FindNode(pointer, why);
+    if (node == nullptr)
+        return why;
+    return ChooseRoot(*node);
+}
+
+std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
+{
+    if (std::optional<std::string> refusal = RootRefusal(node))
+        return refusal;
+    std::string pointer = NodePointer(node);
+    if (m_root != nullptr && pointer == m_rootPointer)
+        return std::nullopt;
+    // Set only once the tree is whole: a walk that fails leaves no root.
+    m_root = nullptr;
+    m_chosenFinder.reset();
+    m_chosen.Clear();
+    const StructureTree* tree = &m_preview;
+    // The top value's tree is the preview itself: walking it again would give
+    // the same nodes, at the cost of a second set of tags.
+    if (&node != m_preview.Item(0)) {
+        FillChosenTree(m_sample.jsonTags, *node.tag, m_chosen);
+        tree = &m_chosen;
+    }
+    m_sample.BuildEditableGrids(tree->Item(0));
+    m_root = tree;
+    m_rootPointer = std::move(pointer);
+    showAllEdits(m_edits);
+    return std::nullopt;
+}
+
+const StructureNode* Conversion::Root() const
+{
+    return m_root != nullptr && m_root->Count() > 0 ? m_root->Item(0) : nullptr;
+}
+
+std::string Conversion::PointerOf(const StructureNode& chosenNode) const
+{
+    return m_rootPointer + NodePointer(chosenNode);
+}
+
+std::optional<std::string_view> Conversion::belowRoot(const std::string& pointer) const
+{
+    if (Root() == nullptr || !pointer.starts_with(m_rootPointer))
+        return std::nullopt;
+    const std::string_view below = std::string_view(pointer).substr(m_rootPointer.size());
+    if (!below.empty() && below.front() != '/')
+        return std::nullopt;
+    return below;
+}
+
+const StructureNode* Conversion::ChosenNode(const std::string& pointer) const
+{
+    const std::optional<std::string_view> below = belowRoot(pointer);
+    std::string why;
+    return below ? finderOf(*m_root).Find(*below, why) : nullptr;
+}
+
+PointerFinder& Conversion::finderOf(const StructureTree& tree) const
+{
+    std::unique_ptr<PointerFinder>& finder = &tree == &m_preview ? m_previewFinder : m_chosenFinder;
+    if (!finder)
+        finder = std::make_unique<PointerFinder>(tree);
+    return *finder;
+}
+
+void Conversion::showEdits(const StructureNode& node, const EditLayer::Fields* edits) const
+{
+    JsonTreeTag& tag = *node.tag;
+    tag.GenerateDefault();
+    if (edits == nullptr)
+        return;
+    for (const TagField field : kFields) {
+        const std::optional<std::string>& edit = (*edits)[static_cast<std::size_t>(field)];
+        if (edit && HasField(tag, field))
+            FieldText(tag, field) = *edit;
+    }
+}
+
+void Conversion::showAllEdits(const EditLayer& layer) const
+{
+    if (Root() == nullptr)
+        return;
+    for (const auto& [pointer, fields] : layer.Nodes()) {
+        if (const StructureNode* node = ChosenNode(pointer))
+            showEdits(*node, &layer == &m_edits ? &fields : m_edits.FieldsOf(pointer));
+    }
+}
+
+void Conversion::SetEdits(EditLayer edits)
+{
+    const EditLayer before = std::exchange(m_edits, std::move(edits));
+    // A node edited before and not now shows its defaults again.
+    showAllEdits(before);
+    showAllEdits(m_edits);
+}
+
+void Conversion::SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text)
+{
+    m_edits.Set(pointer, field, std::move(text));
+    if (const StructureNode* node = ChosenNode(pointer))
+        showEdits(*node, m_edits.FieldsOf(pointer));
+}
+
+std::vector<StaleEdit> Conversion::StaleEdits() const
+{
+    std::vector<StaleEdit> stale;
+    for (const auto& [pointer, fields] : m_edits.Nodes()) {
+        std::string why;
+        const StructureNode* node = FindNode(pointer, why);
+        for (const TagField field : kFields) {
+            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !HasField(*node->tag, field)))
+                stale.push_back({pointer, field});
+        }
+    }
+    return stale;
+}
+
+void Conversion::DropStaleEdits()
+{
+    for (const StaleEdit& edit : StaleEdits())
+        SetEdit(edit.pointer, edit.field, std::nullopt);
+}
+
+bool Conversion::Addressable(const StructureNode& chosenNode) const
+{
+    for (const StructureNode* node = &chosenNode; node->parent != nullptr; node = node->parent) {
+        const std::vector<StructureNode*>& siblings = node->parent->children;
+        for (auto sibling = siblings.begin(); *sibling != node; ++sibling) {
+            if ((*sibling)->tag->Key == node->tag->Key)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<EditChange> Conversion::ApplyFixes()
+{
+    const StructureNode* root = Root();
+    if (root == nullptr)
+        return {};
+    std::set<std::pair<const StructureNode*, TagField>> fixed;
+    ::ApplyFixes(
+        *root, m_codeOptions,
+        [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); },
+        m_fixNaming);
+    // A member whose type a fix changed gets the storage the style gives its
+    // new type (copy for an NSString), as the style would have given it: the
+    // style then finds nothing more to do. Any object storage suits the check.
+    if (m_fixNaming.copyStorage) {
+        for (const StyleEdit& edit :
+             FindStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
+            if (edit.field == TagField::Storage && fixed.contains({edit.node, TagField::Type})) {
+                edit.node->tag->StorageType = edit.text;
+                fixed.emplace(edit.node, TagField::Storage);
+            }
+        }
+    }
+    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
+    std::vector<EditChange> changes;
+    for (const auto& [node, field] : fixed) {
+        // A fix of a node no pointer names stays on its tag only, while this tree lasts.
+        if (shadowed.contains(node))
+            continue;
+        std::string pointer = PointerOf(*node);
+        std::optional<std::string> after = FieldText(*node->tag, field).str();
+        std::optional<std::string> before = m_edits.Find(pointer, field);
+        if (before == after)
+            continue;
+        m_edits.Set(pointer, field, after);
+        changes.push_back({std::move(pointer), field, std::move(before), std::move(after)});
+    }
+    std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
+        return std::tie(a.pointer, a.field) < std::tie(b.pointer, b.field);
+    });
+    return changes;
+}
+
+std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyle& style, std::string& why) const
+{
+    const StructureNode* root = Root();
+    if (root == nullptr)
+        return std::vector<EditChange>();
+    StyleEdits found = FindStyleEdits(*root, style);
+    const std::size_t bytes = found.pointerBytes + found.edits.size() * m_rootPointer.size();
+    if (bytes > kMostStylePointerBytes) {
+        why = "the style would make edits whose pointers take " + std::to_string(bytes >> 20) + " MB, more than the " +
+              std::to_string(kMostStylePointerBytes >> 20) + " MB one step may keep";
+        return std::nullopt;
+    }
+    // A node no pointer names could keep no edit: the style leaves it as it is.
+    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
+    std::vector<EditChange> changes;
+    for (StyleEdit& edit : found.edits) {
+        if (shadowed.contains(edit.node))
+            continue;
+        std::string pointer = PointerOf(*edit.node);
+        // A field the user set keeps the user's text.
+        if (!m_edits.Find(pointer, edit.field))
+            changes.push_back({std::move(pointer), edit.field, std::nullopt, std::move(edit.text)});
+    }
+    std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
+        return std::tie(a.pointer, a.field) < std::tie(b.pointer, b.field);
+    });
+    return changes;
+}
+
+std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle& style, std::string& why)
+{
+    std::optional<std::vector<EditChange>> changes = StyleChanges(style, why);
+    if (changes)
+        m_fixNaming = FixNamingOf(style);
+    for (const EditChange& change : changes.value_or(std::vector<EditChange>()))
+        SetEdit(change.pointer, change.field, change.after);
+    return changes;
+}
+
+HazardReport Conversion::Hazards() const
+{
+    const StructureNode* root = Root();
+    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions, m_fixNaming);
+}
+
+std::string Conversion::RootClassName() const
+{
+    const StructureNode* root = Root();
+    return root == nullptr ? std::string() : std::string(root->tag->ClassName());
+}
+
+void Conversion::WriteCode(CodePart part, const std::function<void(std::string_view)>& write) const
+{
+    if (const StructureNode* root = Root())
+        WriteClassText(*root, m_codeOptions, part, write);
+}
+
+void Conversion::GenerateCode(LineList& header, LineList& source) const
+{
+    header.clear();
+    source.clear();
+    if (const StructureNode* root = Root())
+        EmitClasses(*root, m_codeOptions, header, source);
+}

@@ -1,0 +1,174 @@
+#include "edittext.h"
+
+#include "objc/memberfit.h"
+#include "objc/objcnames.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The characters beyond ASCII that no name holds, with what they are.
+struct RefusedRange {
+    char32_t first;
+    char32_t last;
+    TextFault fault;
+};
+
+constexpr TextFault kBreak = TextFault::LineBreak;
+constexpr TextFault kControl = TextFault::Control;
+constexpr TextFault kUnseen = TextFault::Unseen;
+
+// The C1 controls, the spaces (Zs), the line and paragraph separators and the
+// format characters (Cf) of Unicode 15, in order; the noncharacters are told apart
+// by their code alone.
+constexpr RefusedRange kRefused[] = {
+    {0x80, 0x84, kControl},      {0x85, 0x85, kBreak},        {0x86, 0x9F, kControl},      {0xA0, 0xA0, kUnseen},
+    {0xAD, 0xAD, kUnseen},       {0x600, 0x605, kUnseen},     {0x61C, 0x61C, kUnseen},     {0x6DD, 0x6DD, kUnseen},
+    {0x70F, 0x70F, kUnseen},     {0x890, 0x891, kUnseen},     {0x8E2, 0x8E2, kUnseen},     {0x1680, 0x1680, kUnseen},
+    {0x180E, 0x180E, kUnseen},   {0x2000, 0x200F, kUnseen},   {0x2028, 0x2029, kBreak},    {0x202A, 0x202F, kUnseen},
+    {0x205F, 0x2064, kUnseen},   {0x2066, 0x206F, kUnseen},   {0x3000, 0x3000, kUnseen},   {0xFDD0, 0xFDEF, kUnseen},
+    {0xFEFF, 0xFEFF, kUnseen},   {0xFFF9, 0xFFFB, kUnseen},   {0x110BD, 0x110BD, kUnseen}, {0x110CD, 0x110CD, kUnseen},
+    {0x13430, 0x1343F, kUnseen}, {0x1BCA0, 0x1BCA3, kUnseen}, {0x1D173, 0x1D17A, kUnseen}, {0xE0001, 0xE0001, kUnseen},
+    {0xE0020, 0xE007F, kUnseen},
+};
+
+// The character that starts at text[at], and its length; a length of 0 when
+// the bytes there are no UTF-8 (overlong forms and surrogates included).
+std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(at + i < text.size() ? text[at + i] : 0);
+    };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0)
+        return {0, 0};
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high)
+        return {0, 0};
+    char32_t character = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {0, 0};
+        character = (character << 6) | (byte(i) & 0x3F);
+    }
+    return {character, length};
+}
+
+bool IsNameByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::optional<TextFault> AsciiFault(char c)
+{
+    if (IsNameByte(c))
+        return std::nullopt;
+    if (c == '\n' || c == '\r')
+        return TextFault::LineBreak;
+    if (c == ' ')
+        return TextFault::Unseen;
+    if ((c >= 0 && c < 0x20) || c == 0x7F)
+        return TextFault::Control;
+    return TextFault::Punctuation;
+}
+
+std::optional<TextFault> WiderFault(char32_t character)
+{
+    if ((character & 0xFFFE) == 0xFFFE)
+        return TextFault::Unseen;
+    for (const RefusedRange& range : kRefused) {
+        if (character < range.first)
+            break;
+        if (character <= range.last)
+            return range.fault;
+    }
+    return std::nullopt;
+}
+
+// The first character of text that a name cannot hold; ascii: only ASCII ones.
+std::optional<TextProblem> NameProblem(std::string_view text, bool ascii)
+{
+    if (text.empty())
+        return TextProblem{TextFault::Empty};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [character, length] = Decode(text, at);
+        if (length == 0)
+            return TextProblem{TextFault::NotUtf8};
+        const std::optional<TextFault> fault = length == 1 ? AsciiFault(text[at]) : WiderFault(character);
+        if (fault)
+            return TextProblem{*fault, character};
+        if (ascii && length > 1)
+            return TextProblem{TextFault::NotAscii, character};
+        at += length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TextProblem> CheckText(TextRole role, std::string_view text)
+{
+    switch (role) {
+    case TextRole::Name:
+    case TextRole::ItemClass: return NameProblem(text, false);
+    case TextRole::Type:
+        if (IsMultiWordCType(text))
+            return std::nullopt;
+        return NameProblem(text, false);
+    case TextRole::Storage:
+        if (IsKnownStorage(text))
+            return std::nullopt;
+        return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotStorage};
+    case TextRole::ClassPrefix: break;
+    }
+    if (text.empty())
+        return std::nullopt;
+    if (text.front() >= '0' && text.front() <= '9')
+        return TextProblem{TextFault::LeadingDigit};
+    return NameProblem(text, true);
+}
+
+std::string CodePointName(char32_t character)
+{
+    std::array<char, 16> name{};
+    std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(character));
+    return name.data();
+}
+
+std::string TextProblemReason(TextRole role, const TextProblem& problem)
+{
+    std::string reason;
+    const std::string character = CodePointName(problem.character);
+    switch (problem.fault) {
+    case TextFault::Empty: reason = "is empty"; break;
+    case TextFault::NotUtf8: reason = "is not UTF-8"; break;
+    case TextFault::LineBreak: reason = "holds a line break (" + character + ")"; break;
+    case TextFault::Control: reason = "holds a control character (" + character + ")"; break;
+    case TextFault::Unseen: reason = "holds a space or an invisible character (" + character + ")"; break;
+    case TextFault::Punctuation:
+        reason = "holds \"" + std::string(1, static_cast<char>(problem.character)) + "\"";
+        break;
+    case TextFault::NotAscii: reason = "holds " + character + ", which is not ASCII"; break;
+    case TextFault::LeadingDigit: reason = "starts with a digit"; break;
+    case TextFault::NotStorage: reason = "is none of the storage attributes"; break;
+    }
+    switch (role) {
+    case TextRole::Name:
+    case TextRole::ItemClass: return reason + "; a name is letters, digits and _";
+    case TextRole::Type:
+        return reason + "; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long";
+    case TextRole::Storage: return reason + "; storage is assign, copy, retain, strong, weak or unsafe_unretained";
+    case TextRole::ClassPrefix: break;
+    }
+    return reason + "; a class prefix is ASCII letters, digits and _, and starts with no digit";
+}

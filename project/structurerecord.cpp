@@ -1,0 +1,90 @@
+#include "structurerecord.h"
+
+#include "structure/jsontreetag.h"
+#include "structure/nodepointer.h"
+#include "json/valuekind.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+const char* KindWord(JsonValueKind kind)
+{
+    switch (kind) {
+    case vkNull: return "null";
+    case vkObject: return "object";
+    case vkArray: return "array";
+    case vkNumber: return "number";
+    case vkString: return "string";
+    case vkBoolean: return "boolean";
+    }
+    return "value";
+}
+
+struct Pending {
+    const StructureNode* node;
+    std::string pointer;
+    std::size_t depth;
+};
+
+}  // namespace
+
+StructureRecord RecordStructure(const StructureTree& preview)
+{
+    StructureRecord record;
+    if (preview.Count() == 0)
+        return record;
+    std::size_t bytes = 0;
+    std::vector<Pending> pending{{preview.Item(0), std::string(), 0}};
+    while (!pending.empty()) {
+        Pending next = std::move(pending.back());
+        pending.pop_back();
+        bytes += next.pointer.size();
+        if (bytes > StructureRecord::kRecordBytes) {
+            record.complete = false;
+            break;
+        }
+        const StructureNode& node = *next.node;
+        record.nodes.push_back({next.pointer, KindWord(ValueKindOf(node.tag->Value))});
+        if (node.children.empty())
+            continue;
+        if (next.depth == StructureRecord::kRecordDepth) {
+            record.complete = false;
+            continue;
+        }
+        // The step "0" after an array, whose members the tree shows from its first element.
+        const std::string base = ValueKindOf(node.tag->Value) == vkArray ? next.pointer + "/0" : next.pointer;
+        for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+            std::string pointer = base;
+            AppendPointerStep(pointer, (*child)->tag->Key);
+            pending.push_back({*child, std::move(pointer), next.depth + 1});
+        }
+    }
+    return record;
+}
+
+std::vector<std::string> StructureDrift(const StructureRecord& before, const StructureRecord& now)
+{
+    std::unordered_map<std::string_view, std::string_view> kindBefore;
+    for (const RecordedNode& node : before.nodes)
+        kindBefore.emplace(node.pointer, node.kind);
+    std::unordered_map<std::string_view, std::string_view> kindNow;
+    for (const RecordedNode& node : now.nodes)
+        kindNow.emplace(node.pointer, node.kind);
+    std::vector<std::string> lines;
+    for (const RecordedNode& node : now.nodes) {
+        const auto old = kindBefore.find(node.pointer);
+        if (old == kindBefore.end()) {
+            if (before.complete)
+                lines.push_back(node.pointer + ": added (" + node.kind + ")");
+        } else if (old->second != node.kind) {
+            lines.push_back(node.pointer + ": " + std::string(old->second) + " \u2192 " + node.kind);
+        }
+    }
+    for (const RecordedNode& node : before.nodes) {
+        if (now.complete && !kindNow.contains(node.pointer))
+            lines.push_back(node.pointer + ": gone (was " + node.kind + ")");
+    }
+    return lines;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "json/blocklist.h"
+#include "json/compacttext.h"
+#include "json/jsonobject.h"
+#include "linelist.h"
+
+#include <memory>
+#include <string_view>
+
+class JsonTreeTag;
+
+// The list that owns every tag; new tags add themselves to it.
+using TagList = BlockList<JsonTreeTag>;
+
+// A menu the editor offers for a type or storage cell. The fixed menus are one
+// list shared by every tag that offers them.
+using Menu = std::shared_ptr<const LineList>;
+
+// Everything the later steps know about one node of a structure tree.
+class JsonTreeTag {
+public:
+    // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
+    static JsonTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
+                               JsonValue Value);
+    JsonTreeTag(const JsonTreeTag&) = delete;
+    JsonTreeTag& operator=(const JsonTreeTag&) = delete;
+
+    // Fills the generated name, type, storage attribute, their menus and, for an
+    // array of objects, the item class name, from the key and the value.
+    void GenerateDefault();
+    // The class the code declares for this node when it is a class: an array's
+    // item class, otherwise its type. The root class's name.
+    std::string_view ClassName() const;
+    // Whether this node is an array whose first item (or merged item) is an
+    // object: the one kind of node with an item class.
+    bool IsArrayOfObjects() const { return ValueKindOf(Value) == vkArray && SelfObject; }
+
+    JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
+    JsonObject SelfObject;    // the object whose members are this node's children, if any
+    CompactText Key;
+    JsonValue Value;  // plain reference into the document
+    CompactText GeneratedName;
+    CompactText GeneratedType;
+    Menu GeneratedTypeList;  // absent when the editor offers no choices
+    CompactText StorageType;
+    Menu StorageTypeList;
+    CompactText ArrayItemType;
+
+    // Only Create can make one of these, and so a tag.
+    class Registration {
+        friend JsonTreeTag;
+        Registration() = default;
+    };
+    JsonTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value);
+};
