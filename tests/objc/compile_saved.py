@@ -11,7 +11,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from objc_check import CheckFailure, gnustep_flags, run
+from objc_check import LIBRARIES, LINK, CheckFailure, gnustep_flags, run
 
 DRIVER = """#import "{root}.h"
 
@@ -45,7 +45,7 @@ def main():
         run(["clang", *flags, "-c", str(source), "-o", "model.o"], f"compiling {source.name}", cwd=work)
         (work / "driver.m").write_text(DRIVER.format(root=args.root), encoding="utf-8")
         run(["clang", *flags, "-c", "driver.m", "-o", "driver.o"], "compiling the driver", cwd=work)
-        run(["clang", "model.o", "driver.o", "-o", "driver", "-lgnustep-base", "-lobjc"], "linking", cwd=work)
+        run([*LINK, "model.o", "driver.o", "-o", "driver", *LIBRARIES], "linking", cwd=work)
         run(["./driver"], "running the driver", cwd=work)
     except CheckFailure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

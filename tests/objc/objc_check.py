@@ -110,6 +110,11 @@ MODEL_WARNINGS = ["-Wconversion"]
 # ends the program as uncaught.
 DRIVER_FLAGS = ["-fexceptions"]
 
+# A driver links against GNUstep Base and the runtime: gold (binutils, there
+# wherever gcc is) does it in half the time of the default linker.
+LINK = ["clang", "-fuse-ld=gold"]
+LIBRARIES = ["-lgnustep-base", "-lobjc"]
+
 # A strict C standard turns trigraphs on, as does -trigraphs: ??/ then reads as
 # a backslash and ??= as '#', even inside a string literal.
 TRIGRAPH_FLAGS = ["-std=c11", "-trigraphs"]
@@ -907,9 +912,11 @@ PCH_DIR = None
 
 @functools.cache
 def clang_and_foundation():
-    """What a precompiled Foundation depends on besides the flags: clang's version and the header's time."""
-    version = subprocess.run(["clang", "--version"], capture_output=True, text=True, check=True).stdout
-    return version + str(Path("/usr/include/GNUstep/Foundation/Foundation.h").stat().st_mtime_ns)
+    """What a precompiled Foundation depends on besides the flags: the clang binary (its path and
+    time, which change with its version; cheaper than starting it) and the header's time."""
+    clang = Path(shutil.which("clang")).resolve()
+    foundation = Path("/usr/include/GNUstep/Foundation/Foundation.h")
+    return f"{clang}\0{clang.stat().st_mtime_ns}\0{foundation.stat().st_mtime_ns}"
 
 
 def precompiled_foundation(flags):
@@ -942,7 +949,7 @@ def compile_and_run(case, root, document, directory, flags, null_safe, to_dictio
         f"compiling {directory.name}/Model.m", cwd=directory)
     run(["clang", *precompiled_foundation([*flags, *DRIVER_FLAGS]), "-c", "driver.m", "-o", "driver.o"],
         f"compiling {directory.name}/driver.m", cwd=directory)
-    run(["clang", "Model.o", "driver.o", "-o", "driver", "-lgnustep-base", "-lobjc"], "linking", cwd=directory)
+    run([*LINK, "Model.o", "driver.o", "-o", "driver", *LIBRARIES], "linking", cwd=directory)
     result = run(["./driver", str(case.input), *(["runs.json"] if runs else [])], "the driver's checks",
                  cwd=directory)
     if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
@@ -1089,7 +1096,7 @@ def check_value_semantics(case, document, gnustep, arc):
         cwd=directory)
     run(["clang", *precompiled_foundation([*gnustep, *DRIVER_FLAGS]), "-c", "values.m", "-o", "values.o"], "compiling values.m",
         cwd=directory)
-    run(["clang", "Model.o", "values.o", "-o", "values", "-lgnustep-base", "-lobjc"], "linking values", cwd=directory)
+    run([*LINK, "Model.o", "values.o", "-o", "values", *LIBRARIES], "linking values", cwd=directory)
     result = run(["./values", str(case.input)], "the value semantics checks", cwd=directory)
     if result.stdout.strip() != f"{expected} checks, 0 failed":
         raise CheckFailure(f"the value semantics driver ran other checks than the {expected} written:\n{result.stdout}")
