@@ -38,6 +38,18 @@ public:
     }
     std::size_t Tell() const { return m_base + static_cast<std::size_t>(m_current - m_data); }
 
+    // The held bytes not yet taken, to be scanned in place: from Here() to
+    // HeldEnd(). They stay where they are until the next byte taken is at HeldEnd().
+    const char* Here() const { return m_current; }
+    const char* HeldEnd() const { return m_end; }
+    // Takes every byte before at (at most HeldEnd()).
+    void MoveTo(const char* at)
+    {
+        m_current = m_data + (at - m_data);
+        if (m_current == m_end)
+            refill();
+    }
+
     // Bytes before offset (at most Tell()) are not needed again.
     void KeepFrom(std::size_t offset) { m_keep = offset; }
     // The bytes from offset (at least the last KeepFrom) to Tell().

@@ -3,6 +3,7 @@
 #include "chunkedtext.h"
 #include "mergeddocument.h"
 #include "placerecorder.h"
+#include "tokenread.h"
 
 #include <rapidjson/reader.h>
 
@@ -137,6 +138,8 @@ public:
     }
 
     std::optional<ParseError> error;
+    // Where a token that cannot be read in place is put together.
+    std::string tokenText;
 
     bool Null() { return add(vkNull, {}); }
     bool Bool(bool b)
@@ -156,21 +159,22 @@ public:
         }
         return add(vkNumber, {s, length});
     }
-    bool String(const char* s, rapidjson::SizeType length, bool)
+    // A string value or a member name; only one with escapes can hold a lone
+    // low surrogate.
+    bool StringRead(std::string_view text, bool isKey, bool escaped)
     {
-        return checkSurrogates(s, length) && add(vkString, {s, length});
-    }
-    bool Key(const char* s, rapidjson::SizeType length, bool)
-    {
-        if (!checkSurrogates(s, length))
+        if (escaped && !checkSurrogates(text.data(), text.size()))
             return false;
+        if (!isKey)
+            return add(vkString, text);
+        markEventEnd();
         Open& object = m_open.back();
-        m_keyPlace = m_places.Member(object.place, object.lastMember, {s, length});
+        m_keyPlace = m_places.Member(object.place, object.lastMember, text);
         if (m_keyPlace != PlaceFacts::None)
             object.lastMember = m_keyPlace;
         if (object.node != JsonNode::None) {
-            m_keyOffset = appendToPool({s, length});
-            m_keyLength = length;
+            m_keyOffset = appendToPool(text);
+            m_keyLength = static_cast<std::uint32_t>(text.size());
         }
         return true;
     }
@@ -324,6 +328,9 @@ public:
     Ch Peek() const { return m_at == m_text.size() ? '\0' : m_text[m_at]; }
     Ch Take() { return m_at == m_text.size() ? '\0' : m_text[m_at++]; }
     std::size_t Tell() const { return m_at; }
+    const char* Here() const { return m_text.data() + m_at; }
+    const char* HeldEnd() const { return m_text.data() + m_text.size(); }
+    void MoveTo(const char* at) { m_at = static_cast<std::size_t>(at - m_text.data()); }
 
     void KeepFrom(std::size_t) {}
     std::string_view Held(std::size_t offset) const { return m_text.substr(offset, m_at - offset); }
@@ -368,50 +375,22 @@ private:
 
 using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator>;
 
-// Reads a number to the letter of the JSON grammar and hands its literal to the
-// builder, which decides its range; fail takes the reader's error and offset.
-// The reader's own scan refuses a literal whose exponent passes 308 less its
-// fraction digits before the builder sees it: 0e400 too, whose value is 0.
-template <typename Source, typename Fail>
-void ReadNumber(Source& source, DocumentBuilder<Source>& builder, Fail fail)
-{
-    const std::size_t start = source.Tell();
-    std::string literal;
-    const auto atDigit = [&source] { return source.Peek() >= '0' && source.Peek() <= '9'; };
-    const auto takeDigits = [&] {
-        while (atDigit())
-            literal += source.Take();
-    };
-    if (source.Peek() == '-')
-        literal += source.Take();
-    if (!atDigit())
-        return fail(rapidjson::kParseErrorValueInvalid, source.Tell());
-    if (source.Peek() == '0')
-        literal += source.Take();
-    else
-        takeDigits();
-    if (source.Peek() == '.') {
-        literal += source.Take();
-        if (!atDigit())
-            return fail(rapidjson::kParseErrorNumberMissFraction, source.Tell());
-        takeDigits();
-    }
-    if (source.Peek() == 'e' || source.Peek() == 'E') {
-        literal += source.Take();
-        if (source.Peek() == '+' || source.Peek() == '-')
-            literal += source.Take();
-        if (!atDigit())
-            return fail(rapidjson::kParseErrorNumberMissExponent, source.Tell());
-        takeDigits();
-    }
-    // A text is under 4 GiB, and so is every literal in it.
-    if (!builder.RawNumber(literal.data(), static_cast<rapidjson::SizeType>(literal.size()), true))
-        fail(rapidjson::kParseErrorTermination, start);
-}
-
 }  // namespace
 
-// The reader scans numbers with ReadNumber, for both kinds of source.
+// The reader scans white space, numbers and strings with SkipSpace, ReadNumber
+// and ReadString, for both kinds of source.
+template <>
+void rapidjson::SkipWhitespace<ChunkedText>(ChunkedText& source)
+{
+    SkipSpace(source);
+}
+
+template <>
+void rapidjson::SkipWhitespace<WholeText>(WholeText& source)
+{
+    SkipSpace(source);
+}
+
 template <>
 template <>
 void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
@@ -426,6 +405,26 @@ void Reader::ParseNumber<kParseFlags, WholeText, DocumentBuilder<WholeText>>(Who
                                                                              DocumentBuilder<WholeText>& builder)
 {
     ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
+}
+
+template <>
+template <>
+void Reader::ParseString<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
+                                                                                 DocumentBuilder<ChunkedText>& builder,
+                                                                                 bool isKey)
+{
+    ReadString(source, builder, isKey,
+               [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
+}
+
+template <>
+template <>
+void Reader::ParseString<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
+                                                                             DocumentBuilder<WholeText>& builder,
+                                                                             bool isKey)
+{
+    ReadString(source, builder, isKey,
+               [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
 }
 
 namespace {
