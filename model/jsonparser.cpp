@@ -7,6 +7,7 @@
 
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -82,7 +83,8 @@ bool ExceedsDouble(std::string_view literal)
 {
     // Without an exponent part, a literal shorter than 309 characters has fewer
     // than 309 digits before its point: below 1e308. Most literals end here.
-    if (literal.size() < 309 && literal.find_first_of("eE") == std::string_view::npos)
+    if (literal.size() < 309 &&
+        std::none_of(literal.begin(), literal.end(), [](char c) { return c == 'e' || c == 'E'; }))
         return false;
     double value = 0;
     const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
@@ -380,13 +382,13 @@ using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, St
 // The reader scans white space, numbers and strings with SkipSpace, ReadNumber
 // and ReadString, for both kinds of source.
 template <>
-void rapidjson::SkipWhitespace<ChunkedText>(ChunkedText& source)
+inline void rapidjson::SkipWhitespace<ChunkedText>(ChunkedText& source)
 {
     SkipSpace(source);
 }
 
 template <>
-void rapidjson::SkipWhitespace<WholeText>(WholeText& source)
+inline void rapidjson::SkipWhitespace<WholeText>(WholeText& source)
 {
     SkipSpace(source);
 }

@@ -19,21 +19,39 @@
 // bytes it holds: Here() and HeldEnd(), and MoveTo() to take those before a
 // point. Fail is called with the reader's error code and offset.
 
-// Takes the white space (space, tab, CR, LF) that comes next.
+namespace tokenread {
+
+inline bool IsSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 template <typename Source>
-void SkipSpace(Source& source)
+void SkipSpaceRun(Source& source)
 {
     for (;;) {
         const char* const start = source.Here();
         const char* const end = source.HeldEnd();
         const char* at = start;
-        while (at != end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t'))
+        while (at != end && IsSpace(*at))
             ++at;
         source.MoveTo(at);
         // White space up to the end of the held bytes may go on after them.
         if (at != end || at == start)
             return;
     }
+}
+
+}  // namespace tokenread
+
+// Takes the white space (space, tab, CR, LF) that comes next.
+template <typename Source>
+[[gnu::always_inline]] inline void SkipSpace(Source& source)
+{
+    // Most tokens follow the one before directly.
+    if (source.Here() != source.HeldEnd() && !tokenread::IsSpace(*source.Here()))
+        return;
+    tokenread::SkipSpaceRun(source);
 }
 
 namespace tokenread {
