@@ -9,20 +9,12 @@
 #include <string>
 #include <string_view>
 
-// What RapidJSON's reader names of an input stream for parsing in place: its
-// code mentions these, and calls them only under kParseInsituFlag, never used here.
-struct NotInPlace {
-    char* PutBegin() { return nullptr; }
-    void Put(char) {}
-    std::size_t PutEnd(char*) { return 0; }
-};
-
-// A text read from a TextSource a chunk at a time, as the reader's input
-// stream. It holds the bytes from the position given to KeepFrom() on, so that
+// A text read from a TextSource a chunk at a time, as the document reader's
+// source. It holds the bytes from the position given to KeepFrom() on, so that
 // whatever a parse error or a check needs of the token being read is still
 // there, and counts lines and columns of the bytes it lets go. A text of
 // kJsonTextSizeLimit bytes or more ends there, marked as too large.
-class ChunkedText : public NotInPlace {
+class ChunkedText {
 public:
     using Ch = char;
 

@@ -1,26 +1,21 @@
 #include "jsonparser.h"
 
 #include "chunkedtext.h"
+#include "documentreader.h"
 #include "mergeddocument.h"
 #include "placerecorder.h"
-#include "tokenread.h"
 
-#include <rapidjson/reader.h>
+#include <rapidjson/error/error.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr unsigned kParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 unsigned HexValue(char c)
 {
@@ -128,7 +123,7 @@ bool ExceedsDouble(std::string_view literal)
 // kept: the document is made from the places once the text is read. Source is
 // the reader's input stream, which keeps the text of the token being read.
 template <typename Source>
-class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder<Source>> {
+class DocumentBuilder {
 public:
     DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document, bool allItems)
         : m_source(source),
@@ -321,7 +316,7 @@ private:
 
 // The whole text in memory, as the reader's input stream, with what the builder
 // asks of a stream beside it.
-class WholeText : public NotInPlace {
+class WholeText {
 public:
     using Ch = char;
 
@@ -350,86 +345,6 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
 };
-
-// The reader's stack memory; running out throws as the rest of the parse does.
-class StackAllocator {
-public:
-    static constexpr bool kNeedFree = true;
-    void* Malloc(std::size_t size) { return size == 0 ? nullptr : Checked(std::malloc(size)); }
-    void* Realloc(void* block, std::size_t, std::size_t size)
-    {
-        if (size == 0) {
-            std::free(block);
-            return nullptr;
-        }
-        return Checked(std::realloc(block, size));
-    }
-    static void Free(void* block) { std::free(block); }
-
-private:
-    static void* Checked(void* block)
-    {
-        if (block == nullptr)
-            throw std::bad_alloc();
-        return block;
-    }
-};
-
-using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator>;
-
-}  // namespace
-
-// The reader scans white space, numbers and strings with SkipSpace, ReadNumber
-// and ReadString, for both kinds of source.
-template <>
-inline void rapidjson::SkipWhitespace<ChunkedText>(ChunkedText& source)
-{
-    SkipSpace(source);
-}
-
-template <>
-inline void rapidjson::SkipWhitespace<WholeText>(WholeText& source)
-{
-    SkipSpace(source);
-}
-
-template <>
-template <>
-void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
-                                                                                 DocumentBuilder<ChunkedText>& builder)
-{
-    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-template <>
-template <>
-void Reader::ParseNumber<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
-                                                                             DocumentBuilder<WholeText>& builder)
-{
-    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-template <>
-template <>
-void Reader::ParseString<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
-                                                                                 DocumentBuilder<ChunkedText>& builder,
-                                                                                 bool isKey)
-{
-    ReadString(source, builder, isKey,
-               [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-template <>
-template <>
-void Reader::ParseString<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
-                                                                             DocumentBuilder<WholeText>& builder,
-                                                                             bool isKey)
-{
-    ReadString(source, builder, isKey,
-               [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-namespace {
 
 std::string ControlCharacterReason(unsigned char c)
 {
@@ -484,8 +399,7 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
 
     auto document = std::make_shared<JsonDocument>();
     DocumentBuilder<Source> builder(source, topStart, *document, options.allItems);
-    Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(source, builder);
+    const rapidjson::ParseResult result = DocumentReader<Source, DocumentBuilder<Source>>(source, builder).Read();
     ParseOutcome outcome;
     if (source.TooLarge()) {
         outcome.error = ParseErrorAt({}, 0, kJsonTextTooLarge);

@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-// How the document parser reads white space, strings and numbers in place of
-// RapidJSON's reader, which takes them a byte at a time: over the bytes the
-// source holds, scanning them in place, and copying a token only where it has
-// escapes or runs past the held bytes. What is accepted, and every error's code
-// and offset, is the reader's own.
+// How the document reader reads white space, strings and numbers: over the
+// bytes the source holds, scanning them in place, and copying a token only
+// where it has escapes or runs past the held bytes. What is accepted, and every
+// error's code and offset, is as RapidJSON's reader has them when it checks
+// UTF-8 and gives numbers as their literals.
 //
-// A Source is the reader's input stream (Peek, Take, Tell) that also shows the
+// A Source gives the text a byte at a time (Peek, Take, Tell) and shows the
 // bytes it holds: Here() and HeldEnd(), and MoveTo() to take those before a
-// point. Fail is called with the reader's error code and offset.
+// point. Fail is called with RapidJSON's error code and the offset.
 
 namespace tokenread {
 

@@ -264,6 +264,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape"},
                       Rejection{R"({"a":[0,)" + std::string(400, '1') + "]}", 1, 9, kOutOfRange}));
 
+// A byte out of place after each kind of token, and the text ending there.
+const std::string kValue = "expected a JSON value";
+const std::string kArrayElement = "expected ',' or ']' after an array element";
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlaceBetweenTokens, JsonParserRejects,
+    ::testing::Values(Rejection{"]", 1, 1, "the text is empty; a JSON object or array is expected"},
+                      Rejection{"  ,", 1, 3, "the text holds only white space; a JSON object or array is expected"},
+                      Rejection{R"({"a":1])", 1, 7, kObjectMember}, Rejection{"[1}", 1, 3, kArrayElement},
+                      Rejection{"[1,]", 1, 4, kValue},
+                      Rejection{"{,}", 1, 2, "expected a member name in double quotes"},
+                      Rejection{R"({"a"})", 1, 5, "expected ':' after a member name"}, Rejection{"[:]", 1, 2, kValue},
+                      Rejection{R"({"a"::1})", 1, 6, kValue}, Rejection{"[nulL]", 1, 5, kValue},
+                      Rejection{R"({"a":[]])", 1, 8, kObjectMember},
+                      Rejection{"[[[]]", 1, 6, "the text ends early: " + kArrayElement},
+                      Rejection{R"({"a":{"b":[1,2,]}})", 1, 16, kValue}, Rejection{"[1 , 2 , fals]", 1, 14, kValue},
+                      Rejection{R"({"a":1}})", 1, 8, "unexpected text after the top value"},
+                      Rejection{"[{}, x]", 1, 6, kValue}, Rejection{R"({"a":-})", 1, 7, kValue},
+                      Rejection{R"(["a" "b"])", 1, 6, kArrayElement},
+                      Rejection{R"({"a":1,"b")", 1, 11, "the text ends early: expected ':' after a member name"},
+                      Rejection{"[", 1, 2, "the text ends early: expected a JSON value"},
+                      Rejection{R"({"a":[1,2],"b":{"c":{}}} ,)", 1, 26, "unexpected text after the top value"}));
+
 // Faults after runs of plain bytes long enough to be scanned in blocks.
 INSTANTIATE_TEST_SUITE_P(
     AfterLongRuns, JsonParserRejects,
