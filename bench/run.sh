@@ -32,15 +32,18 @@ measure() {
 # do-nothing handler on the same document, in turn (A B A B ...), so that a
 # drift of the machine's speed moves both alike: median wall seconds and peak
 # KB of each, and the median of the pairs' ratios.
-# Goals: api_100mb at most 1.0 x the reader's time and 64 MiB whatever the size;
-# wide_100k 0.25 s and 60 MiB; deep_100k 0.5 s and 100 MiB; classes_10k 0.1 s.
-# beside LABEL NAME_A NAME_B 'COMMAND_A' 'COMMAND_B': the two commands (each
-# split into words) in turn, five times.
+# Goals: api_100mb at most 0.6 x the reader's time and 16 MiB whatever the
+# size; wide_100k 8 x the reader's time and 60 MiB; deep_100k 0.5 s and
+# 100 MiB; classes_10k 0.1 s.
+# beside LABEL NAME_A NAME_B 'COMMAND_A' 'COMMAND_B' [RATIO_GOAL [PEAK_GOAL_KB]]:
+# the two commands (each split into words) in turn, five times; with a goal,
+# whether the median ratio and A's median peak are within it.
 beside() {
   local label=$1 nameA=$2 nameB=$3 figures wall peak
   local -a commandA commandB
   read -r -a commandA <<< "$4"
   read -r -a commandB <<< "$5"
+  local ratioGoal=${6:-} peakGoal=${7:-}
   local walls=() peaks=() refWalls=() refPeaks=() ratios=()
   figures=$(mktemp)
   for _ in 1 2 3 4 5; do
@@ -54,12 +57,28 @@ beside() {
   done
   rm -f "$figures"
   med() { printf '%s\n' "$@" | sort -g | sed -n 3p; }
-  printf '%-24s %s %6s s %9s KB | %s %6s s %9s KB | ratio %s\n' "$label" "$nameA" "$(med "${walls[@]}")" \
-    "$(med "${peaks[@]}")" "$nameB" "$(med "${refWalls[@]}")" "$(med "${refPeaks[@]}")" "$(med "${ratios[@]}")"
+  local ratio peakA goal=''
+  ratio=$(med "${ratios[@]}")
+  peakA=$(med "${peaks[@]}")
+  if [ -n "$ratioGoal" ]; then
+    goal=$(awk -v r="$ratio" -v g="$ratioGoal" -v p="$peakA" -v pg="${peakGoal:-0}" 'BEGIN {
+      met = r <= g && (pg == 0 || p <= pg)
+      printf " | goal <= %s x%s: %s", g, (pg == 0 ? "" : ", <= " pg " KB"), (met ? "met" : "missed") }')
+  fi
+  printf '%-24s %s %6s s %9s KB | %s %6s s %9s KB | ratio %s%s\n' "$label" "$nameA" "$(med "${walls[@]}")" \
+    "$peakA" "$nameB" "$(med "${refWalls[@]}")" "$(med "${refPeaks[@]}")" "$ratio" "$goal"
+}
+# The ratio and peak goals of a document, as beside takes them.
+goalsOf() {
+  case $1 in
+    api_100mb) echo 0.6 16384 ;;
+    wide_100k) echo 8 61440 ;;
+  esac
 }
 for doc in api_100mb wide_100k deep_100k classes_10k; do
+  read -r -a goals <<< "$(goalsOf "$doc")"
   beside "$doc" code reader "build-bench/jsonvelmora-cli --autosynthesize --declare-ivars $docs/$doc.json" \
-    "build-bench/bench/rapidjson_null_reader $docs/$doc.json"
+    "build-bench/bench/rapidjson_null_reader $docs/$doc.json" "${goals[@]}"
 done
 
 # Edits: a project of 100,000 edits (a name for each member of wide_100k) beside
@@ -69,10 +88,10 @@ done
 beside "edits_100000" edits none "build-bench/jsonvelmora-cli --quiet --project $docs/edits_100000.jvproject" \
   "build-bench/jsonvelmora-cli --quiet --project $docs/edits_0.jvproject"
 
+# The converter printing only the structure, beside the reader.
 for doc in api_1mb api_10mb api_100mb api_100mb_pretty wide_100k; do
   f="$docs/$doc.json"
-  measure "reader, no-op handler: $doc" build-bench/bench/rapidjson_null_reader "$f"
-  measure "converter --tree: $doc" build-bench/jsonvelmora-cli --tree "$f"
+  beside "--tree: $doc" tree reader "build-bench/jsonvelmora-cli --tree $f" "build-bench/bench/rapidjson_null_reader $f"
 done
 
 # The converter and the window start themselves once more with glibc's heap on

@@ -9,20 +9,12 @@
 #include <string>
 #include <string_view>
 
-// What RapidJSON's reader names of an input stream for parsing in place: its
-// code mentions these, and calls them only under kParseInsituFlag, never used here.
-struct NotInPlace {
-    char* PutBegin() { return nullptr; }
-    void Put(char) {}
-    std::size_t PutEnd(char*) { return 0; }
-};
-
-// A text read from a TextSource a chunk at a time, as the reader's input
-// stream. It holds the bytes from the position given to KeepFrom() on, so that
+// A text read from a TextSource a chunk at a time, as the document reader's
+// source. It holds the bytes from the position given to KeepFrom() on, so that
 // whatever a parse error or a check needs of the token being read is still
 // there, and counts lines and columns of the bytes it lets go. A text of
 // kJsonTextSizeLimit bytes or more ends there, marked as too large.
-class ChunkedText : public NotInPlace {
+class ChunkedText {
 public:
     using Ch = char;
 
@@ -37,6 +29,18 @@ public:
         return c;
     }
     std::size_t Tell() const { return m_base + static_cast<std::size_t>(m_current - m_data); }
+
+    // The held bytes not yet taken, to be scanned in place: from Here() to
+    // HeldEnd(). They stay where they are until the next byte taken is at HeldEnd().
+    const char* Here() const { return m_current; }
+    const char* HeldEnd() const { return m_end; }
+    // Takes every byte before at (at most HeldEnd()).
+    void MoveTo(const char* at)
+    {
+        m_current = m_data + (at - m_data);
+        if (m_current == m_end)
+            refill();
+    }
 
     // Bytes before offset (at most Tell()) are not needed again.
     void KeepFrom(std::size_t offset) { m_keep = offset; }

@@ -1,24 +1,21 @@
 #include "jsonparser.h"
 
 #include "chunkedtext.h"
+#include "documentreader.h"
 #include "mergeddocument.h"
 #include "placerecorder.h"
 
-#include <rapidjson/reader.h>
+#include <rapidjson/error/error.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr unsigned kParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 unsigned HexValue(char c)
 {
@@ -81,7 +78,8 @@ bool ExceedsDouble(std::string_view literal)
 {
     // Without an exponent part, a literal shorter than 309 characters has fewer
     // than 309 digits before its point: below 1e308. Most literals end here.
-    if (literal.size() < 309 && literal.find_first_of("eE") == std::string_view::npos)
+    if (literal.size() < 309 &&
+        std::none_of(literal.begin(), literal.end(), [](char c) { return c == 'e' || c == 'E'; }))
         return false;
     double value = 0;
     const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
@@ -125,7 +123,7 @@ bool ExceedsDouble(std::string_view literal)
 // kept: the document is made from the places once the text is read. Source is
 // the reader's input stream, which keeps the text of the token being read.
 template <typename Source>
-class DocumentBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DocumentBuilder<Source>> {
+class DocumentBuilder {
 public:
     DocumentBuilder(Source& source, std::size_t topStart, JsonDocument& document, bool allItems)
         : m_source(source),
@@ -137,6 +135,8 @@ public:
     }
 
     std::optional<ParseError> error;
+    // Where a token that cannot be read in place is put together.
+    std::string tokenText;
 
     bool Null() { return add(vkNull, {}); }
     bool Bool(bool b)
@@ -156,21 +156,22 @@ public:
         }
         return add(vkNumber, {s, length});
     }
-    bool String(const char* s, rapidjson::SizeType length, bool)
+    // A string value or a member name; only one with escapes can hold a lone
+    // low surrogate.
+    bool StringRead(std::string_view text, bool isKey, bool escaped)
     {
-        return checkSurrogates(s, length) && add(vkString, {s, length});
-    }
-    bool Key(const char* s, rapidjson::SizeType length, bool)
-    {
-        if (!checkSurrogates(s, length))
+        if (escaped && !checkSurrogates(text.data(), text.size()))
             return false;
+        if (!isKey)
+            return add(vkString, text);
+        markEventEnd();
         Open& object = m_open.back();
-        m_keyPlace = m_places.Member(object.place, object.lastMember, {s, length});
+        m_keyPlace = m_places.Member(object.place, object.lastMember, text);
         if (m_keyPlace != PlaceFacts::None)
             object.lastMember = m_keyPlace;
         if (object.node != JsonNode::None) {
-            m_keyOffset = appendToPool({s, length});
-            m_keyLength = length;
+            m_keyOffset = appendToPool(text);
+            m_keyLength = static_cast<std::uint32_t>(text.size());
         }
         return true;
     }
@@ -315,7 +316,7 @@ private:
 
 // The whole text in memory, as the reader's input stream, with what the builder
 // asks of a stream beside it.
-class WholeText : public NotInPlace {
+class WholeText {
 public:
     using Ch = char;
 
@@ -324,6 +325,9 @@ public:
     Ch Peek() const { return m_at == m_text.size() ? '\0' : m_text[m_at]; }
     Ch Take() { return m_at == m_text.size() ? '\0' : m_text[m_at++]; }
     std::size_t Tell() const { return m_at; }
+    const char* Here() const { return m_text.data() + m_at; }
+    const char* HeldEnd() const { return m_text.data() + m_text.size(); }
+    void MoveTo(const char* at) { m_at = static_cast<std::size_t>(at - m_text.data()); }
 
     void KeepFrom(std::size_t) {}
     std::string_view Held(std::size_t offset) const { return m_text.substr(offset, m_at - offset); }
@@ -341,94 +345,6 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
 };
-
-// The reader's stack memory; running out throws as the rest of the parse does.
-class StackAllocator {
-public:
-    static constexpr bool kNeedFree = true;
-    void* Malloc(std::size_t size) { return size == 0 ? nullptr : Checked(std::malloc(size)); }
-    void* Realloc(void* block, std::size_t, std::size_t size)
-    {
-        if (size == 0) {
-            std::free(block);
-            return nullptr;
-        }
-        return Checked(std::realloc(block, size));
-    }
-    static void Free(void* block) { std::free(block); }
-
-private:
-    static void* Checked(void* block)
-    {
-        if (block == nullptr)
-            throw std::bad_alloc();
-        return block;
-    }
-};
-
-using Reader = rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, StackAllocator>;
-
-// Reads a number to the letter of the JSON grammar and hands its literal to the
-// builder, which decides its range; fail takes the reader's error and offset.
-// The reader's own scan refuses a literal whose exponent passes 308 less its
-// fraction digits before the builder sees it: 0e400 too, whose value is 0.
-template <typename Source, typename Fail>
-void ReadNumber(Source& source, DocumentBuilder<Source>& builder, Fail fail)
-{
-    const std::size_t start = source.Tell();
-    std::string literal;
-    const auto atDigit = [&source] { return source.Peek() >= '0' && source.Peek() <= '9'; };
-    const auto takeDigits = [&] {
-        while (atDigit())
-            literal += source.Take();
-    };
-    if (source.Peek() == '-')
-        literal += source.Take();
-    if (!atDigit())
-        return fail(rapidjson::kParseErrorValueInvalid, source.Tell());
-    if (source.Peek() == '0')
-        literal += source.Take();
-    else
-        takeDigits();
-    if (source.Peek() == '.') {
-        literal += source.Take();
-        if (!atDigit())
-            return fail(rapidjson::kParseErrorNumberMissFraction, source.Tell());
-        takeDigits();
-    }
-    if (source.Peek() == 'e' || source.Peek() == 'E') {
-        literal += source.Take();
-        if (source.Peek() == '+' || source.Peek() == '-')
-            literal += source.Take();
-        if (!atDigit())
-            return fail(rapidjson::kParseErrorNumberMissExponent, source.Tell());
-        takeDigits();
-    }
-    // A text is under 4 GiB, and so is every literal in it.
-    if (!builder.RawNumber(literal.data(), static_cast<rapidjson::SizeType>(literal.size()), true))
-        fail(rapidjson::kParseErrorTermination, start);
-}
-
-}  // namespace
-
-// The reader scans numbers with ReadNumber, for both kinds of source.
-template <>
-template <>
-void Reader::ParseNumber<kParseFlags, ChunkedText, DocumentBuilder<ChunkedText>>(ChunkedText& source,
-                                                                                 DocumentBuilder<ChunkedText>& builder)
-{
-    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-template <>
-template <>
-void Reader::ParseNumber<kParseFlags, WholeText, DocumentBuilder<WholeText>>(WholeText& source,
-                                                                             DocumentBuilder<WholeText>& builder)
-{
-    ReadNumber(source, builder, [this](rapidjson::ParseErrorCode code, std::size_t at) { SetParseError(code, at); });
-}
-
-namespace {
 
 std::string ControlCharacterReason(unsigned char c)
 {
@@ -483,8 +399,7 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
 
     auto document = std::make_shared<JsonDocument>();
     DocumentBuilder<Source> builder(source, topStart, *document, options.allItems);
-    Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<kParseFlags>(source, builder);
+    const rapidjson::ParseResult result = DocumentReader<Source, DocumentBuilder<Source>>(source, builder).Read();
     ParseOutcome outcome;
     if (source.TooLarge()) {
         outcome.error = ParseErrorAt({}, 0, kJsonTextTooLarge);

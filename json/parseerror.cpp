@@ -1,29 +1,9 @@
 #include "parseerror.h"
 
+#include "bytescan.h"
+
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <utility>
-
-namespace {
-
-constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-bool HoldsByte(std::uint64_t word, unsigned char byte)
-{
-    const std::uint64_t match = word ^ (kEveryByte * byte);
-    return ((match - kEveryByte) & ~match & kHighBits) != 0;
-}
-
-// UTF-8 continuation bytes (10xxxxxx) among the eight of word.
-int ContinuationBytes(std::uint64_t word)
-{
-    return std::popcount(word & ~(word << 1) & kHighBits);
-}
-
-}  // namespace
 
 std::string ParseError::message() const
 {
@@ -56,19 +36,18 @@ ParseError ParseErrorAt(std::string_view text, std::size_t offset, std::string r
 
 void TextPosition::Pass(std::string_view bytes)
 {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        // Most of a text is runs without line breaks: eight bytes at a time there.
-        if (!m_afterCR && i + 8 <= bytes.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + i, sizeof word);
-            if (!HoldsByte(word, '\n') && !HoldsByte(word, '\r')) {
-                m_characters += static_cast<std::size_t>(8 - ContinuationBytes(word));
-                i += 8;
-                continue;
-            }
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        // Most of a text is runs without line breaks.
+        if (!m_afterCR) {
+            const char* const lineBreak = FindLineBreak(at, end);
+            m_characters += CountCharacters(at, lineBreak);
+            at = lineBreak;
+            if (at == end)
+                break;
         }
-        const char c = bytes[i++];
+        const char c = *at++;
         if (c == '\n') {
             ++m_line;
             m_characters = 0;

@@ -130,7 +130,8 @@ void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKi
         return;
     // Once a fraction was seen, double is the type whatever the range; plain
     // whole numbers are still read, for the digits a double would round.
-    if (facts.fractional && text.find_first_of(".eE") != std::string_view::npos)
+    if (facts.fractional &&
+        std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; }))
         return;
     const NumberShape shape = ShapeOfNumber(text);
     switch (shape.kind) {

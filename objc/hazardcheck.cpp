@@ -234,6 +234,7 @@ private:
             if (i + kLookAhead < members.size()) {
                 const JsonTreeTag& ahead = *members[i + kLookAhead]->tag;
                 m_resolved.prefetch(ahead.GeneratedName);
+                m_repeatedKeys.Prefetch(ahead.Key);
                 __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
             }
             const StructureNode* member = members[i];

@@ -19,6 +19,13 @@ public:
     void Start(std::size_t count);
     // Notes one member's key, in the pass the check makes anyway.
     void Note(const JsonTreeTag& tag);
+    // Starts loading where a member noted soon looks its key up: in a class of
+    // many members the table is larger than the processor's caches.
+    [[gnu::always_inline]] void Prefetch(std::string_view key) const
+    {
+        if (m_noting)
+            m_keys.prefetch(key);
+    }
     // Whether a key repeated among the members noted.
     bool Any() const { return m_repeated; }
     // Counts the values of each key that repeats, once every member is noted.

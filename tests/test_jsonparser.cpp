@@ -264,6 +264,76 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape"},
                       Rejection{R"({"a":[0,)" + std::string(400, '1') + "]}", 1, 9, kOutOfRange}));
 
+// A byte out of place after each kind of token, and the text ending there.
+const std::string kValue = "expected a JSON value";
+const std::string kArrayElement = "expected ',' or ']' after an array element";
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlaceBetweenTokens, JsonParserRejects,
+    ::testing::Values(Rejection{"]", 1, 1, "the text is empty; a JSON object or array is expected"},
+                      Rejection{"  ,", 1, 3, "the text holds only white space; a JSON object or array is expected"},
+                      Rejection{R"({"a":1])", 1, 7, kObjectMember}, Rejection{"[1}", 1, 3, kArrayElement},
+                      Rejection{"[1,]", 1, 4, kValue},
+                      Rejection{"{,}", 1, 2, "expected a member name in double quotes"},
+                      Rejection{R"({"a"})", 1, 5, "expected ':' after a member name"}, Rejection{"[:]", 1, 2, kValue},
+                      Rejection{R"({"a"::1})", 1, 6, kValue}, Rejection{"[nulL]", 1, 5, kValue},
+                      Rejection{R"({"a":[]])", 1, 8, kObjectMember},
+                      Rejection{"[[[]]", 1, 6, "the text ends early: " + kArrayElement},
+                      Rejection{R"({"a":{"b":[1,2,]}})", 1, 16, kValue}, Rejection{"[1 , 2 , fals]", 1, 14, kValue},
+                      Rejection{R"({"a":1}})", 1, 8, "unexpected text after the top value"},
+                      Rejection{"[{}, x]", 1, 6, kValue}, Rejection{R"({"a":-})", 1, 7, kValue},
+                      Rejection{R"(["a" "b"])", 1, 6, kArrayElement},
+                      Rejection{R"({"a":1,"b")", 1, 11, "the text ends early: expected ':' after a member name"},
+                      Rejection{"[", 1, 2, "the text ends early: expected a JSON value"},
+                      Rejection{R"({"a":[1,2],"b":{"c":{}}} ,)", 1, 26, "unexpected text after the top value"}));
+
+// Faults after runs of plain bytes long enough to be scanned in blocks.
+INSTANTIATE_TEST_SUITE_P(
+    AfterLongRuns, JsonParserRejects,
+    ::testing::Values(
+        Rejection{R"({"a":")" + std::string(40, 'x') + "\x80\"}", 1, 47, "invalid UTF-8 byte sequence"},
+        Rejection{R"({"a":")" + std::string(33, 'x') + R"(\x"})", 1, 40, "invalid escape sequence in a string"},
+        Rejection{"{\"" + std::string(17, 'k') + "\x1F\":1}", 1, 20,
+                  "control character U+001F must be written as an escape inside a string"},
+        Rejection{R"({"a":")" + std::string(10, 'y') + "\xC3\xA9\xC3\xA9" + std::string(20, 'y') + "\xE0\x80\x80\"}", 1,
+                  39, "invalid UTF-8 byte sequence"},
+        Rejection{"{\"\xE2\x9C\x93\xE2\x9C\x93\xE2\x9C\x93\xE2\x9C\x93\xE2\x9C\x93\xE2\x9C\x93\xF4\x90\x80\x80\":1}", 1,
+                  9, "invalid UTF-8 byte sequence"},
+        Rejection{R"({"a":")" + std::string(20, 'x'), 1, 27, "the text ends inside a string"},
+        Rejection{R"({"a":12345)", 1, 11, "the text ends early: expected ',' or '}' after an object member"},
+        Rejection{R"({"a":-)" + std::string(20, '7') + ".e5}", 1, 28, "expected a digit after the decimal point"}));
+
+// Strings of plain bytes, UTF-8 sequences of every length wherever a block of
+// 16 bytes ends, and escapes after long runs: each key and value as written.
+TEST(JsonParser, KeepsStringsAsWritten)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {std::string(15, 'x') + "\xC3\xA9", std::string(15, 'x') + "\xC3\xA9"},
+        {std::string(14, 'x') + "\xF0\x9F\x98\x80" + std::string(20, 'y'),
+         std::string(14, 'x') + "\xF0\x9F\x98\x80" + std::string(20, 'y')},
+        {std::string(31, 'x') + "\xE2\x9C\x93!", std::string(31, 'x') + "\xE2\x9C\x93!"},
+        {"\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80",
+         "\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98"
+         "\x80"},
+        {std::string(40, 'x') + R"(\n\u00e9)" + std::string(17, 'z'),
+         std::string(40, 'x') + "\n\xC3\xA9" + std::string(17, 'z')},
+        {"\xC3\xA9" + std::string(20, ' ') + R"(\"\\)", "\xC3\xA9" + std::string(20, ' ') + "\"\\"},
+        {" !#[]~\x7F", " !#[]~\x7F"},
+    };
+    for (const auto& [written, value] : cases) {
+        const std::string text = "{\"" + written + "\":\"" + written + "\",\"n\":[1]}";
+        const JsonObject top = Parse(text);
+        const JsonValue first = top.First().CurrentValue();
+        EXPECT_EQ(first.key(), value) << written;
+        EXPECT_EQ(first.text(), value) << written;
+        for (const std::size_t piece : kPieceSizes) {
+            const ParseOutcome chunked = ParseInPieces(text, piece);
+            ASSERT_TRUE(chunked.document) << piece << ": " << chunked.error->message();
+            EXPECT_EQ(Dump(*chunked.document), Dump(*top.document())) << piece;
+        }
+    }
+}
+
 TEST(JsonParser, ReadInChunksGivesTheSameDocument)
 {
     // Strings and numbers longer than a chunk, escapes and UTF-8 across chunk ends.

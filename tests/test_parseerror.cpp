@@ -60,4 +60,35 @@ TEST(TextPosition, CountsAByteAtATime)
     }
 }
 
+// Runs without a break longer than the blocks the counting takes at once, and
+// breaks between them, passed in two pieces split anywhere.
+TEST(TextPosition, CountsLongRunsAsParseErrorAt)
+{
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "x\xC3\xA9\xE2\x9C\x93";
+    text += "\r\n";
+    for (int i = 0; i < 1100; ++i)
+        text += "\xF0\x9F\x98\x80"
+                "a";
+    text += "\r";
+    text += std::string(5000, 'z');
+    text += "\n\xC3\xA9";
+    const std::size_t firstBreak = 9000;
+    const std::size_t secondBreak = firstBreak + 2 + 5500;
+    for (const std::size_t offset :
+         {std::size_t{0}, std::size_t{4079}, std::size_t{4080}, std::size_t{4081}, firstBreak, firstBreak + 1,
+          firstBreak + 2, secondBreak, secondBreak + 1, secondBreak + 4097, text.size() - 1, text.size()}) {
+        const ParseError expected = ParseErrorAt(text, offset, "why");
+        for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{4096}, offset}) {
+            if (split > offset)
+                continue;
+            const ParseError counted = Counted(text, offset, split);
+            EXPECT_EQ(counted.line, expected.line) << offset << " " << split;
+            EXPECT_EQ(counted.column, expected.column) << offset << " " << split;
+        }
+    }
+    EXPECT_EQ(ParseErrorAt(text, text.size(), "why").line, 4u);
+}
+
 }  // namespace
