@@ -1,6 +1,6 @@
 #include "project.h"
 
-#include "codeoptions.h"
+#include "objc/codeoptions.h"
 #include "edittext.h"
 #include "json/textencoding.h"
 
