@@ -11,8 +11,8 @@
 
 int main(int argc, char** argv)
 {
-    RestartWithHugePageHeap(argv);
-    const WindowArguments arguments = ReadWindowArguments(argc, argv);
+    restartWithHugePageHeap(argv);
+    const WindowArguments arguments = readWindowArguments(argc, argv);
     if (!arguments.problem.empty()) {
         std::cerr << "jsonvelmora: " << arguments.problem << "\n" << kWindowUsage;
         return 2;
@@ -25,11 +25,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tarnek"));
     QApplication::setApplicationName(QStringLiteral("JSONVelmora"));
     // The system's language (LANG, LC_ALL) unless the command line names one.
-    const WindowLanguage language(arguments.language.empty() ? WindowLanguageFor(QLocale::system())
+    const WindowLanguage language(arguments.language.empty() ? windowLanguageFor(QLocale::system())
                                                              : QString::fromStdString(arguments.language));
     if (screenshots) {
         QString why;
-        if (SaveStepScreenshots(QFile::decodeName(arguments.screenshots.c_str()), why))
+        if (saveStepScreenshots(QFile::decodeName(arguments.screenshots.c_str()), why))
             return 0;
         std::cerr << "jsonvelmora: " << why.toStdString() << "\n";
         return 1;

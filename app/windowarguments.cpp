@@ -15,13 +15,13 @@ const char* const kWindowUsage =
 
 namespace {
 
-bool KnownLanguage(const std::string& language)
+bool knownLanguage(const std::string& language)
 {
-    return WindowLanguages().contains(QString::fromStdString(language));
+    return windowLanguages().contains(QString::fromStdString(language));
 }
 
 // Takes the value of an option written `--name VALUE` or `--name=VALUE`; false when argument is no such option.
-bool TakeOption(std::string_view name, int argc, const char* const* argv, int& at, std::string& value, bool& missing)
+bool takeOption(std::string_view name, int argc, const char* const* argv, int& at, std::string& value, bool& missing)
 {
     const std::string_view argument = argv[at];
     if (argument == name) {
@@ -39,17 +39,17 @@ bool TakeOption(std::string_view name, int argc, const char* const* argv, int& a
 
 }  // namespace
 
-WindowArguments ReadWindowArguments(int argc, const char* const* argv)
+WindowArguments readWindowArguments(int argc, const char* const* argv)
 {
     WindowArguments arguments;
     for (int at = 1; at < argc && arguments.problem.empty(); ++at) {
         bool missing = false;
-        if (TakeOption("--language", argc, argv, at, arguments.language, missing)) {
+        if (takeOption("--language", argc, argv, at, arguments.language, missing)) {
             if (missing)
                 arguments.problem = "--language needs a language: en or zh_CN";
-            else if (!KnownLanguage(arguments.language))
+            else if (!knownLanguage(arguments.language))
                 arguments.problem = "unknown language \"" + arguments.language + "\": the window speaks en and zh_CN";
-        } else if (TakeOption("--screenshots", argc, argv, at, arguments.screenshots, missing)) {
+        } else if (takeOption("--screenshots", argc, argv, at, arguments.screenshots, missing)) {
             if (missing)
                 arguments.problem = "--screenshots needs a folder";
         } else if (argv[at][0] == '-' || !arguments.file.empty()) {

@@ -11,7 +11,7 @@ struct WindowArguments {
 };
 
 // Reads `jsonvelmora [--language LANG] [FILE | PROJECT.jvproject | --screenshots DIR]`.
-WindowArguments ReadWindowArguments(int argc, const char* const* argv);
+WindowArguments readWindowArguments(int argc, const char* const* argv);
 
 // How to call the program, for a command line it cannot follow.
 extern const char* const kWindowUsage;

@@ -18,7 +18,7 @@
 namespace {
 
 // Bytes of heap in use (glibc's own count).
-std::size_t HeapInUse()
+std::size_t heapInUse()
 {
     return mallinfo2().uordblks;
 }
@@ -27,7 +27,7 @@ std::size_t HeapInUse()
 class FileSource : public TextSource {
 public:
     explicit FileSource(const char* path) : m_in(path, std::ios::binary) {}
-    std::size_t Read(char* buffer, std::size_t size) override
+    std::size_t read(char* buffer, std::size_t size) override
     {
         m_in.read(buffer, static_cast<std::streamsize>(size));
         return static_cast<std::size_t>(m_in.gcount());
@@ -37,7 +37,7 @@ private:
     std::ifstream m_in;
 };
 
-double Seconds(std::chrono::steady_clock::time_point since)
+double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -56,43 +56,43 @@ int main(int argc, char** argv)
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
 
     Conversion conversion;
-    conversion.SetText(std::move(text));
+    conversion.setText(std::move(text));
     auto start = std::chrono::steady_clock::now();
     {
-        const ParseOutcome whole = ParseJsonObject(conversion.Text());
-        std::cout << "parse            " << Seconds(start) << " s\n";
+        const ParseOutcome whole = parseJsonObject(conversion.text());
+        std::cout << "parse            " << seconds(start) << " s\n";
     }
     {
         start = std::chrono::steady_clock::now();
         FileSource source(argv[1]);
-        const ParseOutcome chunked = ParseJsonObject(source);
-        std::cout << "parse in chunks  " << Seconds(start) << " s, " << chunked.document->nodes.size()
+        const ParseOutcome chunked = parseJsonObject(source);
+        std::cout << "parse in chunks  " << seconds(start) << " s, " << chunked.document->nodes.size()
                   << " nodes kept\n";
     }
-    const std::size_t heapBefore = HeapInUse();
+    const std::size_t heapBefore = heapInUse();
     start = std::chrono::steady_clock::now();
-    if (!conversion.Parse()) {
-        std::cerr << conversion.ParseFault()->message() << "\n";
+    if (!conversion.parse()) {
+        std::cerr << conversion.parseFault()->message() << "\n";
         return 1;
     }
-    const std::size_t nodes = conversion.Preview().NodeCount();
-    std::cout << "parse + walk     " << Seconds(start) << " s, " << nodes << " nodes\n";
+    const std::size_t nodes = conversion.preview().nodeCount();
+    std::cout << "parse + walk     " << seconds(start) << " s, " << nodes << " nodes\n";
     start = std::chrono::steady_clock::now();
-    conversion.ChooseRoot("");
-    std::cout << "defaults         " << Seconds(start) << " s\n";
-    std::cout << "conversion heap  " << (HeapInUse() - heapBefore) / nodes
+    conversion.chooseRoot("");
+    std::cout << "defaults         " << seconds(start) << " s\n";
+    std::cout << "conversion heap  " << (heapInUse() - heapBefore) / nodes
               << " bytes a node (document, tags and nodes, defaults filled)\n";
 
     start = std::chrono::steady_clock::now();
-    const HazardReport hazards = conversion.Hazards();
-    std::cout << "hazard check     " << Seconds(start) << " s, " << hazards.Size() << " hazards\n";
+    const HazardReport hazards = conversion.hazards();
+    std::cout << "hazard check     " << seconds(start) << " s, " << hazards.size() << " hazards\n";
     {
         // The window checks again after every edit: the median of repeated checks.
         std::vector<double> times;
         for (int run = 0; run < 9; ++run) {
             start = std::chrono::steady_clock::now();
-            conversion.Hazards();
-            times.push_back(Seconds(start));
+            conversion.hazards();
+            times.push_back(seconds(start));
         }
         std::nth_element(times.begin(), times.begin() + 4, times.end());
         std::cout << "hazard recheck   " << times[4] << " s (median of 9)\n";
@@ -101,17 +101,17 @@ int main(int argc, char** argv)
     LineList header;
     LineList source;
     for (const bool options : {false, true}) {
-        conversion.SetCodeOptions({.Autosynthesize = options, .DeclarePropertyInstance = options});
+        conversion.setCodeOptions({.autosynthesize = options, .declarePropertyInstance = options});
         start = std::chrono::steady_clock::now();
-        conversion.GenerateCode(header, source);
-        std::cout << "generate" << (options ? " (both options)" : "               ") << " " << Seconds(start) << " s, "
+        conversion.generateCode(header, source);
+        std::cout << "generate" << (options ? " (both options)" : "               ") << " " << seconds(start) << " s, "
                   << header.size() << " + " << source.size() << " lines\n";
     }
     std::size_t bytes = 0;
     start = std::chrono::steady_clock::now();
     for (const CodePart part : {CodePart::Header, CodePart::Source})
-        conversion.WriteCode(part, [&bytes](std::string_view piece) { bytes += piece.size(); });
-    std::cout << "generate texts   " << Seconds(start) << " s, " << bytes
+        conversion.writeCode(part, [&bytes](std::string_view piece) { bytes += piece.size(); });
+    std::cout << "generate texts   " << seconds(start) << " s, " << bytes
               << " bytes (both options, as the converter prints them)\n";
     return 0;
 }

@@ -32,7 +32,7 @@
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::string& path)
+std::optional<std::string> readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
@@ -44,7 +44,7 @@ std::optional<std::string> ReadFile(const std::string& path)
 }
 
 // Runs the action, then everything it queued (layout, paint), and prints the time.
-void Time(const std::string& label, const std::function<void()>& action)
+void time(const std::string& label, const std::function<void()>& action)
 {
     const auto start = std::chrono::steady_clock::now();
     action();
@@ -68,7 +68,7 @@ public:
     }
     QWidget* source() { return find<QWidget>(ObjectName::jsonEditor); }
     // The text on the clipboard, as another program leaves it there.
-    static void copy(const std::string& text) { QApplication::clipboard()->setText(ToQString(text)); }
+    static void copy(const std::string& text) { QApplication::clipboard()->setText(toQString(text)); }
     // Ctrl+A, Ctrl+V, as the user pastes what is on the clipboard.
     void paste()
     {
@@ -90,49 +90,49 @@ private:
 };
 
 // The whole road with the top object as root; the text goes in as a paste.
-void Road(const std::string& name, const std::string& text)
+void road(const std::string& name, const std::string& text)
 {
     std::cout << name << " (" << text.size() << " bytes)\n";
     Window w;
     Window::copy(text);
-    Time("paste", [&] { w.paste(); });
-    Time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
-    Time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
-    Time("Word wrap off", [&] { w.click(ObjectName::wordWrapBox); });
-    Time("Word wrap on", [&] { w.click(ObjectName::wordWrapBox); });
-    Time("Next: parse, walk, tree shown", [&] { w.click(ObjectName::nextButton); });
+    time("paste", [&] { w.paste(); });
+    time("keystroke", [&] { QTest::keyClick(w.source(), Qt::Key_Space); });
+    time("keystroke (undo it)", [&] { QTest::keyClick(w.source(), Qt::Key_Backspace); });
+    time("Word wrap off", [&] { w.click(ObjectName::wordWrapBox); });
+    time("Word wrap on", [&] { w.click(ObjectName::wordWrapBox); });
+    time("Next: parse, walk, tree shown", [&] { w.click(ObjectName::nextButton); });
     if (w.document().parseError) {
         std::cout << "  rejected: " << w.document().parseError->message() << "\n";
         return;
     }
-    Time("Expand", [&] { w.click(ObjectName::expandButton); });
-    Time("Collapse", [&] { w.click(ObjectName::collapseButton); });
-    Time("choose Root", [&] { w.selectTop(ObjectName::structureTree); });
-    Time("Next: second walk, defaults", [&] { w.click(ObjectName::nextButton); });
-    Time("select Root: editor rebuilt", [&] { w.selectTop(ObjectName::chosenTree); });
+    time("Expand", [&] { w.click(ObjectName::expandButton); });
+    time("Collapse", [&] { w.click(ObjectName::collapseButton); });
+    time("choose Root", [&] { w.selectTop(ObjectName::structureTree); });
+    time("Next: second walk, defaults", [&] { w.click(ObjectName::nextButton); });
+    time("select Root: editor rebuilt", [&] { w.selectTop(ObjectName::chosenTree); });
     std::cout << "    (" << w.editingTags().size() << " rows)\n";
-    Time("Next: code generated and shown", [&] { w.click(ObjectName::nextButton); });
+    time("Next: code generated and shown", [&] { w.click(ObjectName::nextButton); });
     std::cout << "    (" << w.window().headerLines().size() << " + " << w.window().sourceLines().size() << " lines)\n";
-    Time("tick Declare property instances", [&] { w.find<QAbstractButton>(ObjectName::declareBox)->click(); });
-    Time("Previous", [&] { w.click(ObjectName::previousButton); });
-    Time("Previous", [&] { w.click(ObjectName::previousButton); });
-    Time("Previous", [&] { w.click(ObjectName::previousButton); });
+    time("tick Declare property instances", [&] { w.find<QAbstractButton>(ObjectName::declareBox)->click(); });
+    time("Previous", [&] { w.click(ObjectName::previousButton); });
+    time("Previous", [&] { w.click(ObjectName::previousButton); });
+    time("Previous", [&] { w.click(ObjectName::previousButton); });
 }
 
 // What a plain editor does with the same one-line text, for comparison.
-void PlainEditorReference(const std::string& text)
+void plainEditorReference(const std::string& text)
 {
     std::cout << "reference: QPlainTextEdit with the one-line text as it is\n";
     QPlainTextEdit editor;
     editor.resize(786, 584);
     editor.show();
     QApplication::processEvents();
-    Time("setPlainText", [&] { editor.setPlainText(ToQString(text)); });
-    Time("keystroke", [&] { QTest::keyClick(&editor, Qt::Key_Space); });
+    time("setPlainText", [&] { editor.setPlainText(toQString(text)); });
+    time("keystroke", [&] { QTest::keyClick(&editor, Qt::Key_Space); });
 }
 
 // Resident memory in MiB, once the allocator has given back the pages it keeps free.
-double ResidentMiB()
+double residentMiB()
 {
     malloc_trim(0);
     std::ifstream status("/proc/self/statm");
@@ -142,22 +142,22 @@ double ResidentMiB()
     return static_cast<double>(resident) * 4096 / (1024 * 1024);
 }
 
-int PasteOnce(const std::string& text)
+int timePasteOnce(const std::string& text)
 {
     Window w;
     Window::copy(text);
-    Time("paste", [&] { w.paste(); });
+    time("paste", [&] { w.paste(); });
     return 0;
 }
 
 // An undo history that keeps every pasted text keeps growing here.
-int SixPastes(const std::string& text)
+int timeSixPastes(const std::string& text)
 {
     Window w;
     Window::copy(text);
     w.paste();
     QApplication::processEvents();
-    std::cout << "  after one paste                         " << ResidentMiB() << " MiB\n";
+    std::cout << "  after one paste                         " << residentMiB() << " MiB\n";
     for (int i = 1; i < 6; ++i) {
         w.paste();
         QApplication::processEvents();
@@ -165,7 +165,7 @@ int SixPastes(const std::string& text)
     QTest::keyClick(w.source(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w.source(), Qt::Key_Delete);
     QApplication::processEvents();
-    std::cout << "  after six pastes and a delete           " << ResidentMiB() << " MiB\n";
+    std::cout << "  after six pastes and a delete           " << residentMiB() << " MiB\n";
     return 0;
 }
 
@@ -184,31 +184,31 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (pasteOnce || sixPastes) {
-        const std::optional<std::string> text = ReadFile(argv[2]);
+        const std::optional<std::string> text = readFile(argv[2]);
         if (!text) {
             std::cerr << "window_times: cannot read " << argv[2] << "\n";
             return 1;
         }
-        return pasteOnce ? PasteOnce(*text) : SixPastes(*text);
+        return pasteOnce ? timePasteOnce(*text) : timeSixPastes(*text);
     }
     const std::string dir = argv[argc - 1];
 
-    Road("sample", std::string(kSampleJSON));
+    road("sample", std::string(kSampleJSON));
     // A value of a megabyte without a break opportunity, as a base64 image is.
     std::string image;
     for (std::size_t i = 0; image.size() < 1024 * 1024; ++i)
         image += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7919) % 64];
-    Road("one string of 1 MB", R"({"id":1,"image":")" + image + R"("})");
+    road("one string of 1 MB", R"({"id":1,"image":")" + image + R"("})");
     for (const char* doc :
          {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json", "deep_10k.json"}) {
-        const std::optional<std::string> text = ReadFile(dir + "/" + doc);
+        const std::optional<std::string> text = readFile(dir + "/" + doc);
         if (!text) {
             std::cerr << "window_times: cannot read " << dir << "/" << doc << "\n";
             return 1;
         }
-        Road(doc, *text);
+        road(doc, *text);
         if (reference && std::strcmp(doc, "api_10mb.json") == 0)
-            PlainEditorReference(*text);
+            plainEditorReference(*text);
     }
     return 0;
 }

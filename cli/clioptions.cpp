@@ -9,13 +9,13 @@
 #include <string_view>
 #include <variant>
 
-const std::string kCliUsage = CliUsageText();
+const std::string kCliUsage = cliUsageText();
 
 namespace {
 
-const CliOptionSpec* FindOption(std::string_view name)
+const CliOptionSpec* findOption(std::string_view name)
 {
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         if (option.name == name)
             return &option;
     }
@@ -32,7 +32,7 @@ struct OptionReader {
 
     // A value that is itself an option is far more likely a forgotten value than a
     // file or name spelt like an option.
-    bool TakeValues(std::size_t count, const char* needs) const
+    bool takeValues(std::size_t count, const char* needs) const
     {
         const std::string& option = arguments[i];
         if (arguments.size() - i - 1 < count) {
@@ -40,7 +40,7 @@ struct OptionReader {
             return false;
         }
         for (std::size_t k = i + 1; k <= i + count; ++k) {
-            if (FindOption(arguments[k])) {
+            if (findOption(arguments[k])) {
                 why = option + " needs " + needs + ", not the option " + arguments[k];
                 return false;
             }
@@ -62,7 +62,7 @@ struct OptionReader {
 
     bool operator()(const CliValue& value) const
     {
-        if (!TakeValues(1, "a value"))
+        if (!takeValues(1, "a value"))
             return false;
         // An empty file name would print the text instead of writing a file.
         if (!value.mayBeEmpty && arguments[i + 1].empty()) {
@@ -77,7 +77,7 @@ struct OptionReader {
 
     bool operator()(const CliEdit& edit) const
     {
-        if (!TakeValues(2, "a pointer and a text"))
+        if (!takeValues(2, "a pointer and a text"))
             return false;
         options.edits.push_back({edit.field, arguments[i + 1], arguments[i + 2]});
         i += 2;
@@ -92,13 +92,13 @@ struct OptionReader {
 };
 
 // The style and the prefix are checked once every option is read, since either may come first.
-bool CheckStyle(const CliOptions& options, std::string& why)
+bool checkStyle(const CliOptions& options, std::string& why)
 {
     if (options.styleGiven && options.style != kCamelStyle) {
         why = "unknown style \"" + options.style + "\" (the one style is " + std::string(kCamelStyle) + ")";
         return false;
     }
-    if (CheckText(TextRole::ClassPrefix, options.classPrefix)) {
+    if (checkText(TextRole::ClassPrefix, options.classPrefix)) {
         why = std::string(kClassPrefixFlag.name) +
               " needs an identifier (ASCII letters, digits and _, not first a digit), not \"" + options.classPrefix +
               '"';
@@ -114,7 +114,7 @@ bool CheckStyle(const CliOptions& options, std::string& why)
 
 }  // namespace
 
-bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
+bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why)
 {
     bool haveFile = false;
     bool optionsEnded = false;
@@ -131,7 +131,7 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
             }
             options.file = argument;
             haveFile = true;
-        } else if (const CliOptionSpec* option = FindOption(argument)) {
+        } else if (const CliOptionSpec* option = findOption(argument)) {
             if (!std::visit(OptionReader{arguments, i, options, why, optionsEnded}, option->target))
                 return false;
         } else {
@@ -148,5 +148,5 @@ bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         return false;
     }
     options.fileGiven = haveFile || options.sample;
-    return CheckStyle(options, why);
+    return checkStyle(options, why);
 }

@@ -17,7 +17,7 @@ struct CliOptions {
     bool help = false;
     bool sample = false;  // read the built-in sample text instead of a file
     bool tree = false;
-    CodeFormats code = DefaultCodeFormats();  // the flags of objc/codeoptions.h turn options on
+    CodeFormats code = defaultCodeFormats();  // the flags of objc/codeoptions.h turn options on
     bool fix = false;                         // apply every suggested fix before the edits
     bool quiet = false;                       // no hazard warnings
     bool imports = false;                     // each text starts with its import lines, as a file of its own
@@ -37,7 +37,7 @@ struct CliOptions {
 };
 
 // Reads the arguments (without the program name). False, with `why` set, on bad usage.
-bool ParseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why);
+bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& options, std::string& why);
 
 // What --help prints, made from the option table (cli/clioptiontable.cpp).
 extern const std::string kCliUsage;

@@ -91,7 +91,7 @@ const std::array<std::string_view, 3> kExitStatus = {
 };
 
 // Every option in the order the synopsis and each section list them.
-std::vector<CliOptionSpec> AllOptions()
+std::vector<CliOptionSpec> allOptions()
 {
     std::vector<CliOptionSpec> options;
     for (const CliOptionSpec& own : kOwnOptions) {
@@ -110,13 +110,13 @@ std::vector<CliOptionSpec> AllOptions()
 
 }  // namespace
 
-std::span<const CliOptionSpec> CliOptionTable()
+std::span<const CliOptionSpec> cliOptionTable()
 {
-    static const std::vector<CliOptionSpec> options = AllOptions();
+    static const std::vector<CliOptionSpec> options = allOptions();
     return options;
 }
 
-std::string_view CliSectionTitle(CliSection section)
+std::string_view cliSectionTitle(CliSection section)
 {
     switch (section) {
     case CliSection::Structure: return "Structure";
@@ -130,17 +130,17 @@ std::string_view CliSectionTitle(CliSection section)
     return "General";
 }
 
-std::span<const std::string_view> CliDescription()
+std::span<const std::string_view> cliDescription()
 {
     return kDescription;
 }
 
-std::span<const std::string_view> CliNotes()
+std::span<const std::string_view> cliNotes()
 {
     return kNotes;
 }
 
-std::span<const std::string_view> CliExitStatus()
+std::span<const std::string_view> cliExitStatus()
 {
     return kExitStatus;
 }

@@ -42,14 +42,14 @@ struct CliOptionSpec {
 };
 
 // Every option of the converter.
-std::span<const CliOptionSpec> CliOptionTable();
+std::span<const CliOptionSpec> cliOptionTable();
 
 // The heading of a section ("Code options").
-std::string_view CliSectionTitle(CliSection section);
+std::string_view cliSectionTitle(CliSection section);
 
 // The fixed texts around the option list, each a list of paragraphs, unwrapped.
-std::span<const std::string_view> CliDescription();  // what the converter does
-std::span<const std::string_view> CliNotes();        // how edits, warnings and outputs behave
-std::span<const std::string_view> CliExitStatus();
+std::span<const std::string_view> cliDescription();  // what the converter does
+std::span<const std::string_view> cliNotes();        // how edits, warnings and outputs behave
+std::span<const std::string_view> cliExitStatus();
 // What the synopsis ends with: the input, after every option but the Input and General ones.
 inline constexpr std::string_view kCliSynopsisInput = "[--sample | [--] FILE]";

@@ -9,62 +9,62 @@ namespace {
 constexpr std::size_t kWidth = 94;
 constexpr std::size_t kHelpColumn = 26;  // where an option's help starts
 
-void AddParagraphs(std::string& text, std::span<const std::string_view> paragraphs)
+void addParagraphs(std::string& text, std::span<const std::string_view> paragraphs)
 {
     for (const std::string_view paragraph : paragraphs)
-        text += WrapText("", paragraph, kWidth, "") + "\n";
+        text += wrapText("", paragraph, kWidth, "") + "\n";
 }
 
 // "  --root POINTER          the object, ..." with the help under its column; an
 // option too long for the column has its help start on the next line.
-std::string OptionLines(const CliOptionSpec& option)
+std::string optionLines(const CliOptionSpec& option)
 {
-    std::string head = "  " + CliOptionWithArgument(option);
+    std::string head = "  " + cliOptionWithArgument(option);
     const std::string column(kHelpColumn, ' ');
     if (head.size() + 2 > kHelpColumn)
-        return head + "\n" + WrapText(column, option.help, kWidth, column) + "\n";
+        return head + "\n" + wrapText(column, option.help, kWidth, column) + "\n";
     head.resize(kHelpColumn, ' ');
-    return WrapText(head, option.help, kWidth, column) + "\n";
+    return wrapText(head, option.help, kWidth, column) + "\n";
 }
 
 }  // namespace
 
-std::string CliOptionWithArgument(const CliOptionSpec& option)
+std::string cliOptionWithArgument(const CliOptionSpec& option)
 {
     return option.argument.empty() ? std::string(option.name)
                                    : std::string(option.name) + " " + std::string(option.argument);
 }
 
-std::string CliSynopsis(std::string_view prefix, std::size_t width)
+std::string cliSynopsis(std::string_view prefix, std::size_t width)
 {
     std::string words;
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         if (option.section == CliSection::Input || option.section == CliSection::General)
             continue;
         // A non-breaking placeholder keeps "[--root POINTER]" on one line.
-        std::string word = "[" + CliOptionWithArgument(option) + "]";
+        std::string word = "[" + cliOptionWithArgument(option) + "]";
         std::replace(word.begin(), word.end(), ' ', '\x1F');
         words += word + " ";
     }
     std::string input(kCliSynopsisInput);
     std::replace(input.begin(), input.end(), ' ', '\x1F');
-    std::string synopsis = WrapText(prefix, words + input, width, std::string(prefix.size(), ' '));
+    std::string synopsis = wrapText(prefix, words + input, width, std::string(prefix.size(), ' '));
     std::replace(synopsis.begin(), synopsis.end(), '\x1F', ' ');
     return synopsis;
 }
 
-std::string CliUsageText()
+std::string cliUsageText()
 {
-    std::string text = CliSynopsis("usage: jsonvelmora-cli ", kWidth + 6) + "\n\n";
-    AddParagraphs(text, CliDescription());
+    std::string text = cliSynopsis("usage: jsonvelmora-cli ", kWidth + 6) + "\n\n";
+    addParagraphs(text, cliDescription());
     for (const CliSection section : kCliSections) {
-        text += "\n" + std::string(CliSectionTitle(section)) + ":\n";
-        for (const CliOptionSpec& option : CliOptionTable()) {
+        text += "\n" + std::string(cliSectionTitle(section)) + ":\n";
+        for (const CliOptionSpec& option : cliOptionTable()) {
             if (option.section == section)
-                text += OptionLines(option);
+                text += optionLines(option);
         }
     }
     text += "\n";
-    AddParagraphs(text, CliNotes());
+    addParagraphs(text, cliNotes());
     return text;
 }

@@ -7,10 +7,10 @@
 
 // The synopsis: `prefix`, then each option in table order but the Input and
 // General ones, then the input, wrapped at `width` under the first option.
-std::string CliSynopsis(std::string_view prefix, std::size_t width);
+std::string cliSynopsis(std::string_view prefix, std::size_t width);
 
 // An option as the synopsis and the lists name it: "--root POINTER".
-std::string CliOptionWithArgument(const CliOptionSpec& option);
+std::string cliOptionWithArgument(const CliOptionSpec& option);
 
 // What --help prints: synopsis, description, the options by section, notes.
-std::string CliUsageText();
+std::string cliUsageText();

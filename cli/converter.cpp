@@ -29,7 +29,7 @@ namespace {
 
 // A field of a --tree line: backslash, tab, line feed and carriage return
 // escaped, so that a node stays one line whatever its key holds.
-std::string TreeField(std::string_view text)
+std::string treeField(std::string_view text)
 {
     std::string field;
     field.reserve(text.size());
@@ -45,7 +45,7 @@ std::string TreeField(std::string_view text)
     return field;
 }
 
-std::string JoinList(const LineList* list)
+std::string joinList(const LineList* list)
 {
     if (list == nullptr)
         return "-";
@@ -54,22 +54,22 @@ std::string JoinList(const LineList* list)
     for (std::size_t i = 0; i < list->size(); ++i) {
         if (i > 0)
             joined += '|';
-        joined += TreeField((*list)[i]);
+        joined += treeField((*list)[i]);
     }
     return joined;
 }
 
-void PrintTree(const StructureNode& root, std::ostream& out)
+void printTree(const StructureNode& root, std::ostream& out)
 {
     std::vector<std::pair<const StructureNode*, std::size_t>> pending{{&root, 0}};
     while (!pending.empty()) {
         const auto [node, depth] = pending.back();
         pending.pop_back();
         const JsonTreeTag& tag = *node->tag;
-        out << std::string(2 * depth, ' ') << TreeField(node->text) << '\t' << TreeField(tag.GeneratedName) << '\t'
-            << TreeField(tag.GeneratedType) << '\t' << TreeField(tag.StorageType) << '\t'
-            << TreeField(tag.ArrayItemType) << '\t' << JoinList(tag.GeneratedTypeList.get()) << '\t'
-            << JoinList(tag.StorageTypeList.get()) << '\n';
+        out << std::string(2 * depth, ' ') << treeField(node->text) << '\t' << treeField(tag.generatedName) << '\t'
+            << treeField(tag.generatedType) << '\t' << treeField(tag.storageType) << '\t'
+            << treeField(tag.arrayItemType) << '\t' << joinList(tag.generatedTypeList.get()) << '\t'
+            << joinList(tag.storageTypeList.get()) << '\n';
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.emplace_back(*child, depth + 1);
     }
@@ -86,7 +86,7 @@ public:
         if (!checkEditTexts())
             return 1;
         if (!m_options.projectFile.empty()) {
-            m_project = ReadProjectFile(m_options.projectFile, in, m_err);
+            m_project = readProjectFile(m_options.projectFile, in, m_err);
             if (!m_project)
                 return 1;
         }
@@ -94,18 +94,18 @@ public:
             return 1;
         if (const int status = findOutputs())
             return status;
-        m_conversion.SetAllItems(m_options.allItems || (m_project && m_project->allItems));
+        m_conversion.setAllItems(m_options.allItems || (m_project && m_project->allItems));
         if (!readSample(in))
             return 1;
-        if (!m_conversion.Parsed()) {
-            const ParseError& error = *m_conversion.ParseFault();
+        if (!m_conversion.parsed()) {
+            const ParseError& error = *m_conversion.parseFault();
             std::string place = m_inputName;
             if (error.located)
                 place += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
-            SayLine(m_err, place + ": " + error.reason);
+            sayLine(m_err, place + ": " + error.reason);
             return 1;
         }
-        m_conversion.SetCodeOptions(codeOptions());
+        m_conversion.setCodeOptions(codeOptions());
         if (m_project)
             applyProject();
         if (!chooseRoot())
@@ -116,17 +116,17 @@ public:
         if (!m_options.style.empty() && (!applyEdits() || !applyStyle()))
             return 1;
         if (m_options.fix)
-            m_conversion.ApplyFixes();
+            m_conversion.applyFixes();
         if (!applyEdits())
             return 1;
         if (!m_options.quiet)
-            WarnOfHazards(m_conversion.Hazards(), m_inputName, m_conversion.RootPointer(), m_err);
+            warnOfHazards(m_conversion.hazards(), m_inputName, m_conversion.rootPointer(), m_err);
         if (!m_options.saveProjectFile.empty() && !makeProjectText())
             return 1;
         if (m_options.tree) {
-            if (!WriteOutputFiles(m_outputs, m_err))
+            if (!writeOutputFiles(m_outputs, m_err))
                 return 1;
-            PrintTree(*m_conversion.Root(), out);
+            printTree(*m_conversion.root(), out);
             return 0;
         }
         return writeCode(out) ? 0 : 1;
@@ -141,7 +141,7 @@ private:
             m_inputName = m_options.file;
             m_inputFile = m_options.sample ? "" : m_options.file;
         } else if (m_project->samplePath) {
-            const std::vector<std::string> files = ProjectSampleFiles(m_options.projectFile, *m_project->samplePath);
+            const std::vector<std::string> files = projectSampleFiles(m_options.projectFile, *m_project->samplePath);
             struct stat status {};
             auto found = files.begin();
             while (found != files.end() && stat(found->c_str(), &status) != 0)
@@ -151,7 +151,7 @@ private:
                 std::string tried;
                 for (const std::string& file : files)
                     tried += (tried.empty() ? "" : ", ") + file;
-                SayLine(m_err, m_options.projectFile + ": the sample \"" + *m_project->samplePath +
+                sayLine(m_err, m_options.projectFile + ": the sample \"" + *m_project->samplePath +
                                    "\" is in none of the places tried: " + tried);
                 return false;
             }
@@ -210,23 +210,23 @@ private:
         for (const auto& [option, path, text] : given) {
             if (path.empty())
                 continue;
-            std::optional<OutputTarget> target = FindOutputTarget(path, m_err);
+            std::optional<OutputTarget> target = findOutputTarget(path, m_err);
             if (!target)
                 return 1;
             for (const ReadFile& file : read) {
                 // A project may be saved over itself, never over code.
                 if (target->isFile(file.status) && !(file.projectMaySaveOver && text == &m_projectText)) {
-                    SayLine(m_err, option + file.says + path);
+                    sayLine(m_err, option + file.says + path);
                     return 2;
                 }
             }
             if (printsToFile && target->isFile(printed)) {
-                SayLine(m_err, option + " names the file standard output goes to: " + path);
+                sayLine(m_err, option + " names the file standard output goes to: " + path);
                 return 2;
             }
             for (std::size_t i = 0; i < m_outputs.size(); ++i) {
-                if (SameOutputFile(m_outputs[i].first, *target)) {
-                    SayLine(m_err, m_outputOptions[i] + " and " + option + " name one file: " + path);
+                if (sameOutputFile(m_outputs[i].first, *target)) {
+                    sayLine(m_err, m_outputOptions[i] + " and " + option + " name one file: " + path);
                     return 2;
                 }
             }
@@ -239,11 +239,11 @@ private:
     bool readSample(std::istream& in)
     {
         if (m_options.sample) {
-            m_conversion.SetText(std::string(kSampleJSON));
-            m_conversion.Parse();
+            m_conversion.setText(std::string(kSampleJSON));
+            m_conversion.parse();
         } else if (m_inputFile.empty()) {
-            m_conversion.SetText(*m_project->sampleText);
-            m_conversion.Parse();
+            m_conversion.setText(*m_project->sampleText);
+            m_conversion.parse();
         } else {
             return parseInput(in);
         }
@@ -255,20 +255,20 @@ private:
     bool parseInput(std::istream& in)
     {
         InputText input(m_inputFile, in);
-        if (!input.Open(m_err) || !checkEncoding(input))
+        if (!input.open(m_err) || !checkEncoding(input))
             return false;
         ParseOptions options;
-        options.allItems = m_conversion.AllItems();
+        options.allItems = m_conversion.allItems();
         ParseOutcome outcome;
         if (keepsText()) {
             KeepingSource kept(input, m_keptText);
-            outcome = ParseJsonObject(kept, options);
+            outcome = parseJsonObject(kept, options);
         } else {
-            outcome = ParseJsonObject(input, options);
+            outcome = parseJsonObject(input, options);
         }
-        if (!input.ReadWell(m_err))
+        if (!input.readWell(m_err))
             return false;
-        m_conversion.Parse(std::move(outcome));
+        m_conversion.parse(std::move(outcome));
         return true;
     }
 
@@ -279,13 +279,13 @@ private:
     bool checkEncoding(InputText& input)
     {
         // The longest byte order mark, and the bytes the guess looks at, are four.
-        const EncodingGuess guess = GuessTextEncoding(input.Start(4));
+        const EncodingGuess guess = guessTextEncoding(input.start(4));
         if (guess.encoding != TextEncoding::Utf8) {
-            SayLine(m_err,
-                    m_inputName + ":1:1: the text is " + TextEncodingName(guess.encoding) + "; JSON must be UTF-8");
+            sayLine(m_err,
+                    m_inputName + ":1:1: the text is " + textEncodingName(guess.encoding) + "; JSON must be UTF-8");
             return false;
         }
-        input.Skip(guess.byteOrderMark);
+        input.skip(guess.byteOrderMark);
         return true;
     }
 
@@ -296,14 +296,14 @@ private:
         const std::string& project = m_options.projectFile;
         if (!m_project->structure.nodes.empty()) {
             const std::vector<std::string> changes =
-                StructureDrift(m_project->structure, RecordStructure(m_conversion.Preview()));
+                structureDrift(m_project->structure, recordStructure(m_conversion.preview()));
             warnOfSome(changes.size(), m_inputName, "changes",
                        [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i]; });
         }
-        m_conversion.SetEdits(std::move(m_project->edits));
-        const std::vector<StaleEdit> stale = m_conversion.StaleEdits();
+        m_conversion.setEdits(std::move(m_project->edits));
+        const std::vector<StaleEdit> stale = m_conversion.staleEdits();
         warnOfSome(stale.size(), project, "edits that no longer apply", [&](std::size_t i) {
-            return "an edit no longer applies: " + stale[i].pointer + " (" + std::string(TagFieldName(stale[i].field)) +
+            return "an edit no longer applies: " + stale[i].pointer + " (" + std::string(tagFieldName(stale[i].field)) +
                    ")";
         });
     }
@@ -315,18 +315,18 @@ private:
     {
         constexpr std::size_t kMostWarnings = 100;
         for (std::size_t i = 0; i < count && i < kMostWarnings; ++i)
-            SayLine(m_err, place + ": warning: " + warning(i));
+            sayLine(m_err, place + ": warning: " + warning(i));
         if (count > kMostWarnings)
-            SayLine(m_err,
+            sayLine(m_err,
                     place + ": warning: " + std::to_string(count - kMostWarnings) + " more " + what + " not shown");
     }
 
     const StructureNode* find(const std::string& option, const std::string& pointer)
     {
         std::string why;
-        const StructureNode* node = m_conversion.FindNode(pointer, why);
+        const StructureNode* node = m_conversion.findNode(pointer, why);
         if (node == nullptr)
-            SayLine(m_err, option + " \"" + pointer + "\": " + why);
+            sayLine(m_err, option + " \"" + pointer + "\": " + why);
         return node;
     }
 
@@ -339,12 +339,12 @@ private:
         const StructureNode* node = find(option, pointer);
         if (node == nullptr)
             return false;
-        if (const std::optional<std::string> refusal = m_conversion.ChooseRoot(*node)) {
+        if (const std::optional<std::string> refusal = m_conversion.chooseRoot(*node)) {
             // Without --root the top is the root the user did not choose: the text is to blame.
             if (pointer.empty() && !m_options.rootGiven)
-                SayLine(m_err, m_inputName + ": " + *refusal);
+                sayLine(m_err, m_inputName + ": " + *refusal);
             else
-                SayLine(m_err, option + " \"" + pointer + "\": " + *refusal);
+                sayLine(m_err, option + " \"" + pointer + "\": " + *refusal);
             return false;
         }
         return true;
@@ -358,9 +358,9 @@ private:
     bool applyStyle()
     {
         std::string why;
-        if (m_conversion.ApplyStyle(namingStyle(), why))
+        if (m_conversion.applyStyle(namingStyle(), why))
             return true;
-        SayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
+        sayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
         return false;
     }
 
@@ -369,10 +369,10 @@ private:
     bool checkEditTexts() const
     {
         for (const TagEdit& edit : m_options.edits) {
-            if (const std::optional<TextProblem> problem = CheckText(RoleOf(edit.field), edit.text)) {
-                SayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
-                                   "\": the " + std::string(TagFieldName(edit.field)) + " \"" + edit.text + "\" " +
-                                   TextProblemReason(RoleOf(edit.field), *problem));
+            if (const std::optional<TextProblem> problem = checkText(roleOf(edit.field), edit.text)) {
+                sayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
+                                   "\": the " + std::string(tagFieldName(edit.field)) + " \"" + edit.text + "\" " +
+                                   textProblemReason(roleOf(edit.field), *problem));
                 return false;
             }
         }
@@ -385,17 +385,17 @@ private:
             const std::string option = kEditOptions[static_cast<int>(edit.field)];
             if (find(option, edit.pointer) == nullptr)
                 return false;
-            const StructureNode* target = m_conversion.ChosenNode(edit.pointer);
+            const StructureNode* target = m_conversion.chosenNode(edit.pointer);
             if (target == nullptr) {
-                SayLine(m_err, option + " \"" + edit.pointer + "\": not in the tree of the chosen root");
+                sayLine(m_err, option + " \"" + edit.pointer + "\": not in the tree of the chosen root");
                 return false;
             }
             const JsonTreeTag& tag = *target->tag;
-            if (edit.field == TagField::ItemClass && !tag.IsArrayOfObjects()) {
-                SayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
+            if (edit.field == TagField::ItemClass && !tag.isArrayOfObjects()) {
+                sayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
                 return false;
             }
-            m_conversion.SetEdit(edit.pointer, edit.field, edit.text);
+            m_conversion.setEdit(edit.pointer, edit.field, edit.text);
         }
         return true;
     }
@@ -421,16 +421,16 @@ private:
         else if (m_inputFile.empty())
             project.sampleText = m_project->sampleText;
         else
-            project.samplePath = ProjectSamplePath(m_options.saveProjectFile, m_inputFile);
-        project.root = m_conversion.RootPointer();
-        project.allItems = m_conversion.AllItems();
-        project.codeOptions = m_conversion.CodeOptions();
-        project.edits = m_conversion.Edits();
-        project.structure = RecordStructure(m_conversion.Preview());
+            project.samplePath = projectSamplePath(m_options.saveProjectFile, m_inputFile);
+        project.root = m_conversion.rootPointer();
+        project.allItems = m_conversion.allItems();
+        project.codeOptions = m_conversion.codeOptions();
+        project.edits = m_conversion.edits();
+        project.structure = recordStructure(m_conversion.preview());
         std::string why;
-        std::optional<std::string> text = ProjectText(project, why);
+        std::optional<std::string> text = projectText(project, why);
         if (!text) {
-            SayLine(m_err, "--save-project: " + why);
+            sayLine(m_err, "--save-project: " + why);
             return false;
         }
         m_projectText = std::move(*text);
@@ -445,32 +445,32 @@ private:
         std::string headerStart;
         std::string sourceStart;
         if (m_options.imports) {
-            const std::string rootClass = m_conversion.RootClassName();
-            if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
-                SayLine(m_err, "--imports: " + *problem);
+            const std::string rootClass = m_conversion.rootClassName();
+            if (const std::optional<std::string> problem = codeFileNameProblem(rootClass)) {
+                sayLine(m_err, "--imports: " + *problem);
                 return false;
             }
-            headerStart = FileText(HeaderFileLines({}));
-            sourceStart = FileText(SourceFileLines({}, rootClass));
+            headerStart = fileText(headerFileLines({}));
+            sourceStart = fileText(sourceFileLines({}, rootClass));
         }
         const auto generate = [&](CodePart part, std::string& text) {
             text = part == CodePart::Header ? headerStart : sourceStart;
-            m_conversion.WriteCode(part, [&text](std::string_view piece) { text += piece; });
+            m_conversion.writeCode(part, [&text](std::string_view piece) { text += piece; });
         };
         if (!m_options.headerFile.empty())
             generate(CodePart::Header, m_header);
         if (!m_options.sourceFile.empty())
             generate(CodePart::Source, m_source);
-        if (!WriteOutputFiles(m_outputs, m_err))
+        if (!writeOutputFiles(m_outputs, m_err))
             return false;
         const auto print = [&out](std::string_view piece) { out << piece; };
         if (m_options.headerFile.empty()) {
             out << headerStart;
-            m_conversion.WriteCode(CodePart::Header, print);
+            m_conversion.writeCode(CodePart::Header, print);
         }
         if (m_options.sourceFile.empty()) {
             out << sourceStart;
-            m_conversion.WriteCode(CodePart::Source, print);
+            m_conversion.writeCode(CodePart::Source, print);
         }
         return true;
     }
@@ -493,7 +493,7 @@ private:
 
 }  // namespace
 
-int RunConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
+int runConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err)
 {
     return Converter(options, err).run(in, out);
 }

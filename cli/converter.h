@@ -11,4 +11,4 @@
 // FILE is -, in is standard input, and a regular file it comes from (descriptor
 // 0) is the input no output may name. Every message said on err is one line,
 // its control characters escaped (SayLine).
-int RunConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+int runConverter(const CliOptions& options, std::istream& in, std::ostream& out, std::ostream& err);

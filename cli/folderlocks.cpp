@@ -23,7 +23,7 @@ struct OpenFolder {
 };
 
 // Each folder once, in lock order; a folder that cannot be opened is left out.
-std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& folders)
+std::vector<OpenFolder> openFolders(const std::vector<std::string>& folders)
 {
     std::vector<OpenFolder> opened;
     for (const std::string& folder : folders) {
@@ -49,7 +49,7 @@ std::vector<OpenFolder> OpenFolders(const std::vector<std::string>& folders)
 
 FolderLocks::FolderLocks(const std::vector<std::string>& folders)
 {
-    for (const OpenFolder& folder : OpenFolders(folders)) {
+    for (const OpenFolder& folder : openFolders(folders)) {
         int locked;
         do {
             locked = flock(folder.fd, LOCK_EX);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* FieldName(HazardField field)
+const char* fieldName(HazardField field)
 {
     switch (field) {
     case HazardField::Name: return "name";
@@ -27,19 +27,19 @@ constexpr std::size_t kMaxWarnings = 100;
 
 }  // namespace
 
-void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
+void warnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
                    std::ostream& err)
 {
     // Keys, names and the file name may hold any character: each line is escaped whole.
-    for (std::size_t i = 0; i < report.Size() && i < kMaxWarnings; ++i) {
-        const Hazard& hazard = report.HazardAt(i);
-        std::string line = file + ": warning: " + rootPointer + NodePointer(report.NodeAt(i)) + ": " + hazard.reason;
+    for (std::size_t i = 0; i < report.size() && i < kMaxWarnings; ++i) {
+        const Hazard& hazard = report.hazardAt(i);
+        std::string line = file + ": warning: " + rootPointer + nodePointer(report.nodeAt(i)) + ": " + hazard.reason;
         if (hazard.fix.empty())
             line += " (fix: none by an edit)";
         else
-            line += std::string(" (fix: ") + FieldName(hazard.field) + " \"" + hazard.fix + "\")";
-        SayLine(err, line);
+            line += std::string(" (fix: ") + fieldName(hazard.field) + " \"" + hazard.fix + "\")";
+        sayLine(err, line);
     }
-    if (report.Size() > kMaxWarnings)
-        SayLine(err, file + ": warning: " + std::to_string(report.Size() - kMaxWarnings) + " more hazards not shown");
+    if (report.size() > kMaxWarnings)
+        sayLine(err, file + ": warning: " + std::to_string(report.size() - kMaxWarnings) + " more hazards not shown");
 }

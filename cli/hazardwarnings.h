@@ -11,5 +11,5 @@
 // the steps within the checked tree): the pointer an edit of that node takes.
 // After the first hundred, one line says how many more there are. Control
 // characters in a line are escaped as PrintableName shows them.
-void WarnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
+void warnOfHazards(const HazardReport& report, const std::string& file, const std::string& rootPointer,
                    std::ostream& err);

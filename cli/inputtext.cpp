@@ -15,38 +15,38 @@
 
 namespace {
 
-void SayCannotRead(const std::string& file, int error, std::ostream& err)
+void sayCannotRead(const std::string& file, int error, std::ostream& err)
 {
-    SayLine(err, file + ": cannot read: " + std::strerror(error));
+    sayLine(err, file + ": cannot read: " + std::strerror(error));
 }
 
 }  // namespace
 
 InputText::InputText(std::string file, std::istream& in) : m_file(std::move(file)), m_in(in) {}
 
-bool InputText::Open(std::ostream& err)
+bool InputText::open(std::ostream& err)
 {
     if (m_file == "-")
         return true;
-    m_fd.emplace(open(m_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    m_fd.emplace(::open(m_file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
     if (!m_fd->valid() || fstat(m_fd->get(), &status) != 0) {
-        SayCannotRead(m_file, errno, err);
+        sayCannotRead(m_file, errno, err);
         return false;
     }
     if (S_ISDIR(status.st_mode)) {
-        SayCannotRead(m_file, EISDIR, err);
+        sayCannotRead(m_file, EISDIR, err);
         return false;
     }
     if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) >= kJsonTextSizeLimit) {
         // Said as the parser says it of a text that grows that large.
-        SayLine(err, m_file + ":1:1: " + kJsonTextTooLarge);
+        sayLine(err, m_file + ":1:1: " + kJsonTextTooLarge);
         return false;
     }
     return true;
 }
 
-std::string_view InputText::Start(std::size_t count)
+std::string_view InputText::start(std::size_t count)
 {
     while (m_start.size() < count) {
         char buffer[8];
@@ -58,12 +58,12 @@ std::string_view InputText::Start(std::size_t count)
     return std::string_view(m_start).substr(0, count);
 }
 
-void InputText::Skip(std::size_t count)
+void InputText::skip(std::size_t count)
 {
     m_startGiven = std::max(m_startGiven, std::min(count, m_start.size()));
 }
 
-std::size_t InputText::Read(char* buffer, std::size_t size)
+std::size_t InputText::read(char* buffer, std::size_t size)
 {
     if (m_startGiven < m_start.size()) {
         const std::size_t count = std::min(size, m_start.size() - m_startGiven);
@@ -74,11 +74,11 @@ std::size_t InputText::Read(char* buffer, std::size_t size)
     return readSome(buffer, size);
 }
 
-bool InputText::ReadWell(std::ostream& err) const
+bool InputText::readWell(std::ostream& err) const
 {
     if (m_error == 0)
         return true;
-    SayCannotRead(m_file, m_error, err);
+    sayCannotRead(m_file, m_error, err);
     return false;
 }
 

@@ -19,15 +19,15 @@ public:
     InputText(std::string file, std::istream& in);
 
     // Opens the file; false, with one line said on err, when it cannot be read or is too large.
-    bool Open(std::ostream& err);
+    bool open(std::ostream& err);
     // The text's first bytes, up to count (fewer only when the text is shorter);
     // Read gives them again.
-    std::string_view Start(std::size_t count);
+    std::string_view start(std::size_t count);
     // Read begins after the first count bytes (a byte order mark).
-    void Skip(std::size_t count);
-    std::size_t Read(char* buffer, std::size_t size) override;
+    void skip(std::size_t count);
+    std::size_t read(char* buffer, std::size_t size) override;
     // False, with one line said on err, when a read failed: the text given ended there.
-    bool ReadWell(std::ostream& err) const;
+    bool readWell(std::ostream& err) const;
 
 private:
     std::size_t readSome(char* buffer, std::size_t size);

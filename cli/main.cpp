@@ -11,13 +11,13 @@
 
 namespace {
 
-int Run(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CliOptions options;
     std::string why;
-    if (!ParseCliOptions(arguments, options, why)) {
-        SayLine(std::cerr, "jsonvelmora-cli: " + why);
+    if (!parseCliOptions(arguments, options, why)) {
+        sayLine(std::cerr, "jsonvelmora-cli: " + why);
         std::cerr << kCliUsage;
         return 2;
     }
@@ -25,7 +25,7 @@ int Run(int argc, char** argv)
         std::cout << kCliUsage;
         return 0;
     }
-    return RunConverter(options, std::cin, std::cout, std::cerr);
+    return runConverter(options, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -33,16 +33,16 @@ int Run(int argc, char** argv)
 // Every failure ends as one line on standard error and a nonzero status, never as an escaped exception.
 int main(int argc, char** argv)
 {
-    RestartWithHugePageHeap(argv);
+    restartWithHugePageHeap(argv);
     std::ios::sync_with_stdio(false);
     int status = 1;
     try {
-        status = Run(argc, argv);
+        status = run(argc, argv);
     } catch (const std::bad_alloc&) {
         std::cerr << "jsonvelmora-cli: not enough memory\n";
         return 1;
     } catch (const std::exception& error) {
-        SayLine(std::cerr, std::string("jsonvelmora-cli: ") + error.what());
+        sayLine(std::cerr, std::string("jsonvelmora-cli: ") + error.what());
         return 1;
     }
     std::cout.flush();

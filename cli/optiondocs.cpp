@@ -7,7 +7,7 @@ namespace {
 
 // Text for troff: a backslash is \e, a hyphen \- (so that options copy as typed),
 // and a line may not start with a control character.
-std::string Troff(std::string_view text)
+std::string troff(std::string_view text)
 {
     std::string escaped;
     for (const char c : text) {
@@ -24,7 +24,7 @@ std::string Troff(std::string_view text)
 }
 
 // Text for Markdown: the characters that would start markup are escaped.
-std::string Markdown(std::string_view text)
+std::string markdown(std::string_view text)
 {
     std::string escaped;
     for (const char c : text) {
@@ -35,40 +35,40 @@ std::string Markdown(std::string_view text)
     return escaped;
 }
 
-std::string ManOption(const CliOptionSpec& option)
+std::string manOption(const CliOptionSpec& option)
 {
-    std::string head = "\\fB" + Troff(option.name) + "\\fR";
+    std::string head = "\\fB" + troff(option.name) + "\\fR";
     if (!option.argument.empty())
-        head += " \\fI" + Troff(option.argument) + "\\fR";
-    return ".TP\n" + head + "\n" + Troff(option.help) + "\n";
+        head += " \\fI" + troff(option.argument) + "\\fR";
+    return ".TP\n" + head + "\n" + troff(option.help) + "\n";
 }
 
-std::string ManParagraphs(std::span<const std::string_view> paragraphs)
+std::string manParagraphs(std::span<const std::string_view> paragraphs)
 {
     std::string text;
     for (const std::string_view paragraph : paragraphs)
-        text += (text.empty() ? "" : ".PP\n") + Troff(paragraph) + "\n";
+        text += (text.empty() ? "" : ".PP\n") + troff(paragraph) + "\n";
     return text;
 }
 
-std::string ManSynopsis()
+std::string manSynopsis()
 {
     std::string text = ".B jsonvelmora\\-cli\n";
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         if (option.section == CliSection::Input || option.section == CliSection::General)
             continue;
-        text += "[\\fB" + Troff(option.name) + "\\fR";
+        text += "[\\fB" + troff(option.name) + "\\fR";
         // An unpaddable space keeps an option and its argument on one line.
         if (!option.argument.empty())
-            text += "\\ \\fI" + Troff(option.argument) + "\\fR";
+            text += "\\ \\fI" + troff(option.argument) + "\\fR";
         text += "]\n";
     }
-    return text + Troff(kCliSynopsisInput) + "\n";
+    return text + troff(kCliSynopsisInput) + "\n";
 }
 
 }  // namespace
 
-std::string CliManPage()
+std::string cliManPage()
 {
     std::string page = ".\\\" Made from cli/clioptiontable.cpp by scripts/cli_docs.py: edit the table, not this file.\n"
                        ".TH JSONVELMORA\\-CLI 1 \"\" \"JSONVelmora\" \"User Commands\"\n"
@@ -78,27 +78,27 @@ std::string CliManPage()
                        ".SH NAME\n"
                        "jsonvelmora\\-cli \\- write Objective\\-C model classes for a sample JSON document\n"
                        ".SH SYNOPSIS\n" +
-                       ManSynopsis() + ".SH DESCRIPTION\n" + ManParagraphs(CliDescription()) + ".SH OPTIONS\n";
+                       manSynopsis() + ".SH DESCRIPTION\n" + manParagraphs(cliDescription()) + ".SH OPTIONS\n";
     for (const CliSection section : kCliSections) {
-        page += ".SS " + std::string(CliSectionTitle(section)) + "\n";
-        for (const CliOptionSpec& option : CliOptionTable()) {
+        page += ".SS " + std::string(cliSectionTitle(section)) + "\n";
+        for (const CliOptionSpec& option : cliOptionTable()) {
             if (option.section == section)
-                page += ManOption(option);
+                page += manOption(option);
         }
     }
-    page += ".SH NOTES\n" + ManParagraphs(CliNotes()) + ".SH \"EXIT STATUS\"\n" + ManParagraphs(CliExitStatus());
+    page += ".SH NOTES\n" + manParagraphs(cliNotes()) + ".SH \"EXIT STATUS\"\n" + manParagraphs(cliExitStatus());
     return page;
 }
 
-std::string CliReadmeOptions()
+std::string cliReadmeOptions()
 {
-    std::string text = CliSynopsis("    jsonvelmora-cli ", 100) + "\n";
+    std::string text = cliSynopsis("    jsonvelmora-cli ", 100) + "\n";
     for (const CliSection section : kCliSections) {
-        text += "\n" + std::string(CliSectionTitle(section)) + ":\n\n";
-        for (const CliOptionSpec& option : CliOptionTable()) {
+        text += "\n" + std::string(cliSectionTitle(section)) + ":\n\n";
+        for (const CliOptionSpec& option : cliOptionTable()) {
             if (option.section == section) {
-                const std::string head = "- `" + CliOptionWithArgument(option) + "`: ";
-                text += WrapText(head, Markdown(option.help), 92, "  ") + "\n";
+                const std::string head = "- `" + cliOptionWithArgument(option) + "`: ";
+                text += wrapText(head, markdown(option.help), 92, "  ") + "\n";
             }
         }
     }

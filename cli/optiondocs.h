@@ -3,7 +3,7 @@
 #include <string>
 
 // The man page doc/jsonvelmora-cli.1 (troff), made from the option table.
-std::string CliManPage();
+std::string cliManPage();
 
 // The README's synopsis and option list (Markdown), made from the option table.
-std::string CliReadmeOptions();
+std::string cliReadmeOptions();

@@ -8,9 +8,9 @@
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "man") == 0) {
-        std::cout << CliManPage();
+        std::cout << cliManPage();
     } else if (argc == 2 && std::strcmp(argv[1], "readme") == 0) {
-        std::cout << CliReadmeOptions();
+        std::cout << cliReadmeOptions();
     } else {
         std::cerr << "usage: jsonvelmora-optiondocs man|readme\n";
         return 2;

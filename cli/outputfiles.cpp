@@ -18,13 +18,13 @@ namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel's own limit before ELOOP
 
-bool SayCannotWrite(const std::string& path, int error, std::ostream& err)
+bool sayCannotWrite(const std::string& path, int error, std::ostream& err)
 {
-    SayLine(err, path + ": cannot write: " + std::strerror(error));
+    sayLine(err, path + ": cannot write: " + std::strerror(error));
     return false;
 }
 
-std::string FolderOf(const std::string& file)
+std::string folderOf(const std::string& file)
 {
     const std::size_t slash = file.rfind('/');
     if (slash == std::string::npos)
@@ -32,7 +32,7 @@ std::string FolderOf(const std::string& file)
     return slash == 0 ? "/" : file.substr(0, slash);
 }
 
-std::string BaseNameOf(const std::string& file)
+std::string baseNameOf(const std::string& file)
 {
     const std::size_t slash = file.rfind('/');
     return slash == std::string::npos ? file : file.substr(slash + 1);
@@ -40,7 +40,7 @@ std::string BaseNameOf(const std::string& file)
 
 // access(2) lets root write anything (and so does `test -w`); here root too may
 // write only a file or folder with at least one write bit set.
-bool MayWrite(const std::string& file, const struct stat& status)
+bool mayWrite(const std::string& file, const struct stat& status)
 {
     if (geteuid() == 0)
         return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -49,7 +49,7 @@ bool MayWrite(const std::string& file, const struct stat& status)
 
 // The name a chain of symbolic links ends in when its last name is missing; a
 // relative link is read from the folder of the link. Nothing, errno set, for a loop.
-std::optional<std::string> FollowLinks(std::string file)
+std::optional<std::string> followLinks(std::string file)
 {
     for (int hop = 0; hop < kMostLinks; ++hop) {
         struct stat status {};
@@ -60,30 +60,30 @@ std::optional<std::string> FollowLinks(std::string file)
         if (length < 0)
             return std::nullopt;
         target.resize(static_cast<std::size_t>(length));
-        file = !target.empty() && target.front() == '/' ? target : FolderOf(file) + "/" + target;
+        file = !target.empty() && target.front() == '/' ? target : folderOf(file) + "/" + target;
     }
     errno = ELOOP;
     return std::nullopt;
 }
 
 // The real path of a file not there yet: its folder's real path and its name.
-std::optional<std::string> NewFileName(const std::string& path)
+std::optional<std::string> newFileName(const std::string& path)
 {
-    const std::optional<std::string> file = FollowLinks(path);
+    const std::optional<std::string> file = followLinks(path);
     if (!file)
         return std::nullopt;
-    char* folder = realpath(FolderOf(*file).c_str(), nullptr);
+    char* folder = realpath(folderOf(*file).c_str(), nullptr);
     if (folder == nullptr)
         return std::nullopt;
-    std::string name = std::string(folder) + (std::strcmp(folder, "/") == 0 ? "" : "/") + BaseNameOf(*file);
+    std::string name = std::string(folder) + (std::strcmp(folder, "/") == 0 ? "" : "/") + baseNameOf(*file);
     std::free(folder);
     return name;
 }
 
-bool FindExisting(OutputTarget& target, std::ostream& err)
+bool findExisting(OutputTarget& target, std::ostream& err)
 {
     if (S_ISDIR(target.status.st_mode))
-        return SayCannotWrite(target.path, EISDIR, err);
+        return sayCannotWrite(target.path, EISDIR, err);
     target.replaced = S_ISREG(target.status.st_mode);
     if (!target.replaced) {
         target.file = target.path;
@@ -91,13 +91,13 @@ bool FindExisting(OutputTarget& target, std::ostream& err)
     }
     char* file = realpath(target.path.c_str(), nullptr);
     if (file == nullptr)
-        return SayCannotWrite(target.path, errno, err);
+        return sayCannotWrite(target.path, errno, err);
     target.file = file;
     std::free(file);
-    return MayWrite(target.file, target.status) || SayCannotWrite(target.path, EACCES, err);
+    return mayWrite(target.file, target.status) || sayCannotWrite(target.path, EACCES, err);
 }
 
-int WriteAll(int fd, std::string_view data)
+int writeAll(int fd, std::string_view data)
 {
     while (!data.empty()) {
         const ssize_t count = ::write(fd, data.data(), data.size());
@@ -110,16 +110,16 @@ int WriteAll(int fd, std::string_view data)
 }
 
 // Writes the text, then closes fd; the errno of a failure, 0 when all got out.
-int WriteText(FileDescriptor& fd, const std::string& text)
+int writeText(FileDescriptor& fd, const std::string& text)
 {
-    if (const int error = WriteAll(fd.get(), text))
+    if (const int error = writeAll(fd.get(), text))
         return error;
     return fd.close() == 0 ? 0 : errno;
 }
 
 // The temporary gets the existing file's owner (where the user may give it) and
 // mode, or a new file's usual mode.
-int TakeOver(int fd, const OutputTarget& target)
+int takeOver(int fd, const OutputTarget& target)
 {
     if (!target.exists) {
         const mode_t mask = umask(0);
@@ -137,88 +137,88 @@ struct PendingFile {
     std::string temporary;
 };
 
-bool WriteTemporary(const OutputTarget& target, const std::string& text, TemporaryFiles& temporaries,
+bool writeTemporary(const OutputTarget& target, const std::string& text, TemporaryFiles& temporaries,
                     std::vector<PendingFile>& pending, std::ostream& err)
 {
     // A short fixed name: the target's own name may already be as long as a name can be.
-    std::string temporary = FolderOf(target.file) + "/.jv-XXXXXX";
-    FileDescriptor fd(temporaries.Create(temporary));
+    std::string temporary = folderOf(target.file) + "/.jv-XXXXXX";
+    FileDescriptor fd(temporaries.create(temporary));
     if (!fd.valid())
-        return SayCannotWrite(target.path, errno, err);
+        return sayCannotWrite(target.path, errno, err);
     pending.push_back({&target, temporary});
-    int error = TakeOver(fd.get(), target);
+    int error = takeOver(fd.get(), target);
     if (error == 0)
-        error = WriteText(fd, text);
-    return error == 0 || SayCannotWrite(target.path, error, err);
+        error = writeText(fd, text);
+    return error == 0 || sayCannotWrite(target.path, error, err);
 }
 
 // Under the locks of their folders, so that the files concurrent runs write are
 // always one run's set; with the signals held back, so that none but SIGKILL can
 // end the run between two renames.
-bool RenameIntoPlace(const std::vector<PendingFile>& pending, TemporaryFiles& temporaries, std::ostream& err)
+bool renameIntoPlace(const std::vector<PendingFile>& pending, TemporaryFiles& temporaries, std::ostream& err)
 {
     std::vector<std::string> folders;
     for (const PendingFile& file : pending)
-        folders.push_back(FolderOf(file.target->file));
+        folders.push_back(folderOf(file.target->file));
     const FolderLocks locks(folders);
     const TemporaryFiles::SignalsHeld held;
     for (const PendingFile& file : pending) {
         if (std::rename(file.temporary.c_str(), file.target->file.c_str()) != 0)
-            return SayCannotWrite(file.target->path, errno, err);
-        temporaries.Release(file.temporary);
+            return sayCannotWrite(file.target->path, errno, err);
+        temporaries.release(file.temporary);
     }
     return true;
 }
 
 // Opened as it is, never created or truncated: a FIFO or a device stays what it is.
-bool WriteStraight(const OutputTarget& target, const std::string& text, std::ostream& err)
+bool writeStraight(const OutputTarget& target, const std::string& text, std::ostream& err)
 {
     FileDescriptor fd(open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    const int error = fd.valid() ? WriteText(fd, text) : errno;
-    return error == 0 || SayCannotWrite(target.path, error, err);
+    const int error = fd.valid() ? writeText(fd, text) : errno;
+    return error == 0 || sayCannotWrite(target.path, error, err);
 }
 
 }  // namespace
 
-std::optional<OutputTarget> FindOutputTarget(const std::string& path, std::ostream& err)
+std::optional<OutputTarget> findOutputTarget(const std::string& path, std::ostream& err)
 {
     OutputTarget target;
     target.path = path;
     if (stat(path.c_str(), &target.status) == 0) {
         target.exists = true;
-        if (!FindExisting(target, err))
+        if (!findExisting(target, err))
             return std::nullopt;
     } else if (errno != ENOENT) {
-        SayCannotWrite(path, errno, err);
+        sayCannotWrite(path, errno, err);
         return std::nullopt;
-    } else if (std::optional<std::string> file = NewFileName(path)) {
+    } else if (std::optional<std::string> file = newFileName(path)) {
         target.file = std::move(*file);
     } else {
-        SayCannotWrite(path, errno, err);
+        sayCannotWrite(path, errno, err);
         return std::nullopt;
     }
     if (!target.replaced)
         return target;
     // The rename needs the folder as much as the file.
-    const std::string folder = FolderOf(target.file);
+    const std::string folder = folderOf(target.file);
     struct stat status {};
     if (stat(folder.c_str(), &status) != 0) {
-        SayCannotWrite(path, errno, err);
+        sayCannotWrite(path, errno, err);
         return std::nullopt;
     }
-    if (!MayWrite(folder, status)) {
-        SayCannotWrite(path, EACCES, err);
+    if (!mayWrite(folder, status)) {
+        sayCannotWrite(path, EACCES, err);
         return std::nullopt;
     }
     return target;
 }
 
-bool SameOutputFile(const OutputTarget& a, const OutputTarget& b)
+bool sameOutputFile(const OutputTarget& a, const OutputTarget& b)
 {
     return a.exists ? b.isFile(a.status) : !b.exists && a.file == b.file;
 }
 
-bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err)
+bool writeOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err)
 {
     // Whatever ends the writing, a temporary file not renamed is removed.
     TemporaryFiles temporaries;
@@ -226,11 +226,11 @@ bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::strin
     bool ok = true;
     for (const auto& [target, text] : outputs) {
         if (ok && target.replaced)
-            ok = WriteTemporary(target, *text, temporaries, pending, err);
+            ok = writeTemporary(target, *text, temporaries, pending, err);
     }
     for (const auto& [target, text] : outputs) {
         if (ok && !target.replaced)
-            ok = WriteStraight(target, *text, err);
+            ok = writeStraight(target, *text, err);
     }
-    return ok && RenameIntoPlace(pending, temporaries, err);
+    return ok && renameIntoPlace(pending, temporaries, err);
 }

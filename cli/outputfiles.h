@@ -27,14 +27,14 @@ struct OutputTarget {
 // Follows path to the file it names and checks that the user may write it (and,
 // for a file that is replaced, its folder): for root, a file or folder may be
 // written only when one of its write bits is set. Nothing, said on err, when not.
-std::optional<OutputTarget> FindOutputTarget(const std::string& path, std::ostream& err);
+std::optional<OutputTarget> findOutputTarget(const std::string& path, std::ostream& err);
 
 // Whether two targets are one file: the same inode, or the same path for files not there yet.
-bool SameOutputFile(const OutputTarget& a, const OutputTarget& b);
+bool sameOutputFile(const OutputTarget& a, const OutputTarget& b);
 
 // Writes each text to its target. The replaced files are all written in full to
 // temporary files first and renamed into place only when every text, including
 // those written straight into a target, got out; otherwise none is replaced.
 // The renames hold the locks of the targets' folders (FolderLocks); a temporary
 // file is removed on failure and on a signal that ends the run (TemporaryFiles).
-bool WriteOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err);
+bool writeOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err);

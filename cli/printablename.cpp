@@ -4,7 +4,7 @@
 
 namespace {
 
-void AppendHex(unsigned char c, std::string& out)
+void appendHex(unsigned char c, std::string& out)
 {
     static const char* const hex = "0123456789ABCDEF";
     out += "\\x";
@@ -14,7 +14,7 @@ void AppendHex(unsigned char c, std::string& out)
 
 }  // namespace
 
-std::string PrintableName(std::string_view name)
+std::string printableName(std::string_view name)
 {
     std::string out;
     out.reserve(name.size());
@@ -29,10 +29,10 @@ std::string PrintableName(std::string_view name)
         } else if (c == '\r') {
             out += "\\r";
         } else if (c < 0x20 || c == 0x7F) {
-            AppendHex(c, out);
+            appendHex(c, out);
         } else if (c1) {
-            AppendHex(c, out);
-            AppendHex(static_cast<unsigned char>(name[++i]), out);
+            appendHex(c, out);
+            appendHex(static_cast<unsigned char>(name[++i]), out);
         } else {
             out += name[i];
         }
@@ -40,7 +40,7 @@ std::string PrintableName(std::string_view name)
     return out;
 }
 
-void SayLine(std::ostream& err, std::string_view message)
+void sayLine(std::ostream& err, std::string_view message)
 {
-    err << PrintableName(message) << '\n';
+    err << printableName(message) << '\n';
 }

@@ -12,7 +12,7 @@ namespace {
 
 const std::string kTooLarge = ": a project file is at most " + std::to_string(Project::kMostFileBytes >> 20) + " MiB";
 
-const char* FileKindName(mode_t mode)
+const char* fileKindName(mode_t mode)
 {
     if (S_ISDIR(mode))
         return "a folder";
@@ -27,19 +27,19 @@ const char* FileKindName(mode_t mode)
 
 // A named project file is a regular file of a project file's size, checked
 // before it is opened: a FIFO would wait for a writer, a device never end.
-bool IsProjectSized(const std::string& path, std::ostream& err)
+bool isProjectSized(const std::string& path, std::ostream& err)
 {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        SayLine(err, path + ": cannot read: " + std::strerror(errno));
+        sayLine(err, path + ": cannot read: " + std::strerror(errno));
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        SayLine(err, path + ": a project file is a regular file, not " + FileKindName(status.st_mode));
+        sayLine(err, path + ": a project file is a regular file, not " + fileKindName(status.st_mode));
         return false;
     }
     if (static_cast<std::size_t>(status.st_size) > Project::kMostFileBytes) {
-        SayLine(err, path + kTooLarge);
+        sayLine(err, path + kTooLarge);
         return false;
     }
     return true;
@@ -47,29 +47,29 @@ bool IsProjectSized(const std::string& path, std::ostream& err)
 
 }  // namespace
 
-std::optional<Project> ReadProjectFile(const std::string& path, std::istream& in, std::ostream& err)
+std::optional<Project> readProjectFile(const std::string& path, std::istream& in, std::ostream& err)
 {
-    if (path != "-" && !IsProjectSized(path, err))
+    if (path != "-" && !isProjectSized(path, err))
         return std::nullopt;
     InputText input(path, in);
-    if (!input.Open(err))
+    if (!input.open(err))
         return std::nullopt;
     // Standard input, or a file that grew since, is stopped at the same size.
     std::string text;
     char buffer[65536];
-    while (const std::size_t count = input.Read(buffer, sizeof buffer)) {
+    while (const std::size_t count = input.read(buffer, sizeof buffer)) {
         text.append(buffer, count);
         if (text.size() > Project::kMostFileBytes) {
-            SayLine(err, path + kTooLarge);
+            sayLine(err, path + kTooLarge);
             return std::nullopt;
         }
     }
-    if (!input.ReadWell(err))
+    if (!input.readWell(err))
         return std::nullopt;
     ParseError error;
-    std::optional<Project> project = ReadProject(text, error);
+    std::optional<Project> project = readProject(text, error);
     if (!project)
-        SayLine(err,
+        sayLine(err,
                 path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " + error.reason);
     return project;
 }

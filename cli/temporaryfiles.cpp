@@ -22,7 +22,7 @@ volatile std::sig_atomic_t g_held[TemporaryFiles::kMost];
 struct sigaction g_before[kSignalCount];
 bool g_handled[kSignalCount];
 
-sigset_t OurSignals()
+sigset_t ourSignals()
 {
     sigset_t set;
     sigemptyset(&set);
@@ -33,7 +33,7 @@ sigset_t OurSignals()
 
 // Only async-signal-safe calls: unlink, sigaction, raise. The signal raised
 // again stays pending until the handler returns, then ends the process.
-extern "C" void RemoveAndRaise(int signal)
+extern "C" void removeAndRaise(int signal)
 {
     for (int i = 0; i < TemporaryFiles::kMost; ++i) {
         if (g_held[i])
@@ -51,8 +51,8 @@ extern "C" void RemoveAndRaise(int signal)
 TemporaryFiles::TemporaryFiles()
 {
     struct sigaction handler {};
-    handler.sa_handler = RemoveAndRaise;
-    handler.sa_mask = OurSignals();  // one handler at a time
+    handler.sa_handler = removeAndRaise;
+    handler.sa_mask = ourSignals();  // one handler at a time
     for (std::size_t i = 0; i < kSignalCount; ++i) {
         g_handled[i] = sigaction(kSignals[i], nullptr, &g_before[i]) == 0 && g_before[i].sa_handler != SIG_IGN &&
                        sigaction(kSignals[i], &handler, nullptr) == 0;
@@ -75,7 +75,7 @@ TemporaryFiles::~TemporaryFiles()
     }
 }
 
-int TemporaryFiles::Create(std::string& path)
+int TemporaryFiles::create(std::string& path)
 {
     int slot = 0;
     while (slot < kMost && g_held[slot])
@@ -93,7 +93,7 @@ int TemporaryFiles::Create(std::string& path)
     return fd;
 }
 
-void TemporaryFiles::Release(const std::string& path)
+void TemporaryFiles::release(const std::string& path)
 {
     const SignalsHeld held;
     for (int i = 0; i < kMost; ++i) {
@@ -104,7 +104,7 @@ void TemporaryFiles::Release(const std::string& path)
 
 TemporaryFiles::SignalsHeld::SignalsHeld()
 {
-    const sigset_t ours = OurSignals();
+    const sigset_t ours = ourSignals();
     pthread_sigmask(SIG_BLOCK, &ours, &m_before);
 }
 

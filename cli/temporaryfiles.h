@@ -21,9 +21,9 @@ public:
 
     // Creates a new file from path, whose name ends in XXXXXX (as mkostemp
     // fills them), and holds it: its descriptor, or -1 with errno set.
-    int Create(std::string& path);
+    int create(std::string& path);
     // Lets go of a file that has been renamed: a signal no longer removes it.
-    void Release(const std::string& path);
+    void release(const std::string& path);
 
     // Holds the signals back while it lives: one that comes meanwhile is
     // handled when it goes.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::string WrapText(std::string_view prefix, std::string_view text, std::size_t width, std::string_view indent)
+std::string wrapText(std::string_view prefix, std::string_view text, std::size_t width, std::string_view indent)
 {
     std::string wrapped(prefix);
     std::size_t lineStart = 0;

@@ -9,7 +9,7 @@
 // setting), glibc's allocator asks for them when its tunable says so, which
 // halves that time for a few MB more. The tunable is read only when a process
 // starts, hence the second start; a user's own tunables are left as they are.
-void RestartWithHugePageHeap(char** argv)
+void restartWithHugePageHeap(char** argv)
 {
     if (std::getenv("GLIBC_TUNABLES") != nullptr)
         return;

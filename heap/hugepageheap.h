@@ -3,4 +3,4 @@
 // Starts the program (the converter, the window) once more with glibc's
 // allocator asking the kernel for huge pages, unless the environment already
 // sets glibc's tunables. Returns only when it did not (or could not) start again.
-void RestartWithHugePageHeap(char** argv);
+void restartWithHugePageHeap(char** argv);

@@ -23,17 +23,17 @@ struct BigBufferAllocator {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_array_new_length();
         const std::size_t bytes = n * sizeof(T);
-        if (IsSmall(bytes))
+        if (isSmall(bytes))
             return static_cast<T*>(::operator new(bytes));
-        return static_cast<T*>(hugepagebuffer::Allocate(bytes));
+        return static_cast<T*>(hugepagebuffer::allocate(bytes));
     }
 
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (IsSmall(n * sizeof(T)))
+        if (isSmall(n * sizeof(T)))
             ::operator delete(p);
         else
-            hugepagebuffer::Free(p);
+            hugepagebuffer::free(p);
     }
 
     template <typename U>
@@ -43,5 +43,5 @@ struct BigBufferAllocator {
     }
 
 private:
-    static bool IsSmall(std::size_t bytes) { return bytes < 2 * hugepagebuffer::kHugePage; }
+    static bool isSmall(std::size_t bytes) { return bytes < 2 * hugepagebuffer::kHugePage; }
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-bool InRange(char c, unsigned low, unsigned high)
+bool inRange(char c, unsigned low, unsigned high)
 {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= low && byte <= high;
@@ -10,7 +10,7 @@ bool InRange(char c, unsigned low, unsigned high)
 
 }  // namespace
 
-std::size_t Utf8SequenceLength(const char* begin, const char* end)
+std::size_t utf8SequenceLength(const char* begin, const char* end)
 {
     // The ranges of well-formed sequences (The Unicode Standard, table 3-7):
     // no overlong forms, no surrogates, nothing past U+10FFFF.
@@ -30,16 +30,16 @@ std::size_t Utf8SequenceLength(const char* begin, const char* end)
         secondLow = lead == 0xF0 ? 0x90 : 0x80;
         secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
     }
-    if (length == 0 || available < length || !InRange(begin[1], secondLow, secondHigh))
+    if (length == 0 || available < length || !inRange(begin[1], secondLow, secondHigh))
         return 0;
     for (std::size_t i = 2; i < length; ++i) {
-        if (!InRange(begin[i], 0x80, 0xBF))
+        if (!inRange(begin[i], 0x80, 0xBF))
             return 0;
     }
     return length;
 }
 
-const char* FindLineBreak(const char* begin, const char* end)
+const char* findLineBreak(const char* begin, const char* end)
 {
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
@@ -56,7 +56,7 @@ const char* FindLineBreak(const char* begin, const char* end)
     return at;
 }
 
-std::size_t CountCharacters(const char* begin, const char* end)
+std::size_t countCharacters(const char* begin, const char* end)
 {
     // Continuation bytes, 0x80 to 0xBF, are the signed bytes below -64.
     const __m128i belowLead = _mm_set1_epi8(-64);

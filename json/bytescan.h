@@ -11,7 +11,7 @@
 // The end of a run of bytes that stand for themselves in a JSON string of plain
 // ASCII: not '"', '\\', a control character (below 0x20) or a byte of a
 // multi-byte UTF-8 sequence (0x80 and above).
-inline const char* SkipPlainStringBytes(const char* begin, const char* end)
+inline const char* skipPlainStringBytes(const char* begin, const char* end)
 {
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
@@ -36,11 +36,11 @@ inline const char* SkipPlainStringBytes(const char* begin, const char* end)
 
 // The length of the well-formed UTF-8 sequence of two to four bytes at begin,
 // or 0 when the bytes there are not one or it does not end before end.
-std::size_t Utf8SequenceLength(const char* begin, const char* end);
+std::size_t utf8SequenceLength(const char* begin, const char* end);
 
 // The first LF or CR.
-const char* FindLineBreak(const char* begin, const char* end);
+const char* findLineBreak(const char* begin, const char* end);
 
 // How many characters the UTF-8 bytes hold: the bytes that are not continuation
 // bytes (10xxxxxx).
-std::size_t CountCharacters(const char* begin, const char* end);
+std::size_t countCharacters(const char* begin, const char* end);

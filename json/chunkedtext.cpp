@@ -26,12 +26,12 @@ ChunkedText::ChunkedText(TextSource& source)
     refill();
 }
 
-std::string_view ChunkedText::Held(std::size_t offset) const
+std::string_view ChunkedText::held(std::size_t offset) const
 {
     return {m_data + (offset - m_base), Tell() - offset};
 }
 
-std::optional<char> ChunkedText::ByteAt(std::size_t offset) const
+std::optional<char> ChunkedText::byteAt(std::size_t offset) const
 {
     const char* at = m_data + (offset - m_base);
     if (at == m_end)
@@ -39,11 +39,11 @@ std::optional<char> ChunkedText::ByteAt(std::size_t offset) const
     return *at;
 }
 
-ParseError ChunkedText::ErrorAt(std::size_t offset, std::string reason) const
+ParseError ChunkedText::errorAt(std::size_t offset, std::string reason) const
 {
     TextPosition position = m_position;
-    position.Pass({m_data, offset - m_base});
-    return position.ErrorHere(offset, ByteAt(offset), std::move(reason));
+    position.pass({m_data, offset - m_base});
+    return position.errorHere(offset, byteAt(offset), std::move(reason));
 }
 
 // Called when the reader has taken every held byte: lets go of those before
@@ -54,7 +54,7 @@ void ChunkedText::refill()
     if (m_ended)
         return;
     const auto released = m_keep - m_base;
-    m_position.Pass({m_data, released});
+    m_position.pass({m_data, released});
     const auto held = static_cast<std::size_t>(m_end - m_data) - released;
     if (held + kChunkSize > m_capacity) {
         const std::size_t capacity = std::max(2 * m_capacity, held + kChunkSize);
@@ -68,7 +68,7 @@ void ChunkedText::refill()
     m_data = m_buffer.get();
     m_base = m_keep;
     m_current = m_data + held;
-    const std::size_t count = m_source.Read(m_current, m_capacity - held);
+    const std::size_t count = m_source.read(m_current, m_capacity - held);
     m_end = m_current + count;
     if (count == 0) {
         m_ended = true;

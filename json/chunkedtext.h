@@ -32,10 +32,10 @@ public:
 
     // The held bytes not yet taken, to be scanned in place: from Here() to
     // HeldEnd(). They stay where they are until the next byte taken is at HeldEnd().
-    const char* Here() const { return m_current; }
-    const char* HeldEnd() const { return m_end; }
+    const char* here() const { return m_current; }
+    const char* heldEnd() const { return m_end; }
     // Takes every byte before at (at most HeldEnd()).
-    void MoveTo(const char* at)
+    void moveTo(const char* at)
     {
         m_current = m_data + (at - m_data);
         if (m_current == m_end)
@@ -43,14 +43,14 @@ public:
     }
 
     // Bytes before offset (at most Tell()) are not needed again.
-    void KeepFrom(std::size_t offset) { m_keep = offset; }
+    void keepFrom(std::size_t offset) { m_keep = offset; }
     // The bytes from offset (at least the last KeepFrom) to Tell().
-    std::string_view Held(std::size_t offset) const;
+    std::string_view held(std::size_t offset) const;
     // The byte at offset (at least the last KeepFrom, at most Tell()), or none where the text ends.
-    std::optional<char> ByteAt(std::size_t offset) const;
+    std::optional<char> byteAt(std::size_t offset) const;
     // The error at offset (at least the last KeepFrom, at most Tell()).
-    ParseError ErrorAt(std::size_t offset, std::string reason) const;
-    bool TooLarge() const { return m_tooLarge; }
+    ParseError errorAt(std::size_t offset, std::string reason) const;
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
     void refill();

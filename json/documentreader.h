@@ -18,13 +18,13 @@ class DocumentReader {
 public:
     DocumentReader(Source& source, Handler& handler) : m_source(source), m_handler(handler) {}
 
-    rapidjson::ParseResult Read()
+    rapidjson::ParseResult read()
     {
-        SkipSpace(m_source);
+        skipSpace(m_source);
         while (!m_result.IsError() && m_source.Peek() != '\0') {
             step(m_source.Peek());
             if (!m_result.IsError())
-                SkipSpace(m_source);
+                skipSpace(m_source);
         }
         if (!m_result.IsError() && m_state != State::Finish)
             failHere();
@@ -71,7 +71,7 @@ private:
         case State::MemberDelimiter:
             if (c != '"')
                 return failHere();
-            ReadString(m_source, m_handler, true, fail());
+            readString(m_source, m_handler, true, fail());
             m_state = State::MemberKey;
             return;
         case State::MemberKey:
@@ -102,11 +102,11 @@ private:
         switch (c) {
         case '{': return open(true);
         case '[': return open(false);
-        case '"': ReadString(m_source, m_handler, false, fail()); break;
+        case '"': readString(m_source, m_handler, false, fail()); break;
         case 't': literal("rue", [this] { return m_handler.Bool(true); }); break;
         case 'f': literal("alse", [this] { return m_handler.Bool(false); }); break;
         case 'n': literal("ull", [this] { return m_handler.Null(); }); break;
-        default: ReadNumber(m_source, m_handler, fail()); break;
+        default: readNumber(m_source, m_handler, fail()); break;
         }
         afterValue();
     }

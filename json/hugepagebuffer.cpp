@@ -6,7 +6,7 @@
 
 namespace hugepagebuffer {
 
-void* Allocate(std::size_t bytes)
+void* allocate(std::size_t bytes)
 {
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* buffer = std::aligned_alloc(kHugePage, rounded);
@@ -17,7 +17,7 @@ void* Allocate(std::size_t bytes)
     return buffer;
 }
 
-void Free(void* buffer) noexcept
+void free(void* buffer) noexcept
 {
     std::free(buffer);
 }

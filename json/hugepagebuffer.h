@@ -11,8 +11,8 @@ namespace hugepagebuffer {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 // At least `bytes` of memory (a whole number of huge pages); throws std::bad_alloc.
-void* Allocate(std::size_t bytes);
+void* allocate(std::size_t bytes);
 // Gives back what Allocate gave.
-void Free(void* buffer) noexcept;
+void free(void* buffer) noexcept;
 
 }  // namespace hugepagebuffer

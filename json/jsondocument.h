@@ -22,7 +22,7 @@ struct JsonNode {
     std::uint32_t nextSibling = None;
     std::uint32_t count = 0;                 // members or elements of a container
     std::uint32_t place = PlaceFacts::None;  // its place in the structure's facts
-    JsonValueKind kind = vkNull;
+    JsonValueKind kind = JsonValueKind::Null;
     bool truth = false;  // the value of a boolean
 };
 

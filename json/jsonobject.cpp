@@ -10,17 +10,17 @@ JsonObject::JsonObject(std::shared_ptr<const JsonDocument> document, std::uint32
 
 JsonValue JsonObject::member(std::string_view key) const
 {
-    for (Cursor c = First(); !c.EoF(); c.Next()) {
-        if (c.CurrentKey() == key)
-            return c.CurrentValue();
+    for (Cursor c = first(); !c.eoF(); c.next()) {
+        if (c.currentKey() == key)
+            return c.currentValue();
     }
     return {};
 }
 
-JsonObject JsonObject::GetObject(std::string_view key) const
+JsonObject JsonObject::getObject(std::string_view key) const
 {
     const JsonValue found = member(key);
-    return found.isSet() && found.kind() == vkObject ? wrap(found) : JsonObject();
+    return found.isSet() && found.kind() == JsonValueKind::Object ? wrap(found) : JsonObject();
 }
 
 JsonObject JsonObject::wrap(const JsonValue& objectValue) const

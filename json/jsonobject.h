@@ -15,10 +15,10 @@ public:
     class Cursor {
     public:
         explicit Cursor(JsonValue member) : m_member(member) {}
-        bool EoF() const { return !m_member.isSet(); }
-        void Next() { m_member = m_member.nextSibling(); }
-        std::string_view CurrentKey() const { return m_member.key(); }
-        JsonValue CurrentValue() const { return m_member; }
+        bool eoF() const { return !m_member.isSet(); }
+        void next() { m_member = m_member.nextSibling(); }
+        std::string_view currentKey() const { return m_member.key(); }
+        JsonValue currentValue() const { return m_member; }
 
     private:
         JsonValue m_member;
@@ -36,12 +36,12 @@ public:
     // Both refer to the same object of the same document.
     bool sameAs(const JsonObject& other) const { return m_document == other.m_document && m_index == other.m_index; }
 
-    Cursor First() const { return Cursor(value().firstChild()); }
+    Cursor first() const { return Cursor(value().firstChild()); }
     // The first member with this key, or an unset value when there is none.
     JsonValue member(std::string_view key) const;
     // A new reference to the object that is the first member with this key;
     // empty when that member is missing or not an object.
-    JsonObject GetObject(std::string_view key) const;
+    JsonObject getObject(std::string_view key) const;
     // A new reference to a value of this document that is an object.
     JsonObject wrap(const JsonValue& objectValue) const;
 

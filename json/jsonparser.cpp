@@ -17,7 +17,7 @@
 
 namespace {
 
-unsigned HexValue(char c)
+unsigned hexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return static_cast<unsigned>(c - '0');
@@ -31,7 +31,7 @@ unsigned HexValue(char c)
 // Offset in token of its first \uDC00-\uDFFF escape that does not follow a high
 // surrogate escape; its size when there is none. The token is raw text that
 // starts between tokens.
-std::size_t LoneLowSurrogateEscape(std::string_view token)
+std::size_t loneLowSurrogateEscape(std::string_view token)
 {
     bool afterHigh = false;
     for (std::size_t i = 0; i < token.size(); ++i) {
@@ -41,7 +41,7 @@ std::size_t LoneLowSurrogateEscape(std::string_view token)
         if (i < token.size() && token[i] == 'u' && i + 4 < token.size()) {
             unsigned unit = 0;
             for (std::size_t k = 1; k <= 4; ++k)
-                unit = unit * 16 + HexValue(token[i + k]);
+                unit = unit * 16 + hexValue(token[i + k]);
             i += 4;
             if (unit >= 0xDC00 && unit <= 0xDFFF && !afterHigh)
                 return start;
@@ -55,7 +55,7 @@ std::size_t LoneLowSurrogateEscape(std::string_view token)
 
 // A lone low surrogate escape decodes to ED B0..BF in the reader's output;
 // raw bytes like that never pass its UTF-8 check, so they come from an escape.
-bool HoldsEncodedSurrogate(const char* s, std::size_t length)
+bool holdsEncodedSurrogate(const char* s, std::size_t length)
 {
     const char* const end = s + length;
     for (const char* at = s;;) {
@@ -74,7 +74,7 @@ constexpr const char* kNumberOutOfRange =
 // Whether a JSON number literal's magnitude is beyond the largest double.
 // Numbers too small for a double are fine: they are 0, as is a zero mantissa
 // with any exponent (0e400, -0E+999).
-bool ExceedsDouble(std::string_view literal)
+bool exceedsDouble(std::string_view literal)
 {
     // Without an exponent part, a literal shorter than 309 characters has fewer
     // than 309 digits before its point: below 1e308. Most literals end here.
@@ -138,10 +138,10 @@ public:
     // Where a token that cannot be read in place is put together.
     std::string tokenText;
 
-    bool Null() { return add(vkNull, {}); }
+    bool Null() { return add(JsonValueKind::Null, {}); }
     bool Bool(bool b)
     {
-        if (!add(vkBoolean, {}, b))
+        if (!add(JsonValueKind::Boolean, {}, b))
             return false;
         if (m_added != JsonNode::None)
             m_document.nodes[m_added].truth = b;
@@ -149,24 +149,24 @@ public:
     }
     bool RawNumber(const char* s, rapidjson::SizeType length, bool)
     {
-        if (ExceedsDouble(std::string_view(s, length))) {
+        if (exceedsDouble(std::string_view(s, length))) {
             // The reader has just consumed the literal, which it copies unchanged.
-            error = m_source.ErrorAt(m_source.Tell() - length, kNumberOutOfRange);
+            error = m_source.errorAt(m_source.Tell() - length, kNumberOutOfRange);
             return false;
         }
-        return add(vkNumber, {s, length});
+        return add(JsonValueKind::Number, {s, length});
     }
     // A string value or a member name; only one with escapes can hold a lone
     // low surrogate.
-    bool StringRead(std::string_view text, bool isKey, bool escaped)
+    bool stringRead(std::string_view text, bool isKey, bool escaped)
     {
         if (escaped && !checkSurrogates(text.data(), text.size()))
             return false;
         if (!isKey)
-            return add(vkString, text);
+            return add(JsonValueKind::String, text);
         markEventEnd();
         Open& object = m_open.back();
-        m_keyPlace = m_places.Member(object.place, object.lastMember, text);
+        m_keyPlace = m_places.member(object.place, object.lastMember, text);
         if (m_keyPlace != PlaceFacts::None)
             object.lastMember = m_keyPlace;
         if (object.node != JsonNode::None) {
@@ -175,9 +175,9 @@ public:
         }
         return true;
     }
-    bool StartObject() { return open(vkObject); }
+    bool StartObject() { return open(JsonValueKind::Object); }
     bool EndObject(rapidjson::SizeType count) { return close(count); }
-    bool StartArray() { return open(vkArray); }
+    bool StartArray() { return open(JsonValueKind::Array); }
     bool EndArray(rapidjson::SizeType count) { return close(count); }
 
 private:
@@ -216,15 +216,15 @@ private:
     // value must be an object or an array: a scalar has no members to model.
     bool add(JsonValueKind kind, std::string_view text, bool truth = false)
     {
-        if (m_open.empty() && kind != vkObject && kind != vkArray) {
-            error = m_source.ErrorAt(m_topStart, std::string("the text is ") + ValueKindText(kind) +
+        if (m_open.empty() && kind != JsonValueKind::Object && kind != JsonValueKind::Array) {
+            error = m_source.errorAt(m_topStart, std::string("the text is ") + valueKindText(kind) +
                                                      ": there are no members to model");
             return false;
         }
         markEventEnd();
-        m_addedPlace = m_open.empty() ? m_places.Top() : m_open.back().array ? itemsPlace() : m_keyPlace;
+        m_addedPlace = m_open.empty() ? m_places.top() : m_open.back().array ? itemsPlace() : m_keyPlace;
         const std::uint32_t owner = m_open.empty() || m_open.back().array ? 0 : m_open.back().serial;
-        m_places.Record(m_addedPlace, owner, kind, text, truth);
+        m_places.record(m_addedPlace, owner, kind, text, truth);
         m_added = keeps() ? addNode(kind, text) : JsonNode::None;
         if (m_added != JsonNode::None)
             m_document.nodes[m_added].place = m_addedPlace;
@@ -235,7 +235,7 @@ private:
     {
         Open& array = m_open.back();
         if (array.items == PlaceFacts::None)
-            array.items = m_places.Items(array.place);
+            array.items = m_places.items(array.place);
         return array.items;
     }
 
@@ -269,7 +269,7 @@ private:
         if (!add(kind, {}))
             return false;
         m_open.push_back(
-            {m_added, JsonNode::None, kind == vkArray, m_addedPlace, kind == vkObject ? m_places.NewObject() : 0});
+            {m_added, JsonNode::None, kind == JsonValueKind::Array, m_addedPlace, kind == JsonValueKind::Object ? m_places.newObject() : 0});
         return true;
     }
 
@@ -286,17 +286,17 @@ private:
     void markEventEnd()
     {
         m_eventEnd = m_source.Tell();
-        m_source.KeepFrom(m_eventEnd);
+        m_source.keepFrom(m_eventEnd);
     }
 
     bool checkSurrogates(const char* s, std::size_t length)
     {
-        if (!HoldsEncodedSurrogate(s, length)) {
+        if (!holdsEncodedSurrogate(s, length)) {
             markEventEnd();
             return true;
         }
-        const std::size_t at = m_eventEnd + LoneLowSurrogateEscape(m_source.Held(m_eventEnd));
-        error = m_source.ErrorAt(at, "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape");
+        const std::size_t at = m_eventEnd + loneLowSurrogateEscape(m_source.held(m_eventEnd));
+        error = m_source.errorAt(at, "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape");
         return false;
     }
 
@@ -325,28 +325,28 @@ public:
     Ch Peek() const { return m_at == m_text.size() ? '\0' : m_text[m_at]; }
     Ch Take() { return m_at == m_text.size() ? '\0' : m_text[m_at++]; }
     std::size_t Tell() const { return m_at; }
-    const char* Here() const { return m_text.data() + m_at; }
-    const char* HeldEnd() const { return m_text.data() + m_text.size(); }
-    void MoveTo(const char* at) { m_at = static_cast<std::size_t>(at - m_text.data()); }
+    const char* here() const { return m_text.data() + m_at; }
+    const char* heldEnd() const { return m_text.data() + m_text.size(); }
+    void moveTo(const char* at) { m_at = static_cast<std::size_t>(at - m_text.data()); }
 
-    void KeepFrom(std::size_t) {}
-    std::string_view Held(std::size_t offset) const { return m_text.substr(offset, m_at - offset); }
-    std::optional<char> ByteAt(std::size_t offset) const
+    void keepFrom(std::size_t) {}
+    std::string_view held(std::size_t offset) const { return m_text.substr(offset, m_at - offset); }
+    std::optional<char> byteAt(std::size_t offset) const
     {
         return offset < m_text.size() ? std::optional<char>(m_text[offset]) : std::nullopt;
     }
-    ParseError ErrorAt(std::size_t offset, std::string reason) const
+    ParseError errorAt(std::size_t offset, std::string reason) const
     {
-        return ParseErrorAt(m_text, offset, std::move(reason));
+        return parseErrorAt(m_text, offset, std::move(reason));
     }
-    bool TooLarge() const { return false; }
+    bool tooLarge() const { return false; }
 
 private:
     std::string_view m_text;
     std::size_t m_at = 0;
 };
 
-std::string ControlCharacterReason(unsigned char c)
+std::string controlCharacterReason(unsigned char c)
 {
     static const char* const hex = "0123456789ABCDEF";
     std::string code = "U+00";
@@ -356,7 +356,7 @@ std::string ControlCharacterReason(unsigned char c)
 }
 
 // Why the reader stopped at offset; at is the byte there, none at the end of the text.
-std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::optional<char> at)
+std::string reasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::optional<char> at)
 {
     using namespace rapidjson;
     if (at == '\0')
@@ -378,7 +378,7 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
         return "a high surrogate escape (\\uD800 to \\uDBFF) must be followed by a low surrogate escape";
     case kParseErrorStringEscapeInvalid:
         if (!atEnd && static_cast<unsigned char>(*at) < 0x20)
-            return ControlCharacterReason(static_cast<unsigned char>(*at));
+            return controlCharacterReason(static_cast<unsigned char>(*at));
         return "invalid escape sequence in a string";
     case kParseErrorStringMissQuotationMark: return "the text ends inside a string";
     case kParseErrorStringInvalidEncoding: return "invalid UTF-8 byte sequence";
@@ -389,35 +389,35 @@ std::string ReasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::o
 }
 
 template <typename Source>
-ParseOutcome Parse(Source& source, const ParseOptions& options)
+ParseOutcome parse(Source& source, const ParseOptions& options)
 {
     // The top value starts after the white space: the reader would skip it too.
     for (char c = source.Peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = source.Peek())
         source.Take();
     const std::size_t topStart = source.Tell();
-    source.KeepFrom(topStart);
+    source.keepFrom(topStart);
 
     auto document = std::make_shared<JsonDocument>();
     DocumentBuilder<Source> builder(source, topStart, *document, options.allItems);
-    const rapidjson::ParseResult result = DocumentReader<Source, DocumentBuilder<Source>>(source, builder).Read();
+    const rapidjson::ParseResult result = DocumentReader<Source, DocumentBuilder<Source>>(source, builder).read();
     ParseOutcome outcome;
-    if (source.TooLarge()) {
-        outcome.error = ParseErrorAt({}, 0, kJsonTextTooLarge);
+    if (source.tooLarge()) {
+        outcome.error = parseErrorAt({}, 0, kJsonTextTooLarge);
     } else if (builder.error) {
         outcome.error = std::move(builder.error);
     } else if (result.IsError()) {
         outcome.error =
-            source.ErrorAt(result.Offset(), ReasonFor(result.Code(), result.Offset(), source.ByteAt(result.Offset())));
-    } else if (const std::optional<char> after = source.ByteAt(source.Tell())) {
+            source.errorAt(result.Offset(), reasonFor(result.Code(), result.Offset(), source.byteAt(result.Offset())));
+    } else if (const std::optional<char> after = source.byteAt(source.Tell())) {
         // The reader takes a NUL byte for the end of the text.
-        outcome.error = source.ErrorAt(source.Tell(), ReasonFor(rapidjson::kParseErrorNone, source.Tell(), after));
+        outcome.error = source.errorAt(source.Tell(), reasonFor(rapidjson::kParseErrorNone, source.Tell(), after));
     } else if (options.allItems) {
         if (!document->placesComplete) {
             outcome.error = ParseError();
             outcome.error->located = false;  // the reason concerns the whole text
             outcome.error->reason = kTooManyPlaces;
         } else
-            outcome.document = std::make_shared<JsonDocument>(MergedDocument(std::move(*document)));
+            outcome.document = std::make_shared<JsonDocument>(mergedDocument(std::move(*document)));
     } else {
         outcome.document = std::move(document);
     }
@@ -426,19 +426,19 @@ ParseOutcome Parse(Source& source, const ParseOptions& options)
 
 }  // namespace
 
-ParseOutcome ParseJsonObject(std::string_view text, const ParseOptions& options)
+ParseOutcome parseJsonObject(std::string_view text, const ParseOptions& options)
 {
     if (text.size() >= kJsonTextSizeLimit) {
         ParseOutcome outcome;
-        outcome.error = ParseErrorAt(text, 0, kJsonTextTooLarge);
+        outcome.error = parseErrorAt(text, 0, kJsonTextTooLarge);
         return outcome;
     }
     WholeText source(text);
-    return Parse(source, options);
+    return parse(source, options);
 }
 
-ParseOutcome ParseJsonObject(TextSource& text, const ParseOptions& options)
+ParseOutcome parseJsonObject(TextSource& text, const ParseOptions& options)
 {
     ChunkedText source(text);
-    return Parse(source, options);
+    return parse(source, options);
 }

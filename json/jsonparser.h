@@ -43,7 +43,7 @@ inline constexpr const char* kTooManyPlaces =
 // object in text order, duplicates too, and of each array its first element
 // (later elements are checked and counted in the array's count, but not kept).
 // Every value adds to the document's facts about its place.
-ParseOutcome ParseJsonObject(std::string_view text, const ParseOptions& options = {});
+ParseOutcome parseJsonObject(std::string_view text, const ParseOptions& options = {});
 // The same for a text read from source a chunk at a time: it is never held
 // whole, and errors get the same line and column.
-ParseOutcome ParseJsonObject(TextSource& source, const ParseOptions& options = {});
+ParseOutcome parseJsonObject(TextSource& source, const ParseOptions& options = {});

@@ -13,19 +13,19 @@ constexpr std::size_t kMaxIndentLevels = 32;
 // cost grows with its number of lines.
 constexpr std::size_t kLineWidth = 80;
 
-bool IsSpace(char c)
+bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-bool IsHexDigit(char c)
+bool isHexDigit(char c)
 {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // Checks the text token by token, with its own stack so that any depth is fine.
@@ -79,7 +79,7 @@ private:
                 if (!string())
                     return false;
                 if (m_measuring)
-                    m_keyLength = Characters(m_in.substr(start, m_pos - start));
+                    m_keyLength = characters(m_in.substr(start, m_pos - start));
                 startToken();
                 if (!take(':'))
                     return false;
@@ -109,7 +109,7 @@ private:
             return open(c);
         if (c == '"')
             return string();
-        if (c == '-' || IsDigit(c))
+        if (c == '-' || isDigit(c))
             return number();
         return literal("true") || literal("false") || literal("null");
     }
@@ -122,7 +122,7 @@ private:
         if (m_measuring) {
             const bool member = !m_open.empty() && m_open.back() == '{';
             m_fits.push_back(false);
-            m_measures.push_back({container, Indent(m_open.size()) + (member ? m_keyLength + 2 : 0), 0});
+            m_measures.push_back({container, indent(m_open.size()) + (member ? m_keyLength + 2 : 0), 0});
         }
         m_open.push_back(bracket);
         put(std::string_view(&bracket, 1));
@@ -184,7 +184,7 @@ private:
         if (c != 'u')
             return std::string_view("\"\\/bfnrt").find(c) != std::string_view::npos;
         for (int i = 0; i < 4; ++i, ++m_pos) {
-            if (m_pos >= m_in.size() || !IsHexDigit(m_in[m_pos]))
+            if (m_pos >= m_in.size() || !isHexDigit(m_in[m_pos]))
                 return false;
         }
         return true;
@@ -195,7 +195,7 @@ private:
         const std::size_t start = m_pos;
         take('-');
         if (take('0')) {
-            if (m_pos < m_in.size() && IsDigit(m_in[m_pos]))
+            if (m_pos < m_in.size() && isDigit(m_in[m_pos]))
                 return false;
         } else if (!digits()) {
             return false;
@@ -215,7 +215,7 @@ private:
     bool digits()
     {
         const std::size_t start = m_pos;
-        while (m_pos < m_in.size() && IsDigit(m_in[m_pos]))
+        while (m_pos < m_in.size() && isDigit(m_in[m_pos]))
             ++m_pos;
         return m_pos > start;
     }
@@ -250,24 +250,24 @@ private:
     // stays unless the layout ended with some: two tokens never run together.
     void keepRest()
     {
-        const bool spaced = !m_out.empty() && IsSpace(m_out.back());
+        const bool spaced = !m_out.empty() && isSpace(m_out.back());
         m_out.append(m_in.substr(spaced ? m_tokenStart : m_spaceFrom));
     }
 
     void skipSpace()
     {
-        while (m_pos < m_in.size() && IsSpace(m_in[m_pos]))
+        while (m_pos < m_in.size() && isSpace(m_in[m_pos]))
             ++m_pos;
     }
 
     // UTF-8 characters: every byte but the continuation bytes 10xxxxxx.
-    static std::size_t Characters(std::string_view text)
+    static std::size_t characters(std::string_view text)
     {
         return static_cast<std::size_t>(std::count_if(
             text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
-    static std::size_t Indent(std::size_t depth) { return 2 * std::min(depth, kMaxIndentLevels); }
+    static std::size_t indent(std::size_t depth) { return 2 * std::min(depth, kMaxIndentLevels); }
 
     // Measured, or written.
     void put(std::string_view text)
@@ -275,7 +275,7 @@ private:
         if (!m_measuring)
             m_out.append(text);
         else if (!m_measures.empty())
-            m_measures.back().length += Characters(text);
+            m_measures.back().length += characters(text);
     }
 
     bool oneLine() const { return m_measuring || m_oneLineFrom != 0; }
@@ -286,7 +286,7 @@ private:
         if (oneLine())
             return;
         m_out += '\n';
-        m_out.append(Indent(m_open.size()), ' ');
+        m_out.append(indent(m_open.size()), ' ');
     }
 
     // After a comma: a new line, or a blank on one line.
@@ -316,7 +316,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> ReformatJson(std::string_view text, ReformatFaults faults)
+std::optional<std::string> reformatJson(std::string_view text, ReformatFaults faults)
 {
     return Reformatter(text).layOut(faults);
 }

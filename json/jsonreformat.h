@@ -16,4 +16,4 @@
 // from the fault on: a response cut short becomes short lines but its end, where
 // the parser's report points.
 enum class ReformatFaults { Refuse, KeepRest };
-std::optional<std::string> ReformatJson(std::string_view text, ReformatFaults faults = ReformatFaults::Refuse);
+std::optional<std::string> reformatJson(std::string_view text, ReformatFaults faults = ReformatFaults::Refuse);

@@ -4,12 +4,12 @@
 
 namespace {
 
-bool IsWordByte(char c)
+bool isWordByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool IsNumberByte(char c)
+bool isNumberByte(char c)
 {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
@@ -28,10 +28,10 @@ public:
             else if (c == '"')
                 at = string(at);
             else if (c == '-' || (c >= '0' && c <= '9'))
-                at = fill(at, span(at, IsNumberByte), JsonTokenKind::Number);
+                at = fill(at, span(at, isNumberByte), JsonTokenKind::Number);
             else if (c == '{' || c == '}' || c == '[' || c == ']' || c == ':' || c == ',')
                 at = fill(at, at + 1, JsonTokenKind::Punctuation);
-            else if (IsWordByte(c))
+            else if (isWordByte(c))
                 at = word(at);
             else
                 at = fill(at, at + 1, JsonTokenKind::Error);
@@ -56,7 +56,7 @@ private:
 
     std::size_t word(std::size_t from)
     {
-        const std::size_t to = span(from, IsWordByte);
+        const std::size_t to = span(from, isWordByte);
         const std::string_view text = m_line.substr(from, to - from);
         const bool keyword = text == "true" || text == "false" || text == "null";
         return fill(from, to, keyword ? JsonTokenKind::Keyword : JsonTokenKind::Error);
@@ -92,7 +92,7 @@ private:
 
 }  // namespace
 
-void ClassifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds)
+void classifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds)
 {
     std::size_t start = 0;
     while (start < text.size()) {

@@ -21,4 +21,4 @@ enum class JsonTokenKind : std::uint8_t {
 // Each line is read on its own: a JSON string holds no line break, so a line
 // starts outside any token, and colouring the lines on screen needs none of
 // the text before them.
-void ClassifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds);
+void classifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds);

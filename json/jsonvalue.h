@@ -43,7 +43,7 @@ private:
 };
 
 // The kind of a value of a parsed document.
-inline JsonValueKind ValueKindOf(const JsonValue& value)
+inline JsonValueKind valueKindOf(const JsonValue& value)
 {
     return value.kind();
 }

@@ -22,7 +22,7 @@ public:
                 continue;
             }
             const std::uint32_t place = top.next;
-            const bool array = m_document.nodes[top.node].kind == vkArray;
+            const bool array = m_document.nodes[top.node].kind == JsonValueKind::Array;
             top.next = array ? PlaceFacts::None : m_document.places[place].nextMember;
             ++top.count;
             const std::uint32_t node =
@@ -33,7 +33,7 @@ public:
                 m_document.nodes[top.lastChild].nextSibling = node;
             top.lastChild = node;
             const JsonValueKind kind = m_document.nodes[node].kind;
-            if (kind == vkObject || kind == vkArray)
+            if (kind == JsonValueKind::Object || kind == JsonValueKind::Array)
                 open(node);  // top is not used after this
         }
     }
@@ -49,7 +49,7 @@ private:
     void open(std::uint32_t node)
     {
         const PlaceFacts& facts = m_document.places[m_document.nodes[node].place];
-        m_pending.push_back({node, m_document.nodes[node].kind == vkObject ? facts.firstMember : facts.items});
+        m_pending.push_back({node, m_document.nodes[node].kind == JsonValueKind::Object ? facts.firstMember : facts.items});
     }
 
     JsonValueKind kindOf(std::uint32_t place) const
@@ -57,8 +57,8 @@ private:
         const PlaceFacts& facts = m_document.places[place];
         const bool items = facts.parent != PlaceFacts::None && m_document.places[facts.parent].items == place;
         // The top value is never null, so its first kind is its kind: an object or an array.
-        if (items && facts.kinds[vkObject] > 0)
-            return vkObject;
+        if (items && facts.kinds[JsonValueKind::Object] > 0)
+            return JsonValueKind::Object;
         return facts.firstKind;
     }
 
@@ -70,12 +70,12 @@ private:
         node.kind = kindOf(place);
         node.keyOffset = append(key);
         node.keyLength = static_cast<std::uint32_t>(key.size());
-        if (node.kind == vkString || node.kind == vkNumber) {
+        if (node.kind == JsonValueKind::String || node.kind == JsonValueKind::Number) {
             const std::string_view text(m_document.placePool.data() + facts.firstOffset, facts.firstLength);
             node.textOffset = append(text);
             node.textLength = facts.firstLength;
         }
-        node.truth = node.kind == vkBoolean && facts.firstTruth;
+        node.truth = node.kind == JsonValueKind::Boolean && facts.firstTruth;
         m_document.nodes.push_back(node);
         return static_cast<std::uint32_t>(m_document.nodes.size() - 1);
     }
@@ -93,7 +93,7 @@ private:
 
 }  // namespace
 
-JsonDocument MergedDocument(JsonDocument&& facts)
+JsonDocument mergedDocument(JsonDocument&& facts)
 {
     JsonDocument document;
     document.places = std::move(facts.places);

@@ -8,4 +8,4 @@
 // items' place; a value is its place's first value that is not null (null when
 // all are), except that items are an object when any item is one. The facts
 // move into the new document, whose nodes refer to them.
-JsonDocument MergedDocument(JsonDocument&& facts);
+JsonDocument mergedDocument(JsonDocument&& facts);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstddef>
 
-Decimal ReadDecimal(std::string_view literal)
+Decimal readDecimal(std::string_view literal)
 {
     Decimal value;
     std::size_t i = 0;
@@ -40,12 +40,12 @@ Decimal ReadDecimal(std::string_view literal)
     return value;
 }
 
-bool IsWhole(const Decimal& value)
+bool isWhole(const Decimal& value)
 {
     return value.digits.empty() || value.exponent >= 0;
 }
 
-std::optional<std::uint64_t> Magnitude(const Decimal& value)
+std::optional<std::uint64_t> magnitudeOf(const Decimal& value)
 {
     if (value.digits.empty())
         return 0;
@@ -59,7 +59,7 @@ std::optional<std::uint64_t> Magnitude(const Decimal& value)
     return magnitude;
 }
 
-std::optional<long long> PlainWhole(std::string_view literal)
+std::optional<long long> plainWhole(std::string_view literal)
 {
     const bool negative = !literal.empty() && literal.front() == '-';
     const std::string_view digits = literal.substr(negative ? 1 : 0);
@@ -86,9 +86,9 @@ std::optional<long long> PlainWhole(std::string_view literal)
     return value;
 }
 
-NumberShape ShapeOfNumber(std::string_view literal)
+NumberShape shapeOfNumber(std::string_view literal)
 {
-    if (const std::optional<long long> whole = PlainWhole(literal)) {
+    if (const std::optional<long long> whole = plainWhole(literal)) {
         const bool negative = *whole < 0;
         return {NumberShape::Whole, negative,
                 negative ? std::uint64_t{0} - static_cast<std::uint64_t>(*whole) : static_cast<std::uint64_t>(*whole)};
@@ -98,16 +98,16 @@ NumberShape ShapeOfNumber(std::string_view literal)
         point != std::string_view::npos && literal.find_first_of("eE", point) == std::string_view::npos &&
         literal.find_first_not_of('0', point + 1) != std::string_view::npos)
         return {NumberShape::Fraction, literal.front() == '-', 0};
-    const Decimal value = ReadDecimal(literal);
-    if (!IsWhole(value))
+    const Decimal value = readDecimal(literal);
+    if (!isWhole(value))
         return {NumberShape::Fraction, value.negative, 0};
-    const std::optional<std::uint64_t> magnitude = Magnitude(value);
+    const std::optional<std::uint64_t> magnitude = magnitudeOf(value);
     if (!magnitude)
         return {NumberShape::Beyond64, value.negative, 0};
     return {NumberShape::Whole, value.negative && *magnitude != 0, *magnitude};
 }
 
-int SignificantBits(std::uint64_t magnitude)
+int significantBits(std::uint64_t magnitude)
 {
     return magnitude == 0 ? 0 : 64 - std::countl_zero(magnitude) - std::countr_zero(magnitude);
 }

@@ -15,18 +15,18 @@ struct Decimal {
 };
 
 // The exact value of a number literal (JSON grammar).
-Decimal ReadDecimal(std::string_view literal);
+Decimal readDecimal(std::string_view literal);
 
 // Whether the value has no fraction.
-bool IsWhole(const Decimal& value);
+bool isWhole(const Decimal& value);
 
 // The magnitude of a whole value; none beyond 64 bits.
-std::optional<std::uint64_t> Magnitude(const Decimal& value);
+std::optional<std::uint64_t> magnitudeOf(const Decimal& value);
 
 // The common literal, a whole number without fraction or exponent that fits
 // long long, read without building its digits; none for any other. The text
 // is a JSON number literal.
-std::optional<long long> PlainWhole(std::string_view literal);
+std::optional<long long> plainWhole(std::string_view literal);
 
 // What a number literal's value is: whole within 64 bits (with its sign and
 // magnitude), whole beyond them, or not whole.
@@ -35,8 +35,8 @@ struct NumberShape {
     bool negative = false;
     std::uint64_t magnitude = 0;
 };
-NumberShape ShapeOfNumber(std::string_view literal);
+NumberShape shapeOfNumber(std::string_view literal);
 
 // The bits a whole number's magnitude needs from its highest set bit to its
 // lowest (0 for 0): a floating type holds it exactly when its mantissa has as many.
-int SignificantBits(std::uint64_t magnitude);
+int significantBits(std::uint64_t magnitude);

@@ -12,7 +12,7 @@ std::string ParseError::message() const
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
 }
 
-ParseError ParseErrorAt(std::string_view text, std::size_t offset, std::string reason)
+ParseError parseErrorAt(std::string_view text, std::size_t offset, std::string reason)
 {
     ParseError error;
     error.offset = offset;
@@ -34,15 +34,15 @@ ParseError ParseErrorAt(std::string_view text, std::size_t offset, std::string r
     return error;
 }
 
-void TextPosition::Pass(std::string_view bytes)
+void TextPosition::pass(std::string_view bytes)
 {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     while (at != end) {
         // Most of a text is runs without line breaks.
         if (!m_afterCR) {
-            const char* const lineBreak = FindLineBreak(at, end);
-            m_characters += CountCharacters(at, lineBreak);
+            const char* const lineBreak = findLineBreak(at, end);
+            m_characters += countCharacters(at, lineBreak);
             at = lineBreak;
             if (at == end)
                 break;
@@ -63,7 +63,7 @@ void TextPosition::Pass(std::string_view bytes)
     }
 }
 
-ParseError TextPosition::ErrorHere(std::size_t offset, std::optional<char> next, std::string reason) const
+ParseError TextPosition::errorHere(std::size_t offset, std::optional<char> next, std::string reason) const
 {
     ParseError error;
     error.offset = offset;

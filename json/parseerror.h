@@ -22,18 +22,18 @@ struct ParseError {
 
 // A ParseError for the given byte offset of text, with line and column worked out.
 // Line breaks are LF, CR LF and a lone CR.
-ParseError ParseErrorAt(std::string_view text, std::size_t offset, std::string reason);
+ParseError parseErrorAt(std::string_view text, std::size_t offset, std::string reason);
 
 // Line and column of a text read piece by piece, without holding it: Pass() is
 // handed the bytes in order, and ErrorHere() gives what ParseErrorAt would give
 // for the whole text at the position after them.
 class TextPosition {
 public:
-    void Pass(std::string_view bytes);
+    void pass(std::string_view bytes);
     // The error at offset, the position after every byte passed; next is the byte
     // there, or none where the text ends (it tells whether a CR just before is a
     // line break of its own or the start of a CR LF).
-    ParseError ErrorHere(std::size_t offset, std::optional<char> next, std::string reason) const;
+    ParseError errorHere(std::size_t offset, std::optional<char> next, std::string reason) const;
 
 private:
     std::size_t m_line = 1;

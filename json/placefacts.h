@@ -22,7 +22,7 @@ struct PlaceFacts {
     std::uint32_t nextMember = None;
 
     // Counts fit 32 bits: a text is less than 4 GiB, and each value takes two bytes.
-    std::array<std::uint32_t, 6> kinds{};  // values seen, by JsonValueKind
+    PerValueKind<std::uint32_t> kinds{};  // values seen, by JsonValueKind
     std::uint32_t present = 0;             // objects of the parent place that hold this member at least once
     std::uint32_t lastParent = 0;          // serial of the last such object, to count each once
 
@@ -32,7 +32,7 @@ struct PlaceFacts {
     bool mostBitsNegative = false;  // the sign of mostBits' number
     // The first value that is not null: its kind, and its text (a string's
     // contents or a number's literal) in the pool.
-    JsonValueKind firstKind = vkNull;
+    JsonValueKind firstKind = JsonValueKind::Null;
     std::uint32_t firstOffset = 0;
     std::uint32_t firstLength = 0;
 
@@ -42,14 +42,14 @@ struct PlaceFacts {
     // the most significant bits: a floating type rounds it if it rounds any.
     std::uint64_t mostBits = 0;
 
-    std::uint64_t Values() const
+    std::uint64_t values() const
     {
         std::uint64_t total = 0;
         for (const std::uint32_t count : kinds)
             total += count;
         return total;
     }
-    std::uint64_t NonNull() const { return Values() - kinds[vkNull]; }
+    std::uint64_t nonNull() const { return values() - kinds[JsonValueKind::Null]; }
 };
 
 // The most places one document's facts hold. Objects whose keys are data

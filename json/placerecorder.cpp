@@ -9,7 +9,7 @@ PlaceRecorder::PlaceRecorder(JsonDocument& document, bool everywhere) : m_docume
 {
 }
 
-std::uint32_t PlaceRecorder::Top()
+std::uint32_t PlaceRecorder::top()
 {
     if (!m_everywhere)
         return PlaceFacts::None;
@@ -18,7 +18,7 @@ std::uint32_t PlaceRecorder::Top()
     return 0;
 }
 
-std::uint32_t PlaceRecorder::Member(std::uint32_t objectPlace, std::uint32_t after, std::string_view key)
+std::uint32_t PlaceRecorder::member(std::uint32_t objectPlace, std::uint32_t after, std::string_view key)
 {
     if (objectPlace == PlaceFacts::None)
         return PlaceFacts::None;
@@ -27,7 +27,7 @@ std::uint32_t PlaceRecorder::Member(std::uint32_t objectPlace, std::uint32_t aft
     const std::uint32_t guess = after == PlaceFacts::None ? places[objectPlace].firstMember : places[after].nextMember;
     if (guess != PlaceFacts::None && m_document.placeKey(places[guess]) == key)
         return guess;
-    const std::size_t hash = Hash(objectPlace, key);
+    const std::size_t hash = hashOf(objectPlace, key);
     if (const std::uint32_t known = find(objectPlace, key, hash); known != PlaceFacts::None)
         return known;
     const std::uint32_t place = add(objectPlace, key);
@@ -43,7 +43,7 @@ std::uint32_t PlaceRecorder::Member(std::uint32_t objectPlace, std::uint32_t aft
     return place;
 }
 
-std::uint32_t PlaceRecorder::Items(std::uint32_t arrayPlace)
+std::uint32_t PlaceRecorder::items(std::uint32_t arrayPlace)
 {
     if (arrayPlace == PlaceFacts::None)
         return add(PlaceFacts::None, {});
@@ -69,7 +69,7 @@ std::uint32_t PlaceRecorder::add(std::uint32_t parent, std::string_view key)
     return static_cast<std::uint32_t>(places.size() - 1);
 }
 
-std::size_t PlaceRecorder::Hash(std::uint32_t objectPlace, std::string_view key)
+std::size_t PlaceRecorder::hashOf(std::uint32_t objectPlace, std::string_view key)
 {
     return std::hash<std::string_view>()(key) ^ (objectPlace * 0x9E3779B97F4A7C15ULL);
 }
@@ -96,7 +96,7 @@ void PlaceRecorder::index(std::uint32_t place, std::size_t hash)
         for (const std::uint32_t known : old) {
             if (known != PlaceFacts::None) {
                 const PlaceFacts& facts = m_document.places[known];
-                index(known, Hash(facts.parent, m_document.placeKey(facts)));
+                index(known, hashOf(facts.parent, m_document.placeKey(facts)));
             }
         }
     }
@@ -108,7 +108,7 @@ void PlaceRecorder::index(std::uint32_t place, std::size_t hash)
     ++m_indexed;
 }
 
-void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text,
+void PlaceRecorder::record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text,
                            bool truth)
 {
     if (place == PlaceFacts::None)
@@ -119,28 +119,28 @@ void PlaceRecorder::Record(std::uint32_t place, std::uint32_t owner, JsonValueKi
         facts.lastParent = owner;
         ++facts.present;
     }
-    if (kind != vkNull && facts.firstKind == vkNull) {
+    if (kind != JsonValueKind::Null && facts.firstKind == JsonValueKind::Null) {
         facts.firstKind = kind;
         facts.firstTruth = truth;
         facts.firstOffset = static_cast<std::uint32_t>(m_document.placePool.size());
         facts.firstLength = static_cast<std::uint32_t>(text.size());
         m_document.placePool.append(text);
     }
-    if (kind != vkNumber)
+    if (kind != JsonValueKind::Number)
         return;
     // Once a fraction was seen, double is the type whatever the range; plain
     // whole numbers are still read, for the digits a double would round.
     if (facts.fractional &&
         std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == 'e' || c == 'E'; }))
         return;
-    const NumberShape shape = ShapeOfNumber(text);
+    const NumberShape shape = shapeOfNumber(text);
     switch (shape.kind) {
     case NumberShape::Whole:
         if (shape.negative)
             facts.largestNegative = std::max(facts.largestNegative, shape.magnitude);
         else
             facts.largestPositive = std::max(facts.largestPositive, shape.magnitude);
-        if (SignificantBits(shape.magnitude) > SignificantBits(facts.mostBits)) {
+        if (significantBits(shape.magnitude) > significantBits(facts.mostBits)) {
             facts.mostBits = shape.magnitude;
             facts.mostBitsNegative = shape.negative;
         }

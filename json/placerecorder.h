@@ -16,26 +16,26 @@ public:
     PlaceRecorder(JsonDocument& document, bool everywhere);
 
     // The top value's place.
-    std::uint32_t Top();
+    std::uint32_t top();
     // The place of the member under key of an object at objectPlace; after is
     // the place of the object's member before it (None for its first).
-    std::uint32_t Member(std::uint32_t objectPlace, std::uint32_t after, std::string_view key);
+    std::uint32_t member(std::uint32_t objectPlace, std::uint32_t after, std::string_view key);
     // The place of the items of an array at arrayPlace; for an array without a
     // place, a new place of its own.
-    std::uint32_t Items(std::uint32_t arrayPlace);
+    std::uint32_t items(std::uint32_t arrayPlace);
 
     // A new serial for an object that opens, by which each object counts a member once.
-    std::uint32_t NewObject() { return ++m_objects; }
+    std::uint32_t newObject() { return ++m_objects; }
     // Records one value at place (nothing for None). owner is the serial of the
     // object the value is a member of, 0 for an item or the top value.
-    void Record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text, bool truth);
+    void record(std::uint32_t place, std::uint32_t owner, JsonValueKind kind, std::string_view text, bool truth);
 
 private:
     std::uint32_t add(std::uint32_t parent, std::string_view key);
     std::uint32_t find(std::uint32_t objectPlace, std::string_view key, std::size_t hash) const;
     void index(std::uint32_t place, std::size_t hash);
 
-    static std::size_t Hash(std::uint32_t objectPlace, std::string_view key);
+    static std::size_t hashOf(std::uint32_t objectPlace, std::string_view key);
 
     JsonDocument& m_document;
     bool m_everywhere;

@@ -2,14 +2,14 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix)
+bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 // The pattern of NUL bytes among the first four (fewer in a shorter text):
 // 00 00 00 xx UTF-32BE, xx 00 00 00 UTF-32LE, 00 xx UTF-16BE, xx 00 UTF-16LE.
-TextEncoding EncodingFromNuls(std::string_view text)
+TextEncoding encodingFromNuls(std::string_view text)
 {
     const auto nul = [&text](std::size_t i) { return i < text.size() && text[i] == '\0'; };
     if (text.size() >= 4 && nul(0) && nul(1) && nul(2) && !nul(3))
@@ -25,7 +25,7 @@ TextEncoding EncodingFromNuls(std::string_view text)
 
 }  // namespace
 
-EncodingGuess GuessTextEncoding(std::string_view text)
+EncodingGuess guessTextEncoding(std::string_view text)
 {
     using namespace std::string_view_literals;
     // UTF-32LE first: its mark begins with the UTF-16LE one.
@@ -38,13 +38,13 @@ EncodingGuess GuessTextEncoding(std::string_view text)
         {"\xFE\xFF"sv, TextEncoding::Utf16BE},
     };
     for (const auto& [mark, encoding] : marks) {
-        if (StartsWith(text, mark))
+        if (startsWith(text, mark))
             return {encoding, mark.size()};
     }
-    return {EncodingFromNuls(text), 0};
+    return {encodingFromNuls(text), 0};
 }
 
-const char* TextEncodingName(TextEncoding encoding)
+const char* textEncodingName(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8: return "UTF-8";

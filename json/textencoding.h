@@ -13,7 +13,7 @@ struct EncodingGuess {
 
 // The encoding of a JSON text: from its byte order mark, or else from where NUL
 // bytes fall among its first four bytes (a JSON text starts with two ASCII characters).
-EncodingGuess GuessTextEncoding(std::string_view text);
+EncodingGuess guessTextEncoding(std::string_view text);
 
 // "UTF-8", "UTF-16LE", ...
-const char* TextEncodingName(TextEncoding encoding);
+const char* textEncodingName(TextEncoding encoding);

@@ -8,5 +8,5 @@ public:
     virtual ~TextSource() = default;
     // Copies up to size bytes of the text into buffer and gives how many; 0 only
     // where the text ends. A source that cannot go on ends there and keeps why.
-    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };

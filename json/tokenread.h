@@ -16,26 +16,26 @@
 // UTF-8 and gives numbers as their literals.
 //
 // A Source gives the text a byte at a time (Peek, Take, Tell) and shows the
-// bytes it holds: Here() and HeldEnd(), and MoveTo() to take those before a
+// bytes it holds: here() and heldEnd(), and moveTo() to take those before a
 // point. Fail is called with RapidJSON's error code and the offset.
 
 namespace tokenread {
 
-inline bool IsSpace(char c)
+inline bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
 template <typename Source>
-void SkipSpaceRun(Source& source)
+void skipSpaceRun(Source& source)
 {
     for (;;) {
-        const char* const start = source.Here();
-        const char* const end = source.HeldEnd();
+        const char* const start = source.here();
+        const char* const end = source.heldEnd();
         const char* at = start;
-        while (at != end && IsSpace(*at))
+        while (at != end && isSpace(*at))
             ++at;
-        source.MoveTo(at);
+        source.moveTo(at);
         // White space up to the end of the held bytes may go on after them.
         if (at != end || at == start)
             return;
@@ -46,12 +46,12 @@ void SkipSpaceRun(Source& source)
 
 // Takes the white space (space, tab, CR, LF) that comes next.
 template <typename Source>
-[[gnu::always_inline]] inline void SkipSpace(Source& source)
+[[gnu::always_inline]] inline void skipSpace(Source& source)
 {
     // Most tokens follow the one before directly.
-    if (source.Here() != source.HeldEnd() && !tokenread::IsSpace(*source.Here()))
+    if (source.here() != source.heldEnd() && !tokenread::isSpace(*source.here()))
         return;
-    tokenread::SkipSpaceRun(source);
+    tokenread::skipSpaceRun(source);
 }
 
 namespace tokenread {
@@ -63,7 +63,7 @@ struct TextOutput {
 };
 
 // The byte that the escape \c stands for, or '\0' when there is no such escape.
-inline char EscapedByte(char c)
+inline char escapedByte(char c)
 {
     switch (c) {
     case '"': return '"';
@@ -80,7 +80,7 @@ inline char EscapedByte(char c)
 
 // Takes four hexadecimal digits into unit; false at the first byte that is not one.
 template <typename Source>
-bool ReadHex4(Source& source, unsigned& unit)
+bool readHex4(Source& source, unsigned& unit)
 {
     unit = 0;
     for (int i = 0; i < 4; ++i) {
@@ -103,12 +103,12 @@ bool ReadHex4(Source& source, unsigned& unit)
 // Reads the escape at the backslash that comes next and appends what it stands
 // for to text; a lone low surrogate escape is encoded as if it were a character.
 template <typename Source, typename Fail>
-bool ReadEscape(Source& source, std::string& text, Fail& fail)
+bool readEscape(Source& source, std::string& text, Fail& fail)
 {
     const std::size_t escapeOffset = source.Tell();
     source.Take();
     const char kind = source.Peek();
-    if (const char byte = EscapedByte(kind)) {
+    if (const char byte = escapedByte(kind)) {
         source.Take();
         text += byte;
         return true;
@@ -119,7 +119,7 @@ bool ReadEscape(Source& source, std::string& text, Fail& fail)
     }
     source.Take();
     unsigned codepoint = 0;
-    if (!ReadHex4(source, codepoint)) {
+    if (!readHex4(source, codepoint)) {
         fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset);
         return false;
     }
@@ -135,7 +135,7 @@ bool ReadEscape(Source& source, std::string& text, Fail& fail)
             return false;
         }
         unsigned low = 0;
-        if (!ReadHex4(source, low)) {
+        if (!readHex4(source, low)) {
             fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset);
             return false;
         }
@@ -153,14 +153,14 @@ bool ReadEscape(Source& source, std::string& text, Fail& fail)
 // Reads a string's bytes up to and with its closing quote, appending their value
 // to text; escaped says whether there were escapes.
 template <typename Source, typename Fail>
-bool ReadStringRest(Source& source, std::string& text, bool& escaped, Fail& fail)
+bool readStringRest(Source& source, std::string& text, bool& escaped, Fail& fail)
 {
     for (;;) {
-        const char* const here = source.Here();
-        const char* const plainEnd = SkipPlainStringBytes(here, source.HeldEnd());
+        const char* const here = source.here();
+        const char* const plainEnd = skipPlainStringBytes(here, source.heldEnd());
         if (plainEnd != here) {
             text.append(here, plainEnd);
-            source.MoveTo(plainEnd);
+            source.moveTo(plainEnd);
             continue;
         }
         const char c = source.Peek();
@@ -170,7 +170,7 @@ bool ReadStringRest(Source& source, std::string& text, bool& escaped, Fail& fail
         }
         if (c == '\\') {
             escaped = true;
-            if (!ReadEscape(source, text, fail))
+            if (!readEscape(source, text, fail))
                 return false;
             continue;
         }
@@ -191,14 +191,14 @@ bool ReadStringRest(Source& source, std::string& text, bool& escaped, Fail& fail
 
 // The end of the body of a string without escapes: plain ASCII and well-formed
 // UTF-8 sequences up to the first byte that is neither.
-inline const char* StringBodyEnd(const char* begin, const char* end)
+inline const char* stringBodyEnd(const char* begin, const char* end)
 {
     const char* at = begin;
     for (;;) {
-        at = SkipPlainStringBytes(at, end);
+        at = skipPlainStringBytes(at, end);
         if (at == end || static_cast<unsigned char>(*at) < 0x80)
             return at;
-        const std::size_t length = Utf8SequenceLength(at, end);
+        const std::size_t length = utf8SequenceLength(at, end);
         if (length == 0)
             return at;
         at += length;
@@ -207,7 +207,7 @@ inline const char* StringBodyEnd(const char* begin, const char* end)
 
 // The end of the number literal at begin when it follows the JSON grammar and
 // ends before end; null otherwise.
-inline const char* NumberLiteralEnd(const char* begin, const char* end)
+inline const char* numberLiteralEnd(const char* begin, const char* end)
 {
     const char* at = begin;
     const auto digits = [&at, end] {
@@ -246,24 +246,24 @@ inline const char* NumberLiteralEnd(const char* begin, const char* end)
 // held bytes and has no escapes is handed over where it lies; any other is
 // assembled in handler.tokenText.
 template <typename Source, typename Handler, typename Fail>
-void ReadString(Source& source, Handler& handler, bool isKey, Fail fail)
+void readString(Source& source, Handler& handler, bool isKey, Fail fail)
 {
     source.Take();
-    const char* const begin = source.Here();
-    const char* const end = source.HeldEnd();
-    const char* const bodyEnd = tokenread::StringBodyEnd(begin, end);
+    const char* const begin = source.here();
+    const char* const end = source.heldEnd();
+    const char* const bodyEnd = tokenread::stringBodyEnd(begin, end);
     // With a byte held after the quote, taking the quote keeps the bytes in place.
     if (bodyEnd != end && *bodyEnd == '"' && bodyEnd + 1 != end) {
-        source.MoveTo(bodyEnd + 1);
-        if (!handler.StringRead(std::string_view(begin, static_cast<std::size_t>(bodyEnd - begin)), isKey, false))
+        source.moveTo(bodyEnd + 1);
+        if (!handler.stringRead(std::string_view(begin, static_cast<std::size_t>(bodyEnd - begin)), isKey, false))
             fail(rapidjson::kParseErrorTermination, source.Tell());
         return;
     }
     std::string& text = handler.tokenText;
     text.assign(begin, bodyEnd);
-    source.MoveTo(bodyEnd);
+    source.moveTo(bodyEnd);
     bool escaped = false;
-    if (tokenread::ReadStringRest(source, text, escaped, fail) && !handler.StringRead(text, isKey, escaped))
+    if (tokenread::readStringRest(source, text, escaped, fail) && !handler.stringRead(text, isKey, escaped))
         fail(rapidjson::kParseErrorTermination, source.Tell());
 }
 
@@ -272,12 +272,12 @@ void ReadString(Source& source, Handler& handler, bool isKey, Fail fail)
 // held bytes is handed over where it lies; any other is assembled in
 // handler.tokenText.
 template <typename Source, typename Handler, typename Fail>
-void ReadNumber(Source& source, Handler& handler, Fail fail)
+void readNumber(Source& source, Handler& handler, Fail fail)
 {
     const std::size_t start = source.Tell();
-    const char* const begin = source.Here();
-    if (const char* const literalEnd = tokenread::NumberLiteralEnd(begin, source.HeldEnd())) {
-        source.MoveTo(literalEnd);
+    const char* const begin = source.here();
+    if (const char* const literalEnd = tokenread::numberLiteralEnd(begin, source.heldEnd())) {
+        source.moveTo(literalEnd);
         // A text is under 4 GiB, and so is every literal in it.
         if (!handler.RawNumber(begin, static_cast<rapidjson::SizeType>(literalEnd - begin), true))
             fail(rapidjson::kParseErrorTermination, start);

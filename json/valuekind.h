@@ -1,20 +1,35 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The six kinds of JSON value, in this order.
-enum JsonValueKind : std::uint8_t { vkNull, vkObject, vkArray, vkNumber, vkString, vkBoolean };
+enum class JsonValueKind : std::uint8_t { Null, Object, Array, Number, String, Boolean };
+inline constexpr std::size_t kValueKindCount = 6;
+// Every kind, in their order.
+inline constexpr std::array<JsonValueKind, kValueKindCount> kValueKinds{
+    JsonValueKind::Null,   JsonValueKind::Object, JsonValueKind::Array,
+    JsonValueKind::Number, JsonValueKind::String, JsonValueKind::Boolean};
+
+// A count (or any value) for each kind, indexed by the kind or by its number.
+template <class T>
+struct PerValueKind : std::array<T, kValueKindCount> {
+    using std::array<T, kValueKindCount>::operator[];
+    constexpr T& operator[](JsonValueKind kind) { return (*this)[static_cast<std::size_t>(kind)]; }
+    constexpr const T& operator[](JsonValueKind kind) const { return (*this)[static_cast<std::size_t>(kind)]; }
+};
 
 // The kind as a message names it: "null", "an object", "a number", ...
-constexpr const char* ValueKindText(JsonValueKind kind)
+constexpr const char* valueKindText(JsonValueKind kind)
 {
     switch (kind) {
-    case vkNull: return "null";
-    case vkObject: return "an object";
-    case vkArray: return "an array";
-    case vkNumber: return "a number";
-    case vkString: return "a string";
-    case vkBoolean: return "a boolean";
+    case JsonValueKind::Null: return "null";
+    case JsonValueKind::Object: return "an object";
+    case JsonValueKind::Array: return "an array";
+    case JsonValueKind::Number: return "a number";
+    case JsonValueKind::String: return "a string";
+    case JsonValueKind::Boolean: return "a boolean";
     }
     return "a value";
 }

@@ -11,130 +11,130 @@
 
 namespace {
 
-void AppendInstanceVariables(const StructureNode& node, const CodeFormats& formats, LineText& out)
+void appendInstanceVariables(const StructureNode& node, const CodeFormats& formats, LineText& out)
 {
-    AppendTemplate(out, templates::kOpenBrace);
+    appendTemplate(out, templates::kOpenBrace);
     for (const StructureNode* member : node.children) {
-        const MemberPlan plan = PlanMember(*member, formats);
-        AppendTemplate(
-            out, formats.Modern && plan.canBeNil ? templates::kNullableInstanceVariable : templates::kInstanceVariable,
-            plan.type, plan.ivar, ArrayItemComment(plan));
+        const MemberPlan plan = planMember(*member, formats);
+        appendTemplate(
+            out, formats.modern && plan.canBeNil ? templates::kNullableInstanceVariable : templates::kInstanceVariable,
+            plan.type, plan.ivar, arrayItemComment(plan));
     }
-    AppendTemplate(out, templates::kCloseBrace);
+    appendTemplate(out, templates::kCloseBrace);
 }
 
-void AppendHeader(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
+void appendHeader(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
 {
     const StructureNode& node = *planned.node;
-    AppendInterface(planned.name, formats, out);
+    appendInterface(planned.name, formats, out);
     if (!node.children.empty()) {
-        if (formats.DeclarePropertyInstance)
-            AppendInstanceVariables(node, formats, out);
-        AppendTemplate(out, templates::kBlankLine);
+        if (formats.declarePropertyInstance)
+            appendInstanceVariables(node, formats, out);
+        appendTemplate(out, templates::kBlankLine);
         for (const StructureNode* member : node.children) {
-            const MemberPlan plan = PlanMember(*member, formats);
-            AppendTemplate(out, formats.Modern && plan.canBeNil ? templates::kNullableProperty : templates::kProperty,
-                           plan.storage, plan.type, plan.name, ArrayItemComment(plan));
+            const MemberPlan plan = planMember(*member, formats);
+            appendTemplate(out, formats.modern && plan.canBeNil ? templates::kNullableProperty : templates::kProperty,
+                           plan.storage, plan.type, plan.name, arrayItemComment(plan));
         }
     }
-    AppendTemplate(out, templates::kBlankLine);
-    AppendTemplate(out, formats.Modern ? templates::kModernInitDeclaration : templates::kInitDeclaration);
-    if (formats.ToDictionary)
-        AppendWriteBackDeclarations(formats, out);
-    AppendTemplate(out, templates::kBlankLine);
-    AppendTemplate(out, templates::kEnd);
-    AppendTemplate(out, templates::kBlankLine);
+    appendTemplate(out, templates::kBlankLine);
+    appendTemplate(out, formats.modern ? templates::kModernInitDeclaration : templates::kInitDeclaration);
+    if (formats.toDictionary)
+        appendWriteBackDeclarations(formats, out);
+    appendTemplate(out, templates::kBlankLine);
+    appendTemplate(out, templates::kEnd);
+    appendTemplate(out, templates::kBlankLine);
 }
 
-void AppendMemberBlock(const MemberPlan& plan, bool nullSafe, LineText& out)
+void appendMemberBlock(const MemberPlan& plan, bool nullSafe, LineText& out)
 {
     if (plan.statement == MemberStatement::ArrayOfObjects)
-        AppendTemplate(out, nullSafe ? templates::kSafeArrayOfObjects : templates::kArrayOfObjects, plan.local,
+        appendTemplate(out, nullSafe ? templates::kSafeArrayOfObjects : templates::kArrayOfObjects, plan.local,
                        plan.keyLiteral, plan.itemClass, plan.name);
     else
-        AppendTemplate(out, templates::kMemberStatement, MemberInitializer(plan, nullSafe));
+        appendTemplate(out, templates::kMemberStatement, memberInitializer(plan, nullSafe));
 }
 
-void AppendSource(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
+void appendSource(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
 {
     const StructureNode& node = *planned.node;
-    AppendTemplate(out, templates::kImplementation, planned.name);
-    AppendTemplate(out, templates::kBlankLine);
-    if (!node.children.empty() && formats.Autosynthesize) {
+    appendTemplate(out, templates::kImplementation, planned.name);
+    appendTemplate(out, templates::kBlankLine);
+    if (!node.children.empty() && formats.autosynthesize) {
         for (const StructureNode* member : node.children) {
-            const MemberPlan plan = PlanMember(*member, formats);
-            AppendTemplate(out, templates::kSynthesize, plan.name, plan.ivar);
+            const MemberPlan plan = planMember(*member, formats);
+            appendTemplate(out, templates::kSynthesize, plan.name, plan.ivar);
         }
-        AppendTemplate(out, templates::kBlankLine);
+        appendTemplate(out, templates::kBlankLine);
     }
-    AppendTemplate(out, formats.Modern ? templates::kModernInitDefinition : templates::kInitDefinition);
-    AppendTemplate(out, templates::kOpenBrace);
-    AppendTemplate(out, templates::kIfSuperInit);
-    AppendTemplate(out, templates::kOpenIfBody);
+    appendTemplate(out, formats.modern ? templates::kModernInitDefinition : templates::kInitDefinition);
+    appendTemplate(out, templates::kOpenBrace);
+    appendTemplate(out, templates::kIfSuperInit);
+    appendTemplate(out, templates::kOpenIfBody);
     for (const StructureNode* member : node.children)
-        AppendMemberBlock(PlanMember(*member, formats), formats.NullSafe, out);
-    AppendTemplate(out, templates::kCloseIfBody);
-    AppendTemplate(out, templates::kReturnSelf);
-    AppendTemplate(out, templates::kCloseBrace);
-    if (formats.ToDictionary)
-        AppendWriteBackDefinitions(planned, formats, out);
-    AppendTemplate(out, templates::kBlankLine);
-    AppendValueMethods(planned, formats, out);
-    AppendTemplate(out, templates::kEnd);
-    AppendTemplate(out, templates::kBlankLine);
+        appendMemberBlock(planMember(*member, formats), formats.nullSafe, out);
+    appendTemplate(out, templates::kCloseIfBody);
+    appendTemplate(out, templates::kReturnSelf);
+    appendTemplate(out, templates::kCloseBrace);
+    if (formats.toDictionary)
+        appendWriteBackDefinitions(planned, formats, out);
+    appendTemplate(out, templates::kBlankLine);
+    appendValueMethods(planned, formats, out);
+    appendTemplate(out, templates::kEnd);
+    appendTemplate(out, templates::kBlankLine);
 }
 
 // The functions the implementation's methods call open it. Only a tree
 // without any member has no null-safe statement to call JVObjectForKey, and an
 // unused static function would not pass -Wall -Werror; every class's JSON
 // methods call JVModelError.
-void AppendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineText& out)
+void appendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineText& out)
 {
-    if (formats.NullSafe && plan.AnyMember())
-        AppendTemplate(out, templates::kNullSafeHelper);
-    if (formats.ToDictionary)
-        AppendTemplate(out, templates::kWriteBackHelper);
+    if (formats.nullSafe && plan.anyMember())
+        appendTemplate(out, templates::kNullSafeHelper);
+    if (formats.toDictionary)
+        appendTemplate(out, templates::kWriteBackHelper);
 }
 
 // One of the texts, class by class in the plan's listed order. A modern header
 // assumes every pointer nonnull but those marked nullable.
-void AppendText(const ClassPlan& plan, const CodeFormats& formats, CodePart part, LineText& out)
+void appendText(const ClassPlan& plan, const CodeFormats& formats, CodePart part, LineText& out)
 {
-    const bool modernHeader = part == CodePart::Header && formats.Modern;
+    const bool modernHeader = part == CodePart::Header && formats.modern;
     if (modernHeader) {
-        AppendTemplate(out, templates::kAssumeNonnullBegin);
-        AppendTemplate(out, templates::kBlankLine);
+        appendTemplate(out, templates::kAssumeNonnullBegin);
+        appendTemplate(out, templates::kBlankLine);
     }
     if (part == CodePart::Source)
-        AppendSourceStart(plan, formats, out);
-    for (const PlannedClass& planned : plan.Listed()) {
+        appendSourceStart(plan, formats, out);
+    for (const PlannedClass& planned : plan.listed()) {
         if (part == CodePart::Header)
-            AppendHeader(planned, formats, out);
+            appendHeader(planned, formats, out);
         else
-            AppendSource(planned, formats, out);
+            appendSource(planned, formats, out);
     }
     if (modernHeader)
-        AppendTemplate(out, templates::kAssumeNonnullEnd);
+        appendTemplate(out, templates::kAssumeNonnullEnd);
 }
 
 }  // namespace
 
-void WriteClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
+void writeClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write)
 {
     LineText piece{{}, {}, false, &write};
     piece.text.reserve(2 * LineText::kPieceSize);
-    AppendText(ClassPlan(root), formats, part, piece);
+    appendText(ClassPlan(root), formats, part, piece);
     write(piece.text);
 }
 
-void EmitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source)
+void emitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source)
 {
     const ClassPlan plan(root);
     LineText headerText;
     LineText sourceText;
-    AppendText(plan, formats, CodePart::Header, headerText);
-    AppendText(plan, formats, CodePart::Source, sourceText);
-    header = headerText.Lines();
-    source = sourceText.Lines();
+    appendText(plan, formats, CodePart::Header, headerText);
+    appendText(plan, formats, CodePart::Source, sourceText);
+    header = headerText.lines();
+    source = sourceText.lines();
 }

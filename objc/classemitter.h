@@ -12,11 +12,11 @@ struct StructureNode;
 // as ClassPlan lists them, into header and source (replaced). With
 // formats.NullSafe the implementation starts with the function its statements
 // call.
-void EmitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source);
+void emitClasses(const StructureNode& root, const CodeFormats& formats, LineList& header, LineList& source);
 
 enum class CodePart { Header, Source };
 
 // One of the texts EmitClasses gives, handed to write a piece at a time (whole
 // lines, about 64 KiB), so that it is never held whole.
-void WriteClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
+void writeClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write);

@@ -74,7 +74,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kCheckedC
 
 // The entry of table for type, or an empty text when it has none.
 template <std::size_t N>
-std::string_view Lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+std::string_view lookup(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
                         std::string_view type)
 {
     for (const auto& [name, entry] : table) {
@@ -84,42 +84,42 @@ std::string_view Lookup(const std::array<std::pair<std::string_view, std::string
     return {};
 }
 
-bool IsDictionaryType(std::string_view type)
+bool isDictionaryType(std::string_view type)
 {
     return type == "NSDictionary" || type == "NSMutableDictionary";
 }
 
-MemberStatement StatementOf(const JsonTreeTag& tag, JsonValueKind kind, std::string_view type)
+MemberStatement statementOf(const JsonTreeTag& tag, JsonValueKind kind, std::string_view type)
 {
     switch (kind) {
-    case vkObject:
+    case JsonValueKind::Object:
         if (type == "NSDictionary")
             return MemberStatement::Plain;
         return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
-    case vkNumber: return Lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
-    case vkString: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
+    case JsonValueKind::Number: return lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
+    case JsonValueKind::String: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
     // NSNumber and id keep a boolean as the dictionary gives it, null or of another kind too.
-    case vkBoolean: return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
-    case vkArray:
-        if (tag.IsArrayOfObjects())
+    case JsonValueKind::Boolean: return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
+    case JsonValueKind::Array:
+        if (tag.isArrayOfObjects())
             return MemberStatement::ArrayOfObjects;
         return type == "NSMutableArray" ? MemberStatement::MutableArray : MemberStatement::Plain;
-    case vkNull: break;
+    case JsonValueKind::Null: break;
     }
     return MemberStatement::Plain;
 }
 
 // Whether the sample's value is null, or the facts of every item show the
 // member null or missing in some item.
-bool NullOrMissing(const JsonTreeTag& tag)
+bool nullOrMissing(const JsonTreeTag& tag)
 {
-    if (ValueKindOf(tag.Value) == vkNull)
+    if (valueKindOf(tag.value) == JsonValueKind::Null)
         return true;
-    const JsonDocument* document = tag.Value.document();
-    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    const JsonDocument* document = tag.value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
     if (facts == nullptr || facts->parent == PlaceFacts::None)
         return false;
-    return facts->kinds[vkNull] > 0 || facts->present < document->places[facts->parent].kinds[vkObject];
+    return facts->kinds[JsonValueKind::Null] > 0 || facts->present < document->places[facts->parent].kinds[JsonValueKind::Object];
 }
 
 // The class every item of a plain array is of, for a modern header's
@@ -128,122 +128,122 @@ bool NullOrMissing(const JsonTreeTag& tag)
 // not known. The facts of the items' place tell where the document keeps them
 // (inside arrays, and everywhere when every item is read); otherwise only the
 // first item is kept, which tells only for an array of one item.
-std::string_view ItemsClass(const JsonTreeTag& tag)
+std::string_view itemsClass(const JsonTreeTag& tag)
 {
-    std::array<std::uint64_t, 6> kinds{};
-    const JsonDocument* document = tag.Value.document();
-    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    PerValueKind<std::uint64_t> kinds{};
+    const JsonDocument* document = tag.value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
     if (facts != nullptr && facts->items != PlaceFacts::None) {
         const PlaceFacts& items = document->places[facts->items];
         std::copy(items.kinds.begin(), items.kinds.end(), kinds.begin());
     } else {
         std::uint32_t kept = 0;
-        for (JsonValue item = tag.Value.firstChild(); item.isSet(); item = item.nextSibling(), ++kept)
-            ++kinds[ValueKindOf(item)];
-        if (kept != tag.Value.count())
+        for (JsonValue item = tag.value.firstChild(); item.isSet(); item = item.nextSibling(), ++kept)
+            ++kinds[valueKindOf(item)];
+        if (kept != tag.value.count())
             return {};
     }
     const std::uint64_t total = std::accumulate(kinds.begin(), kinds.end(), std::uint64_t{0});
     if (total == 0)
         return {};
-    if (kinds[vkString] == total)
+    if (kinds[JsonValueKind::String] == total)
         return "NSString";
-    return kinds[vkNumber] + kinds[vkBoolean] == total ? "NSNumber" : std::string_view();
+    return kinds[JsonValueKind::Number] + kinds[JsonValueKind::Boolean] == total ? "NSNumber" : std::string_view();
 }
 
 // The declared type with lightweight generics, for a modern header: arrays
 // with the class of their items where all share one, dictionaries keyed by
 // strings. Other types stay as they are.
-std::string ModernType(const JsonTreeTag& tag, std::string type)
+std::string modernType(const JsonTreeTag& tag, std::string type)
 {
-    const std::string_view name = tag.GeneratedType;
-    const JsonValueKind kind = ValueKindOf(tag.Value);
-    if (kind == vkObject && IsDictionaryType(name))
-        return FillTemplate(templates::kDictionaryType, name);
-    if (kind != vkArray || (name != "NSArray" && name != "NSMutableArray"))
+    const std::string_view name = tag.generatedType;
+    const JsonValueKind kind = valueKindOf(tag.value);
+    if (kind == JsonValueKind::Object && isDictionaryType(name))
+        return fillTemplate(templates::kDictionaryType, name);
+    if (kind != JsonValueKind::Array || (name != "NSArray" && name != "NSMutableArray"))
         return type;
-    const std::string_view item = tag.IsArrayOfObjects() ? tag.ArrayItemType.view() : ItemsClass(tag);
-    return item.empty() ? type : FillTemplate(templates::kGenericArrayType, name, item);
+    const std::string_view item = tag.isArrayOfObjects() ? tag.arrayItemType.view() : itemsClass(tag);
+    return item.empty() ? type : fillTemplate(templates::kGenericArrayType, name, item);
 }
 
 }  // namespace
 
-bool GetsClass(const JsonTreeTag& tag)
+bool getsClass(const JsonTreeTag& tag)
 {
-    return tag.IsArrayOfObjects() || (ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType));
+    return tag.isArrayOfObjects() || (valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(tag.generatedType));
 }
 
-bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type)
+bool writesBackAsJson(const JsonTreeTag& tag, std::string_view type)
 {
     // id holds just what the JSON reader gave: a member of several kinds is id
     // so that each value is written back as it was read.
-    if (GetsClass(tag) || type == "id")
+    if (getsClass(tag) || type == "id")
         return true;
-    switch (ValueKindOf(tag.Value)) {
-    case vkBoolean:
-        if (type == "BOOL" || !Lookup(kBoxers, type).empty())
+    switch (valueKindOf(tag.value)) {
+    case JsonValueKind::Boolean:
+        if (type == "BOOL" || !lookup(kBoxers, type).empty())
             return true;
         [[fallthrough]];
-    case vkNumber:
-        if (!Lookup(kBoxers, type).empty())
+    case JsonValueKind::Number:
+        if (!lookup(kBoxers, type).empty())
             return true;
         [[fallthrough]];
-    default: return !Lookup(kCheckedClasses, type).empty();
+    default: return !lookup(kCheckedClasses, type).empty();
     }
 }
 
-bool IsWriteBackMethodName(std::string_view name)
+bool isWriteBackMethodName(std::string_view name)
 {
     return name == "dictionaryRepresentation" || name == "modelWithJSONData" || name == "JSONDataWithError";
 }
 
-bool LocalsNamedByKey(const JsonTreeTag& tag)
+bool localsNamedByKey(const JsonTreeTag& tag)
 {
-    return IsIdentifier(tag.Key);
+    return isIdentifier(tag.key);
 }
 
-std::string MemberTypeText(const JsonTreeTag& tag)
+std::string memberTypeText(const JsonTreeTag& tag)
 {
-    switch (ValueKindOf(tag.Value)) {
-    case vkNumber:
-    case vkBoolean:
-        return tag.GeneratedType == "NSNumber" ? FillTemplate(templates::kPointerType, tag.GeneratedType)
-                                               : tag.GeneratedType.str();
+    switch (valueKindOf(tag.value)) {
+    case JsonValueKind::Number:
+    case JsonValueKind::Boolean:
+        return tag.generatedType == "NSNumber" ? fillTemplate(templates::kPointerType, tag.generatedType)
+                                               : tag.generatedType.str();
     default:
         // id is a pointer already: "id*" could hold no object.
-        return tag.GeneratedType == "id" ? tag.GeneratedType.str()
-                                         : FillTemplate(templates::kPointerType, tag.GeneratedType);
+        return tag.generatedType == "id" ? tag.generatedType.str()
+                                         : fillTemplate(templates::kPointerType, tag.generatedType);
     }
 }
 
-MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
+MemberPlan planMember(const StructureNode& member, const CodeFormats& formats)
 {
     const JsonTreeTag& tag = *member.tag;
     MemberPlan plan;
     plan.node = &member;
-    plan.kind = ValueKindOf(tag.Value);
-    plan.typeName = tag.GeneratedType;
-    plan.statement = StatementOf(tag, plan.kind, plan.typeName);
-    plan.type = formats.Modern ? ModernType(tag, MemberTypeText(tag)) : MemberTypeText(tag);
+    plan.kind = valueKindOf(tag.value);
+    plan.typeName = tag.generatedType;
+    plan.statement = statementOf(tag, plan.kind, plan.typeName);
+    plan.type = formats.modern ? modernType(tag, memberTypeText(tag)) : memberTypeText(tag);
     plan.object = plan.type.ends_with('*') || plan.typeName == "id";
-    plan.canBeNil = plan.object && (formats.NullSafe || NullOrMissing(tag));
-    plan.name = tag.GeneratedName;
+    plan.canBeNil = plan.object && (formats.nullSafe || nullOrMissing(tag));
+    plan.name = tag.generatedName;
     plan.ivar.reserve(plan.name.size() + 1);
     plan.ivar.append("_").append(plan.name);
-    plan.storage = tag.StorageType;
-    plan.key = tag.Key;
-    plan.keyLiteral = LiteralContents(tag.Key);
+    plan.storage = tag.storageType;
+    plan.key = tag.key;
+    plan.keyLiteral = literalContents(tag.key);
     if (plan.statement == MemberStatement::Converting) {
-        plan.selector = Lookup(kSelectors, plan.typeName);
-        plan.boxer = Lookup(kBoxers, plan.typeName);
+        plan.selector = lookup(kSelectors, plan.typeName);
+        plan.boxer = lookup(kBoxers, plan.typeName);
     } else if (plan.statement == MemberStatement::Boolean) {
         plan.selector = "boolValue";
         plan.boxer = "numberWithBool";
     } else if (plan.statement == MemberStatement::Plain)
-        plan.checkedClass = Lookup(kCheckedClasses, plan.typeName);
+        plan.checkedClass = lookup(kCheckedClasses, plan.typeName);
     if (plan.statement == MemberStatement::ArrayOfObjects) {
-        plan.itemClass = tag.ArrayItemType;
-        plan.local = LocalsNamedByKey(tag) ? tag.Key.view() : tag.GeneratedName.view();
+        plan.itemClass = tag.arrayItemType;
+        plan.local = localsNamedByKey(tag) ? tag.key.view() : tag.generatedName.view();
     }
     return plan;
 }
@@ -251,20 +251,20 @@ MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats)
 // An explicit stack keeps nesting of any depth off the call stack.
 ClassPlan::ClassPlan(const StructureNode& root)
 {
-    std::vector<PlannedClass> pending{{&root, root.tag->ClassName(), PlannedClass::kNoHolder}};
+    std::vector<PlannedClass> pending{{&root, root.tag->className(), PlannedClass::kNoHolder}};
     while (!pending.empty()) {
         m_classes.push_back(pending.back());
         pending.pop_back();
         const std::size_t holder = m_classes.size() - 1;
         const std::vector<StructureNode*>& members = m_classes.back().node->children;
         for (auto member = members.rbegin(); member != members.rend(); ++member) {
-            if (GetsClass(*(*member)->tag))
-                pending.push_back({*member, (*member)->tag->ClassName(), holder});
+            if (getsClass(*(*member)->tag))
+                pending.push_back({*member, (*member)->tag->className(), holder});
         }
     }
 }
 
-bool ClassPlan::AnyMember() const
+bool ClassPlan::anyMember() const
 {
     return !m_classes.front().node->children.empty();
 }

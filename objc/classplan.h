@@ -19,25 +19,25 @@ struct StructureNode;
 
 // Whether a member gets a class of its own: an object not typed as a
 // dictionary, or an array of objects (a class of its items).
-bool GetsClass(const JsonTreeTag& tag);
+bool getsClass(const JsonTreeTag& tag);
 
 // Whether the array block's local names (rawArray_, array_, sub_) are made
 // from the key: only an identifier can be part of one. Otherwise they are made
 // from the member's name, since no rename could make "rawArray_user-list" compile.
-bool LocalsNamedByKey(const JsonTreeTag& tag);
+bool localsNamedByKey(const JsonTreeTag& tag);
 
 // Whether the write-back writes a member of this type as a JSON value: a
 // scalar it boxes, BOOL, a class of the text, a Foundation class JSON holds, or
 // id, which holds what the JSON reader gave. Any other class may hold what JSON
 // cannot write.
-bool WritesBackAsJSON(const JsonTreeTag& tag, std::string_view type);
+bool writesBackAsJson(const JsonTreeTag& tag, std::string_view type);
 
 // Whether a property of this name would clash with a method the write-back
 // adds to every class.
-bool IsWriteBackMethodName(std::string_view name);
+bool isWriteBackMethodName(std::string_view name);
 
 // The member's type as declared: scalars and booleans bare, object types with "*".
-std::string MemberTypeText(const JsonTreeTag& tag);
+std::string memberTypeText(const JsonTreeTag& tag);
 
 // How initWithDictionary: fills a member.
 enum class MemberStatement : std::uint8_t {
@@ -57,7 +57,7 @@ enum class MemberStatement : std::uint8_t {
 struct MemberPlan {
     const StructureNode* node = nullptr;
     MemberStatement statement = MemberStatement::Plain;
-    JsonValueKind kind = vkNull;  // of the sample's value
+    JsonValueKind kind = JsonValueKind::Null;  // of the sample's value
     bool object = true;           // declared as an object (a pointer, or id), not a scalar
     bool canBeNil = false;        // see PlanMember
     std::string_view name;        // the property's
@@ -79,7 +79,7 @@ struct MemberPlan {
 // is null, or the facts of every item show it null or missing in some item;
 // with null-safe initializers every object member, since any value of another
 // class reads nil.
-MemberPlan PlanMember(const StructureNode& member, const CodeFormats& formats);
+MemberPlan planMember(const StructureNode& member, const CodeFormats& formats);
 
 // One class to emit: its members are node's children.
 struct PlannedClass {
@@ -109,14 +109,14 @@ public:
 
     // In the order the classes are generated: depth first from the root, a
     // class then the whole subtree of each nested class in member order.
-    const std::vector<PlannedClass>& Generated() const { return m_classes; }
-    std::size_t Size() const { return m_classes.size(); }
+    const std::vector<PlannedClass>& generated() const { return m_classes; }
+    std::size_t size() const { return m_classes.size(); }
     const PlannedClass& operator[](std::size_t index) const { return m_classes[index]; }
     // The texts list the classes in the reverse order: each class is put in
     // front of all generated before it, so a class comes before its holder.
-    ReversedClasses Listed() const { return {m_classes.rbegin(), m_classes.rend()}; }
+    ReversedClasses listed() const { return {m_classes.rbegin(), m_classes.rend()}; }
     // Whether any class has a member: only the root can have none then.
-    bool AnyMember() const;
+    bool anyMember() const;
 
 private:
     std::vector<PlannedClass> m_classes;

@@ -4,7 +4,7 @@
 
 namespace {
 
-LineList WithImport(std::string import, const LineList& lines)
+LineList withImport(std::string import, const LineList& lines)
 {
     LineList file;
     file.reserve(lines.size() + 2);
@@ -16,17 +16,17 @@ LineList WithImport(std::string import, const LineList& lines)
 
 }  // namespace
 
-LineList HeaderFileLines(const LineList& header)
+LineList headerFileLines(const LineList& header)
 {
-    return WithImport(FillTemplate(templates::kFoundationImport), header);
+    return withImport(fillTemplate(templates::kFoundationImport), header);
 }
 
-LineList SourceFileLines(const LineList& source, std::string_view rootClass)
+LineList sourceFileLines(const LineList& source, std::string_view rootClass)
 {
-    return WithImport(FillTemplate(templates::kHeaderImport, rootClass), source);
+    return withImport(fillTemplate(templates::kHeaderImport, rootClass), source);
 }
 
-std::string FileText(const LineList& lines)
+std::string fileText(const LineList& lines)
 {
     std::string text;
     for (const std::string& line : lines) {
@@ -36,7 +36,7 @@ std::string FileText(const LineList& lines)
     return text;
 }
 
-std::optional<std::string> CodeFileNameProblem(std::string_view rootClass)
+std::optional<std::string> codeFileNameProblem(std::string_view rootClass)
 {
     if (rootClass.empty())
         return "the root class has no name";

@@ -7,15 +7,15 @@
 #include <string_view>
 
 // The header as a file of its own: Foundation's import, a blank line, then the header lines.
-LineList HeaderFileLines(const LineList& header);
+LineList headerFileLines(const LineList& header);
 
 // The implementation as a file of its own: the import of rootClass's header
 // ("rootClass.h"), a blank line, then the implementation lines.
-LineList SourceFileLines(const LineList& source, std::string_view rootClass);
+LineList sourceFileLines(const LineList& source, std::string_view rootClass);
 
 // A file's text: every line ended by a line feed.
-std::string FileText(const LineList& lines);
+std::string fileText(const LineList& lines);
 
 // Why rootClass cannot name the files rootClass.h and rootClass.m and be
 // imported by that name; nothing when it can.
-std::optional<std::string> CodeFileNameProblem(std::string_view rootClass);
+std::optional<std::string> codeFileNameProblem(std::string_view rootClass);

@@ -1,6 +1,6 @@
 #include "codeoptions.h"
 
-CodeFormats DefaultCodeFormats()
+CodeFormats defaultCodeFormats()
 {
     CodeFormats formats;
     for (const CodeOption& option : kCodeOptions)
@@ -8,7 +8,7 @@ CodeFormats DefaultCodeFormats()
     return formats;
 }
 
-bool SameHazardOptions(const CodeFormats& a, const CodeFormats& b)
+bool sameHazardOptions(const CodeFormats& a, const CodeFormats& b)
 {
     for (const CodeOption& option : kCodeOptions) {
         if (option.changesHazards && a.*option.member != b.*option.member)

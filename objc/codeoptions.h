@@ -37,14 +37,14 @@ inline constexpr std::array kCodeOptions = {
                .label = WINDOW_TEXT("CodeOption", "Auto-&synthesize properties"),
                .toolTip = WINDOW_TEXT("CodeOption", "Write an @synthesize line for every property"),
                .projectKey = "autosynthesize",
-               .member = &CodeFormats::Autosynthesize,
+               .member = &CodeFormats::autosynthesize,
                .writtenWhenOff = true},
     CodeOption{.key = "declare",
                .flag = {"--declare-ivars", "", "declare instance variables in each interface"},
                .label = WINDOW_TEXT("CodeOption", "&Declare property instances"),
                .toolTip = WINDOW_TEXT("CodeOption", "Declare an instance variable for every property"),
                .projectKey = "declareIvars",
-               .member = &CodeFormats::DeclarePropertyInstance,
+               .member = &CodeFormats::declarePropertyInstance,
                .writtenWhenOff = true},
     // Initializers that raise on nothing have no hazard of raising.
     CodeOption{
@@ -56,7 +56,7 @@ inline constexpr std::array kCodeOptions = {
         .toolTip = WINDOW_TEXT(
             "CodeOption", "Read a member that is null, missing or of another class as nil, 0 or NO instead of raising"),
         .projectKey = "nullSafe",
-        .member = &CodeFormats::NullSafe,
+        .member = &CodeFormats::nullSafe,
         .changesHazards = true,
         .writtenWhenOff = true},
     CodeOption{.key = "modern",
@@ -68,7 +68,7 @@ inline constexpr std::array kCodeOptions = {
                    WINDOW_TEXT("CodeOption", "Annotate the header for Swift: nullable members, lightweight generics, "
                                              "instancetype"),
                .projectKey = "modern",
-               .member = &CodeFormats::Modern},
+               .member = &CodeFormats::modern},
     // The write-back's method names and the types it can box are hazards of their own.
     CodeOption{
         .key = "toDictionary",
@@ -79,7 +79,7 @@ inline constexpr std::array kCodeOptions = {
         .toolTip = WINDOW_TEXT(
             "CodeOption", "Give each class dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:"),
         .projectKey = "toDictionary",
-        .member = &CodeFormats::ToDictionary,
+        .member = &CodeFormats::toDictionary,
         .changesHazards = true},
     // The value methods' parameters hide class names.
     CodeOption{.key = "valueSemantics",
@@ -91,7 +91,7 @@ inline constexpr std::array kCodeOptions = {
                                       "Make each class archivable (NSSecureCoding) and copyable (NSCopying), with "
                                       "isEqual:, hash and description from all its members"),
                .projectKey = "valueSemantics",
-               .member = &CodeFormats::ValueSemantics,
+               .member = &CodeFormats::valueSemantics,
                .changesHazards = true},
 };
 
@@ -109,8 +109,8 @@ inline constexpr OptionFlag kClassPrefixFlag{
 inline constexpr std::string_view kCamelStyle = "camel";
 
 // Every option at its default.
-CodeFormats DefaultCodeFormats();
+CodeFormats defaultCodeFormats();
 
 // Whether the hazards of a tree are the same under both option sets: only the
 // options that change hazards differ, if any.
-bool SameHazardOptions(const CodeFormats& a, const CodeFormats& b);
+bool sameHazardOptions(const CodeFormats& a, const CodeFormats& b);

@@ -10,22 +10,22 @@
 namespace {
 
 // The type that holds any value of a kind as an object.
-const char* ObjectTypeFor(JsonValueKind kind)
+const char* objectTypeFor(JsonValueKind kind)
 {
     switch (kind) {
-    case vkNumber:
-    case vkBoolean: return "NSNumber";
-    case vkString: return "NSString";
-    case vkArray: return "NSArray";
-    case vkObject: return "NSDictionary";
-    case vkNull: return "NSNull";
+    case JsonValueKind::Number:
+    case JsonValueKind::Boolean: return "NSNumber";
+    case JsonValueKind::String: return "NSString";
+    case JsonValueKind::Array: return "NSArray";
+    case JsonValueKind::Object: return "NSDictionary";
+    case JsonValueKind::Null: return "NSNull";
     }
     return "id";
 }
 
 // Where the values counted lie: in some items of an array, or in repeats of a
 // key within one object (the dictionary keeps only one of them).
-std::string In(std::uint64_t count, std::uint64_t items)
+std::string in(std::uint64_t count, std::uint64_t items)
 {
     if (items >= 2)
         return "in " + std::to_string(count) + " of " + std::to_string(items) + " items";
@@ -35,28 +35,28 @@ std::string In(std::uint64_t count, std::uint64_t items)
 // Whether a member declared with type holds a value of kind as the initializer
 // reads it: id and NSObject hold any, a Foundation class its own kind, a scalar
 // number type numbers, BOOL booleans. A class of the user's holds none of them.
-bool TypeHolds(std::string_view type, JsonValueKind kind)
+bool typeHolds(std::string_view type, JsonValueKind kind)
 {
     if (type == "id" || type == "NSObject")
         return true;
     switch (kind) {
-    case vkNumber: return type == "NSNumber" || IsScalarNumberType(type);
-    case vkBoolean: return type == "NSNumber" || type == "BOOL" || type == "bool" || type == "_Bool";
-    case vkString: return type == "NSString" || type == "NSMutableString";
-    case vkArray: return type == "NSArray" || type == "NSMutableArray";
-    case vkObject: return type == "NSDictionary" || type == "NSMutableDictionary";
-    case vkNull: return type == "NSNull";
+    case JsonValueKind::Number: return type == "NSNumber" || isScalarNumberType(type);
+    case JsonValueKind::Boolean: return type == "NSNumber" || type == "BOOL" || type == "bool" || type == "_Bool";
+    case JsonValueKind::String: return type == "NSString" || type == "NSMutableString";
+    case JsonValueKind::Array: return type == "NSArray" || type == "NSMutableArray";
+    case JsonValueKind::Object: return type == "NSDictionary" || type == "NSMutableDictionary";
+    case JsonValueKind::Null: return type == "NSNull";
     }
     return false;
 }
 
-bool IsIntegerType(std::string_view type)
+bool isIntegerType(std::string_view type)
 {
-    return IsScalarNumberType(type) && type != "float" && type != "double";
+    return isScalarNumberType(type) && type != "float" && type != "double";
 }
 
 // The integer type (or double) that holds every whole number the facts saw.
-std::string WiderType(const PlaceFacts& facts)
+std::string widerType(const PlaceFacts& facts)
 {
     if (facts.beyond64)
         return "double";
@@ -64,7 +64,7 @@ std::string WiderType(const PlaceFacts& facts)
     const std::string negative =
         facts.largestNegative == 0 ? std::string("0") : std::string("-").append(std::to_string(facts.largestNegative));
     for (const std::string& literal : {std::to_string(facts.largestPositive), negative}) {
-        const std::string_view fitting = FittingNumberType(literal);
+        const std::string_view fitting = fittingNumberType(literal);
         if (fitting == "double" || (fitting == "unsigned long long" && facts.largestNegative != 0))
             return "double";
         if (fitting == "unsigned long long" || (fitting == "long long" && widest == "int"))
@@ -74,94 +74,94 @@ std::string WiderType(const PlaceFacts& facts)
 }
 
 // The whole number of the facts that the type cannot hold, as written; empty when it holds all.
-std::string OutOfRange(const PlaceFacts& facts, std::string_view type)
+std::string outOfRange(const PlaceFacts& facts, std::string_view type)
 {
     if (facts.beyond64)
         return "a number beyond 64 bits";
     const std::string positive = std::to_string(facts.largestPositive);
-    if (FitOfNumber(positive, type) == NumberFit::OutOfRange)
+    if (fitOfNumber(positive, type) == NumberFit::OutOfRange)
         return positive;
     const std::string negative = std::string("-").append(std::to_string(facts.largestNegative));
-    if (facts.largestNegative != 0 && FitOfNumber(negative, type) == NumberFit::OutOfRange)
+    if (facts.largestNegative != 0 && fitOfNumber(negative, type) == NumberFit::OutOfRange)
         return negative;
     return {};
 }
 
 // The first kind other than `kind` and null that the facts saw and type does
 // not hold, and how many values were of such kinds.
-std::pair<JsonValueKind, std::uint64_t> OtherKinds(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
+std::pair<JsonValueKind, std::uint64_t> otherKinds(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
 {
-    std::pair<JsonValueKind, std::uint64_t> found{vkNull, 0};
-    for (int other = vkObject; other <= vkBoolean; ++other) {
-        if (other == kind || facts.kinds[other] == 0 || TypeHolds(type, static_cast<JsonValueKind>(other)))
+    std::pair<JsonValueKind, std::uint64_t> found{JsonValueKind::Null, 0};
+    for (const JsonValueKind other : kValueKinds) {
+        if (other == JsonValueKind::Null || other == kind || facts.kinds[other] == 0 || typeHolds(type, other))
             continue;
         if (found.second == 0)
-            found.first = static_cast<JsonValueKind>(other);
+            found.first = other;
         found.second += facts.kinds[other];
     }
     return found;
 }
 
-Hazard Make(HazardKind kind, HazardField field, std::string reason, std::string fix)
+Hazard make(HazardKind kind, HazardField field, std::string reason, std::string fix)
 {
     return Hazard{kind, field, std::move(reason), std::move(fix)};
 }
 
 // A sample of null typed NSNull while other items hold values: the type of
 // those values, or id when they are of kinds no one type holds.
-std::optional<Hazard> NullSampleHazard(const PlaceFacts& facts, std::uint64_t items, std::string_view type)
+std::optional<Hazard> nullSampleHazard(const PlaceFacts& facts, std::uint64_t items, std::string_view type)
 {
-    if (type != "NSNull" || facts.NonNull() == 0)
+    if (type != "NSNull" || facts.nonNull() == 0)
         return std::nullopt;
-    const char* fix = ObjectTypeFor(facts.firstKind);
-    if (OtherKinds(facts, vkNull, fix).second > 0)
+    const char* fix = objectTypeFor(facts.firstKind);
+    if (otherKinds(facts, JsonValueKind::Null, fix).second > 0)
         fix = "id";
-    return Make(HazardKind::NullInItems, HazardField::Type,
-                "null in the sample, " + std::string(ValueKindText(facts.firstKind)) + " " + In(facts.NonNull(), items),
+    return make(HazardKind::NullInItems, HazardField::Type,
+                "null in the sample, " + std::string(valueKindText(facts.firstKind)) + " " + in(facts.nonNull(), items),
                 fix);
 }
 
 // Whether a member of this type holds a boolean as BOOL (or a C boolean): not
 // NSNumber or id, which hold it as the object the dictionary gives.
-bool IsScalarBoolean(std::string_view type)
+bool isScalarBoolean(std::string_view type)
 {
     return type != "NSNumber" && type != "id";
 }
 
 // The object type that keeps what a scalar member read: NSNumber, or id where
 // values of other kinds than numbers and booleans come too.
-const char* ScalarObjectFix(const PlaceFacts& facts, JsonValueKind kind)
+const char* scalarObjectFix(const PlaceFacts& facts, JsonValueKind kind)
 {
-    return OtherKinds(facts, kind, "NSNumber").second > 0 ? "id" : "NSNumber";
+    return otherKinds(facts, kind, "NSNumber").second > 0 ? "id" : "NSNumber";
 }
 
 // Null where a scalar cannot hold it: the initializer raises, unless it is
 // null-safe; then it reads 0 or NO, which only the write-back would write.
-std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
+std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
                                        std::string_view type, bool nullSafe, bool writeBack)
 {
-    const std::uint64_t nulls = facts.kinds[vkNull];
+    const std::uint64_t nulls = facts.kinds[JsonValueKind::Null];
     if (nulls == 0)
         return std::nullopt;
-    const std::string nullIn = "null " + In(nulls, items) + ": " + std::string(type);
-    const char* fix = writeBack ? ScalarObjectFix(facts, kind) : "NSNumber";
-    if (kind == vkNumber && IsScalarNumberType(type)) {
+    const std::string nullIn = "null " + in(nulls, items) + ": " + std::string(type);
+    const char* fix = writeBack ? scalarObjectFix(facts, kind) : "NSNumber";
+    if (kind == JsonValueKind::Number && isScalarNumberType(type)) {
         if (!nullSafe)
-            return Make(HazardKind::NullInItems, HazardField::Type,
+            return make(HazardKind::NullInItems, HazardField::Type,
                         nullIn + " raises on load (or use null-safe initializers)", fix);
         if (writeBack)
-            return Make(HazardKind::NullInItems, HazardField::Type,
+            return make(HazardKind::NullInItems, HazardField::Type,
                         nullIn + " reads it as 0, and the write-back writes 0", fix);
         return std::nullopt;
     }
-    if (kind != vkBoolean || !IsScalarBoolean(type))
+    if (kind != JsonValueKind::Boolean || !isScalarBoolean(type))
         return std::nullopt;
     // Under the write-back NSNumber keeps the null, as it does for a number.
     if (writeBack)
-        return Make(HazardKind::NullInItems, HazardField::Type,
+        return make(HazardKind::NullInItems, HazardField::Type,
                     nullIn + (nullSafe ? " reads it as NO, and the write-back writes false" : " raises on load"), fix);
     if (!nullSafe)
-        return Make(HazardKind::NullInItems, HazardField::Node, nullIn + " raises on load; use null-safe initializers",
+        return make(HazardKind::NullInItems, HazardField::Node, nullIn + " raises on load; use null-safe initializers",
                     "");
     return std::nullopt;
 }
@@ -169,189 +169,189 @@ std::optional<Hazard> NullScalarHazard(const PlaceFacts& facts, std::uint64_t it
 // The type that holds every number the facts saw as read: an integer type or
 // double where one does, else NSNumber, which keeps the reader's own value,
 // whole or not, digit for digit.
-std::string HoldingType(const PlaceFacts& facts)
+std::string holdingType(const PlaceFacts& facts)
 {
-    const std::string type = facts.fractional ? std::string("double") : WiderType(facts);
-    return FloatingHoldsWhole(type, facts.mostBits) ? type : std::string("NSNumber");
+    const std::string type = facts.fractional ? std::string("double") : widerType(facts);
+    return floatingHoldsWhole(type, facts.mostBits) ? type : std::string("NSNumber");
 }
 
 // Numbers of a later item the type drops, cannot hold, or rounds.
-std::optional<Hazard> WiderNumberHazard(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
+std::optional<Hazard> widerNumberHazard(const PlaceFacts& facts, JsonValueKind kind, std::string_view type)
 {
-    if (kind != vkNumber)
+    if (kind != JsonValueKind::Number)
         return std::nullopt;
-    if (!IsIntegerType(type)) {
-        if (FloatingHoldsWhole(type, facts.mostBits))
+    if (!isIntegerType(type)) {
+        if (floatingHoldsWhole(type, facts.mostBits))
             return std::nullopt;
         const std::string value = (facts.mostBitsNegative ? "-" : "") + std::to_string(facts.mostBits);
-        return Make(HazardKind::LaterLosesDigits, HazardField::Type,
-                    value + " of a later item loses digits as " + std::string(type), HoldingType(facts));
+        return make(HazardKind::LaterLosesDigits, HazardField::Type,
+                    value + " of a later item loses digits as " + std::string(type), holdingType(facts));
     }
     if (facts.fractional)
-        return Make(HazardKind::LaterFraction, HazardField::Type,
-                    "a fraction in later items: " + std::string(type) + " drops it", HoldingType(facts));
-    if (const std::string beyond = OutOfRange(facts, type); !beyond.empty())
-        return Make(HazardKind::LaterOutOfRange, HazardField::Type,
-                    std::string(type) + " cannot hold " + beyond + " of a later item", HoldingType(facts));
+        return make(HazardKind::LaterFraction, HazardField::Type,
+                    "a fraction in later items: " + std::string(type) + " drops it", holdingType(facts));
+    if (const std::string beyond = outOfRange(facts, type); !beyond.empty())
+        return make(HazardKind::LaterOutOfRange, HazardField::Type,
+                    std::string(type) + " cannot hold " + beyond + " of a later item", holdingType(facts));
     return std::nullopt;
 }
 
 // Values of kinds the type does not hold. Where the initializer only stores the
 // value, id holds them all; where it converts or builds, it raises on them
 // unless it is null-safe.
-std::optional<Hazard> OtherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+std::optional<Hazard> otherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                        std::string_view type, bool nullSafe, bool writeBack)
 {
-    const JsonValueKind kind = ValueKindOf(tag.Value);
-    const auto [other, count] = OtherKinds(facts, kind, type);
+    const JsonValueKind kind = valueKindOf(tag.value);
+    const auto [other, count] = otherKinds(facts, kind, type);
     if (count == 0)
         return std::nullopt;
     // A boolean read as BOOL would be written back as NO for a value of another
     // kind: under the write-back it is kept as read, in id, like a number (as
     // it is where NSNumber already holds it).
-    const bool plain = kind == vkNumber || kind == vkString || kind == vkNull || (kind == vkArray && !tag.SelfObject) ||
-                       (kind == vkBoolean && (writeBack || !IsScalarBoolean(type)));
+    const bool plain = kind == JsonValueKind::Number || kind == JsonValueKind::String || kind == JsonValueKind::Null || (kind == JsonValueKind::Array && !tag.selfObject) ||
+                       (kind == JsonValueKind::Boolean && (writeBack || !isScalarBoolean(type)));
     if (!plain && nullSafe)
         return std::nullopt;
-    return Make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
-                std::string(ValueKindText(other)) + " " + In(count, items) +
+    return make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
+                std::string(valueKindText(other)) + " " + in(count, items) +
                     (plain ? "" : ": reading it raises; use null-safe initializers"),
                 plain ? "id" : "");
 }
 
 // Items of an array of objects that are no objects: the item class's
 // initializer sends them objectForKey:, which raises.
-std::optional<Hazard> NonObjectItemsHazard(const PlaceFacts& items)
+std::optional<Hazard> nonObjectItemsHazard(const PlaceFacts& items)
 {
-    const std::uint64_t others = items.Values() - items.kinds[vkObject];
+    const std::uint64_t others = items.values() - items.kinds[JsonValueKind::Object];
     if (others == 0)
         return std::nullopt;
-    JsonValueKind first = vkNull;
-    for (int kind = vkNull; kind <= vkBoolean; ++kind) {
-        if (kind != vkObject && items.kinds[kind] > 0) {
-            first = static_cast<JsonValueKind>(kind);
+    JsonValueKind first = JsonValueKind::Null;
+    for (const JsonValueKind kind : kValueKinds) {
+        if (kind != JsonValueKind::Object && items.kinds[kind] > 0) {
+            first = kind;
             break;
         }
     }
-    return Make(HazardKind::NonObjectItems, HazardField::Node,
-                std::to_string(others) + " of " + std::to_string(items.Values()) + " items " +
-                    (others == 1 ? "is no object (" : "are no objects (the first: ") + ValueKindText(first) +
+    return make(HazardKind::NonObjectItems, HazardField::Node,
+                std::to_string(others) + " of " + std::to_string(items.values()) + " items " +
+                    (others == 1 ? "is no object (" : "are no objects (the first: ") + valueKindText(first) +
                     (others == 1 ? "): reading it raises" : "): reading them raises") + "; use null-safe initializers",
                 "");
 }
 
 // A scalar missing from some items reads 0 or NO: a hazard for a number, and
 // for a boolean under the write-back, which would write false for it.
-std::optional<Hazard> MissingScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
+std::optional<Hazard> missingScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
                                           std::string_view type, bool writeBack)
 {
     if (facts.present >= items)
         return std::nullopt;
     const std::string missing = "missing from " + std::to_string(items - facts.present) + " of " +
                                 std::to_string(items) + " items: " + std::string(type);
-    if (kind == vkNumber && IsScalarNumberType(type))
-        return Make(HazardKind::MissingInItems, HazardField::Type, missing + " reads it as 0",
-                    writeBack ? ScalarObjectFix(facts, kind) : "NSNumber");
-    if (kind == vkBoolean && writeBack && IsScalarBoolean(type))
-        return Make(HazardKind::MissingInItems, HazardField::Type,
-                    missing + " reads it as NO, and the write-back writes false", ScalarObjectFix(facts, kind));
+    if (kind == JsonValueKind::Number && isScalarNumberType(type))
+        return make(HazardKind::MissingInItems, HazardField::Type, missing + " reads it as 0",
+                    writeBack ? scalarObjectFix(facts, kind) : "NSNumber");
+    if (kind == JsonValueKind::Boolean && writeBack && isScalarBoolean(type))
+        return make(HazardKind::MissingInItems, HazardField::Type,
+                    missing + " reads it as NO, and the write-back writes false", scalarObjectFix(facts, kind));
     return std::nullopt;
 }
 
 // The hazard facts show for the member's type, items being how many objects
 // the facts are of (1 for the repeats of a key within one object).
-std::optional<Hazard> FactsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+std::optional<Hazard> factsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
                                   std::string_view type, bool nullSafe, bool writeBack)
 {
-    const JsonValueKind kind = ValueKindOf(tag.Value);
-    if (kind == vkNull) {
-        if (std::optional<Hazard> hazard = NullSampleHazard(facts, items, type))
+    const JsonValueKind kind = valueKindOf(tag.value);
+    if (kind == JsonValueKind::Null) {
+        if (std::optional<Hazard> hazard = nullSampleHazard(facts, items, type))
             return hazard;
     }
-    if (std::optional<Hazard> hazard = NullScalarHazard(facts, items, kind, type, nullSafe, writeBack))
+    if (std::optional<Hazard> hazard = nullScalarHazard(facts, items, kind, type, nullSafe, writeBack))
         return hazard;
-    if (std::optional<Hazard> hazard = WiderNumberHazard(facts, kind, type))
+    if (std::optional<Hazard> hazard = widerNumberHazard(facts, kind, type))
         return hazard;
-    if (std::optional<Hazard> hazard = OtherKindsHazard(tag, facts, items, type, nullSafe, writeBack))
+    if (std::optional<Hazard> hazard = otherKindsHazard(tag, facts, items, type, nullSafe, writeBack))
         return hazard;
-    return MissingScalarHazard(facts, items, kind, type, writeBack);
+    return missingScalarHazard(facts, items, kind, type, writeBack);
 }
 
 // The facts of a member that occurs more than once (in two items or more, or
 // twice in one), with how many objects its parent place counts; null for any other.
-const PlaceFacts* RepeatedMemberFacts(const JsonTreeTag& tag, std::uint64_t& items)
+const PlaceFacts* repeatedMemberFacts(const JsonTreeTag& tag, std::uint64_t& items)
 {
-    const JsonDocument* document = tag.Value.document();
-    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.Value.index());
+    const JsonDocument* document = tag.value.document();
+    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
     if (facts == nullptr || facts->parent == PlaceFacts::None)
         return nullptr;
-    items = document->places[facts->parent].kinds[vkObject];
+    items = document->places[facts->parent].kinds[JsonValueKind::Object];
     // A key that repeats within one object counts more values than objects that hold it.
-    return items < 2 && facts->Values() <= facts->present ? nullptr : facts;
+    return items < 2 && facts->values() <= facts->present ? nullptr : facts;
 }
 
 }  // namespace
 
-std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe, bool writeBack)
+std::optional<Hazard> memberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe, bool writeBack)
 {
     std::uint64_t items = 0;
-    const PlaceFacts* facts = RepeatedMemberFacts(tag, items);
-    return facts == nullptr ? std::nullopt : FactsHazard(tag, *facts, items, type, nullSafe, writeBack);
+    const PlaceFacts* facts = repeatedMemberFacts(tag, items);
+    return facts == nullptr ? std::nullopt : factsHazard(tag, *facts, items, type, nullSafe, writeBack);
 }
 
-std::string NumberFixForItems(const JsonTreeTag& tag, std::string fix)
+std::string numberFixForItems(const JsonTreeTag& tag, std::string fix)
 {
     std::uint64_t items = 0;
-    const PlaceFacts* facts = RepeatedMemberFacts(tag, items);
+    const PlaceFacts* facts = repeatedMemberFacts(tag, items);
     if (facts == nullptr || fix.empty())
         return fix;
-    std::optional<Hazard> wider = WiderNumberHazard(*facts, vkNumber, fix);
+    std::optional<Hazard> wider = widerNumberHazard(*facts, JsonValueKind::Number, fix);
     return wider ? std::move(wider->fix) : fix;
 }
 
-std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
+std::optional<Hazard> repeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
                                         bool nullSafe, bool writeBack)
 {
-    return FactsHazard(tag, values, 1, type, nullSafe, writeBack);
+    return factsHazard(tag, values, 1, type, nullSafe, writeBack);
 }
 
-std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe)
+std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe)
 {
     const JsonTreeTag& tag = *array.tag;
-    const JsonDocument* document = tag.Value.document();
-    if (document == nullptr || ValueKindOf(tag.Value) != vkArray)
+    const JsonDocument* document = tag.value.document();
+    if (document == nullptr || valueKindOf(tag.value) != JsonValueKind::Array)
         return std::nullopt;
     // An array inside another has the place of its own; any other, that of its first item.
     std::uint32_t itemsPlace = PlaceFacts::None;
-    if (const PlaceFacts* facts = document->facts(tag.Value.index()))
+    if (const PlaceFacts* facts = document->facts(tag.value.index()))
         itemsPlace = facts->items;
-    else if (const JsonValue first = tag.Value.firstChild(); first.isSet())
+    else if (const JsonValue first = tag.value.firstChild(); first.isSet())
         itemsPlace = document->nodes[first.index()].place;
     if (itemsPlace == PlaceFacts::None)
         return std::nullopt;
     const PlaceFacts& items = document->places[itemsPlace];
-    if (tag.SelfObject && !nullSafe) {
-        if (std::optional<Hazard> hazard = NonObjectItemsHazard(items))
+    if (tag.selfObject && !nullSafe) {
+        if (std::optional<Hazard> hazard = nonObjectItemsHazard(items))
             return hazard;
     }
     if (document->allItems)
         return std::nullopt;
-    if (!tag.SelfObject) {
-        if (items.kinds[vkObject] == 0)
+    if (!tag.selfObject) {
+        if (items.kinds[JsonValueKind::Object] == 0)
             return std::nullopt;
-        const JsonValue first = tag.Value.firstChild();
-        return Make(HazardKind::LaterObjects, HazardField::Node,
-                    (first.isSet() ? "the first item is " + std::string(ValueKindText(ValueKindOf(first)))
+        const JsonValue first = tag.value.firstChild();
+        return make(HazardKind::LaterObjects, HazardField::Node,
+                    (first.isSet() ? "the first item is " + std::string(valueKindText(valueKindOf(first)))
                                    : std::string("the array is empty in the sample")) +
-                        ", but " + std::to_string(items.kinds[vkObject]) +
-                        (items.kinds[vkObject] == 1 ? " item is an object" : " items are objects") +
+                        ", but " + std::to_string(items.kinds[JsonValueKind::Object]) +
+                        (items.kinds[JsonValueKind::Object] == 1 ? " item is an object" : " items are objects") +
                         ": read all items for an item class",
                     "");
     }
     NameSet<ExactNameRule> known;
     known.reserve(array.children.size());
     for (const StructureNode* child : array.children)
-        known.insert(child->tag->Key);
+        known.insert(child->tag->key);
     std::string lacking;
     std::size_t count = 0;
     for (std::uint32_t member = items.firstMember; member != PlaceFacts::None;
@@ -366,6 +366,6 @@ std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe)
         return std::nullopt;
     if (count > 3)
         lacking += " and " + std::to_string(count - 3) + " more";
-    return Make(HazardKind::LaterMembers, HazardField::Node,
+    return make(HazardKind::LaterMembers, HazardField::Node,
                 "later items have members that the class lacks: " + lacking + " (read all items)", "");
 }

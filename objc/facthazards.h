@@ -19,21 +19,21 @@ struct StructureNode;
 // writeBack (the classes write themselves back), a scalar that is null or
 // missing in some item, or a boolean with values of other kinds, is a hazard
 // too: the write-back would write 0, NO or false for what it never read.
-std::optional<Hazard> MemberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe,
+std::optional<Hazard> memberFactHazard(const JsonTreeTag& tag, std::string_view type, bool nullSafe,
                                        bool writeBack = false);
 
 // The number type to fix a member to where its sample's literal needs fix: fix,
 // or a type that also holds every other item's number where fix would not.
-std::string NumberFixForItems(const JsonTreeTag& tag, std::string fix);
+std::string numberFixForItems(const JsonTreeTag& tag, std::string fix);
 
 // The same for a member whose key repeats within an object where the document
 // keeps no facts (outside arrays, unless every item is read): values counts
 // the values of every occurrence of the key, with the first that is not null.
-std::optional<Hazard> RepeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
+std::optional<Hazard> repeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
                                         bool nullSafe, bool writeBack = false);
 
 // The hazard the items of an array show: items that are no objects in an
 // array of objects (unless nullSafe), and, when only its first item made the
 // structure, members its item class lacks, or objects after a first item that
 // is none.
-std::optional<Hazard> ItemsFactHazard(const StructureNode& array, bool nullSafe);
+std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe);

@@ -27,12 +27,12 @@ namespace {
 using PropertyNames = NameSet<SetterNameRule>;
 using ExactNames = NameSet<ExactNameRule>;
 
-bool IsDictionaryType(std::string_view type)
+bool isDictionaryType(std::string_view type)
 {
     return type == "NSDictionary" || type == "NSMutableDictionary";
 }
 
-HazardKind KindOf(NameClash clash)
+HazardKind kindOf(NameClash clash)
 {
     switch (clash) {
     case NameClash::Keyword: return HazardKind::Keyword;
@@ -48,7 +48,7 @@ HazardKind KindOf(NameClash clash)
     return HazardKind::Keyword;
 }
 
-std::string Quoted(std::string_view text)
+std::string quoted(std::string_view text)
 {
     // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string.
     return std::string("\"").append(text).append("\"");
@@ -58,19 +58,19 @@ std::string Quoted(std::string_view text)
 // rather than fields: no key is an identifier, every value is of one kind, and
 // objects all have one key set. Unless the values are objects, every key must
 // also start with a digit: "first-name" and "last-name" are fields, only badly named.
-bool KeysAreData(const StructureNode& node)
+bool keysAreData(const StructureNode& node)
 {
     if (node.children.empty())
         return false;
-    const JsonValueKind kind = ValueKindOf(node.children.front()->tag->Value);
+    const JsonValueKind kind = valueKindOf(node.children.front()->tag->value);
     bool digitKeys = true;
     for (const StructureNode* child : node.children) {
-        const std::string_view key = child->tag->Key;
-        if (IsIdentifier(key) || ValueKindOf(child->tag->Value) != kind)
+        const std::string_view key = child->tag->key;
+        if (isIdentifier(key) || valueKindOf(child->tag->value) != kind)
             return false;
         digitKeys = digitKeys && !key.empty() && key.front() >= '0' && key.front() <= '9';
     }
-    if (kind != vkObject)
+    if (kind != JsonValueKind::Object)
         return digitKeys;
     if (node.children.size() < 2 && !digitKeys)
         return false;
@@ -81,25 +81,25 @@ bool KeysAreData(const StructureNode& node)
         std::sort(keys.begin(), keys.end());
         return keys;
     };
-    const std::vector<std::string_view> first = keysOf(node.children.front()->tag->Value);
+    const std::vector<std::string_view> first = keysOf(node.children.front()->tag->value);
     return std::all_of(node.children.begin() + 1, node.children.end(),
-                       [&](const StructureNode* child) { return keysOf(child->tag->Value) == first; });
+                       [&](const StructureNode* child) { return keysOf(child->tag->value) == first; });
 }
 
 // A text that can name a type: an identifier that is no keyword, macro or
 // name C reserves (except the keywords and the macro that name C scalar
 // types), or a C scalar type of more than one word.
-bool IsTypeText(std::string_view type)
+bool isTypeText(std::string_view type)
 {
-    if (IsMultiWordCType(type))
+    if (isMultiWordCType(type))
         return true;
-    if (!IsIdentifier(type))
+    if (!isIdentifier(type))
         return false;
     static constexpr std::array<std::string_view, 10> kTypeWords = {"_Bool", "bool", "char",  "double", "float",
                                                                     "int",   "long", "short", "signed", "unsigned"};
     if (std::find(kTypeWords.begin(), kTypeWords.end(), type) != kTypeWords.end())
         return true;
-    const ReservedName* clash = PropertyNameClash(type);
+    const ReservedName* clash = propertyNameClash(type);
     return clash == nullptr || (clash->clash != NameClash::Keyword && clash->clash != NameClash::PlatformMacro &&
                                 clash->clash != NameClash::ReservedByC);
 }
@@ -109,9 +109,9 @@ public:
     Checker(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming)
         : m_root(root),
           m_naming(naming),
-          m_nullSafe(formats.NullSafe),
-          m_toDictionary(formats.ToDictionary),
-          m_valueSemantics(formats.ValueSemantics),
+          m_nullSafe(formats.nullSafe),
+          m_toDictionary(formats.toDictionary),
+          m_valueSemantics(formats.valueSemantics),
           m_plan(root)
     {
     }
@@ -121,7 +121,7 @@ public:
     void run()
     {
         // A root that is an array of objects is read from its first item as a member's array is.
-        if (std::optional<Hazard> items = ItemsFactHazard(m_root, m_nullSafe))
+        if (std::optional<Hazard> items = itemsFactHazard(m_root, m_nullSafe))
             add(m_root, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         forEachCheckedClass([this](const StructureNode& node) {
             checkClassName(node);
@@ -129,10 +129,10 @@ public:
         });
     }
 
-    std::vector<std::pair<const StructureNode*, Hazard>> m_found;
+    std::vector<std::pair<const StructureNode*, Hazard>> hazardsFound;
 
 private:
-    static std::string_view ClassNameOf(const StructureNode& node) { return node.tag->ClassName(); }
+    static std::string_view classNameOf(const StructureNode& node) { return node.tag->className(); }
 
     // Calls check with the node of each planned class the code will have once
     // fixed, in the plan's order: a member whose keys are data is fixed to a
@@ -140,10 +140,10 @@ private:
     template <typename Check>
     void forEachCheckedClass(Check check) const
     {
-        std::vector<bool> left(m_plan.Size(), false);
-        for (std::size_t i = 0; i < m_plan.Size(); ++i) {
+        std::vector<bool> left(m_plan.size(), false);
+        for (std::size_t i = 0; i < m_plan.size(); ++i) {
             const PlannedClass& planned = m_plan[i];
-            if (planned.holder != PlannedClass::kNoHolder && (left[planned.holder] || IsDataKeyed(*planned.node)))
+            if (planned.holder != PlannedClass::kNoHolder && (left[planned.holder] || isDataKeyed(*planned.node)))
                 left[i] = true;
             else
                 check(*planned.node);
@@ -152,7 +152,7 @@ private:
 
     // Starts loading a tag the check reads soon: a big class's tags lie far
     // apart in memory, and waiting for each in turn costs more than the check.
-    static void PrefetchTag(const JsonTreeTag& tag)
+    static void prefetchTag(const JsonTreeTag& tag)
     {
         const char* bytes = reinterpret_cast<const char*>(&tag);
         for (std::size_t offset = 0; offset < sizeof(JsonTreeTag); offset += 64)
@@ -160,14 +160,14 @@ private:
     }
 
     // Whether a member is an object with a class of its own: not typed as a dictionary.
-    static bool IsClassObject(const JsonTreeTag& tag)
+    static bool isClassObject(const JsonTreeTag& tag)
     {
-        return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(tag.GeneratedType);
+        return valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(tag.generatedType);
     }
 
     // Whether a member is an object whose keys are data: the fix types it as a
     // dictionary, so it and what lies below it generate no class.
-    static bool IsDataKeyed(const StructureNode& member) { return IsClassObject(*member.tag) && KeysAreData(member); }
+    static bool isDataKeyed(const StructureNode& member) { return isClassObject(*member.tag) && keysAreData(member); }
 
     // Every class name as it stands; only a class name's fix needs them, so
     // they are gathered when the first one does.
@@ -176,40 +176,40 @@ private:
         if (m_classNamesKnown)
             return m_classNames;
         m_classNamesKnown = true;
-        forEachCheckedClass([this](const StructureNode& node) { m_classNames.insert(ClassNameOf(node)); });
+        forEachCheckedClass([this](const StructureNode& node) { m_classNames.insert(classNameOf(node)); });
         return m_classNames;
     }
 
     void add(const StructureNode& node, HazardKind kind, HazardField field, std::string reason, std::string fix)
     {
-        m_found.push_back({&node, Hazard{kind, field, std::move(reason), std::move(fix)}});
+        hazardsFound.push_back({&node, Hazard{kind, field, std::move(reason), std::move(fix)}});
     }
 
     void checkClassName(const StructureNode& node)
     {
-        const std::string_view name = ClassNameOf(node);
-        const HazardField field = ValueKindOf(node.tag->Value) == vkArray ? HazardField::ItemClass : HazardField::Type;
+        const std::string_view name = classNameOf(node);
+        const HazardField field = valueKindOf(node.tag->value) == JsonValueKind::Array ? HazardField::ItemClass : HazardField::Type;
         std::optional<HazardKind> kind;
         std::string reason;
-        if (!IsIdentifier(name)) {
+        if (!isIdentifier(name)) {
             kind = HazardKind::NotAnIdentifier;
-            reason = name.empty() ? "the class name is empty" : "class name " + Quoted(name) + " is no identifier";
-        } else if (const ReservedName* clash = ClassNameClash(name)) {
-            kind = KindOf(clash->clash);
-            reason = "class name " + Quoted(name) + " " + std::string(clash->reason);
-        } else if (m_valueSemantics && IsValueMethodParameter(name)) {
+            reason = name.empty() ? "the class name is empty" : "class name " + quoted(name) + " is no identifier";
+        } else if (const ReservedName* clash = classNameClash(name)) {
+            kind = kindOf(clash->clash);
+            reason = "class name " + quoted(name) + " " + std::string(clash->reason);
+        } else if (m_valueSemantics && isValueMethodParameter(name)) {
             kind = HazardKind::MethodLocal;
-            reason = "class name " + Quoted(name) + " is hidden by a parameter of the value-semantics methods";
+            reason = "class name " + quoted(name) + " is hidden by a parameter of the value-semantics methods";
         } else if (m_classesSeen.contains(name)) {
             kind = HazardKind::DuplicateClass;
-            reason = "class name " + Quoted(name) + " is already taken by another class of the text";
+            reason = "class name " + quoted(name) + " is already taken by another class of the text";
         }
         if (!kind) {
             m_classesSeen.insert(name);
             return;
         }
-        const std::string base = ClassNameFrom(name, m_naming);
-        const std::string& fix = m_fixNames.emplace_back(FirstFree(
+        const std::string base = classNameFrom(name, m_naming);
+        const std::string& fix = m_fixNames.emplace_back(firstFree(
             base, [this](std::string_view n) { return classNames().contains(n) || m_classesSeen.contains(n); },
             m_nextClassNumber.try_emplace(base, 2).first->second));
         m_classesSeen.insert(fix);
@@ -226,37 +226,37 @@ private:
         if (!m_nextNumber.empty())
             m_nextNumber.clear();
         const std::vector<StructureNode*>& members = node.children;
-        m_repeatedKeys.Start(members.size());
-        const std::size_t classStart = m_found.size();
+        m_repeatedKeys.start(members.size());
+        const std::size_t classStart = hazardsFound.size();
         for (std::size_t i = 0; i < members.size(); ++i) {
             if (i + 2 * kLookAhead < members.size())
-                PrefetchTag(*members[i + 2 * kLookAhead]->tag);
+                prefetchTag(*members[i + 2 * kLookAhead]->tag);
             if (i + kLookAhead < members.size()) {
                 const JsonTreeTag& ahead = *members[i + kLookAhead]->tag;
-                m_resolved.prefetch(ahead.GeneratedName);
-                m_repeatedKeys.Prefetch(ahead.Key);
-                __builtin_prefetch(&ahead.Value.document()->node(ahead.Value.index()));
+                m_resolved.prefetch(ahead.generatedName);
+                m_repeatedKeys.prefetch(ahead.key);
+                __builtin_prefetch(&ahead.value.document()->node(ahead.value.index()));
             }
             const StructureNode* member = members[i];
-            m_repeatedKeys.Note(*member->tag);
-            const bool dataKeyed = IsDataKeyed(*member);
+            m_repeatedKeys.note(*member->tag);
+            const bool dataKeyed = isDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
             checkName(node, *member, type);
             // Storage is judged by the type as it stands, so that its fix alone
             // never gives a scalar an object's storage; a type that is no type
             // yet is judged as its fix.
             const JsonTreeTag& tag = *member->tag;
-            checkStorage(*member, IsClassObject(tag) || typeVerdict(tag).typeText ? tag.GeneratedType.view() : type);
-            if (m_toDictionary && type == tag.GeneratedType.view() && !WritesBackAsJSON(tag, type))
+            checkStorage(*member, isClassObject(tag) || typeVerdict(tag).typeText ? tag.generatedType.view() : type);
+            if (m_toDictionary && type == tag.generatedType.view() && !writesBackAsJson(tag, type))
                 add(*member, HazardKind::WriteBackType, HazardField::Type,
-                    "the write-back cannot write a " + Quoted(type) + " member as JSON: " +
-                        (IsObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
+                    "the write-back cannot write a " + quoted(type) + " member as JSON: " +
+                        (isObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
                                                    : "it knows no NSNumber for the type"),
-                    KindDefaultType(tag));
-            if (std::optional<Hazard> items = ItemsFactHazard(*member, m_nullSafe))
+                    kindDefaultType(tag));
+            if (std::optional<Hazard> items = itemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
         }
-        if (m_repeatedKeys.Any())
+        if (m_repeatedKeys.any())
             checkRepeatedKeys(members, classStart);
     }
 
@@ -265,24 +265,24 @@ private:
     // has a hazard already keeps that one.
     void checkRepeatedKeys(const std::vector<StructureNode*>& members, std::size_t classStart)
     {
-        m_repeatedKeys.Count(members);
+        m_repeatedKeys.count(members);
         std::vector<std::pair<const StructureNode*, Hazard>> found;
-        for (const StructureNode* member : m_repeatedKeys.Members()) {
+        for (const StructureNode* member : m_repeatedKeys.members()) {
             const JsonTreeTag& tag = *member->tag;
-            const PlaceFacts& values = *m_repeatedKeys.ValuesOf(tag.Key);
+            const PlaceFacts& values = *m_repeatedKeys.valuesOf(tag.key);
             if (std::optional<Hazard> hazard =
-                    RepeatedKeyHazard(tag, values, tag.GeneratedType, m_nullSafe, m_toDictionary))
+                    repeatedKeyHazard(tag, values, tag.generatedType, m_nullSafe, m_toDictionary))
                 found.emplace_back(member, std::move(*hazard));
         }
         if (found.empty())
             return;
         std::unordered_set<const StructureNode*> typed;
         std::unordered_set<const StructureNode*> noted;
-        for (std::size_t i = classStart; i < m_found.size(); ++i) {
-            if (m_found[i].second.field == HazardField::Type)
-                typed.insert(m_found[i].first);
-            else if (m_found[i].second.field == HazardField::Node)
-                noted.insert(m_found[i].first);
+        for (std::size_t i = classStart; i < hazardsFound.size(); ++i) {
+            if (hazardsFound[i].second.field == HazardField::Type)
+                typed.insert(hazardsFound[i].first);
+            else if (hazardsFound[i].second.field == HazardField::Node)
+                noted.insert(hazardsFound[i].first);
         }
         for (auto& [member, hazard] : found) {
             if (!(hazard.field == HazardField::Type ? typed : noted).contains(member))
@@ -302,9 +302,9 @@ private:
         m_current.reserve(owner.children.size());
         m_identifierStems.clear();
         for (const StructureNode* member : owner.children) {
-            m_current.insert(member->tag->GeneratedName);
-            if (member->tag->IsArrayOfObjects() && LocalsNamedByKey(*member->tag))
-                m_identifierStems.insert(member->tag->Key);
+            m_current.insert(member->tag->generatedName);
+            if (member->tag->isArrayOfObjects() && localsNamedByKey(*member->tag))
+                m_identifierStems.insert(member->tag->key);
         }
     }
 
@@ -321,12 +321,12 @@ private:
     const TypeVerdict& typeVerdict(const JsonTreeTag& tag)
     {
         const std::uint8_t kind =
-            tag.IsArrayOfObjects() ? kKindCount : static_cast<std::uint8_t>(ValueKindOf(tag.Value));
+            tag.isArrayOfObjects() ? kKindCount : static_cast<std::uint8_t>(valueKindOf(tag.value));
         for (const TypeVerdict& known : m_typeVerdicts) {
-            if (known.kind == kind && known.type == tag.GeneratedType)
+            if (known.kind == kind && known.type == tag.generatedType)
                 return known;
         }
-        m_spareVerdict = {tag.GeneratedType, kind, IsTypeText(tag.GeneratedType), TypeKindProblem(tag).empty()};
+        m_spareVerdict = {tag.generatedType, kind, isTypeText(tag.generatedType), typeKindProblem(tag).empty()};
         if (m_typeVerdicts.size() < kTypeVerdictsKept) {
             m_typeVerdicts.push_back(m_spareVerdict);
             return m_typeVerdicts.back();
@@ -338,30 +338,30 @@ private:
     std::string checkType(const StructureNode& member, bool dataKeyed)
     {
         const JsonTreeTag& tag = *member.tag;
-        const std::string_view type = tag.GeneratedType;
+        const std::string_view type = tag.generatedType;
         if (dataKeyed) {
             add(member, HazardKind::KeysAreData, HazardField::Type,
-                "keys such as " + Quoted(member.children.front()->tag->Key) + " are data (ids or names), not fields",
+                "keys such as " + quoted(member.children.front()->tag->key) + " are data (ids or names), not fields",
                 "NSDictionary");
             return "NSDictionary";
         }
         // An object's type is its class name, checked with the classes.
-        if (IsClassObject(tag))
+        if (isClassObject(tag))
             return checkFacts(member, type);
         const TypeVerdict& verdict = typeVerdict(tag);
         if (!verdict.typeText) {
-            std::string fix = KindDefaultType(tag);
+            std::string fix = kindDefaultType(tag);
             add(member, HazardKind::BadTypeText, HazardField::Type,
-                type.empty() ? "the type is empty" : "type " + Quoted(type) + " is no type name", fix);
+                type.empty() ? "the type is empty" : "type " + quoted(type) + " is no type name", fix);
             return fix;
         }
         if (!verdict.kindFits) {
-            std::string problem = TypeKindProblem(tag);
-            std::string fix = KindDefaultType(tag);
+            std::string problem = typeKindProblem(tag);
+            std::string fix = kindDefaultType(tag);
             add(member, HazardKind::TypeKindMismatch, HazardField::Type, std::move(problem), fix);
             return fix;
         }
-        if (ValueKindOf(tag.Value) == vkNumber) {
+        if (valueKindOf(tag.value) == JsonValueKind::Number) {
             std::string fixed = checkNumber(member, type);
             if (fixed != type)
                 return fixed;
@@ -372,7 +372,7 @@ private:
     // What every item's value shows, once the sample's value fits.
     std::string checkFacts(const StructureNode& member, std::string_view type)
     {
-        std::optional<Hazard> hazard = MemberFactHazard(*member.tag, type, m_nullSafe, m_toDictionary);
+        std::optional<Hazard> hazard = memberFactHazard(*member.tag, type, m_nullSafe, m_toDictionary);
         if (!hazard)
             return std::string(type);
         std::string fixed = hazard->field == HazardField::Type ? hazard->fix : std::string(type);
@@ -382,16 +382,16 @@ private:
 
     std::string checkNumber(const StructureNode& member, std::string_view type)
     {
-        const std::string_view literal = member.tag->Value.text();
-        const NumberFit fit = FitOfNumber(literal, type);
+        const std::string_view literal = member.tag->value.text();
+        const NumberFit fit = fitOfNumber(literal, type);
         if (fit == NumberFit::Fits)
             return std::string(type);
-        std::string fix(FittingNumberType(literal));
+        std::string fix(fittingNumberType(literal));
         // A whole number beyond 64 bits that double rounds: no scalar holds it, no edit helps.
         if (fix == type)
             fix.clear();
         // The fix holds the other items' numbers too, lest it trade one hazard for another.
-        fix = NumberFixForItems(*member.tag, std::move(fix));
+        fix = numberFixForItems(*member.tag, std::move(fix));
         switch (fit) {
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
@@ -413,77 +413,77 @@ private:
     void checkName(const StructureNode& owner, const StructureNode& member, const std::string& type)
     {
         const JsonTreeTag& tag = *member.tag;
-        const std::string_view name = tag.GeneratedName;
-        const bool objectTyped = IsObjectMember(tag, type);
+        const std::string_view name = tag.generatedName;
+        const bool objectTyped = isObjectMember(tag, type);
         // The array block's local names, as the plan makes them: from the key, or from the name.
-        const bool stemIsName = tag.IsArrayOfObjects() && !LocalsNamedByKey(tag);
+        const bool stemIsName = tag.isArrayOfObjects() && !localsNamedByKey(tag);
         if (stemIsName)
             learnCurrent(owner);
         std::optional<HazardKind> kind;
         std::string reason;
-        if (!IsIdentifier(name)) {
+        if (!isIdentifier(name)) {
             kind = HazardKind::NotAnIdentifier;
-            reason = name.empty() ? "the name is empty" : "name " + Quoted(name) + " is no identifier";
-        } else if (const ReservedName* clash = PropertyNameClash(name)) {
-            kind = KindOf(clash->clash);
-            reason = "name " + Quoted(name) + " " + std::string(clash->reason);
-        } else if (m_toDictionary && IsWriteBackMethodName(name)) {
+            reason = name.empty() ? "the name is empty" : "name " + quoted(name) + " is no identifier";
+        } else if (const ReservedName* clash = propertyNameClash(name)) {
+            kind = kindOf(clash->clash);
+            reason = "name " + quoted(name) + " " + std::string(clash->reason);
+        } else if (m_toDictionary && isWriteBackMethodName(name)) {
             kind = HazardKind::WriteBackMethod;
-            reason = "name " + Quoted(name) + " is a method the write-back adds to every class";
-        } else if (objectTyped && InOwnershipFamily(name)) {
+            reason = "name " + quoted(name) + " is a method the write-back adds to every class";
+        } else if (objectTyped && inOwnershipFamily(name)) {
             kind = HazardKind::OwnershipFamily;
-            reason = "name " + Quoted(name) + " makes ARC read the getter as returning an object the caller owns";
+            reason = "name " + quoted(name) + " makes ARC read the getter as returning an object the caller owns";
         } else if (m_resolved.contains(name)) {
             kind = HazardKind::DuplicateProperty;
-            reason = "class " + std::string(ClassNameOf(owner)) + " already has a property named " + Quoted(name) +
+            reason = "class " + std::string(classNameOf(owner)) + " already has a property named " + quoted(name) +
                      " (or one with its setter)";
         } else if (const std::optional<std::string> other = ivarPartner(name)) {
             kind = HazardKind::DuplicateProperty;
-            reason = "name " + Quoted(name) + " and the property " + Quoted(*other) + " of class " +
-                     std::string(ClassNameOf(owner)) + " would share an instance variable";
+            reason = "name " + quoted(name) + " and the property " + quoted(*other) + " of class " +
+                     std::string(classNameOf(owner)) + " would share an instance variable";
         } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
             kind = HazardKind::ArrayLocalClash;
-            reason = "name " + Quoted(name) + " gives the array's local variables the names of another array's";
+            reason = "name " + quoted(name) + " gives the array's local variables the names of another array's";
         }
         std::string_view final = name;
         if (kind) {
             learnCurrent(owner);
-            std::string base = PropertyNameFrom(name, objectTyped, m_naming);
-            if (IsWriteBackMethodName(base)) {
+            std::string base = propertyNameFrom(name, objectTyped, m_naming);
+            if (isWriteBackMethodName(base)) {
                 if (base.front() >= 'a' && base.front() <= 'z')
                     base.front() = static_cast<char>(base.front() - 'a' + 'A');
                 base.insert(0, "the");
             }
-            final = m_fixNames.emplace_back(FirstFree(
+            final = m_fixNames.emplace_back(firstFree(
                 base,
                 [&](std::string_view n) {
-                    return m_current.contains(n) || m_resolved.contains(n) || SharesIvar(m_current, n, name) ||
-                           SharesIvar(m_resolved, n) ||
+                    return m_current.contains(n) || m_resolved.contains(n) || sharesIvar(m_current, n, name) ||
+                           sharesIvar(m_resolved, n) ||
                            (stemIsName && (m_stems.contains(n) || m_identifierStems.contains(n)));
                 },
                 m_nextNumber.try_emplace(base, 2).first->second));
             add(member, *kind, HazardField::Name, std::move(reason), std::string(final));
         }
         m_resolved.insert(final);
-        if (!tag.IsArrayOfObjects())
+        if (!tag.isArrayOfObjects())
             return;
-        const std::string_view stem = stemIsName ? final : std::string_view(tag.Key);
+        const std::string_view stem = stemIsName ? final : std::string_view(tag.key);
         if (!stemIsName && m_stems.contains(stem))
             add(member, HazardKind::ArrayLocalClash, HazardField::Node,
-                "the repeated key " + Quoted(tag.Key) + " gives two arrays of objects the same local variables", "");
+                "the repeated key " + quoted(tag.key) + " gives two arrays of objects the same local variables", "");
         m_stems.insert(stem);
     }
 
     // clang synthesizes "_a" for a property a, and will not synthesize a
     // property _a beside it: the two would share an instance variable. A
     // member's own name before its fix (self) is no partner.
-    static bool SharesIvar(const PropertyNames& names, std::string_view name, std::string_view self = {})
+    static bool sharesIvar(const PropertyNames& names, std::string_view name, std::string_view self = {})
     {
         const std::string underscored = std::string("_").append(name);
         if (underscored != self && names.contains(underscored))
             return true;
         const std::string_view bare = name.substr(name.empty() ? 0 : 1);
-        return name.size() > 1 && name.front() == '_' && bare != self && IsIdentifier(bare) && names.contains(bare);
+        return name.size() > 1 && name.front() == '_' && bare != self && isIdentifier(bare) && names.contains(bare);
     }
 
     // The property checked before whose instance variable name would share, if any.
@@ -499,19 +499,19 @@ private:
     void checkStorage(const StructureNode& member, std::string_view type)
     {
         const JsonTreeTag& tag = *member.tag;
-        const std::string_view storage = tag.StorageType;
-        const bool object = IsObjectMember(tag, type);
+        const std::string_view storage = tag.storageType;
+        const bool object = isObjectMember(tag, type);
         const std::string fix = object ? "strong" : "assign";
-        if (!IsKnownStorage(storage)) {
+        if (!isKnownStorage(storage)) {
             add(member, HazardKind::UnknownStorage, HazardField::Storage,
-                "storage " + Quoted(storage) + " is no storage attribute", fix);
+                "storage " + quoted(storage) + " is no storage attribute", fix);
         } else if (!object && storage != "assign") {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " needs an object type, and " + std::string(type) + " is a scalar", fix);
+                "storage " + quoted(storage) + " needs an object type, and " + std::string(type) + " is a scalar", fix);
         } else if (object && (storage == "assign" || storage == "unsafe_unretained" ||
-                              (storage == "weak" && IsFreshObject(tag, type)))) {
+                              (storage == "weak" && isFreshObject(tag, type)))) {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + Quoted(storage) + " does not keep the " + std::string(type) + " object alive", fix);
+                "storage " + quoted(storage) + " does not keep the " + std::string(type) + " object alive", fix);
         }
     }
 
@@ -543,7 +543,7 @@ private:
 
 }  // namespace
 
-std::span<const Hazard> HazardReport::Of(const JsonTreeTag* tag) const
+std::span<const Hazard> HazardReport::of(const JsonTreeTag* tag) const
 {
     const auto found = m_byTag.find(tag);
     if (found == m_byTag.end())
@@ -551,32 +551,32 @@ std::span<const Hazard> HazardReport::Of(const JsonTreeTag* tag) const
     return std::span<const Hazard>(m_hazards).subspan(found->second.first, found->second.second);
 }
 
-const Hazard* HazardReport::At(const JsonTreeTag* tag, HazardField field) const
+const Hazard* HazardReport::at(const JsonTreeTag* tag, HazardField field) const
 {
-    for (const Hazard& hazard : Of(tag)) {
+    for (const Hazard& hazard : of(tag)) {
         if (hazard.field == field)
             return &hazard;
     }
     return nullptr;
 }
 
-HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming)
+HazardReport checkHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming)
 {
     Checker checker(root, formats, naming);
     checker.run();
     HazardReport report;
-    if (checker.m_found.empty())
+    if (checker.hazardsFound.empty())
         return report;
 
     // Tree order: one walk numbers the nodes that have hazards, and the hazards
     // are sorted by their node's number, then field, then the order found. An
     // index is sorted rather than the hazards themselves, so that a report of
     // 100,000 hazards needs no second copy of them while it is made.
-    std::vector<std::uint32_t> rank(checker.m_found.size());
+    std::vector<std::uint32_t> rank(checker.hazardsFound.size());
     {
         std::unordered_map<const StructureNode*, std::uint32_t> order;
-        order.reserve(checker.m_found.size());
-        for (const auto& [node, hazard] : checker.m_found)
+        order.reserve(checker.hazardsFound.size());
+        for (const auto& [node, hazard] : checker.hazardsFound)
             order.emplace(node, 0);
         std::uint32_t next = 0;
         std::vector<const StructureNode*> pending{&root};
@@ -588,13 +588,13 @@ HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats,
             pending.insert(pending.end(), node->children.rbegin(), node->children.rend());
         }
         for (std::size_t i = 0; i < rank.size(); ++i)
-            rank[i] = order.at(checker.m_found[i].first);
+            rank[i] = order.at(checker.hazardsFound[i].first);
     }
-    std::vector<std::uint32_t> sorted(checker.m_found.size());
+    std::vector<std::uint32_t> sorted(checker.hazardsFound.size());
     std::iota(sorted.begin(), sorted.end(), 0u);
     std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const HazardField left = checker.m_found[a].second.field;
-        const HazardField right = checker.m_found[b].second.field;
+        const HazardField left = checker.hazardsFound[a].second.field;
+        const HazardField right = checker.hazardsFound[b].second.field;
         return std::tie(rank[a], left, a) < std::tie(rank[b], right, b);
     });
 
@@ -602,7 +602,7 @@ HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats,
     report.m_hazards.reserve(sorted.size());
     report.m_byTag.reserve(sorted.size());
     for (const std::uint32_t index : sorted) {
-        auto& [node, hazard] = checker.m_found[index];
+        auto& [node, hazard] = checker.hazardsFound[index];
         auto& range = report.m_byTag[node->tag];
         if (range.second == 0)
             range.first = static_cast<std::uint32_t>(report.m_hazards.size());

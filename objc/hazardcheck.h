@@ -30,22 +30,22 @@ struct HazardCounts {
 class HazardReport {
 public:
     // The hazards of the node that tag belongs to, in field order; empty when it has none.
-    std::span<const Hazard> Of(const JsonTreeTag* tag) const;
+    std::span<const Hazard> of(const JsonTreeTag* tag) const;
     // The hazard of one cell, or null.
-    const Hazard* At(const JsonTreeTag* tag, HazardField field) const;
+    const Hazard* at(const JsonTreeTag* tag, HazardField field) const;
     // Whether the node or any node below it has a hazard.
-    bool NeedsAttention(const StructureNode* node) const { return m_attention.contains(node); }
+    bool needsAttention(const StructureNode* node) const { return m_attention.contains(node); }
 
-    HazardCounts Counts() const { return m_counts; }
-    bool Empty() const { return m_hazards.empty(); }
+    HazardCounts counts() const { return m_counts; }
+    bool empty() const { return m_hazards.empty(); }
 
     // Every hazard in tree order (a node's in field order), with its node.
-    std::size_t Size() const { return m_hazards.size(); }
-    const StructureNode& NodeAt(std::size_t index) const { return *m_nodes[index]; }
-    const Hazard& HazardAt(std::size_t index) const { return m_hazards[index]; }
+    std::size_t size() const { return m_hazards.size(); }
+    const StructureNode& nodeAt(std::size_t index) const { return *m_nodes[index]; }
+    const Hazard& hazardAt(std::size_t index) const { return m_hazards[index]; }
 
 private:
-    friend HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming);
+    friend HazardReport checkHazards(const StructureNode& root, const CodeFormats& formats, const FixNaming& naming);
 
     std::vector<const StructureNode*> m_nodes;  // parallel to m_hazards
     std::vector<Hazard> m_hazards;
@@ -58,4 +58,4 @@ private:
 // objects typed as dictionaries, and what lies below them, generate none) as
 // the code options write them: null-safe initializers raise on nothing. The
 // fixes name as naming says.
-HazardReport CheckHazards(const StructureNode& root, const CodeFormats& formats = {}, const FixNaming& naming = {});
+HazardReport checkHazards(const StructureNode& root, const CodeFormats& formats = {}, const FixNaming& naming = {});

@@ -9,86 +9,86 @@
 
 namespace {
 
-bool IsDictionaryType(std::string_view type)
+bool isDictionaryType(std::string_view type)
 {
     return type == "NSDictionary" || type == "NSMutableDictionary";
 }
 
 // A type the emitter declares without "*": the scalar number types, BOOL and
 // the other C scalars.
-bool IsScalarType(std::string_view type)
+bool isScalarType(std::string_view type)
 {
-    return IsScalarNumberType(type) || IsMultiWordCType(type) || type == "BOOL" || type == "bool" || type == "_Bool";
+    return isScalarNumberType(type) || isMultiWordCType(type) || type == "BOOL" || type == "bool" || type == "_Bool";
 }
 
 // A type Foundation or the C library declares that is no class: a pointer to
 // it cannot hold an object.
-bool IsOtherFoundationType(std::string_view type)
+bool isOtherFoundationType(std::string_view type)
 {
-    const ReservedName* entry = ClassNameClash(type);
+    const ReservedName* entry = classNameClash(type);
     return entry != nullptr && entry->clash == NameClash::FoundationName;
 }
 
-bool IsFoundationClass(std::string_view type)
+bool isFoundationClass(std::string_view type)
 {
-    const ReservedName* entry = ClassNameClash(type);
+    const ReservedName* entry = classNameClash(type);
     return entry != nullptr && entry->clash == NameClash::FoundationClass;
 }
 
 }  // namespace
 
-bool IsObjectMember(const JsonTreeTag& tag, std::string_view type)
+bool isObjectMember(const JsonTreeTag& tag, std::string_view type)
 {
-    switch (ValueKindOf(tag.Value)) {
-    case vkNumber:
-    case vkBoolean: return type == "NSNumber" || type == "id";
+    switch (valueKindOf(tag.value)) {
+    case JsonValueKind::Number:
+    case JsonValueKind::Boolean: return type == "NSNumber" || type == "id";
     default: return true;
     }
 }
 
-std::string KindDefaultType(const JsonTreeTag& tag)
+std::string kindDefaultType(const JsonTreeTag& tag)
 {
-    switch (ValueKindOf(tag.Value)) {
-    case vkNumber: return std::string(FittingNumberType(tag.Value.text()));
-    case vkBoolean: return "BOOL";
-    case vkString: return "NSString";
-    case vkNull: return "NSNull";
-    case vkArray: return "NSArray";
-    case vkObject: return "NSDictionary";
+    switch (valueKindOf(tag.value)) {
+    case JsonValueKind::Number: return std::string(fittingNumberType(tag.value.text()));
+    case JsonValueKind::Boolean: return "BOOL";
+    case JsonValueKind::String: return "NSString";
+    case JsonValueKind::Null: return "NSNull";
+    case JsonValueKind::Array: return "NSArray";
+    case JsonValueKind::Object: return "NSDictionary";
     }
     return {};
 }
 
-std::string TypeKindProblem(const JsonTreeTag& tag)
+std::string typeKindProblem(const JsonTreeTag& tag)
 {
-    const std::string_view type = tag.GeneratedType;
-    switch (ValueKindOf(tag.Value)) {
-    case vkNumber:
+    const std::string_view type = tag.generatedType;
+    switch (valueKindOf(tag.value)) {
+    case JsonValueKind::Number:
         // Any other type gets the plain object from the dictionary.
-        if (IsScalarNumberType(type) || type == "NSNumber" || type == "id")
+        if (isScalarNumberType(type) || type == "NSNumber" || type == "id")
             return {};
-        if (IsScalarType(type) || IsFoundationClass(type) || IsOtherFoundationType(type))
+        if (isScalarType(type) || isFoundationClass(type) || isOtherFoundationType(type))
             return "a number cannot be read into " + std::string(type);
         return {};
-    case vkBoolean:
+    case JsonValueKind::Boolean:
         // NSNumber and id hold the boolean as the dictionary gives it.
-        if ((IsScalarType(type) && !IsMultiWordCType(type)) || type == "NSNumber" || type == "id")
+        if ((isScalarType(type) && !isMultiWordCType(type)) || type == "NSNumber" || type == "id")
             return {};
-        if (IsFoundationClass(type) || IsOtherFoundationType(type) || IsMultiWordCType(type))
+        if (isFoundationClass(type) || isOtherFoundationType(type) || isMultiWordCType(type))
             return "a boolean is read as BOOL, which " + std::string(type) + " cannot hold";
         return {};
-    case vkObject:
+    case JsonValueKind::Object:
         // An object is a class of its own unless typed as a dictionary; class names are checked as such.
         return {};
-    case vkArray:
-        if (tag.SelfObject && IsFoundationClass(type) && type != "NSArray" && type != "NSMutableArray" &&
+    case JsonValueKind::Array:
+        if (tag.selfObject && isFoundationClass(type) && type != "NSArray" && type != "NSMutableArray" &&
             type != "NSObject")
             return "an array of objects is built as an NSMutableArray, which " + std::string(type) + " cannot hold";
         [[fallthrough]];
-    case vkString:
-    case vkNull:
+    case JsonValueKind::String:
+    case JsonValueKind::Null:
         // id is declared as it is: it holds any object.
-        if (IsScalarType(type) || (IsOtherFoundationType(type) && type != "id"))
+        if (isScalarType(type) || (isOtherFoundationType(type) && type != "id"))
             return "the member is declared as " + std::string(type) +
                    "*, which cannot hold the object the dictionary gives";
         return {};
@@ -96,7 +96,7 @@ std::string TypeKindProblem(const JsonTreeTag& tag)
     return {};
 }
 
-bool IsKnownStorage(std::string_view storage)
+bool isKnownStorage(std::string_view storage)
 {
     static constexpr std::array<std::string_view, 6> kKnown = {"assign", "copy", "retain",
                                                                "strong", "weak", "unsafe_unretained"};
@@ -107,7 +107,7 @@ bool IsKnownStorage(std::string_view storage)
     return false;
 }
 
-bool IsFreshObject(const JsonTreeTag& tag, std::string_view type)
+bool isFreshObject(const JsonTreeTag& tag, std::string_view type)
 {
-    return ValueKindOf(tag.Value) == vkObject && !IsDictionaryType(type);
+    return valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(type);
 }

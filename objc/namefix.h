@@ -40,16 +40,16 @@ struct FixNaming {
 };
 
 // A readable identifier made from text by the first two rules.
-std::string IdentifierFrom(std::string_view text, std::string_view fallback, bool camel = false);
+std::string identifierFrom(std::string_view text, std::string_view fallback, bool camel = false);
 
 // A property name made from name that the compiler takes; objectTyped says
 // whether ARC's owning families apply.
-std::string PropertyNameFrom(std::string_view name, bool objectTyped, const FixNaming& naming = {});
+std::string propertyNameFrom(std::string_view name, bool objectTyped, const FixNaming& naming = {});
 
 // A class name made from name that the compiler takes.
-std::string ClassNameFrom(std::string_view name, const FixNaming& naming = {});
+std::string classNameFrom(std::string_view name, const FixNaming& naming = {});
 
 // base, or base with the first number from `next` on (2 at first) that taken()
 // does not refuse appended; `next` is left past the number used, so that many
 // names from one base cost no more than one each.
-std::string FirstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next);
+std::string firstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next);

@@ -9,73 +9,73 @@
 
 namespace {
 
-bool IsLower(char c)
+bool isLower(char c)
 {
     return c >= 'a' && c <= 'z';
 }
-bool IsUpper(char c)
+bool isUpper(char c)
 {
     return c >= 'A' && c <= 'Z';
 }
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-char Lowered(char c)
+char lowerCase(char c)
 {
-    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+    return isUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
-char Raised(char c)
+char raised(char c)
 {
-    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+    return isLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The key's words, split at every ASCII character other than a letter or digit;
 // nothing for a key holding a non-ASCII byte, whose letters the style cannot case.
-std::optional<std::vector<std::string>> Words(std::string_view key)
+std::optional<std::vector<std::string>> keyWords(std::string_view key)
 {
     bool hasLower = false;
     for (const char c : key) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return std::nullopt;
-        hasLower = hasLower || IsLower(c);
+        hasLower = hasLower || isLower(c);
     }
     std::vector<std::string> words;
     bool inWord = false;
     for (const char c : key) {
-        if (!IsLower(c) && !IsUpper(c) && !IsDigit(c)) {
+        if (!isLower(c) && !isUpper(c) && !isDigit(c)) {
             inWord = false;
             continue;
         }
         if (!inWord)
             words.emplace_back();
         // A key written in capitals only is a constant's style, not a run of acronyms.
-        words.back() += hasLower ? c : Lowered(c);
+        words.back() += hasLower ? c : lowerCase(c);
         inWord = true;
     }
     return words;
 }
 
 // "URLString" → "urlString", "CreatedAt" → "createdAt", "ID" → "id".
-std::string WithLeadingCapitalsLowered(std::string word)
+std::string withLeadingCapitalsLowered(std::string word)
 {
     std::size_t run = 0;
-    while (run < word.size() && IsUpper(word[run]))
+    while (run < word.size() && isUpper(word[run]))
         ++run;
     // The last capital of a run before a lowercase letter starts the next word.
-    const std::size_t lowered = run > 1 && run < word.size() && IsLower(word[run]) ? run - 1 : run;
+    const std::size_t lowered = run > 1 && run < word.size() && isLower(word[run]) ? run - 1 : run;
     for (std::size_t i = 0; i < lowered; ++i)
-        word[i] = Lowered(word[i]);
+        word[i] = lowerCase(word[i]);
     return word;
 }
 
-std::string WithFirstRaised(std::string word)
+std::string withFirstRaised(std::string word)
 {
-    word.front() = Raised(word.front());
+    word.front() = raised(word.front());
     return word;
 }
 
-bool IsStyledObjectType(std::string_view type)
+bool isStyledObjectType(std::string_view type)
 {
     constexpr std::array<std::string_view, 3> kCopied = {"NSString", "NSArray", "NSDictionary"};
     for (const std::string_view copied : kCopied) {
@@ -86,57 +86,57 @@ bool IsStyledObjectType(std::string_view type)
 }
 
 // What the style gives one field of a node; nothing where it leaves the field.
-std::optional<std::string> StyledText(const StructureNode& node, TagField field, const NamingStyle& style)
+std::optional<std::string> styledText(const StructureNode& node, TagField field, const NamingStyle& style)
 {
     const JsonTreeTag& tag = *node.tag;
-    const std::string_view key = tag.Key.view();
+    const std::string_view key = tag.key.view();
     switch (field) {
-    case TagField::Name: return style.camelNames && node.parent != nullptr ? CamelPropertyName(key) : std::nullopt;
+    case TagField::Name: return style.camelNames && node.parent != nullptr ? camelPropertyName(key) : std::nullopt;
     case TagField::Type:
-        return style.camelNames && ValueKindOf(tag.Value) == vkObject ? CamelClassName(key, style.classPrefix, "")
+        return style.camelNames && valueKindOf(tag.value) == JsonValueKind::Object ? camelClassName(key, style.classPrefix, "")
                                                                       : std::nullopt;
     case TagField::ItemClass:
-        return style.camelNames && tag.IsArrayOfObjects() ? CamelClassName(key, style.classPrefix, "Item")
+        return style.camelNames && tag.isArrayOfObjects() ? camelClassName(key, style.classPrefix, "Item")
                                                           : std::nullopt;
     case TagField::Storage: break;
     }
-    if (style.copyStorage && node.parent != nullptr && IsStyledObjectType(tag.GeneratedType.view()))
+    if (style.copyStorage && node.parent != nullptr && isStyledObjectType(tag.generatedType.view()))
         return std::string("copy");
     return std::nullopt;
 }
 
 }  // namespace
 
-FixNaming FixNamingOf(const NamingStyle& style)
+FixNaming fixNamingOf(const NamingStyle& style)
 {
     return FixNaming{.camel = style.camelNames,
                      .classPrefix = style.camelNames ? style.classPrefix : std::string(),
                      .copyStorage = style.copyStorage};
 }
 
-std::optional<std::string> CamelPropertyName(std::string_view key)
+std::optional<std::string> camelPropertyName(std::string_view key)
 {
-    const std::optional<std::vector<std::string>> words = Words(key);
-    if (!words || words->empty() || IsDigit(words->front().front()))
+    const std::optional<std::vector<std::string>> words = keyWords(key);
+    if (!words || words->empty() || isDigit(words->front().front()))
         return std::nullopt;
-    std::string name = WithLeadingCapitalsLowered(words->front());
+    std::string name = withLeadingCapitalsLowered(words->front());
     for (std::size_t i = 1; i < words->size(); ++i)
-        name += WithFirstRaised((*words)[i]);
+        name += withFirstRaised((*words)[i]);
     return name;
 }
 
-std::optional<std::string> CamelClassName(std::string_view key, std::string_view prefix, std::string_view suffix)
+std::optional<std::string> camelClassName(std::string_view key, std::string_view prefix, std::string_view suffix)
 {
-    const std::optional<std::vector<std::string>> words = Words(key);
-    if (!words || words->empty() || (prefix.empty() && IsDigit(words->front().front())))
+    const std::optional<std::vector<std::string>> words = keyWords(key);
+    if (!words || words->empty() || (prefix.empty() && isDigit(words->front().front())))
         return std::nullopt;
     std::string name(prefix);
     for (const std::string& word : *words)
-        name += WithFirstRaised(word);
+        name += withFirstRaised(word);
     return name.append(suffix);
 }
 
-StyleEdits FindStyleEdits(const StructureNode& root, const NamingStyle& style)
+StyleEdits findStyleEdits(const StructureNode& root, const NamingStyle& style)
 {
     constexpr TagField kStyled[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
     StyleEdits found;
@@ -147,17 +147,17 @@ StyleEdits FindStyleEdits(const StructureNode& root, const NamingStyle& style)
         const auto [node, pointerSize] = pending.back();
         pending.pop_back();
         for (const TagField field : kStyled) {
-            std::optional<std::string> text = StyledText(*node, field, style);
-            if (text && FieldText(*node->tag, field) != *text) {
+            std::optional<std::string> text = styledText(*node, field, style);
+            if (text && fieldText(*node->tag, field) != *text) {
                 found.edits.push_back({node, field, std::move(*text)});
                 found.pointerBytes += pointerSize;
             }
         }
         // The items of an array are one step "0" deeper than the array.
-        const std::size_t below = pointerSize + (ValueKindOf(node->tag->Value) == vkArray ? 2 : 0);
+        const std::size_t below = pointerSize + (valueKindOf(node->tag->value) == JsonValueKind::Array ? 2 : 0);
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child) {
             step.clear();
-            AppendPointerStep(step, (*child)->tag->Key);
+            appendPointerStep(step, (*child)->tag->key);
             pending.emplace_back(*child, below + step.size());
         }
     }

@@ -45,13 +45,13 @@ struct StyleEdit {
 // its fixes rename it.
 
 // How the hazards' fixes name once the style is applied: in camel case, after its prefix.
-FixNaming FixNamingOf(const NamingStyle& style);
+FixNaming fixNamingOf(const NamingStyle& style);
 
 // The lower camel property name made from key; nothing where the style leaves it.
-std::optional<std::string> CamelPropertyName(std::string_view key);
+std::optional<std::string> camelPropertyName(std::string_view key);
 
 // The class name made from key with prefix and suffix; nothing where the style leaves it.
-std::optional<std::string> CamelClassName(std::string_view key, std::string_view prefix, std::string_view suffix);
+std::optional<std::string> camelClassName(std::string_view key, std::string_view prefix, std::string_view suffix);
 
 // The fields whose text the style would change in the tree below root (the
 // root's own class included, its name not, since it is no property), in the
@@ -63,4 +63,4 @@ struct StyleEdits {
     std::vector<StyleEdit> edits;
     std::size_t pointerBytes = 0;
 };
-StyleEdits FindStyleEdits(const StructureNode& root, const NamingStyle& style);
+StyleEdits findStyleEdits(const StructureNode& root, const NamingStyle& style);

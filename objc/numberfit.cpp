@@ -37,7 +37,7 @@ constexpr std::array<IntegerRange, 14> kIntegerRanges = {{
     {"NSUInteger", 0, UINT64_MAX},
 }};
 
-const IntegerRange* RangeOf(std::string_view type)
+const IntegerRange* rangeOf(std::string_view type)
 {
     for (const IntegerRange& range : kIntegerRanges) {
         if (range.type == type)
@@ -46,18 +46,18 @@ const IntegerRange* RangeOf(std::string_view type)
     return nullptr;
 }
 
-bool InRange(const Decimal& value, const IntegerRange& range)
+bool inRange(const Decimal& value, const IntegerRange& range)
 {
-    const std::optional<std::uint64_t> magnitude = Magnitude(value);
+    const std::optional<std::uint64_t> magnitude = magnitudeOf(value);
     return magnitude && *magnitude <= (value.negative ? range.negative : range.positive);
 }
 
 // Whether a floating type holds the whole value exactly; values beyond 64 bits
 // are not checked (double is what they are given).
 template <typename Floating>
-bool HoldsExactly(const Decimal& value)
+bool holdsExactly(const Decimal& value)
 {
-    const std::optional<std::uint64_t> magnitude = Magnitude(value);
+    const std::optional<std::uint64_t> magnitude = magnitudeOf(value);
     if (!magnitude)
         return true;
     const auto rounded = static_cast<Floating>(*magnitude);
@@ -67,11 +67,11 @@ bool HoldsExactly(const Decimal& value)
 
 // The fit of a plain whole number, where it is plain to see; none where only
 // the exact reading can tell (a floating type and a value beyond its exact integers).
-std::optional<NumberFit> PlainFit(long long value, std::string_view type)
+std::optional<NumberFit> plainFit(long long value, std::string_view type)
 {
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    if (const IntegerRange* range = RangeOf(type))
+    if (const IntegerRange* range = rangeOf(type))
         return magnitude <= (value < 0 ? range->negative : range->positive) ? NumberFit::Fits : NumberFit::OutOfRange;
     if (type == "float")
         return magnitude <= (std::uint64_t{1} << 24) ? std::optional(NumberFit::Fits) : std::nullopt;
@@ -82,17 +82,17 @@ std::optional<NumberFit> PlainFit(long long value, std::string_view type)
 
 }  // namespace
 
-NumberFit FitOfNumber(std::string_view literal, std::string_view type)
+NumberFit fitOfNumber(std::string_view literal, std::string_view type)
 {
-    if (const std::optional<long long> whole = PlainWhole(literal)) {
-        if (const std::optional<NumberFit> fit = PlainFit(*whole, type))
+    if (const std::optional<long long> whole = plainWhole(literal)) {
+        if (const std::optional<NumberFit> fit = plainFit(*whole, type))
             return *fit;
     }
-    const Decimal value = ReadDecimal(literal);
-    if (const IntegerRange* range = RangeOf(type)) {
-        if (!IsWhole(value))
+    const Decimal value = readDecimal(literal);
+    if (const IntegerRange* range = rangeOf(type)) {
+        if (!isWhole(value))
             return NumberFit::Fraction;
-        return InRange(value, *range) ? NumberFit::Fits : NumberFit::OutOfRange;
+        return inRange(value, *range) ? NumberFit::Fits : NumberFit::OutOfRange;
     }
     if (type == "float") {
         // Beyond float's range the value becomes infinity. The parser keeps
@@ -101,37 +101,37 @@ NumberFit FitOfNumber(std::string_view literal, std::string_view type)
         std::from_chars(literal.data(), literal.data() + literal.size(), number);
         if (std::fabs(number) > std::numeric_limits<float>::max())
             return NumberFit::OutOfRange;
-        return !IsWhole(value) || HoldsExactly<float>(value) ? NumberFit::Fits : NumberFit::LosesDigits;
+        return !isWhole(value) || holdsExactly<float>(value) ? NumberFit::Fits : NumberFit::LosesDigits;
     }
-    if (!IsWhole(value))
+    if (!isWhole(value))
         return NumberFit::Fits;
     if (type == "double")
-        return HoldsExactly<double>(value) ? NumberFit::Fits : NumberFit::LosesDigits;
+        return holdsExactly<double>(value) ? NumberFit::Fits : NumberFit::LosesDigits;
     return NumberFit::Fits;
 }
 
-std::string_view FittingNumberType(std::string_view literal)
+std::string_view fittingNumberType(std::string_view literal)
 {
-    const Decimal value = ReadDecimal(literal);
-    if (!IsWhole(value))
+    const Decimal value = readDecimal(literal);
+    if (!isWhole(value))
         return "double";
     for (const std::string_view type : {"int", "long long", "unsigned long long"}) {
-        if (InRange(value, *RangeOf(type)))
+        if (inRange(value, *rangeOf(type)))
             return type;
     }
     return "double";
 }
 
-bool IsScalarNumberType(std::string_view type)
+bool isScalarNumberType(std::string_view type)
 {
-    return RangeOf(type) != nullptr || type == "float" || type == "double";
+    return rangeOf(type) != nullptr || type == "float" || type == "double";
 }
 
-bool FloatingHoldsWhole(std::string_view type, std::uint64_t magnitude)
+bool floatingHoldsWhole(std::string_view type, std::uint64_t magnitude)
 {
     if (type == "float")
-        return SignificantBits(magnitude) <= std::numeric_limits<float>::digits;
+        return significantBits(magnitude) <= std::numeric_limits<float>::digits;
     if (type == "double")
-        return SignificantBits(magnitude) <= std::numeric_limits<double>::digits;
+        return significantBits(magnitude) <= std::numeric_limits<double>::digits;
     return true;
 }

@@ -13,17 +13,17 @@ enum class NumberFit : std::uint8_t {
 
 // The fit of the number literal (JSON grammar) to type. Sizes are those of the
 // 64-bit Apple and GNUstep platforms: char is signed, long and NSInteger 64 bits.
-NumberFit FitOfNumber(std::string_view literal, std::string_view type);
+NumberFit fitOfNumber(std::string_view literal, std::string_view type);
 
 // The type a literal gets when it does not fit: "int" for a whole number within
 // int, "long long" beyond it, "unsigned long long" for a positive whole number
 // beyond long long, "double" for anything else (fractions, and whole numbers
 // beyond 64 bits such as 1e20).
-std::string_view FittingNumberType(std::string_view literal);
+std::string_view fittingNumberType(std::string_view literal);
 
 // The scalar number types the emitter converts to with an NSNumber selector.
-bool IsScalarNumberType(std::string_view type);
+bool isScalarNumberType(std::string_view type);
 
 // Whether type, "float" or "double", holds a whole number of that magnitude
 // exactly; any other type is not asked and gives true.
-bool FloatingHoldsWhole(std::string_view type, std::uint64_t magnitude);
+bool floatingHoldsWhole(std::string_view type, std::uint64_t magnitude);

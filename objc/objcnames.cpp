@@ -267,7 +267,7 @@ constexpr ReservedName kIvarEntry{"", NameClash::ReservedByC, NameRole::Ivar,
 
 // The keywords and macros of "_" and an uppercase letter, without the "_":
 // the property names whose instance variable they are.
-std::unordered_set<std::string_view> IvarClashes()
+std::unordered_set<std::string_view> makeIvarClashes()
 {
     std::unordered_set<std::string_view> names;
     for (const std::span<const ReservedName> table :
@@ -289,7 +289,7 @@ struct NameIndex {
     std::array<std::uint64_t, 128> lengthsByFirst{};
 };
 
-NameIndex IndexFor(NameRole role)
+NameIndex indexFor(NameRole role)
 {
     NameIndex index;
     // The hand-made entries come first: where a name is in both, their reason is the more telling.
@@ -306,11 +306,11 @@ NameIndex IndexFor(NameRole role)
     return index;
 }
 
-const ReservedName* Find(const NameIndex& index, std::string_view name)
+const ReservedName* find(const NameIndex& index, std::string_view name)
 {
     if (name.empty())
         return nullptr;
-    if (IsReservedByC(name)) {
+    if (isReservedByC(name)) {
         const auto found = index.byName.find(name);
         return found == index.byName.end() ? &kReservedByCEntry : found->second;
     }
@@ -321,65 +321,65 @@ const ReservedName* Find(const NameIndex& index, std::string_view name)
     return found == index.byName.end() ? nullptr : found->second;
 }
 
-bool IsAsciiLetter(char c)
+bool isAsciiLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsAsciiDigit(char c)
+bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 }  // namespace
 
-std::span<const ReservedName> ReservedNames()
+std::span<const ReservedName> reservedNames()
 {
     return kReservedNames;
 }
 
-std::span<const ReservedName> HeaderMacros()
+std::span<const ReservedName> headerMacros()
 {
     return kHeaderMacros;
 }
 
-bool IsReservedByC(std::string_view name)
+bool isReservedByC(std::string_view name)
 {
     return name.size() >= 2 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
 }
 
-const ReservedName* PropertyNameClash(std::string_view name)
+const ReservedName* propertyNameClash(std::string_view name)
 {
-    static const NameIndex index = IndexFor(NameRole::Property);
-    if (const ReservedName* entry = Find(index, name))
+    static const NameIndex index = indexFor(NameRole::Property);
+    if (const ReservedName* entry = find(index, name))
         return entry;
     // Only a name that starts with an uppercase letter gets an instance variable of "_" and an uppercase letter.
-    static const std::unordered_set<std::string_view> ivarClashes = IvarClashes();
+    static const std::unordered_set<std::string_view> ivarClashes = makeIvarClashes();
     if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z' && ivarClashes.contains(name))
         return &kIvarEntry;
     return nullptr;
 }
 
-const ReservedName* ClassNameClash(std::string_view name)
+const ReservedName* classNameClash(std::string_view name)
 {
-    static const NameIndex index = IndexFor(NameRole::Class);
-    return Find(index, name);
+    static const NameIndex index = indexFor(NameRole::Class);
+    return find(index, name);
 }
 
-bool IsValueMethodParameter(std::string_view name)
+bool isValueMethodParameter(std::string_view name)
 {
     return name == "coder" || name == "zone" || name == "object";
 }
 
-bool IsIdentifier(std::string_view name)
+bool isIdentifier(std::string_view name)
 {
-    if (name.empty() || IsAsciiDigit(name.front()))
+    if (name.empty() || isAsciiDigit(name.front()))
         return false;
     return std::all_of(name.begin(), name.end(),
-                       [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; });
+                       [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_'; });
 }
 
-bool InOwnershipFamily(std::string_view name)
+bool inOwnershipFamily(std::string_view name)
 {
     // clang skips leading underscores before it looks for the family's word.
     name.remove_prefix(std::min(name.find_first_not_of('_'), name.size()));
@@ -395,7 +395,7 @@ bool InOwnershipFamily(std::string_view name)
     return false;
 }
 
-bool IsMultiWordCType(std::string_view type)
+bool isMultiWordCType(std::string_view type)
 {
     static constexpr std::array<std::string_view, 8> kTypes = {"unsigned char",      "signed char",   "unsigned short",
                                                                "unsigned int",       "unsigned long", "long long",

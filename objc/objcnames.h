@@ -30,33 +30,33 @@ struct ReservedName {
 };
 
 // Every reserved name written by hand, as one table (the Objective-C checks compile each entry).
-std::span<const ReservedName> ReservedNames();
+std::span<const ReservedName> reservedNames();
 
 // The object-like macros of the platform headers, as derived from them.
-std::span<const ReservedName> HeaderMacros();
+std::span<const ReservedName> headerMacros();
 
 // Whether C reserves the name: it begins with "__", or with "_" and an uppercase letter.
-bool IsReservedByC(std::string_view name);
+bool isReservedByC(std::string_view name);
 
 // The entry that forbids name as a property name (role Property or Both, the
 // one entry of the names C reserves, or the one entry of the names whose
 // instance variable is a keyword or macro); null when none does.
-const ReservedName* PropertyNameClash(std::string_view name);
+const ReservedName* propertyNameClash(std::string_view name);
 
 // The entry that forbids name as a class name (role Class or Both); null when none does.
-const ReservedName* ClassNameClash(std::string_view name);
+const ReservedName* classNameClash(std::string_view name);
 
 // Whether name is a parameter of the value-semantics methods (coder, zone,
 // object): each is in scope where a class name follows, which it would hide.
-bool IsValueMethodParameter(std::string_view name);
+bool isValueMethodParameter(std::string_view name);
 
 // An ASCII C identifier: a letter or '_', then letters, digits and '_'.
-bool IsIdentifier(std::string_view name);
+bool isIdentifier(std::string_view name);
 
 // The name falls in one of ARC's method families that return an owned object
 // (new, copy, alloc, init, mutableCopy): after any leading '_', the family's
 // word followed by the end or anything but a lowercase letter.
-bool InOwnershipFamily(std::string_view name);
+bool inOwnershipFamily(std::string_view name);
 
 // The C scalar types whose name holds a space, which the type cell accepts as they are.
-bool IsMultiWordCType(std::string_view type);
+bool isMultiWordCType(std::string_view type);

@@ -10,14 +10,14 @@ constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
 // and the like are other characters, so a key holding them would end the
 // literal early or denote another key. A '?' that touches no other '?' can
 // start no trigraph and stays as it is.
-bool TouchesQuestionMark(std::string_view text, std::size_t at)
+bool touchesQuestionMark(std::string_view text, std::size_t at)
 {
     return (at > 0 && text[at - 1] == '?') || (at + 1 < text.size() && text[at + 1] == '?');
 }
 
 // Whether c may start something written otherwise: an escaped character, a
 // '?' (beside another one), a control character, the first byte of U+2029.
-bool MayChange(char c)
+bool mayChange(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return c == '\\' || c == '"' || c == '?' || byte < 0x20 || byte == 0xE2;
@@ -25,10 +25,10 @@ bool MayChange(char c)
 
 }  // namespace
 
-std::string LiteralContents(std::string_view text)
+std::string literalContents(std::string_view text)
 {
     // Most keys are plain names, written as they are.
-    if (std::none_of(text.begin(), text.end(), MayChange))
+    if (std::none_of(text.begin(), text.end(), mayChange))
         return std::string(text);
     std::string literal;
     literal.reserve(text.size());
@@ -41,7 +41,7 @@ std::string LiteralContents(std::string_view text)
         case '\n': literal += "\\n"; break;
         case '\r': literal += "\\r"; break;
         case '\t': literal += "\\t"; break;
-        case '?': literal += TouchesQuestionMark(text, at) ? "\\?" : "?"; break;
+        case '?': literal += touchesQuestionMark(text, at) ? "\\?" : "?"; break;
         default:
             // U+2029 (E2 80 A9) is valid in a literal, but a text view takes it
             // for a paragraph break: copied from there, the code would hold a line

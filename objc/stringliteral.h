@@ -9,4 +9,4 @@
 // another '?' becomes \? so that no trigraph can form, U+2029 becomes \u2029;
 // everything else, non-ASCII included, stays as it is. Without this a key holding a quote or a
 // backslash would look up another key at run time, or break the generated code.
-std::string LiteralContents(std::string_view text);
+std::string literalContents(std::string_view text);

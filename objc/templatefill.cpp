@@ -2,7 +2,7 @@
 
 namespace {
 
-void EndLine(LineText& out)
+void endLine(LineText& out)
 {
     if (out.lineEnds)
         out.ends.push_back(out.text.size());
@@ -17,7 +17,7 @@ void EndLine(LineText& out)
 
 namespace templatefill_detail {
 
-std::string Fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values)
+std::string fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values)
 {
     std::string filled;
     std::size_t size = text.size();
@@ -35,7 +35,7 @@ std::string Fill(std::string_view text, std::span<const TemplateHole> holes, std
     return filled;
 }
 
-void AppendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
+void appendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                  std::span<const std::string_view> values)
 {
     std::string& buffer = out.text;
@@ -57,10 +57,10 @@ void AppendLines(LineText& out, std::string_view text, std::span<const TemplateH
         from = hole.at + hole.length;
     }
     copyTo(text.size());
-    EndLine(out);
+    endLine(out);
 }
 
-void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
+void appendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                 std::span<const std::string_view> values)
 {
     std::string& buffer = out.text;
@@ -71,12 +71,12 @@ void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHo
         from = hole.at + hole.length;
     }
     buffer.append(text, from);
-    EndLine(out);
+    endLine(out);
 }
 
 }  // namespace templatefill_detail
 
-LineList LineText::Lines() const
+LineList LineText::lines() const
 {
     LineList lines;
     lines.reserve(ends.size());

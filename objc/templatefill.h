@@ -16,7 +16,7 @@
 // The number of %s holes in text, or kNotATemplate when a '%' in it does not
 // start one.
 inline constexpr std::size_t kNotATemplate = std::string_view::npos;
-constexpr std::size_t HoleCount(std::string_view text)
+constexpr std::size_t holeCount(std::string_view text)
 {
     std::size_t count = 0;
     for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 2)) {
@@ -45,7 +45,7 @@ public:
 
     consteval Template(std::string_view text) : m_text(text)
     {
-        const std::size_t count = HoleCount(text);
+        const std::size_t count = holeCount(text);
         if (count == kNotATemplate)
             throw std::invalid_argument("a '%' in a template must start a %s hole");
         if (count != N)
@@ -58,10 +58,10 @@ public:
         m_oneLine = text.find('\n') == std::string_view::npos;
     }
 
-    constexpr std::string_view Text() const { return m_text; }
+    constexpr std::string_view text() const { return m_text; }
     // Whether the template is one line (most are): then it needs no search for line breaks.
-    constexpr bool OneLine() const { return m_oneLine; }
-    constexpr std::span<const TemplateHole> Holes() const { return m_holes; }
+    constexpr bool oneLine() const { return m_oneLine; }
+    constexpr std::span<const TemplateHole> holes() const { return m_holes; }
 
 private:
     std::string_view m_text;
@@ -82,7 +82,7 @@ public:
 
     consteval NamedTemplate(std::string_view names, std::string_view text) : m_text(text)
     {
-        const std::array<std::string_view, N> listed = SplitNames(names);
+        const std::array<std::string_view, N> listed = splitNames(names);
         std::array<bool, N> used{};
         for (std::size_t at = text.find('$'); at != std::string_view::npos; at = text.find('$', at)) {
             const std::size_t close = text.find('$', at + 1);
@@ -107,14 +107,14 @@ public:
         m_oneLine = text.find('\n') == std::string_view::npos;
     }
 
-    constexpr std::string_view Text() const { return m_text; }
-    constexpr bool OneLine() const { return m_oneLine; }
-    constexpr std::span<const TemplateHole> Holes() const { return {m_holes.data(), m_count}; }
+    constexpr std::string_view text() const { return m_text; }
+    constexpr bool oneLine() const { return m_oneLine; }
+    constexpr std::span<const TemplateHole> holes() const { return {m_holes.data(), m_count}; }
 
 private:
     // constexpr, not consteval: only the consteval constructor calls it, and
     // clang 14 does not take a consteval call on that constructor's parameter.
-    static constexpr std::array<std::string_view, N> SplitNames(std::string_view names)
+    static constexpr std::array<std::string_view, N> splitNames(std::string_view names)
     {
         std::array<std::string_view, N> listed{};
         std::size_t count = 0;
@@ -141,13 +141,13 @@ template <typename T>
 concept FixedTemplate = requires(const T& pattern)
 {
     {
-        pattern.Text()
+        pattern.text()
         } -> std::convertible_to<std::string_view>;
     {
-        pattern.Holes()
+        pattern.holes()
         } -> std::convertible_to<std::span<const TemplateHole>>;
     {
-        pattern.OneLine()
+        pattern.oneLine()
         } -> std::convertible_to<bool>;
     {
         T::kValues
@@ -168,21 +168,21 @@ struct LineText {
     static constexpr std::size_t kPieceSize = 64 * 1024;
 
     // One entry per line, as the line lists of the generated code hold them.
-    LineList Lines() const;
+    LineList lines() const;
 };
 
 namespace templatefill_detail {
 
 // The text with each hole replaced by its value; the callers below have
 // checked at compile time that every hole has one.
-std::string Fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values);
+std::string fill(std::string_view text, std::span<const TemplateHole> holes, std::span<const std::string_view> values);
 
 // Appends Fill's text to out as lines: only the template's own line breaks,
 // and its end, end one.
-void AppendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
+void appendLines(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                  std::span<const std::string_view> values);
 // AppendLines for a template of one line.
-void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
+void appendLine(LineText& out, std::string_view text, std::span<const TemplateHole> holes,
                 std::span<const std::string_view> values);
 
 }  // namespace templatefill_detail
@@ -192,30 +192,30 @@ void AppendLine(LineText& out, std::string_view text, std::span<const TemplateHo
 // hole inside a value is not a hole.
 template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
     requires(sizeof...(Values) == Pattern::kValues)
-std::string FillTemplate(const Pattern& pattern, const Values&... values)
+std::string fillTemplate(const Pattern& pattern, const Values&... values)
 {
     const std::array<std::string_view, Pattern::kValues> texts{std::string_view(values)...};
-    return templatefill_detail::Fill(pattern.Text(), pattern.Holes(), texts);
+    return templatefill_detail::fill(pattern.text(), pattern.holes(), texts);
 }
 
 // Appends the filled template to out, one line for each of its lines.
 template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
     requires(sizeof...(Values) == Pattern::kValues)
-void AppendTemplate(LineText& out, const Pattern& pattern, const Values&... values)
+void appendTemplate(LineText& out, const Pattern& pattern, const Values&... values)
 {
     const std::array<std::string_view, Pattern::kValues> texts{std::string_view(values)...};
-    if (pattern.OneLine())
-        templatefill_detail::AppendLine(out, pattern.Text(), pattern.Holes(), texts);
+    if (pattern.oneLine())
+        templatefill_detail::appendLine(out, pattern.text(), pattern.holes(), texts);
     else
-        templatefill_detail::AppendLines(out, pattern.Text(), pattern.Holes(), texts);
+        templatefill_detail::appendLines(out, pattern.text(), pattern.holes(), texts);
 }
 
 // The filled template of several lines as a line list.
 template <FixedTemplate Pattern, std::convertible_to<std::string_view>... Values>
     requires(sizeof...(Values) == Pattern::kValues)
-LineList FillTemplateLines(const Pattern& pattern, const Values&... values)
+LineList fillTemplateLines(const Pattern& pattern, const Values&... values)
 {
     LineText text;
-    AppendTemplate(text, pattern, values...);
-    return text.Lines();
+    appendTemplate(text, pattern, values...);
+    return text.lines();
 }

@@ -29,13 +29,13 @@ struct ValueMember {
 };
 
 // The member as value semantics see it, from its plan.
-ValueMember ValueMemberOf(const MemberPlan& plan);
+ValueMember valueMemberOf(const MemberPlan& plan);
 
 // The interface line of a class: with value semantics it adopts NSSecureCoding and NSCopying.
-void AppendInterface(std::string_view className, const CodeFormats& formats, LineText& out);
+void appendInterface(std::string_view className, const CodeFormats& formats, LineText& out);
 
 // With value semantics, the methods that follow initWithDictionary: in a
 // class's implementation: supportsSecureCoding, initWithCoder:,
 // encodeWithCoder:, copyWithZone:, isEqual:, hash and description, each built
 // from every member; nothing otherwise.
-void AppendValueMethods(const PlannedClass& planned, const CodeFormats& formats, LineText& out);
+void appendValueMethods(const PlannedClass& planned, const CodeFormats& formats, LineText& out);

@@ -8,8 +8,8 @@ struct PlannedClass;
 // The write-back of one class (the ToDictionary option): the declarations of
 // dictionaryRepresentation, modelWithJSONData:error: and JSONDataWithError:
 // for its interface.
-void AppendWriteBackDeclarations(const CodeFormats& formats, LineText& out);
+void appendWriteBackDeclarations(const CodeFormats& formats, LineText& out);
 
 // Their definitions for its implementation, each member written back as the
 // plan reads it.
-void AppendWriteBackDefinitions(const PlannedClass& planned, const CodeFormats& formats, LineText& out);
+void appendWriteBackDefinitions(const PlannedClass& planned, const CodeFormats& formats, LineText& out);

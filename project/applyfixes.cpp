@@ -11,13 +11,13 @@ namespace {
 // than this would mean two fixes undoing each other.
 constexpr int kMaxRounds = 4;
 
-CompactText* FieldOf(JsonTreeTag& tag, HazardField field)
+CompactText* fieldOf(JsonTreeTag& tag, HazardField field)
 {
     switch (field) {
-    case HazardField::Name: return &tag.GeneratedName;
-    case HazardField::Type: return &tag.GeneratedType;
-    case HazardField::Storage: return &tag.StorageType;
-    case HazardField::ItemClass: return &tag.ArrayItemType;
+    case HazardField::Name: return &tag.generatedName;
+    case HazardField::Type: return &tag.generatedType;
+    case HazardField::Storage: return &tag.storageType;
+    case HazardField::ItemClass: return &tag.arrayItemType;
     case HazardField::Node: return nullptr;
     }
     return nullptr;
@@ -25,24 +25,24 @@ CompactText* FieldOf(JsonTreeTag& tag, HazardField field)
 
 }  // namespace
 
-bool ApplyFixes(const StructureNode& root, const CodeFormats& formats,
+bool applyFixes(const StructureNode& root, const CodeFormats& formats,
                 const std::function<void(const StructureNode&, HazardField)>& changed, const FixNaming& naming)
 {
     for (int round = 0; round < kMaxRounds; ++round) {
-        const HazardReport report = CheckHazards(root, formats, naming);
+        const HazardReport report = checkHazards(root, formats, naming);
         bool fixed = false;
-        for (std::size_t i = 0; i < report.Size(); ++i) {
-            const Hazard& hazard = report.HazardAt(i);
-            CompactText* field = FieldOf(*report.NodeAt(i).tag, hazard.field);
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            const Hazard& hazard = report.hazardAt(i);
+            CompactText* field = fieldOf(*report.nodeAt(i).tag, hazard.field);
             if (field != nullptr && !hazard.fix.empty() && *field != hazard.fix) {
                 *field = hazard.fix;
                 fixed = true;
                 if (changed)
-                    changed(report.NodeAt(i), hazard.field);
+                    changed(report.nodeAt(i), hazard.field);
             }
         }
         if (!fixed)
-            return report.Empty();
+            return report.empty();
     }
-    return CheckHazards(root, formats, naming).Empty();
+    return checkHazards(root, formats, naming).empty();
 }

@@ -14,6 +14,6 @@
 // hazards are those of the code the formats write, and the fixes name as
 // naming says. `changed` hears of every field a fix sets (a field may be set
 // in more than one round).
-bool ApplyFixes(const StructureNode& root, const CodeFormats& formats = {},
+bool applyFixes(const StructureNode& root, const CodeFormats& formats = {},
                 const std::function<void(const StructureNode&, HazardField)>& changed = {},
                 const FixNaming& naming = {});

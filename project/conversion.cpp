@@ -20,12 +20,12 @@ namespace {
 constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
 
 // Only an array of objects has an item class to name.
-bool HasField(const JsonTreeTag& tag, TagField field)
+bool hasField(const JsonTreeTag& tag, TagField field)
 {
-    return field != TagField::ItemClass || tag.IsArrayOfObjects();
+    return field != TagField::ItemClass || tag.isArrayOfObjects();
 }
 
-TagField EditedField(HazardField field)
+TagField editedField(HazardField field)
 {
     switch (field) {
     case HazardField::Name: return TagField::Name;
@@ -40,17 +40,17 @@ TagField EditedField(HazardField field)
 // The nodes of a tree that no pointer names: the members of a repeated key
 // after its first, and every node below one. A pointer's key step takes the
 // first member with that key.
-std::unordered_set<const StructureNode*> Shadowed(const StructureTree& tree)
+std::unordered_set<const StructureNode*> shadowedNodes(const StructureTree& tree)
 {
     std::unordered_set<const StructureNode*> shadowed;
-    for (const StructureNode& node : tree.Nodes()) {
+    for (const StructureNode& node : tree.nodes()) {
         if (shadowed.contains(&node)) {
             shadowed.insert(node.children.begin(), node.children.end());
             continue;
         }
         std::unordered_set<std::string_view> keys;
         for (const StructureNode* child : node.children) {
-            if (!keys.insert(child->tag->Key.view()).second)
+            if (!keys.insert(child->tag->key.view()).second)
                 shadowed.insert(child);
         }
     }
@@ -63,7 +63,7 @@ Conversion::Conversion() = default;
 
 Conversion::~Conversion() = default;
 
-void Conversion::SetText(std::string text)
+void Conversion::setText(std::string text)
 {
     m_sample.sourceJSONText = std::move(text);
 }
@@ -73,21 +73,21 @@ void Conversion::dropTrees()
     m_root = nullptr;
     m_previewFinder.reset();
     m_chosenFinder.reset();
-    m_chosen.Clear();
-    m_preview.Clear();
+    m_chosen.clear();
+    m_preview.clear();
 }
 
-bool Conversion::Parse()
+bool Conversion::parse()
 {
     dropTrees();
-    m_sample.BuildJSONStructure();
+    m_sample.buildJsonStructure();
     return afterParse();
 }
 
-bool Conversion::Parse(ParseOutcome outcome)
+bool Conversion::parse(ParseOutcome outcome)
 {
     dropTrees();
-    m_sample.BuildJSONStructure(std::move(outcome));
+    m_sample.buildJsonStructure(std::move(outcome));
     return afterParse();
 }
 
@@ -96,74 +96,74 @@ bool Conversion::afterParse()
     if (!m_sample.jsonObject)
         return false;
     try {
-        FillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_preview);
+        fillStructureTree(m_sample.jsonTags, m_sample.jsonObject, "Root", m_preview);
     } catch (...) {
         // No half-built tree is left to show.
-        m_preview.Clear();
+        m_preview.clear();
         throw;
     }
     return true;
 }
 
-void Conversion::ReleaseDocument()
+void Conversion::releaseDocument()
 {
     dropTrees();
     m_sample.jsonObject = JsonObject();
     m_sample.jsonTags.clear();
 }
 
-const StructureNode* Conversion::FindNode(std::string_view pointer, std::string& why) const
+const StructureNode* Conversion::findNode(std::string_view pointer, std::string& why) const
 {
-    return finderOf(m_preview).Find(pointer, why);
+    return finderOf(m_preview).find(pointer, why);
 }
 
-std::optional<std::string> Conversion::ChooseRoot(std::string_view pointer)
+std::optional<std::string> Conversion::chooseRoot(std::string_view pointer)
 {
     std::string why;
-    const StructureNode* node = FindNode(pointer, why);
+    const StructureNode* node = findNode(pointer, why);
     if (node == nullptr)
         return why;
-    return ChooseRoot(*node);
+    return chooseRoot(*node);
 }
 
-std::optional<std::string> Conversion::ChooseRoot(const StructureNode& node)
+std::optional<std::string> Conversion::chooseRoot(const StructureNode& node)
 {
-    if (std::optional<std::string> refusal = RootRefusal(node))
+    if (std::optional<std::string> refusal = rootRefusal(node))
         return refusal;
-    std::string pointer = NodePointer(node);
+    std::string pointer = nodePointer(node);
     if (m_root != nullptr && pointer == m_rootPointer)
         return std::nullopt;
     // Set only once the tree is whole: a walk that fails leaves no root.
     m_root = nullptr;
     m_chosenFinder.reset();
-    m_chosen.Clear();
+    m_chosen.clear();
     const StructureTree* tree = &m_preview;
     // The top value's tree is the preview itself: walking it again would give
     // the same nodes, at the cost of a second set of tags.
-    if (&node != m_preview.Item(0)) {
-        FillChosenTree(m_sample.jsonTags, *node.tag, m_chosen);
+    if (&node != m_preview.item(0)) {
+        fillChosenTree(m_sample.jsonTags, *node.tag, m_chosen);
         tree = &m_chosen;
     }
-    m_sample.BuildEditableGrids(tree->Item(0));
+    m_sample.buildEditableGrids(tree->item(0));
     m_root = tree;
     m_rootPointer = std::move(pointer);
     showAllEdits(m_edits);
     return std::nullopt;
 }
 
-const StructureNode* Conversion::Root() const
+const StructureNode* Conversion::root() const
 {
-    return m_root != nullptr && m_root->Count() > 0 ? m_root->Item(0) : nullptr;
+    return m_root != nullptr && m_root->count() > 0 ? m_root->item(0) : nullptr;
 }
 
-std::string Conversion::PointerOf(const StructureNode& chosenNode) const
+std::string Conversion::pointerOf(const StructureNode& chosenNode) const
 {
-    return m_rootPointer + NodePointer(chosenNode);
+    return m_rootPointer + nodePointer(chosenNode);
 }
 
 std::optional<std::string_view> Conversion::belowRoot(const std::string& pointer) const
 {
-    if (Root() == nullptr || !pointer.starts_with(m_rootPointer))
+    if (root() == nullptr || !pointer.starts_with(m_rootPointer))
         return std::nullopt;
     const std::string_view below = std::string_view(pointer).substr(m_rootPointer.size());
     if (!below.empty() && below.front() != '/')
@@ -171,11 +171,11 @@ std::optional<std::string_view> Conversion::belowRoot(const std::string& pointer
     return below;
 }
 
-const StructureNode* Conversion::ChosenNode(const std::string& pointer) const
+const StructureNode* Conversion::chosenNode(const std::string& pointer) const
 {
     const std::optional<std::string_view> below = belowRoot(pointer);
     std::string why;
-    return below ? finderOf(*m_root).Find(*below, why) : nullptr;
+    return below ? finderOf(*m_root).find(*below, why) : nullptr;
 }
 
 PointerFinder& Conversion::finderOf(const StructureTree& tree) const
@@ -189,27 +189,27 @@ PointerFinder& Conversion::finderOf(const StructureTree& tree) const
 void Conversion::showEdits(const StructureNode& node, const EditLayer::Fields* edits) const
 {
     JsonTreeTag& tag = *node.tag;
-    tag.GenerateDefault();
+    tag.generateDefault();
     if (edits == nullptr)
         return;
     for (const TagField field : kFields) {
         const std::optional<std::string>& edit = (*edits)[static_cast<std::size_t>(field)];
-        if (edit && HasField(tag, field))
-            FieldText(tag, field) = *edit;
+        if (edit && hasField(tag, field))
+            fieldText(tag, field) = *edit;
     }
 }
 
 void Conversion::showAllEdits(const EditLayer& layer) const
 {
-    if (Root() == nullptr)
+    if (root() == nullptr)
         return;
-    for (const auto& [pointer, fields] : layer.Nodes()) {
-        if (const StructureNode* node = ChosenNode(pointer))
-            showEdits(*node, &layer == &m_edits ? &fields : m_edits.FieldsOf(pointer));
+    for (const auto& [pointer, fields] : layer.nodes()) {
+        if (const StructureNode* node = chosenNode(pointer))
+            showEdits(*node, &layer == &m_edits ? &fields : m_edits.fieldsOf(pointer));
     }
 }
 
-void Conversion::SetEdits(EditLayer edits)
+void Conversion::setEdits(EditLayer edits)
 {
     const EditLayer before = std::exchange(m_edits, std::move(edits));
     // A node edited before and not now shows its defaults again.
@@ -217,79 +217,79 @@ void Conversion::SetEdits(EditLayer edits)
     showAllEdits(m_edits);
 }
 
-void Conversion::SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text)
+void Conversion::setEdit(const std::string& pointer, TagField field, std::optional<std::string> text)
 {
-    m_edits.Set(pointer, field, std::move(text));
-    if (const StructureNode* node = ChosenNode(pointer))
-        showEdits(*node, m_edits.FieldsOf(pointer));
+    m_edits.set(pointer, field, std::move(text));
+    if (const StructureNode* node = chosenNode(pointer))
+        showEdits(*node, m_edits.fieldsOf(pointer));
 }
 
-std::vector<StaleEdit> Conversion::StaleEdits() const
+std::vector<StaleEdit> Conversion::staleEdits() const
 {
     std::vector<StaleEdit> stale;
-    for (const auto& [pointer, fields] : m_edits.Nodes()) {
+    for (const auto& [pointer, fields] : m_edits.nodes()) {
         std::string why;
-        const StructureNode* node = FindNode(pointer, why);
+        const StructureNode* node = findNode(pointer, why);
         for (const TagField field : kFields) {
-            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !HasField(*node->tag, field)))
+            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !hasField(*node->tag, field)))
                 stale.push_back({pointer, field});
         }
     }
     return stale;
 }
 
-void Conversion::DropStaleEdits()
+void Conversion::dropStaleEdits()
 {
-    for (const StaleEdit& edit : StaleEdits())
-        SetEdit(edit.pointer, edit.field, std::nullopt);
+    for (const StaleEdit& edit : staleEdits())
+        setEdit(edit.pointer, edit.field, std::nullopt);
 }
 
-bool Conversion::Addressable(const StructureNode& chosenNode) const
+bool Conversion::addressable(const StructureNode& chosenNode) const
 {
     for (const StructureNode* node = &chosenNode; node->parent != nullptr; node = node->parent) {
         const std::vector<StructureNode*>& siblings = node->parent->children;
         for (auto sibling = siblings.begin(); *sibling != node; ++sibling) {
-            if ((*sibling)->tag->Key == node->tag->Key)
+            if ((*sibling)->tag->key == node->tag->key)
                 return false;
         }
     }
     return true;
 }
 
-std::vector<EditChange> Conversion::ApplyFixes()
+std::vector<EditChange> Conversion::applyFixes()
 {
-    const StructureNode* root = Root();
+    const StructureNode* root = this->root();
     if (root == nullptr)
         return {};
     std::set<std::pair<const StructureNode*, TagField>> fixed;
-    ::ApplyFixes(
+    ::applyFixes(
         *root, m_codeOptions,
-        [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, EditedField(field)); },
+        [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, editedField(field)); },
         m_fixNaming);
     // A member whose type a fix changed gets the storage the style gives its
     // new type (copy for an NSString), as the style would have given it: the
     // style then finds nothing more to do. Any object storage suits the check.
     if (m_fixNaming.copyStorage) {
         for (const StyleEdit& edit :
-             FindStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
+             findStyleEdits(*root, NamingStyle{.camelNames = false, .classPrefix = {}, .copyStorage = true}).edits) {
             if (edit.field == TagField::Storage && fixed.contains({edit.node, TagField::Type})) {
-                edit.node->tag->StorageType = edit.text;
+                edit.node->tag->storageType = edit.text;
                 fixed.emplace(edit.node, TagField::Storage);
             }
         }
     }
-    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
+    const std::unordered_set<const StructureNode*> shadowed = shadowedNodes(*m_root);
     std::vector<EditChange> changes;
     for (const auto& [node, field] : fixed) {
         // A fix of a node no pointer names stays on its tag only, while this tree lasts.
         if (shadowed.contains(node))
             continue;
-        std::string pointer = PointerOf(*node);
-        std::optional<std::string> after = FieldText(*node->tag, field).str();
-        std::optional<std::string> before = m_edits.Find(pointer, field);
+        std::string pointer = pointerOf(*node);
+        std::optional<std::string> after = fieldText(*node->tag, field).str();
+        std::optional<std::string> before = m_edits.find(pointer, field);
         if (before == after)
             continue;
-        m_edits.Set(pointer, field, after);
+        m_edits.set(pointer, field, after);
         changes.push_back({std::move(pointer), field, std::move(before), std::move(after)});
     }
     std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
@@ -298,12 +298,12 @@ std::vector<EditChange> Conversion::ApplyFixes()
     return changes;
 }
 
-std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyle& style, std::string& why) const
+std::optional<std::vector<EditChange>> Conversion::styleChanges(const NamingStyle& style, std::string& why) const
 {
-    const StructureNode* root = Root();
+    const StructureNode* root = this->root();
     if (root == nullptr)
         return std::vector<EditChange>();
-    StyleEdits found = FindStyleEdits(*root, style);
+    StyleEdits found = findStyleEdits(*root, style);
     const std::size_t bytes = found.pointerBytes + found.edits.size() * m_rootPointer.size();
     if (bytes > kMostStylePointerBytes) {
         why = "the style would make edits whose pointers take " + std::to_string(bytes >> 20) + " MB, more than the " +
@@ -311,14 +311,14 @@ std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyl
         return std::nullopt;
     }
     // A node no pointer names could keep no edit: the style leaves it as it is.
-    const std::unordered_set<const StructureNode*> shadowed = Shadowed(*m_root);
+    const std::unordered_set<const StructureNode*> shadowed = shadowedNodes(*m_root);
     std::vector<EditChange> changes;
     for (StyleEdit& edit : found.edits) {
         if (shadowed.contains(edit.node))
             continue;
-        std::string pointer = PointerOf(*edit.node);
+        std::string pointer = pointerOf(*edit.node);
         // A field the user set keeps the user's text.
-        if (!m_edits.Find(pointer, edit.field))
+        if (!m_edits.find(pointer, edit.field))
             changes.push_back({std::move(pointer), edit.field, std::nullopt, std::move(edit.text)});
     }
     std::sort(changes.begin(), changes.end(), [](const EditChange& a, const EditChange& b) {
@@ -327,38 +327,38 @@ std::optional<std::vector<EditChange>> Conversion::StyleChanges(const NamingStyl
     return changes;
 }
 
-std::optional<std::vector<EditChange>> Conversion::ApplyStyle(const NamingStyle& style, std::string& why)
+std::optional<std::vector<EditChange>> Conversion::applyStyle(const NamingStyle& style, std::string& why)
 {
-    std::optional<std::vector<EditChange>> changes = StyleChanges(style, why);
+    std::optional<std::vector<EditChange>> changes = styleChanges(style, why);
     if (changes)
-        m_fixNaming = FixNamingOf(style);
+        m_fixNaming = fixNamingOf(style);
     for (const EditChange& change : changes.value_or(std::vector<EditChange>()))
-        SetEdit(change.pointer, change.field, change.after);
+        setEdit(change.pointer, change.field, change.after);
     return changes;
 }
 
-HazardReport Conversion::Hazards() const
+HazardReport Conversion::hazards() const
 {
-    const StructureNode* root = Root();
-    return root == nullptr ? HazardReport() : CheckHazards(*root, m_codeOptions, m_fixNaming);
+    const StructureNode* root = this->root();
+    return root == nullptr ? HazardReport() : checkHazards(*root, m_codeOptions, m_fixNaming);
 }
 
-std::string Conversion::RootClassName() const
+std::string Conversion::rootClassName() const
 {
-    const StructureNode* root = Root();
-    return root == nullptr ? std::string() : std::string(root->tag->ClassName());
+    const StructureNode* root = this->root();
+    return root == nullptr ? std::string() : std::string(root->tag->className());
 }
 
-void Conversion::WriteCode(CodePart part, const std::function<void(std::string_view)>& write) const
+void Conversion::writeCode(CodePart part, const std::function<void(std::string_view)>& write) const
 {
-    if (const StructureNode* root = Root())
-        WriteClassText(*root, m_codeOptions, part, write);
+    if (const StructureNode* root = this->root())
+        writeClassText(*root, m_codeOptions, part, write);
 }
 
-void Conversion::GenerateCode(LineList& header, LineList& source) const
+void Conversion::generateCode(LineList& header, LineList& source) const
 {
     header.clear();
     source.clear();
-    if (const StructureNode* root = Root())
-        EmitClasses(*root, m_codeOptions, header, source);
+    if (const StructureNode* root = this->root())
+        emitClasses(*root, m_codeOptions, header, source);
 }

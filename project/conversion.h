@@ -52,87 +52,87 @@ public:
     Conversion& operator=(const Conversion&) = delete;
 
     // The text the next Parse reads.
-    void SetText(std::string text);
-    const std::string& Text() const { return m_sample.sourceJSONText; }
+    void setText(std::string text);
+    const std::string& text() const { return m_sample.sourceJSONText; }
     // Whether the document merges every item of each array (read at the next parse).
-    void SetAllItems(bool allItems) { m_sample.parseOptions.allItems = allItems; }
-    bool AllItems() const { return m_sample.parseOptions.allItems; }
+    void setAllItems(bool allItems) { m_sample.parseOptions.allItems = allItems; }
+    bool allItems() const { return m_sample.parseOptions.allItems; }
 
     // Replaces the document and its preview tree by the parse of the text; the
     // chosen tree goes. False, with ParseFault set, when the text is refused. A
     // walk that runs out of memory throws, and leaves no tree.
-    bool Parse();
+    bool parse();
     // The same for a parse done elsewhere (of a text read in chunks).
-    bool Parse(ParseOutcome outcome);
-    const std::optional<ParseError>& ParseFault() const { return m_sample.parseError; }
+    bool parse(ParseOutcome outcome);
+    const std::optional<ParseError>& parseFault() const { return m_sample.parseError; }
     // Lets go of the document, its tags and trees, until the next parse; the
     // text, the edits, the root's pointer and why the last parse failed stay.
-    void ReleaseDocument();
+    void releaseDocument();
     // The parsed sample: its text, document and every tag.
-    const SampleDocument& Sample() const { return m_sample; }
-    bool Parsed() const { return m_preview.Count() > 0; }
+    const SampleDocument& sample() const { return m_sample; }
+    bool parsed() const { return m_preview.count() > 0; }
     // The whole document's structure; empty until a text is parsed.
-    const StructureTree& Preview() const { return m_preview; }
+    const StructureTree& preview() const { return m_preview; }
     // The node of the preview a pointer from the top value names; null, with why, when none.
-    const StructureNode* FindNode(std::string_view pointer, std::string& why) const;
+    const StructureNode* findNode(std::string_view pointer, std::string& why) const;
 
     // Makes a node of the preview the root: its tree is walked, its defaults
     // filled and the edits laid over them. Gives why the node cannot be the root
     // (then nothing changes). Choosing the root already chosen keeps its tree.
-    std::optional<std::string> ChooseRoot(std::string_view pointer);
-    std::optional<std::string> ChooseRoot(const StructureNode& node);
+    std::optional<std::string> chooseRoot(std::string_view pointer);
+    std::optional<std::string> chooseRoot(const StructureNode& node);
     // The chosen tree's top node; null until a root is chosen after the last parse.
-    const StructureNode* Root() const;
+    const StructureNode* root() const;
     // The chosen root's tree (the preview itself for the top value); null until a root is chosen.
-    const StructureTree* ChosenTree() const { return m_root; }
+    const StructureTree* chosenTree() const { return m_root; }
     // The pointer of the root last chosen ("" at first: the top value).
-    const std::string& RootPointer() const { return m_rootPointer; }
+    const std::string& rootPointer() const { return m_rootPointer; }
     // The pointer from the top value of a node of the chosen tree.
-    std::string PointerOf(const StructureNode& chosenNode) const;
+    std::string pointerOf(const StructureNode& chosenNode) const;
     // The node of the chosen tree that a pointer from the top value names, or null.
-    const StructureNode* ChosenNode(const std::string& pointer) const;
+    const StructureNode* chosenNode(const std::string& pointer) const;
     // Whether the node's pointer names it: not so for the members of a repeated
     // key after its first (a pointer names the first), nor for the nodes below
     // one. Their edits cannot be kept by pointer.
-    bool Addressable(const StructureNode& chosenNode) const;
+    bool addressable(const StructureNode& chosenNode) const;
 
-    const EditLayer& Edits() const { return m_edits; }
+    const EditLayer& edits() const { return m_edits; }
     // Replaces every edit; the chosen tree shows the new ones.
-    void SetEdits(EditLayer edits);
+    void setEdits(EditLayer edits);
     // Sets an edit, or removes it (nothing); the node at pointer shows it at once.
-    void SetEdit(const std::string& pointer, TagField field, std::optional<std::string> text);
+    void setEdit(const std::string& pointer, TagField field, std::optional<std::string> text);
     // The edits that name no node of the document, or a field their node lacks,
     // in the order of their pointers.
-    std::vector<StaleEdit> StaleEdits() const;
-    void DropStaleEdits();
+    std::vector<StaleEdit> staleEdits() const;
+    void dropStaleEdits();
     // Applies every suggested fix of the chosen tree as edits, and gives them;
     // the fixes of nodes that are not Addressable show on their tags only.
     // After the naming style (FixNamingInForce), the fixes name in it, and a
     // member whose type a fix changes gets the storage the style gives the new type.
-    std::vector<EditChange> ApplyFixes();
+    std::vector<EditChange> applyFixes();
     // The edits the naming style would make in the chosen tree, the user's edits
     // kept, in the order of their pointers; nothing changes. Nothing, with why,
     // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).
-    std::optional<std::vector<EditChange>> StyleChanges(const NamingStyle& style, std::string& why) const;
+    std::optional<std::vector<EditChange>> styleChanges(const NamingStyle& style, std::string& why) const;
     // Makes those edits, and gives them (nothing, with why, as StyleChanges);
     // the fixes name in the style from then on.
-    std::optional<std::vector<EditChange>> ApplyStyle(const NamingStyle& style, std::string& why);
+    std::optional<std::vector<EditChange>> applyStyle(const NamingStyle& style, std::string& why);
     // How the hazards' fixes name: as ever at first, in the style last applied after.
-    void SetFixNaming(FixNaming naming) { m_fixNaming = std::move(naming); }
-    const FixNaming& FixNamingInForce() const { return m_fixNaming; }
+    void setFixNaming(FixNaming naming) { m_fixNaming = std::move(naming); }
+    const FixNaming& fixNamingInForce() const { return m_fixNaming; }
     // Edits are kept by pointer, in the layer, the undo history and a project file.
     static constexpr std::size_t kMostStylePointerBytes = 64u << 20;
 
-    void SetCodeOptions(const CodeFormats& options) { m_codeOptions = options; }
-    const CodeFormats& CodeOptions() const { return m_codeOptions; }
+    void setCodeOptions(const CodeFormats& options) { m_codeOptions = options; }
+    const CodeFormats& codeOptions() const { return m_codeOptions; }
     // What needs attention in the chosen tree's code; empty without a root.
-    HazardReport Hazards() const;
+    HazardReport hazards() const;
     // The name of the root class, which names the code files.
-    std::string RootClassName() const;
+    std::string rootClassName() const;
     // One of the two texts, handed to write a piece at a time (whole lines).
-    void WriteCode(CodePart part, const std::function<void(std::string_view)>& write) const;
+    void writeCode(CodePart part, const std::function<void(std::string_view)>& write) const;
     // Both texts as lines (replaced).
-    void GenerateCode(LineList& header, LineList& source) const;
+    void generateCode(LineList& header, LineList& source) const;
 
 private:
     void dropTrees();

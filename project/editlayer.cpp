@@ -8,19 +8,19 @@ const std::optional<std::string> kNoEdit;
 
 }  // namespace
 
-const std::optional<std::string>& EditLayer::Find(const std::string& pointer, TagField field) const
+const std::optional<std::string>& EditLayer::find(const std::string& pointer, TagField field) const
 {
     const auto node = m_edits.find(pointer);
     return node == m_edits.end() ? kNoEdit : node->second[static_cast<std::size_t>(field)];
 }
 
-const EditLayer::Fields* EditLayer::FieldsOf(const std::string& pointer) const
+const EditLayer::Fields* EditLayer::fieldsOf(const std::string& pointer) const
 {
     const auto node = m_edits.find(pointer);
     return node == m_edits.end() ? nullptr : &node->second;
 }
 
-void EditLayer::Set(const std::string& pointer, TagField field, std::optional<std::string> text)
+void EditLayer::set(const std::string& pointer, TagField field, std::optional<std::string> text)
 {
     const std::size_t index = static_cast<std::size_t>(field);
     if (text) {
@@ -40,7 +40,7 @@ void EditLayer::Set(const std::string& pointer, TagField field, std::optional<st
         m_edits.erase(node);
 }
 
-std::size_t EditLayer::Count() const
+std::size_t EditLayer::count() const
 {
     std::size_t count = 0;
     for (const auto& [pointer, fields] : m_edits)

@@ -16,17 +16,17 @@ public:
     using Fields = std::array<std::optional<std::string>, kTagFieldCount>;
 
     // The text the user gave the field of the node at pointer, if any.
-    const std::optional<std::string>& Find(const std::string& pointer, TagField field) const;
+    const std::optional<std::string>& find(const std::string& pointer, TagField field) const;
     // Every field's edit of the node at pointer; null when it has none.
-    const Fields* FieldsOf(const std::string& pointer) const;
+    const Fields* fieldsOf(const std::string& pointer) const;
     // Sets the field's edit, or removes it when text is empty (nullopt).
-    void Set(const std::string& pointer, TagField field, std::optional<std::string> text);
+    void set(const std::string& pointer, TagField field, std::optional<std::string> text);
 
-    bool Empty() const { return m_edits.empty(); }
+    bool empty() const { return m_edits.empty(); }
     // The number of edited fields.
-    std::size_t Count() const;
+    std::size_t count() const;
     // Every edited node in the order of its pointer (a stable order for files).
-    const std::map<std::string, Fields>& Nodes() const { return m_edits; }
+    const std::map<std::string, Fields>& nodes() const { return m_edits; }
 
     bool operator==(const EditLayer&) const = default;
 

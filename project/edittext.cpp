@@ -36,7 +36,7 @@ constexpr RefusedRange kRefused[] = {
 
 // The character that starts at text[at], and its length; a length of 0 when
 // the bytes there are no UTF-8 (overlong forms and surrogates included).
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at)
+std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) {
         return static_cast<unsigned char>(at + i < text.size() ? text[at + i] : 0);
@@ -64,14 +64,14 @@ std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at)
     return {character, length};
 }
 
-bool IsNameByte(char c)
+bool isNameByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::optional<TextFault> AsciiFault(char c)
+std::optional<TextFault> asciiFault(char c)
 {
-    if (IsNameByte(c))
+    if (isNameByte(c))
         return std::nullopt;
     if (c == '\n' || c == '\r')
         return TextFault::LineBreak;
@@ -82,7 +82,7 @@ std::optional<TextFault> AsciiFault(char c)
     return TextFault::Punctuation;
 }
 
-std::optional<TextFault> WiderFault(char32_t character)
+std::optional<TextFault> widerFault(char32_t character)
 {
     if ((character & 0xFFFE) == 0xFFFE)
         return TextFault::Unseen;
@@ -96,15 +96,15 @@ std::optional<TextFault> WiderFault(char32_t character)
 }
 
 // The first character of text that a name cannot hold; ascii: only ASCII ones.
-std::optional<TextProblem> NameProblem(std::string_view text, bool ascii)
+std::optional<TextProblem> nameProblem(std::string_view text, bool ascii)
 {
     if (text.empty())
         return TextProblem{TextFault::Empty};
     for (std::size_t at = 0; at < text.size();) {
-        const auto [character, length] = Decode(text, at);
+        const auto [character, length] = decode(text, at);
         if (length == 0)
             return TextProblem{TextFault::NotUtf8};
-        const std::optional<TextFault> fault = length == 1 ? AsciiFault(text[at]) : WiderFault(character);
+        const std::optional<TextFault> fault = length == 1 ? asciiFault(text[at]) : widerFault(character);
         if (fault)
             return TextProblem{*fault, character};
         if (ascii && length > 1)
@@ -116,17 +116,17 @@ std::optional<TextProblem> NameProblem(std::string_view text, bool ascii)
 
 }  // namespace
 
-std::optional<TextProblem> CheckText(TextRole role, std::string_view text)
+std::optional<TextProblem> checkText(TextRole role, std::string_view text)
 {
     switch (role) {
     case TextRole::Name:
-    case TextRole::ItemClass: return NameProblem(text, false);
+    case TextRole::ItemClass: return nameProblem(text, false);
     case TextRole::Type:
-        if (IsMultiWordCType(text))
+        if (isMultiWordCType(text))
             return std::nullopt;
-        return NameProblem(text, false);
+        return nameProblem(text, false);
     case TextRole::Storage:
-        if (IsKnownStorage(text))
+        if (isKnownStorage(text))
             return std::nullopt;
         return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotStorage};
     case TextRole::ClassPrefix: break;
@@ -135,20 +135,20 @@ std::optional<TextProblem> CheckText(TextRole role, std::string_view text)
         return std::nullopt;
     if (text.front() >= '0' && text.front() <= '9')
         return TextProblem{TextFault::LeadingDigit};
-    return NameProblem(text, true);
+    return nameProblem(text, true);
 }
 
-std::string CodePointName(char32_t character)
+std::string codePointName(char32_t character)
 {
     std::array<char, 16> name{};
     std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(character));
     return name.data();
 }
 
-std::string TextProblemReason(TextRole role, const TextProblem& problem)
+std::string textProblemReason(TextRole role, const TextProblem& problem)
 {
     std::string reason;
-    const std::string character = CodePointName(problem.character);
+    const std::string character = codePointName(problem.character);
     switch (problem.fault) {
     case TextFault::Empty: reason = "is empty"; break;
     case TextFault::NotUtf8: reason = "is not UTF-8"; break;

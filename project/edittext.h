@@ -28,11 +28,11 @@
 // What a text is checked as: one of the fields of a tag, or the class prefix.
 enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, ClassPrefix };
 
-constexpr TextRole RoleOf(TagField field)
+constexpr TextRole roleOf(TagField field)
 {
     return static_cast<TextRole>(field);
 }
-static_assert(RoleOf(TagField::ItemClass) == TextRole::ItemClass && RoleOf(TagField::Storage) == TextRole::Storage);
+static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage);
 
 // Why a text cannot have its role.
 enum class TextFault : std::uint8_t {
@@ -55,12 +55,12 @@ struct TextProblem {
 // Why text cannot have the role; nothing when it can. The one check of every
 // way an edit comes in (the converter's edit options, a project file, the
 // window's grid and item class field) and of the class prefix.
-std::optional<TextProblem> CheckText(TextRole role, std::string_view text);
+std::optional<TextProblem> checkText(TextRole role, std::string_view text);
 
 // The problem in English, after the text's name: `holds ";"; a name is letters,
 // digits and _`. A character is shown as itself when it is printable ASCII,
 // otherwise as U+XXXX.
-std::string TextProblemReason(TextRole role, const TextProblem& problem);
+std::string textProblemReason(TextRole role, const TextProblem& problem);
 
 // "U+202E": how a message names a character.
-std::string CodePointName(char32_t character);
+std::string codePointName(char32_t character);

@@ -134,7 +134,7 @@ private:
 // Where the value that `ordinal` values precede starts in a text known to be
 // JSON. The reader's own position, told in its handlers, is not always at the
 // start of the value it reports.
-std::size_t ValueStart(std::string_view text, std::size_t ordinal)
+std::size_t valueStart(std::string_view text, std::size_t ordinal)
 {
     std::vector<bool> inObject;  // per open container: whether it is an object
     bool keyNext = false;        // in an object, after '{' or ','
@@ -169,7 +169,7 @@ std::size_t ValueStart(std::string_view text, std::size_t ordinal)
     return text.size();
 }
 
-const char* KindName(Node::Kind kind)
+const char* kindName(Node::Kind kind)
 {
     constexpr const char* names[] = {"an object", "an array", "a string", "a number", "true or false", "null"};
     return names[kind];
@@ -222,7 +222,7 @@ private:
         if (key == "step") {
             if (!text(value, "\"step\"", project.step))
                 return false;
-            return IsProjectStep(project.step) ||
+            return isProjectStep(project.step) ||
                    fail(value, "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\"");
         }
         if (key == "code")
@@ -295,10 +295,10 @@ private:
                 if (!text(value, what, edited))
                     return false;
                 // An edit's text goes into the code as it is: it must be a name, a type or storage.
-                const TextRole role = RoleOf(static_cast<TagField>(field));
-                if (const std::optional<TextProblem> problem = CheckText(role, edited))
-                    return fail(value, what + " " + TextProblemReason(role, *problem));
-                layer.Set(pointer, static_cast<TagField>(field), std::move(edited));
+                const TextRole role = roleOf(static_cast<TagField>(field));
+                if (const std::optional<TextProblem> problem = checkText(role, edited))
+                    return fail(value, what + " " + textProblemReason(role, *problem));
+                layer.set(pointer, static_cast<TagField>(field), std::move(edited));
             }
         }
         return true;
@@ -337,7 +337,7 @@ private:
     }
     bool expect(const Node& node, Node::Kind kind, const std::string& what)
     {
-        return node.kind == kind || fail(node, what + " must be " + KindName(kind) + ", not " + KindName(node.kind));
+        return node.kind == kind || fail(node, what + " must be " + kindName(kind) + ", not " + kindName(node.kind));
     }
     bool text(const Node& node, const std::string& what, std::string& into)
     {
@@ -356,7 +356,7 @@ private:
     // Places the error at the start of the value it concerns.
     bool fail(const Node& node, std::string reason)
     {
-        m_error = ParseErrorAt(m_text, ValueStart(m_text, node.ordinal), std::move(reason));
+        m_error = parseErrorAt(m_text, valueStart(m_text, node.ordinal), std::move(reason));
         return false;
     }
 
@@ -366,7 +366,7 @@ private:
 
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
-bool IsUtf8(std::string_view text)
+bool isUtf8(std::string_view text)
 {
     rapidjson::MemoryStream bytes(text.data(), text.size());
     rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
@@ -380,12 +380,12 @@ bool IsUtf8(std::string_view text)
 
 // The writer's own check of the encoding cannot be asked for with its
 // indentation in this RapidJSON; a text that is not UTF-8 stops the writing here.
-bool Text(Writer& writer, std::string_view text)
+bool text(Writer& writer, std::string_view text)
 {
-    return IsUtf8(text) && writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    return isUtf8(text) && writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-bool WriteCode(Writer& writer, const CodeFormats& options)
+bool writeCode(Writer& writer, const CodeFormats& options)
 {
     bool fine = true;
     for (const CodeOption& option : kCodeOptions) {
@@ -398,39 +398,39 @@ bool WriteCode(Writer& writer, const CodeFormats& options)
     return fine;
 }
 
-bool WriteFields(Writer& writer, const Project& project)
+bool writeFields(Writer& writer, const Project& project)
 {
     bool fine =
         writer.Key("version") && writer.Int(Project::kFormatVersion) && writer.Key("sample") && writer.StartObject();
-    fine = fine && (project.samplePath ? writer.Key("path") && Text(writer, *project.samplePath)
-                                       : writer.Key("text") && Text(writer, project.sampleText.value_or("")));
-    fine = fine && writer.EndObject() && writer.Key("root") && Text(writer, project.root) && writer.Key("allItems") &&
+    fine = fine && (project.samplePath ? writer.Key("path") && text(writer, *project.samplePath)
+                                       : writer.Key("text") && text(writer, project.sampleText.value_or("")));
+    fine = fine && writer.EndObject() && writer.Key("root") && text(writer, project.root) && writer.Key("allItems") &&
            writer.Bool(project.allItems) && writer.Key("code") && writer.StartObject() &&
-           WriteCode(writer, project.codeOptions) && writer.EndObject() && writer.Key("step") &&
-           Text(writer, project.step) && writer.Key("edits") && writer.StartObject();
-    for (const auto& [pointer, fields] : project.edits.Nodes()) {
-        fine = fine && Text(writer, pointer) && writer.StartObject();
+           writeCode(writer, project.codeOptions) && writer.EndObject() && writer.Key("step") &&
+           text(writer, project.step) && writer.Key("edits") && writer.StartObject();
+    for (const auto& [pointer, fields] : project.edits.nodes()) {
+        fine = fine && text(writer, pointer) && writer.StartObject();
         for (std::size_t field = 0; field < fields.size(); ++field) {
             if (fields[field])
-                fine = fine && writer.Key(kEditKeys[field]) && Text(writer, *fields[field]);
+                fine = fine && writer.Key(kEditKeys[field]) && text(writer, *fields[field]);
         }
         fine = fine && writer.EndObject();
     }
     fine = fine && writer.EndObject() && writer.Key("structure") && writer.StartObject() && writer.Key("complete") &&
            writer.Bool(project.structure.complete) && writer.Key("nodes") && writer.StartObject();
     for (const RecordedNode& node : project.structure.nodes)
-        fine = fine && Text(writer, node.pointer) && Text(writer, node.kind);
+        fine = fine && text(writer, node.pointer) && text(writer, node.kind);
     return fine && writer.EndObject() && writer.EndObject();
 }
 
 }  // namespace
 
-std::optional<std::string> ProjectText(const Project& project, std::string& why)
+std::optional<std::string> projectText(const Project& project, std::string& why)
 {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.SetIndent(' ', 2);
-    if (!writer.StartObject() || !WriteFields(writer, project) || !writer.EndObject()) {
+    if (!writer.StartObject() || !writeFields(writer, project) || !writer.EndObject()) {
         why = "a text of the project (the sample, a key or an edit) is not UTF-8";
         return std::nullopt;
     }
@@ -442,13 +442,13 @@ std::optional<std::string> ProjectText(const Project& project, std::string& why)
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
-std::optional<Project> ReadProject(std::string_view text, ParseError& error)
+std::optional<Project> readProject(std::string_view text, ParseError& error)
 {
     // As a sample's, a UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
-    const EncodingGuess guess = GuessTextEncoding(text.substr(0, 4));
+    const EncodingGuess guess = guessTextEncoding(text.substr(0, 4));
     if (guess.encoding != TextEncoding::Utf8) {
-        error = ParseErrorAt(text, 0,
-                             std::string("not a project file: the text is ") + TextEncodingName(guess.encoding) +
+        error = parseErrorAt(text, 0,
+                             std::string("not a project file: the text is ") + textEncodingName(guess.encoding) +
                                  "; a project file is UTF-8");
         return std::nullopt;
     }
@@ -462,7 +462,7 @@ std::optional<Project> ReadProject(std::string_view text, ParseError& error)
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
     if (builder.repeated) {
-        error = ParseErrorAt(text, ValueStart(text, builder.repeated->value.ordinal),
+        error = parseErrorAt(text, valueStart(text, builder.repeated->value.ordinal),
                              '"' + builder.repeated->key + "\" is given twice");
         return std::nullopt;
     }
@@ -471,13 +471,13 @@ std::optional<Project> ReadProject(std::string_view text, ParseError& error)
         std::string reason = builder.tooDeep    ? "nested deeper than a project file is"
                              : parsed.IsError() ? rapidjson::GetParseError_En(parsed.Code())
                                                 : "a NUL character is no JSON";
-        error = ParseErrorAt(text, offset, "not a project file: " + reason);
+        error = parseErrorAt(text, offset, "not a project file: " + reason);
         return std::nullopt;
     }
     return ProjectReader(text, error).read(builder.top);
 }
 
-bool IsProjectStep(std::string_view step)
+bool isProjectStep(std::string_view step)
 {
     for (const std::string_view name : kSteps) {
         if (step == name)

@@ -24,7 +24,7 @@ struct Project {
     std::optional<std::string> sampleText;  // when the sample is no file (pasted, standard input)
     std::string root;                       // JSON Pointer from the top value
     bool allItems = false;
-    CodeFormats codeOptions = DefaultCodeFormats();
+    CodeFormats codeOptions = defaultCodeFormats();
     std::string step = "code";  // "source", "structure", "naming" or "code"
     EditLayer edits;
     StructureRecord structure;
@@ -34,13 +34,13 @@ struct Project {
 // order and edits in the order of their pointers, so that it diffs well.
 // Nothing, with `why`, when a text in it is not UTF-8 or it would be larger
 // than kMostFileBytes.
-std::optional<std::string> ProjectText(const Project& project, std::string& why);
+std::optional<std::string> projectText(const Project& project, std::string& why);
 
 // Reads a project file's text (a UTF-8 byte order mark before it is skipped).
 // Nothing, with `error` placed where the reader stopped, when it is not JSON,
 // has another format version, lacks a field it needs, holds a field of the
 // wrong kind, an unknown one or one twice, or a sample path that names no file.
-std::optional<Project> ReadProject(std::string_view text, ParseError& error);
+std::optional<Project> readProject(std::string_view text, ParseError& error);
 
 // Whether a step name is one a project file may hold.
-bool IsProjectStep(std::string_view step);
+bool isProjectStep(std::string_view step);

@@ -9,7 +9,7 @@ namespace {
 
 // The folder of a file with every symbolic link resolved; as named, made
 // absolute, when it cannot be resolved.
-fs::path RealFolder(const std::string& file)
+fs::path realFolder(const std::string& file)
 {
     std::error_code failed;
     const fs::path folder = fs::absolute(fs::path(file), failed).parent_path();
@@ -19,21 +19,21 @@ fs::path RealFolder(const std::string& file)
 
 }  // namespace
 
-std::string ProjectSamplePath(const std::string& projectFile, const std::string& sampleFile)
+std::string projectSamplePath(const std::string& projectFile, const std::string& sampleFile)
 {
     // The sample keeps its own name: a link there is what the user chose to name.
-    const fs::path sample = RealFolder(sampleFile) / fs::path(sampleFile).filename();
-    const fs::path relative = sample.lexically_relative(RealFolder(projectFile));
+    const fs::path sample = realFolder(sampleFile) / fs::path(sampleFile).filename();
+    const fs::path relative = sample.lexically_relative(realFolder(projectFile));
     return (relative.empty() ? sample : relative).generic_string();
 }
 
-std::vector<std::string> ProjectSampleFiles(const std::string& projectFile, const std::string& samplePath)
+std::vector<std::string> projectSampleFiles(const std::string& projectFile, const std::string& samplePath)
 {
     const fs::path sample(samplePath);
     if (sample.is_absolute())
         return {sample.string()};
     const fs::path named = (fs::path(projectFile).parent_path() / sample).lexically_normal();
-    const fs::path real = (RealFolder(projectFile) / sample).lexically_normal();
+    const fs::path real = (realFolder(projectFile) / sample).lexically_normal();
     std::error_code namedFailed;
     std::error_code realFailed;
     const fs::path namedFile = fs::weakly_canonical(fs::absolute(named, namedFailed), namedFailed);

@@ -9,15 +9,15 @@
 
 namespace {
 
-const char* KindWord(JsonValueKind kind)
+const char* kindWord(JsonValueKind kind)
 {
     switch (kind) {
-    case vkNull: return "null";
-    case vkObject: return "object";
-    case vkArray: return "array";
-    case vkNumber: return "number";
-    case vkString: return "string";
-    case vkBoolean: return "boolean";
+    case JsonValueKind::Null: return "null";
+    case JsonValueKind::Object: return "object";
+    case JsonValueKind::Array: return "array";
+    case JsonValueKind::Number: return "number";
+    case JsonValueKind::String: return "string";
+    case JsonValueKind::Boolean: return "boolean";
     }
     return "value";
 }
@@ -30,13 +30,13 @@ struct Pending {
 
 }  // namespace
 
-StructureRecord RecordStructure(const StructureTree& preview)
+StructureRecord recordStructure(const StructureTree& preview)
 {
     StructureRecord record;
-    if (preview.Count() == 0)
+    if (preview.count() == 0)
         return record;
     std::size_t bytes = 0;
-    std::vector<Pending> pending{{preview.Item(0), std::string(), 0}};
+    std::vector<Pending> pending{{preview.item(0), std::string(), 0}};
     while (!pending.empty()) {
         Pending next = std::move(pending.back());
         pending.pop_back();
@@ -46,7 +46,7 @@ StructureRecord RecordStructure(const StructureTree& preview)
             break;
         }
         const StructureNode& node = *next.node;
-        record.nodes.push_back({next.pointer, KindWord(ValueKindOf(node.tag->Value))});
+        record.nodes.push_back({next.pointer, kindWord(valueKindOf(node.tag->value))});
         if (node.children.empty())
             continue;
         if (next.depth == StructureRecord::kRecordDepth) {
@@ -54,17 +54,17 @@ StructureRecord RecordStructure(const StructureTree& preview)
             continue;
         }
         // The step "0" after an array, whose members the tree shows from its first element.
-        const std::string base = ValueKindOf(node.tag->Value) == vkArray ? next.pointer + "/0" : next.pointer;
+        const std::string base = valueKindOf(node.tag->value) == JsonValueKind::Array ? next.pointer + "/0" : next.pointer;
         for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
             std::string pointer = base;
-            AppendPointerStep(pointer, (*child)->tag->Key);
+            appendPointerStep(pointer, (*child)->tag->key);
             pending.push_back({*child, std::move(pointer), next.depth + 1});
         }
     }
     return record;
 }
 
-std::vector<std::string> StructureDrift(const StructureRecord& before, const StructureRecord& now)
+std::vector<std::string> structureDrift(const StructureRecord& before, const StructureRecord& now)
 {
     std::unordered_map<std::string_view, std::string_view> kindBefore;
     for (const RecordedNode& node : before.nodes)

@@ -29,10 +29,10 @@ struct StructureRecord {
 };
 
 // The record of a preview tree (the whole document's structure).
-StructureRecord RecordStructure(const StructureTree& preview);
+StructureRecord recordStructure(const StructureTree& preview);
 
 // What changed from `before` to `now`, one line a change: members added
 // ("/a: added (string)"), gone ("/b: gone (was number)") and changed in kind
 // ("/statuses/0/geo: null → object"), in the order of `now` and then of
 // `before`. Added members are told only when `before` is complete.
-std::vector<std::string> StructureDrift(const StructureRecord& before, const StructureRecord& now);
+std::vector<std::string> structureDrift(const StructureRecord& before, const StructureRecord& now);

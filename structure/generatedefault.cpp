@@ -4,88 +4,88 @@
 
 namespace {
 
-Menu SharedMenu(LineList entries)
+Menu sharedMenu(LineList entries)
 {
     return std::make_shared<const LineList>(std::move(entries));
 }
 
-const Menu& NumberTypes()
+const Menu& numberTypes()
 {
-    static const Menu types = SharedMenu({"char", "unsigned char", "short", "unsigned short", "int", "unsigned int",
+    static const Menu types = sharedMenu({"char", "unsigned char", "short", "unsigned short", "int", "unsigned int",
                                           "long", "unsigned long", "long long", "unsigned long long", "int64_t",
                                           "uint64_t", "float", "double", "NSInteger", "NSUInteger", "NSNumber"});
     return types;
 }
 
-const Menu& ArrayTypes()
+const Menu& arrayTypes()
 {
-    static const Menu types = SharedMenu({"NSArray", "NSMutableArray"});
+    static const Menu types = sharedMenu({"NSArray", "NSMutableArray"});
     return types;
 }
 
-const Menu& StringTypes()
+const Menu& stringTypes()
 {
-    static const Menu types = SharedMenu({"NSString", "NSMutableString"});
+    static const Menu types = sharedMenu({"NSString", "NSMutableString"});
     return types;
 }
 
-const Menu& StorageTypes()
+const Menu& storageTypes()
 {
-    static const Menu types = SharedMenu({"strong", "retain", "weak", "assign"});
+    static const Menu types = sharedMenu({"strong", "retain", "weak", "assign"});
     return types;
 }
 
-const Menu& AssignOnly()
+const Menu& assignOnly()
 {
-    static const Menu types = SharedMenu({"assign"});
+    static const Menu types = sharedMenu({"assign"});
     return types;
 }
 
 }  // namespace
 
-void JsonTreeTag::GenerateDefault()
+void JsonTreeTag::generateDefault()
 {
-    StorageTypeList.reset();
-    GeneratedTypeList.reset();
-    GeneratedName = Key;
-    switch (ValueKindOf(Value)) {
-    case vkNull:
-        GeneratedType = "NSNull";
-        StorageType = "strong";
-        StorageTypeList = StorageTypes();
+    storageTypeList.reset();
+    generatedTypeList.reset();
+    generatedName = key;
+    switch (valueKindOf(value)) {
+    case JsonValueKind::Null:
+        generatedType = "NSNull";
+        storageType = "strong";
+        storageTypeList = storageTypes();
         break;
-    case vkObject:
-        GeneratedType = std::string("T").append(GeneratedName.view());
+    case JsonValueKind::Object:
+        generatedType = std::string("T").append(generatedName.view());
         // The only menu of its own: it begins with the tag's class name.
-        GeneratedTypeList = SharedMenu({GeneratedType.str(), "NSDictionary", "NSMutableDictionary"});
-        StorageType = "strong";
-        StorageTypeList = StorageTypes();
+        generatedTypeList = sharedMenu({generatedType.str(), "NSDictionary", "NSMutableDictionary"});
+        storageType = "strong";
+        storageTypeList = storageTypes();
         break;
-    case vkArray:
-        GeneratedType = "NSArray";
-        GeneratedTypeList = ArrayTypes();
-        StorageType = "strong";
-        StorageTypeList = StorageTypes();
+    case JsonValueKind::Array:
+        generatedType = "NSArray";
+        generatedTypeList = arrayTypes();
+        storageType = "strong";
+        storageTypeList = storageTypes();
         // Only an array whose first element is an object has an item class.
-        if (SelfObject)
-            ArrayItemType = GeneratedName.str() + "_Item";
+        if (selfObject)
+            arrayItemType = generatedName.str() + "_Item";
         break;
-    case vkNumber:
-        GeneratedType = DefaultNumberType(Value.text());
-        GeneratedTypeList = NumberTypes();
-        StorageType = "assign";
-        StorageTypeList = StorageTypes();
+    case JsonValueKind::Number:
+        generatedType = defaultNumberType(value.text());
+        generatedTypeList = numberTypes();
+        storageType = "assign";
+        storageTypeList = storageTypes();
         break;
-    case vkString:
-        GeneratedType = "NSString";
-        GeneratedTypeList = StringTypes();
-        StorageType = "strong";
-        StorageTypeList = StorageTypes();
+    case JsonValueKind::String:
+        generatedType = "NSString";
+        generatedTypeList = stringTypes();
+        storageType = "strong";
+        storageTypeList = storageTypes();
         break;
-    case vkBoolean:
-        GeneratedType = "BOOL";
-        StorageType = "assign";
-        StorageTypeList = AssignOnly();
+    case JsonValueKind::Boolean:
+        generatedType = "BOOL";
+        storageType = "assign";
+        storageTypeList = assignOnly();
         break;
     }
 }

@@ -4,20 +4,20 @@
 
 JsonTreeTag::JsonTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key,
                          JsonValue value)
-    : ParentObject(std::move(parentObject)),
-      SelfObject(std::move(selfObject)),
-      Key(key),
-      Value(value)
+    : parentObject(std::move(parentObject)),
+      selfObject(std::move(selfObject)),
+      key(key),
+      value(value)
 {
 }
 
-JsonTreeTag* JsonTreeTag::Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject,
-                                 std::string_view Key, JsonValue Value)
+JsonTreeTag* JsonTreeTag::create(TagList& registry, JsonObject parentObject, JsonObject selfObject,
+                                 std::string_view key, JsonValue value)
 {
-    return registry.emplace_back(Registration(), std::move(ParentObject), std::move(SelfObject), Key, Value);
+    return registry.emplace_back(Registration(), std::move(parentObject), std::move(selfObject), key, value);
 }
 
-std::string_view JsonTreeTag::ClassName() const
+std::string_view JsonTreeTag::className() const
 {
-    return ValueKindOf(Value) == vkArray ? ArrayItemType.view() : GeneratedType.view();
+    return valueKindOf(value) == JsonValueKind::Array ? arrayItemType.view() : generatedType.view();
 }

@@ -21,31 +21,31 @@ using Menu = std::shared_ptr<const LineList>;
 class JsonTreeTag {
 public:
     // Makes a tag and hands it to registry (a wizard model's jsonTags), which owns it from then on.
-    static JsonTreeTag* Create(TagList& registry, JsonObject ParentObject, JsonObject SelfObject, std::string_view Key,
-                               JsonValue Value);
+    static JsonTreeTag* create(TagList& registry, JsonObject parentObject, JsonObject selfObject, std::string_view key,
+                               JsonValue value);
     JsonTreeTag(const JsonTreeTag&) = delete;
     JsonTreeTag& operator=(const JsonTreeTag&) = delete;
 
     // Fills the generated name, type, storage attribute, their menus and, for an
     // array of objects, the item class name, from the key and the value.
-    void GenerateDefault();
+    void generateDefault();
     // The class the code declares for this node when it is a class: an array's
     // item class, otherwise its type. The root class's name.
-    std::string_view ClassName() const;
+    std::string_view className() const;
     // Whether this node is an array whose first item (or merged item) is an
     // object: the one kind of node with an item class.
-    bool IsArrayOfObjects() const { return ValueKindOf(Value) == vkArray && SelfObject; }
+    bool isArrayOfObjects() const { return valueKindOf(value) == JsonValueKind::Array && selfObject; }
 
-    JsonObject ParentObject;  // the object of which this node is a member; empty on a root node
-    JsonObject SelfObject;    // the object whose members are this node's children, if any
-    CompactText Key;
-    JsonValue Value;  // plain reference into the document
-    CompactText GeneratedName;
-    CompactText GeneratedType;
-    Menu GeneratedTypeList;  // absent when the editor offers no choices
-    CompactText StorageType;
-    Menu StorageTypeList;
-    CompactText ArrayItemType;
+    JsonObject parentObject;  // the object of which this node is a member; empty on a root node
+    JsonObject selfObject;    // the object whose members are this node's children, if any
+    CompactText key;
+    JsonValue value;  // plain reference into the document
+    CompactText generatedName;
+    CompactText generatedType;
+    Menu generatedTypeList;  // absent when the editor offers no choices
+    CompactText storageType;
+    Menu storageTypeList;
+    CompactText arrayItemType;
 
     // Only Create can make one of these, and so a tag.
     class Registration {

@@ -7,12 +7,12 @@
 
 // Names compared exactly.
 struct ExactNameRule {
-    static char Folded(char c) { return c; }
+    static char folded(char c) { return c; }
 };
 
 // Names as setters see them: "url" and "Url" both give setUrl:, which clang refuses.
 struct SetterNameRule {
-    static char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+    static char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 };
 
 // A set of names that views text outliving it, for lookups the hazard check
@@ -35,10 +35,10 @@ public:
     // Makes room for count names at once, so that a big class's table is sized once.
     void reserve(std::size_t count)
     {
-        if (count <= kSmall || Fits(count, m_slots.size()))
+        if (count <= kSmall || fits(count, m_slots.size()))
             return;
         std::size_t size = 4 * kSmall;
-        while (!Fits(count, size))
+        while (!fits(count, size))
             size *= 2;
         resize(size);
     }
@@ -46,13 +46,13 @@ public:
     bool contains(std::string_view name) const
     {
         if (m_slots.empty())
-            return std::any_of(m_small.begin(), m_small.end(), [&](std::string_view s) { return Same(s, name); });
-        const std::uint32_t hash = Hash(name);
+            return std::any_of(m_small.begin(), m_small.end(), [&](std::string_view s) { return same(s, name); });
+        const std::uint32_t hash = hashOf(name);
         for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
             const Slot& slot = m_slots[at];
             if (slot.hash == 0)
                 return false;
-            if (slot.hash == hash && Same(slot.name(), name))
+            if (slot.hash == hash && same(slot.name(), name))
                 return true;
         }
     }
@@ -64,7 +64,7 @@ public:
     [[gnu::always_inline]] void prefetch(std::string_view name) const
     {
         if (m_mask != 0)
-            __builtin_prefetch(m_slots.data() + (Hash(name) & m_mask));
+            __builtin_prefetch(m_slots.data() + (hashOf(name) & m_mask));
     }
 
     // Adds name; gives whether it was not there yet.
@@ -78,9 +78,9 @@ public:
                 resize(4 * kSmall);
             return true;
         }
-        if (!Fits(m_size + 1, m_slots.size()))
+        if (!fits(m_size + 1, m_slots.size()))
             resize(2 * m_slots.size());
-        return place(name, Hash(name));
+        return place(name, hashOf(name));
     }
 
 private:
@@ -96,20 +96,20 @@ private:
 
     // A table at most four fifths full: with a hash that spreads well, linear
     // probing stays short, and a class of 100,000 names takes 2 MB, not 4.
-    static bool Fits(std::size_t count, std::size_t slots) { return 5 * count <= 4 * slots; }
+    static bool fits(std::size_t count, std::size_t slots) { return 5 * count <= 4 * slots; }
 
-    static bool Same(std::string_view a, std::string_view b)
+    static bool same(std::string_view a, std::string_view b)
     {
         return a.size() == b.size() &&
-               (a.empty() || (Rule::Folded(a.front()) == Rule::Folded(b.front()) && a.substr(1) == b.substr(1)));
+               (a.empty() || (Rule::folded(a.front()) == Rule::folded(b.front()) && a.substr(1) == b.substr(1)));
     }
 
     // FNV-1a over the folded text, mixed so that the low bits index well.
-    static std::uint32_t Hash(std::string_view name)
+    static std::uint32_t hashOf(std::string_view name)
     {
         std::uint64_t hash = 0xcbf29ce484222325ULL;
         for (std::size_t i = 0; i < name.size(); ++i) {
-            const char c = i == 0 ? Rule::Folded(name[0]) : name[i];
+            const char c = i == 0 ? Rule::folded(name[0]) : name[i];
             hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
         }
         hash ^= hash >> 29;
@@ -129,7 +129,7 @@ private:
                 ++m_size;
                 return true;
             }
-            if (slot.hash == hash && Same(slot.name(), name))
+            if (slot.hash == hash && same(slot.name(), name))
                 return false;
         }
     }
@@ -148,7 +148,7 @@ private:
                 place(slot.name(), slot.hash);
         }
         for (const std::string_view name : m_small)
-            place(name, Hash(name));
+            place(name, hashOf(name));
         m_small.clear();
     }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-void AppendPointerStep(std::string& pointer, std::string_view key)
+void appendPointerStep(std::string& pointer, std::string_view key)
 {
     pointer += '/';
     for (const char c : key) {
@@ -17,16 +17,16 @@ void AppendPointerStep(std::string& pointer, std::string_view key)
     }
 }
 
-std::string NodePointer(const StructureNode& node)
+std::string nodePointer(const StructureNode& node)
 {
     std::vector<const StructureNode*> steps;
     for (const StructureNode* step = &node; step->parent != nullptr; step = step->parent)
         steps.push_back(step);
     std::string pointer;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (ValueKindOf((*step)->parent->tag->Value) == vkArray)
+        if (valueKindOf((*step)->parent->tag->value) == JsonValueKind::Array)
             pointer += "/0";
-        AppendPointerStep(pointer, (*step)->tag->Key);
+        appendPointerStep(pointer, (*step)->tag->key);
     }
     return pointer;
 }

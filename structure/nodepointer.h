@@ -9,7 +9,7 @@
 // per key, "~" and "/" written "~0" and "~1", and the step "0" after an array,
 // whose members the tree shows from its first element. The top node's pointer
 // is empty. FindByPointer takes it back to the node.
-std::string NodePointer(const StructureNode& node);
+std::string nodePointer(const StructureNode& node);
 
 // Appends one step to a pointer: "/" and the key, its "~" and "/" escaped.
-void AppendPointerStep(std::string& pointer, std::string_view key);
+void appendPointerStep(std::string& pointer, std::string_view key);

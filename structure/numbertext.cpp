@@ -9,7 +9,7 @@ namespace {
 
 // A double in the general format: 15 significant digits, trailing zeros dropped,
 // fixed notation for decimal exponents from -3 to 15, scientific otherwise.
-std::string GeneralFormat(double value)
+std::string generalFormat(double value)
 {
     if (value == 0)
         return "0";
@@ -59,7 +59,7 @@ std::string GeneralFormat(double value)
 
 }  // namespace
 
-std::string NumberText(std::string_view literal)
+std::string numberText(std::string_view literal)
 {
     if (literal.size() >= 12 && literal.find('.') == std::string_view::npos) {
         std::int64_t whole = 0;
@@ -74,15 +74,15 @@ std::string NumberText(std::string_view literal)
     // the parser rejects them.
     double value = 0;
     std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    return GeneralFormat(value);
+    return generalFormat(value);
 }
 
-std::string DefaultNumberType(std::string_view literal)
+std::string defaultNumberType(std::string_view literal)
 {
     // A whole number of at most 15 digits is exact in a double and written in
     // full, without a point: no need to write it.
     const std::size_t digits = literal.size() - (literal.starts_with('-') ? 1 : 0);
     if (digits <= 15 && literal.find_first_not_of("-0123456789") == std::string_view::npos)
         return "int";
-    return NumberText(literal).find('.') == std::string::npos ? "int" : "double";
+    return numberText(literal).find('.') == std::string::npos ? "int" : "double";
 }

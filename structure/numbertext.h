@@ -8,7 +8,7 @@
 // number is written back as that integer; every other literal is read as a double
 // and written in the general format with 15 significant digits ("2.5", "100000",
 // "5E-5", "1.5E20").
-std::string NumberText(std::string_view literal);
+std::string numberText(std::string_view literal);
 
 // "double" when the number's text holds ".", otherwise "int".
-std::string DefaultNumberType(std::string_view literal);
+std::string defaultNumberType(std::string_view literal);

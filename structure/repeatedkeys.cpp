@@ -4,15 +4,15 @@
 
 namespace {
 
-bool HasFacts(const JsonTreeTag& tag)
+bool hasFacts(const JsonTreeTag& tag)
 {
-    const JsonDocument* document = tag.Value.document();
-    return document != nullptr && document->facts(tag.Value.index()) != nullptr;
+    const JsonDocument* document = tag.value.document();
+    return document != nullptr && document->facts(tag.value.index()) != nullptr;
 }
 
 }  // namespace
 
-void RepeatedKeys::Start(std::size_t count)
+void RepeatedKeys::start(std::size_t count)
 {
     // One member cannot repeat a key: most classes of a deep document have one.
     m_noting = count >= 2;
@@ -30,31 +30,31 @@ void RepeatedKeys::Start(std::size_t count)
     }
 }
 
-void RepeatedKeys::Note(const JsonTreeTag& tag)
+void RepeatedKeys::note(const JsonTreeTag& tag)
 {
-    if (m_noting && !HasFacts(tag) && !m_keys.insert(tag.Key)) {
-        m_repeats.insert(tag.Key);
+    if (m_noting && !hasFacts(tag) && !m_keys.insert(tag.key)) {
+        m_repeats.insert(tag.key);
         m_repeated = true;
     }
 }
 
-void RepeatedKeys::Count(const std::vector<StructureNode*>& members)
+void RepeatedKeys::count(const std::vector<StructureNode*>& members)
 {
     for (const StructureNode* member : members) {
         const JsonTreeTag& tag = *member->tag;
-        if (!m_repeats.contains(tag.Key) || HasFacts(tag))
+        if (!m_repeats.contains(tag.key) || hasFacts(tag))
             continue;
         m_members.push_back(member);
-        PlaceFacts& values = m_values[tag.Key.view()];
-        const JsonValueKind kind = ValueKindOf(tag.Value);
+        PlaceFacts& values = m_values[tag.key.view()];
+        const JsonValueKind kind = valueKindOf(tag.value);
         ++values.kinds[kind];
         values.present = 1;
-        if (kind != vkNull && values.firstKind == vkNull)
+        if (kind != JsonValueKind::Null && values.firstKind == JsonValueKind::Null)
             values.firstKind = kind;
     }
 }
 
-const PlaceFacts* RepeatedKeys::ValuesOf(std::string_view key) const
+const PlaceFacts* RepeatedKeys::valuesOf(std::string_view key) const
 {
     if (m_values.empty())
         return nullptr;

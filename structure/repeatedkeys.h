@@ -16,25 +16,25 @@ class JsonTreeTag;
 class RepeatedKeys {
 public:
     // Forgets the class before; the next holds count members.
-    void Start(std::size_t count);
+    void start(std::size_t count);
     // Notes one member's key, in the pass the check makes anyway.
-    void Note(const JsonTreeTag& tag);
+    void note(const JsonTreeTag& tag);
     // Starts loading where a member noted soon looks its key up: in a class of
     // many members the table is larger than the processor's caches.
-    [[gnu::always_inline]] void Prefetch(std::string_view key) const
+    [[gnu::always_inline]] void prefetch(std::string_view key) const
     {
         if (m_noting)
             m_keys.prefetch(key);
     }
     // Whether a key repeated among the members noted.
-    bool Any() const { return m_repeated; }
+    bool any() const { return m_repeated; }
     // Counts the values of each key that repeats, once every member is noted.
-    void Count(const std::vector<StructureNode*>& members);
+    void count(const std::vector<StructureNode*>& members);
     // The members whose key repeats, as Count found them.
-    const std::vector<const StructureNode*>& Members() const { return m_members; }
+    const std::vector<const StructureNode*>& members() const { return m_members; }
     // The values of every occurrence of key (kinds and the first that is not
     // null), or null when key does not repeat.
-    const PlaceFacts* ValuesOf(std::string_view key) const;
+    const PlaceFacts* valuesOf(std::string_view key) const;
 
 private:
     bool m_noting = false;             // the class has two members or more

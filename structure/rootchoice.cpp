@@ -1,23 +1,23 @@
 #include "rootchoice.h"
 
-bool CanBeRoot(const JsonTreeTag& tag)
+bool canBeRoot(const JsonTreeTag& tag)
 {
-    const JsonValueKind kind = ValueKindOf(tag.Value);
-    return kind == vkObject || (kind == vkArray && tag.SelfObject);
+    const JsonValueKind kind = valueKindOf(tag.value);
+    return kind == JsonValueKind::Object || (kind == JsonValueKind::Array && tag.selfObject);
 }
 
-std::optional<std::string> RootRefusal(const StructureNode& node)
+std::optional<std::string> rootRefusal(const StructureNode& node)
 {
     const JsonTreeTag& tag = *node.tag;
-    if (CanBeRoot(tag))
+    if (canBeRoot(tag))
         return std::nullopt;
-    const JsonValueKind kind = ValueKindOf(tag.Value);
-    std::string what = node.parent == nullptr ? "the text" : "\"" + tag.Key.str() + "\"";
-    if (kind != vkArray)
-        what.append(" is ").append(ValueKindText(kind));
-    else if (tag.Value.count() == 0)
+    const JsonValueKind kind = valueKindOf(tag.value);
+    std::string what = node.parent == nullptr ? "the text" : "\"" + tag.key.str() + "\"";
+    if (kind != JsonValueKind::Array)
+        what.append(" is ").append(valueKindText(kind));
+    else if (tag.value.count() == 0)
         what.append(" is an empty array");
-    else if (tag.Value.document()->allItems)
+    else if (tag.value.document()->allItems)
         what.append(" is an array whose items are no objects");
     else
         what.append(" is an array whose first item is no object");

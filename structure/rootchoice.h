@@ -11,7 +11,7 @@
 // an object (its item class becomes the root class). The top node is "the
 // text"; another node is named by its key: "\"name\" is a string: there are no
 // members to model".
-std::optional<std::string> RootRefusal(const StructureNode& node);
+std::optional<std::string> rootRefusal(const StructureNode& node);
 
 // Whether the node of this tag can become the root class (RootRefusal gives none).
-bool CanBeRoot(const JsonTreeTag& tag);
+bool canBeRoot(const JsonTreeTag& tag);

@@ -8,7 +8,7 @@
 namespace {
 
 // 2097151 -> "2,097,151"
-std::string WithThousands(std::uint64_t number)
+std::string withThousands(std::uint64_t number)
 {
     std::string digits = std::to_string(number);
     for (std::size_t at = digits.size(); at > 3; at -= 3)
@@ -17,19 +17,19 @@ std::string WithThousands(std::uint64_t number)
 }
 
 // Why the structure of top is not built, if it would exceed the budget.
-std::optional<ParseError> CheckStructureSize(const JsonObject& top)
+std::optional<ParseError> checkStructureSize(const JsonObject& top)
 {
     constexpr std::uint64_t kCountedUpTo = 1'000'000'000'000'000'000;
     constexpr std::uint64_t kBudget = SampleDocument::kStructureNodeBudget;
-    const StructureSize size = MeasureStructure(top, kCountedUpTo);
+    const StructureSize size = measureStructure(top, kCountedUpTo);
     if (size.nodes <= kBudget)
         return std::nullopt;
     ParseError error;
     error.located = false;
     const std::string count =
-        size.nodes > kCountedUpTo ? "more than " + WithThousands(kCountedUpTo) : WithThousands(size.nodes);
+        size.nodes > kCountedUpTo ? "more than " + withThousands(kCountedUpTo) : withThousands(size.nodes);
     error.reason =
-        "the structure would have " + count + " nodes, more than the " + WithThousands(kBudget) + " this tool builds";
+        "the structure would have " + count + " nodes, more than the " + withThousands(kBudget) + " this tool builds";
     // Only repeated keys make a structure larger than its text: said when the
     // text alone would fit.
     if (size.withoutRepeats <= kBudget)
@@ -43,17 +43,17 @@ SampleDocument::SampleDocument() = default;
 
 SampleDocument::~SampleDocument() = default;
 
-void SampleDocument::BuildJSONStructure()
+void SampleDocument::buildJsonStructure()
 {
     clearStructure();
     try {
-        adoptParse(ParseJsonObject(sourceJSONText, parseOptions));
+        adoptParse(parseJsonObject(sourceJSONText, parseOptions));
     } catch (const std::bad_alloc&) {
-        parseError = ParseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
+        parseError = parseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
     }
 }
 
-void SampleDocument::BuildJSONStructure(ParseOutcome outcome)
+void SampleDocument::buildJsonStructure(ParseOutcome outcome)
 {
     clearStructure();
     adoptParse(std::move(outcome));
@@ -74,20 +74,20 @@ void SampleDocument::adoptParse(ParseOutcome outcome)
         return;
     }
     JsonObject top(std::move(outcome.document), 0);
-    if (const std::optional<ParseError> tooLarge = CheckStructureSize(top)) {
+    if (const std::optional<ParseError> tooLarge = checkStructureSize(top)) {
         parseError = tooLarge;
         return;
     }
     jsonObject = std::move(top);
 }
 
-void SampleDocument::BuildEditableGrids(const StructureNode* RootItem)
+void SampleDocument::buildEditableGrids(const StructureNode* rootItem)
 {
-    std::vector<const StructureNode*> pending{RootItem};
+    std::vector<const StructureNode*> pending{rootItem};
     while (!pending.empty()) {
         const StructureNode* node = pending.back();
         pending.pop_back();
-        node->tag->GenerateDefault();
+        node->tag->generateDefault();
         // Pushed last to first, so children come out in their order.
         for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
             pending.push_back(*child);

@@ -28,12 +28,12 @@ public:
     // Frees every tag and replaces the document by the parse of sourceJSONText;
     // jsonObject stays empty, and parseError says why, unless the text is one JSON
     // object or array whose structure stays within kStructureNodeBudget.
-    void BuildJSONStructure();
+    void buildJsonStructure();
     // The same for a parse done elsewhere (the converter's, of a text it reads in
     // chunks); sourceJSONText is left as it is.
-    void BuildJSONStructure(ParseOutcome outcome);
+    void buildJsonStructure(ParseOutcome outcome);
     // Fills the defaults of the tag of RootItem and of every node below it, parents first.
-    void BuildEditableGrids(const StructureNode* RootItem);
+    void buildEditableGrids(const StructureNode* rootItem);
 
     std::string sourceJSONText;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText

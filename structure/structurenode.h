@@ -15,6 +15,6 @@ struct StructureNode {
     int row = 0;                      // position among the parent's children (or the top-level nodes)
     bool expanded = false;
 
-    int ChildrenCount() const { return static_cast<int>(children.size()); }
-    StructureNode* Child(int index) const { return children[static_cast<std::size_t>(index)]; }
+    int childrenCount() const { return static_cast<int>(children.size()); }
+    StructureNode* child(int index) const { return children[static_cast<std::size_t>(index)]; }
 };

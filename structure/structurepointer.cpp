@@ -10,7 +10,7 @@
 namespace {
 
 // The pointer's reference tokens with ~1 and ~0 resolved; none when malformed.
-std::optional<std::vector<std::string>> Tokens(std::string_view pointer)
+std::optional<std::vector<std::string>> referenceTokens(std::string_view pointer)
 {
     std::vector<std::string> tokens;
     if (pointer.empty())
@@ -34,10 +34,10 @@ std::optional<std::vector<std::string>> Tokens(std::string_view pointer)
     return tokens;
 }
 
-StructureNode* ChildWithKey(const StructureNode& node, const std::string& key)
+StructureNode* childWithKey(const StructureNode& node, const std::string& key)
 {
     for (StructureNode* child : node.children) {
-        if (child->tag->Key == key)
+        if (child->tag->key == key)
             return child;
     }
     return nullptr;
@@ -45,37 +45,37 @@ StructureNode* ChildWithKey(const StructureNode& node, const std::string& key)
 
 // The node the pointer names, each key step taken by childWithKey(node, key).
 template <typename ChildWithKeyOf>
-StructureNode* Follow(const StructureTree& tree, std::string_view pointer, std::string& why,
+StructureNode* follow(const StructureTree& tree, std::string_view pointer, std::string& why,
                       ChildWithKeyOf childWithKey)
 {
-    const std::optional<std::vector<std::string>> tokens = Tokens(pointer);
+    const std::optional<std::vector<std::string>> tokens = referenceTokens(pointer);
     if (!tokens) {
         why = "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1";
         return nullptr;
     }
-    if (tree.Count() == 0) {
+    if (tree.count() == 0) {
         why = "the tree is empty";
         return nullptr;
     }
-    StructureNode* node = tree.Item(0);
+    StructureNode* node = tree.item(0);
     bool inFirstElement = false;  // stepped into an array by "0"
     for (const std::string& token : *tokens) {
-        const JsonValueKind kind = ValueKindOf(node->tag->Value);
-        if (kind == vkArray && !inFirstElement) {
+        const JsonValueKind kind = valueKindOf(node->tag->value);
+        if (kind == JsonValueKind::Array && !inFirstElement) {
             if (token != "0") {
-                why = "the tree shows an array by its first element: the step after \"" + node->tag->Key.str() +
+                why = "the tree shows an array by its first element: the step after \"" + node->tag->key.str() +
                       "\" must be 0";
                 return nullptr;
             }
-            if (!node->tag->SelfObject) {
-                why = "the first element of \"" + node->tag->Key.str() + "\" is not an object";
+            if (!node->tag->selfObject) {
+                why = "the first element of \"" + node->tag->key.str() + "\" is not an object";
                 return nullptr;
             }
             inFirstElement = true;
             continue;
         }
-        if (kind != vkObject && kind != vkArray) {
-            why = std::string("\"").append(node->tag->Key.view()).append("\" has no members");
+        if (kind != JsonValueKind::Object && kind != JsonValueKind::Array) {
+            why = std::string("\"").append(node->tag->key.view()).append("\" has no members");
             return nullptr;
         }
         StructureNode* child = childWithKey(*node, token);
@@ -88,7 +88,7 @@ StructureNode* Follow(const StructureTree& tree, std::string_view pointer, std::
     }
     if (inFirstElement) {
         why = "an array's item has no node of its own: its members are below \"" + node->text +
-              "\", whose pointer is \"" + NodePointer(*node) + "\"";
+              "\", whose pointer is \"" + nodePointer(*node) + "\"";
         return nullptr;
     }
     return node;
@@ -96,14 +96,14 @@ StructureNode* Follow(const StructureTree& tree, std::string_view pointer, std::
 
 }  // namespace
 
-StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
+StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
 {
-    return Follow(tree, pointer, why, ChildWithKey);
+    return follow(tree, pointer, why, childWithKey);
 }
 
-StructureNode* PointerFinder::Find(std::string_view pointer, std::string& why)
+StructureNode* PointerFinder::find(std::string_view pointer, std::string& why)
 {
-    return Follow(m_tree, pointer, why,
+    return follow(m_tree, pointer, why,
                   [this](const StructureNode& node, const std::string& key) { return childWithKey(node, key); });
 }
 
@@ -112,33 +112,33 @@ StructureNode* PointerFinder::childWithKey(const StructureNode& node, const std:
     // A few members are searched faster than indexed.
     constexpr std::size_t kMostSearched = 16;
     if (node.children.size() <= kMostSearched)
-        return ChildWithKey(node, key);
+        return childWithKey(node, key);
     auto [place, added] = m_members.try_emplace(&node);
     if (added)
-        place->second = IndexMembers(node);
+        place->second = indexMembers(node);
     const MemberIndex& slots = place->second;
     const std::size_t hash = std::hash<std::string_view>()(key);
     for (std::size_t at = hash & (slots.size() - 1);; at = (at + 1) & (slots.size() - 1)) {
         const auto& [slotHash, member] = slots[at];
         if (member == nullptr)
             return nullptr;
-        if (slotHash == hash && member->tag->Key == key)
+        if (slotHash == hash && member->tag->key == key)
             return member;
     }
 }
 
-PointerFinder::MemberIndex PointerFinder::IndexMembers(const StructureNode& node)
+PointerFinder::MemberIndex PointerFinder::indexMembers(const StructureNode& node)
 {
     std::size_t size = 2;
     while (size < 2 * node.children.size())
         size *= 2;
     MemberIndex slots(size, {0, nullptr});
     for (StructureNode* child : node.children) {
-        const std::string_view key = child->tag->Key;
+        const std::string_view key = child->tag->key;
         const std::size_t hash = std::hash<std::string_view>()(key);
         std::size_t at = hash & (size - 1);
         // A repeated key keeps its first member, as a pointer's key step does.
-        while (slots[at].second != nullptr && !(slots[at].first == hash && slots[at].second->tag->Key == key))
+        while (slots[at].second != nullptr && !(slots[at].first == hash && slots[at].second->tag->key == key))
             at = (at + 1) & (size - 1);
         if (slots[at].second == nullptr)
             slots[at] = {hash, child};
@@ -146,7 +146,7 @@ PointerFinder::MemberIndex PointerFinder::IndexMembers(const StructureNode& node
     return slots;
 }
 
-StructureNode* SamePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot)
+StructureNode* samePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot)
 {
     std::vector<int> rows;
     const StructureNode* node = &from;
@@ -156,9 +156,9 @@ StructureNode* SamePlace(const StructureNode& fromRoot, const StructureNode& fro
         return nullptr;
     StructureNode* target = &toRoot;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (*row >= target->ChildrenCount())
+        if (*row >= target->childrenCount())
             return nullptr;
-        target = target->Child(*row);
+        target = target->child(*row);
     }
     return target;
 }

@@ -13,7 +13,7 @@
 // "0", and the step after it names a member of that element; a key step takes the
 // first member with that key. Null when the pointer names no node; `why` then
 // says what went wrong.
-StructureNode* FindByPointer(const StructureTree& tree, std::string_view pointer, std::string& why);
+StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, std::string& why);
 
 // FindByPointer for many pointers into one tree: each object's members are
 // indexed by key the first time a pointer steps into it, so that a pointer
@@ -24,7 +24,7 @@ class PointerFinder {
 public:
     explicit PointerFinder(const StructureTree& tree) : m_tree(tree) {}
 
-    StructureNode* Find(std::string_view pointer, std::string& why);
+    StructureNode* find(std::string_view pointer, std::string& why);
 
 private:
     // An object's members by key, open-addressed: a slot holds a key's hash and
@@ -32,7 +32,7 @@ private:
     using MemberIndex = std::vector<std::pair<std::size_t, StructureNode*>>;
 
     StructureNode* childWithKey(const StructureNode& node, const std::string& key);
-    static MemberIndex IndexMembers(const StructureNode& node);
+    static MemberIndex indexMembers(const StructureNode& node);
 
     const StructureTree& m_tree;
     std::unordered_map<const StructureNode*, MemberIndex> m_members;  // of each object with many members searched
@@ -40,4 +40,4 @@ private:
 
 // The node at the same place in another tree walked from the same object.
 // `from` lies in the subtree of `fromRoot`; null when it does not.
-StructureNode* SamePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot);
+StructureNode* samePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-StructureNode* StructureTree::AddNode(StructureNode* parent, std::string text, JsonTreeTag* tag)
+StructureNode* StructureTree::addNode(StructureNode* parent, std::string text, JsonTreeTag* tag)
 {
     StructureNode& node = m_nodes.emplace_back();
     node.text = std::move(text);
@@ -14,7 +14,7 @@ StructureNode* StructureTree::AddNode(StructureNode* parent, std::string text, J
     return &node;
 }
 
-void StructureTree::Clear()
+void StructureTree::clear()
 {
     m_top.clear();
     m_nodes.clear();

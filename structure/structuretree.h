@@ -15,16 +15,16 @@ public:
     StructureTree& operator=(const StructureTree&) = delete;
 
     // Adds a node with this text below parent, or at the top when parent is null.
-    StructureNode* AddNode(StructureNode* parent, std::string text, JsonTreeTag* tag);
-    void Clear();
+    StructureNode* addNode(StructureNode* parent, std::string text, JsonTreeTag* tag);
+    void clear();
 
-    int Count() const { return static_cast<int>(m_top.size()); }
-    StructureNode* Item(int index) const { return m_top[static_cast<std::size_t>(index)]; }
-    std::size_t NodeCount() const { return m_nodes.size(); }
+    int count() const { return static_cast<int>(m_top.size()); }
+    StructureNode* item(int index) const { return m_top[static_cast<std::size_t>(index)]; }
+    std::size_t nodeCount() const { return m_nodes.size(); }
 
     // Every node, parents before children (the order they were added).
-    const std::deque<StructureNode>& Nodes() const { return m_nodes; }
-    std::deque<StructureNode>& Nodes() { return m_nodes; }
+    const std::deque<StructureNode>& nodes() const { return m_nodes; }
+    std::deque<StructureNode>& nodes() { return m_nodes; }
 
 private:
     std::deque<StructureNode> m_nodes;

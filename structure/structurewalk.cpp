@@ -27,7 +27,7 @@ public:
         }
         if (m_slots.empty())
             build(object);
-        for (std::size_t slot = Hash(key) & m_mask;; slot = (slot + 1) & m_mask) {
+        for (std::size_t slot = hash(key) & m_mask;; slot = (slot + 1) & m_mask) {
             const JsonValue member(object.document(), m_slots[slot]);
             if (member.key() == key)
                 return member;
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>()(key); }
+    static std::size_t hash(std::string_view key) { return std::hash<std::string_view>()(key); }
 
     // Open addressing with linear probing, at most half full: one allocation.
     void build(const JsonValue& object)
@@ -46,7 +46,7 @@ private:
         m_slots.assign(size, JsonNode::None);
         m_mask = size - 1;
         for (JsonValue member = object.firstChild(); member.isSet(); member = member.nextSibling()) {
-            std::size_t slot = Hash(member.key()) & m_mask;
+            std::size_t slot = hash(member.key()) & m_mask;
             while (m_slots[slot] != JsonNode::None && JsonValue(object.document(), m_slots[slot]).key() != member.key())
                 slot = (slot + 1) & m_mask;
             if (m_slots[slot] == JsonNode::None)
@@ -60,17 +60,17 @@ private:
 
 // The object whose members an array's node shows: its first element when that
 // is an object (an array of arrays shows none, as the emitter reads it whole).
-JsonValue ItemObject(const JsonValue& array)
+JsonValue itemObject(const JsonValue& array)
 {
     const JsonValue first = array.firstChild();
-    return first.isSet() && ValueKindOf(first) == vkObject ? first : JsonValue();
+    return first.isSet() && valueKindOf(first) == JsonValueKind::Object ? first : JsonValue();
 }
 
 // The object whose members the root node of a walk from top shows: top itself,
 // or the item object of a top array; unset when there is none.
-JsonValue RootMembers(const JsonValue& top)
+JsonValue rootMembers(const JsonValue& top)
 {
-    return ValueKindOf(top) == vkArray ? ItemObject(top) : top;
+    return valueKindOf(top) == JsonValueKind::Array ? itemObject(top) : top;
 }
 
 // An object being walked: plain references into the document, which the
@@ -82,7 +82,7 @@ struct Frame {
     FirstMembers firstMembers;
 };
 
-Frame Open(const JsonValue& object, StructureNode* node)
+Frame openFrame(const JsonValue& object, StructureNode* node)
 {
     return {object, object.firstChild(), node, {}};
 }
@@ -95,15 +95,15 @@ Frame Open(const JsonValue& object, StructureNode* node)
 // say, before an object with the same key), the walk takes `value` itself: the
 // node then shows what its own tag's value holds, and the emitter, which decides
 // by that value's kind, always finds the children it expects.
-JsonValue ChildrenSource(Frame& frame, std::string_view key, const JsonValue& value)
+JsonValue childrenSource(Frame& frame, std::string_view key, const JsonValue& value)
 {
-    const JsonValueKind kind = ValueKindOf(value);
-    if (kind != vkObject && kind != vkArray)
+    const JsonValueKind kind = valueKindOf(value);
+    if (kind != JsonValueKind::Object && kind != JsonValueKind::Array)
         return {};
     JsonValue source = frame.firstMembers.find(frame.object, key);
-    if (ValueKindOf(source) != kind)
+    if (valueKindOf(source) != kind)
         source = value;
-    return kind == vkObject ? source : ItemObject(source);
+    return kind == JsonValueKind::Object ? source : itemObject(source);
 }
 
 // Counts nodes by objects: an object's count is its members plus the counts of
@@ -117,7 +117,7 @@ public:
 
     StructureSize count()
     {
-        const JsonValue members = RootMembers(m_top.value());
+        const JsonValue members = rootMembers(m_top.value());
         if (!members.isSet())
             return {1, 1};  // the root node alone
         std::vector<CountFrame> stack;
@@ -137,7 +137,7 @@ public:
             const JsonValue value = frame.walk.member;
             frame.walk.member = value.nextSibling();
             addTo(frame.size, {1, 1});
-            const JsonValue children = ChildrenSource(frame.walk, value.key(), value);
+            const JsonValue children = childrenSource(frame.walk, value.key(), value);
             if (!children.isSet())
                 continue;
             // A repeated key repeats nodes already counted once.
@@ -155,7 +155,7 @@ private:
         std::unordered_map<std::uint32_t, std::uint64_t> counted;  // by the object's index in the document
     };
 
-    static CountFrame open(const JsonValue& object) { return {Open(object, nullptr), {0, 0}, {}}; }
+    static CountFrame open(const JsonValue& object) { return {openFrame(object, nullptr), {0, 0}, {}}; }
 
     std::uint64_t add(std::uint64_t a, std::uint64_t b) const { return std::min(a + b, m_limit + 1); }
     void addTo(StructureSize& size, const StructureSize& more) const
@@ -170,37 +170,37 @@ private:
 
 }  // namespace
 
-StructureSize MeasureStructure(const JsonObject& top, std::uint64_t limit)
+StructureSize measureStructure(const JsonObject& top, std::uint64_t limit)
 {
     return NodeCounter(top, limit).count();
 }
 
-std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit)
+std::uint64_t countStructureNodes(const JsonObject& current, std::uint64_t limit)
 {
-    return MeasureStructure(current, limit).nodes;
+    return measureStructure(current, limit).nodes;
 }
 
 namespace {
 
 // The root node of a walk, expanded: titled key, with "[]" for an array; its
 // children are the members of `members`.
-StructureNode* AddRoot(TagList& tags, std::string_view key, const JsonValue& value, const JsonObject& members,
+StructureNode* addRoot(TagList& tags, std::string_view key, const JsonValue& value, const JsonObject& members,
                        StructureTree& tree, StructureNode* parent)
 {
-    JsonTreeTag* tag = JsonTreeTag::Create(tags, JsonObject(), members, key, value);
-    const bool array = ValueKindOf(value) == vkArray;
-    StructureNode* node = tree.AddNode(parent, std::string(key).append(array ? "[]" : ""), tag);
+    JsonTreeTag* tag = JsonTreeTag::create(tags, JsonObject(), members, key, value);
+    const bool array = valueKindOf(value) == JsonValueKind::Array;
+    StructureNode* node = tree.addNode(parent, std::string(key).append(array ? "[]" : ""), tag);
     node->expanded = true;
     return node;
 }
 
 // Adds the members of `current` and everything below them under parent.
-void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, StructureNode* parent)
+void walkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, StructureNode* parent)
 {
     if (parent != nullptr)
         parent->children.reserve(parent->children.size() + current.value().count());
     std::vector<Frame> stack;
-    stack.push_back(Open(current.value(), parent));
+    stack.push_back(openFrame(current.value(), parent));
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (!frame.member.isSet()) {
@@ -211,44 +211,44 @@ void WalkMembers(TagList& tags, const JsonObject& current, StructureTree& tree, 
         frame.member = value.nextSibling();
         const std::string_view key = value.key();
 
-        const bool array = ValueKindOf(value) == vkArray;
+        const bool array = valueKindOf(value) == JsonValueKind::Array;
         std::string text;
         text.reserve(key.size() + (array ? 2 : 0));
         text.append(key);
         if (array)
             text.append("[]");
-        JsonTreeTag* tag = JsonTreeTag::Create(tags, current.wrap(frame.object), JsonObject(), key, value);
-        StructureNode* node = tree.AddNode(frame.node, std::move(text), tag);
-        const JsonValue children = ChildrenSource(frame, key, value);
+        JsonTreeTag* tag = JsonTreeTag::create(tags, current.wrap(frame.object), JsonObject(), key, value);
+        StructureNode* node = tree.addNode(frame.node, std::move(text), tag);
+        const JsonValue children = childrenSource(frame, key, value);
         if (children.isSet()) {
-            tag->SelfObject = current.wrap(children);
+            tag->selfObject = current.wrap(children);
             node->children.reserve(children.count());
             // The member's whole subtree comes before its next sibling.
-            stack.push_back(Open(children, node));
+            stack.push_back(openFrame(children, node));
         }
     }
 }
 
 }  // namespace
 
-void FillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree)
+void fillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree)
 {
-    const JsonValue members = RootMembers(top.value());
+    const JsonValue members = rootMembers(top.value());
     const JsonObject membersObject = members.isSet() ? top.wrap(members) : JsonObject();
-    StructureNode* root = AddRoot(tags, topKey, top.value(), membersObject, tree, nullptr);
+    StructureNode* root = addRoot(tags, topKey, top.value(), membersObject, tree, nullptr);
     if (membersObject)
-        WalkMembers(tags, membersObject, tree, root);
+        walkMembers(tags, membersObject, tree, root);
 }
 
-void FillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree)
+void fillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree)
 {
-    if (ValueKindOf(chosen.Value) != vkArray) {
-        FillStructureTree(tags, chosen.SelfObject, chosen.Key, tree);
+    if (valueKindOf(chosen.value) != JsonValueKind::Array) {
+        fillStructureTree(tags, chosen.selfObject, chosen.key, tree);
         return;
     }
     // The array's node keeps its value, so that its item class names the root
     // class; its members come from the object its node shows.
-    StructureNode* root = AddRoot(tags, chosen.Key, chosen.Value, chosen.SelfObject, tree, nullptr);
-    if (chosen.SelfObject)
-        WalkMembers(tags, chosen.SelfObject, tree, root);
+    StructureNode* root = addRoot(tags, chosen.key, chosen.value, chosen.selfObject, tree, nullptr);
+    if (chosen.selfObject)
+        walkMembers(tags, chosen.selfObject, tree, root);
 }

@@ -15,12 +15,12 @@
 // below it. Arrays show "[]" after their key and the members of their first
 // element when that is an object. The walk keeps its own stack, so any depth
 // is fine.
-void FillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree);
+void fillStructureTree(TagList& tags, const JsonObject& top, std::string_view topKey, StructureTree& tree);
 
 // Walks the node `chosen` again into a tree of its own, as the root class: an
 // object's tree, or for an array of objects a root node that keeps the array
 // (its item class is the root class) with the members of its item object below.
-void FillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree);
+void fillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tree);
 
 // The size of the structure FillStructureTree would build from `top` as root,
 // counted without building it, in time linear in the document. A repeated key
@@ -32,6 +32,6 @@ struct StructureSize {
     std::uint64_t nodes;
     std::uint64_t withoutRepeats;
 };
-StructureSize MeasureStructure(const JsonObject& top, std::uint64_t limit);
+StructureSize measureStructure(const JsonObject& top, std::uint64_t limit);
 // MeasureStructure(current, limit).nodes.
-std::uint64_t CountStructureNodes(const JsonObject& current, std::uint64_t limit);
+std::uint64_t countStructureNodes(const JsonObject& current, std::uint64_t limit);

@@ -11,19 +11,19 @@ enum class TagField { Name, Type, Storage, ItemClass };
 inline constexpr int kTagFieldCount = 4;
 
 // The tag's text for the field.
-inline CompactText& FieldText(JsonTreeTag& tag, TagField field)
+inline CompactText& fieldText(JsonTreeTag& tag, TagField field)
 {
     switch (field) {
-    case TagField::Name: return tag.GeneratedName;
-    case TagField::Type: return tag.GeneratedType;
-    case TagField::Storage: return tag.StorageType;
+    case TagField::Name: return tag.generatedName;
+    case TagField::Type: return tag.generatedType;
+    case TagField::Storage: return tag.storageType;
     case TagField::ItemClass: break;
     }
-    return tag.ArrayItemType;
+    return tag.arrayItemType;
 }
 
 // How messages and project files name the field: "name", "type", "storage", "item class".
-inline std::string_view TagFieldName(TagField field)
+inline std::string_view tagFieldName(TagField field)
 {
     constexpr std::string_view names[] = {"name", "type", "storage", "item class"};
     return names[static_cast<int>(field)];

@@ -9,7 +9,7 @@ namespace {
 // A string's contents as a summary shows them: control characters escaped as
 // JSON writes them, so that the summary stays one line; cut after
 // kSummaryTextLength characters.
-std::string ShownText(std::string_view text)
+std::string shownText(std::string_view text)
 {
     std::string shown;
     std::size_t characters = 0;
@@ -32,13 +32,13 @@ std::string ShownText(std::string_view text)
     return shown;
 }
 
-std::string Counted(std::uint64_t count, const char* one, const char* many)
+std::string counted(std::uint64_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 // The items' noun: their kind when they are all of one, "items" otherwise.
-std::string ItemsNoun(const std::array<std::uint32_t, 6>& kinds, std::uint64_t count)
+std::string itemsNoun(const PerValueKind<std::uint32_t>& kinds, std::uint64_t count)
 {
     constexpr const char* kOne[] = {"null", "object", "array", "number", "string", "boolean"};
     constexpr const char* kMany[] = {"nulls", "objects", "arrays", "numbers", "strings", "booleans"};
@@ -47,16 +47,16 @@ std::string ItemsNoun(const std::array<std::uint32_t, 6>& kinds, std::uint64_t c
         if (kinds[kind] == 0)
             continue;
         if (only != kinds.size())
-            return Counted(count, "item", "items");
+            return counted(count, "item", "items");
         only = kind;
     }
     if (only == kinds.size())
-        return Counted(count, "item", "items");
-    return Counted(count, kOne[only], kMany[only]);
+        return counted(count, "item", "items");
+    return counted(count, kOne[only], kMany[only]);
 }
 
 // The facts of the place of an array's items, or null when the facts stopped before it.
-const PlaceFacts* ItemFacts(const JsonValue& array)
+const PlaceFacts* itemFacts(const JsonValue& array)
 {
     const JsonDocument& document = *array.document();
     const PlaceFacts* facts = document.facts(array.index());
@@ -65,41 +65,41 @@ const PlaceFacts* ItemFacts(const JsonValue& array)
     return &document.places[facts->items];
 }
 
-std::string ArraySummary(const JsonValue& array)
+std::string arraySummary(const JsonValue& array)
 {
-    const PlaceFacts* items = ItemFacts(array);
+    const PlaceFacts* items = itemFacts(array);
     if (array.document()->allItems && items != nullptr) {
-        const std::uint64_t count = items->Values();
+        const std::uint64_t count = items->values();
         if (count == 0)
             return "empty array";
-        const std::uint32_t arrays = array.document()->facts(array.index())->kinds[vkArray];
+        const std::uint32_t arrays = array.document()->facts(array.index())->kinds[JsonValueKind::Array];
         const std::string in = arrays > 1 ? " in " + std::to_string(arrays) + " arrays" : std::string();
-        return "array of " + ItemsNoun(items->kinds, count) + in;
+        return "array of " + itemsNoun(items->kinds, count) + in;
     }
     const std::uint32_t count = array.count();
     if (count == 0)
         return "empty array";
     if (items != nullptr)
-        return "array of " + ItemsNoun(items->kinds, count);
+        return "array of " + itemsNoun(items->kinds, count);
     // Without facts (a document of first items keeps them only inside arrays),
     // the first item names them, as it makes the item class.
-    std::array<std::uint32_t, 6> first{};
+    PerValueKind<std::uint32_t> first{};
     first[array.firstChild().kind()] = 1;
-    return "array of " + ItemsNoun(first, count);
+    return "array of " + itemsNoun(first, count);
 }
 
 }  // namespace
 
-std::string ValueSummary(const JsonValue& value)
+std::string valueSummary(const JsonValue& value)
 {
     switch (value.kind()) {
-    case vkNull: return "null";
-    case vkBoolean: return value.boolean() ? "true" : "false";
-    case vkNumber: return "number " + ShownText(value.text());
-    case vkString: return "string \"" + ShownText(value.text()) + "\"";
-    case vkObject:
-        return value.count() == 0 ? "empty object" : "object with " + Counted(value.count(), "member", "members");
-    case vkArray: return ArraySummary(value);
+    case JsonValueKind::Null: return "null";
+    case JsonValueKind::Boolean: return value.boolean() ? "true" : "false";
+    case JsonValueKind::Number: return "number " + shownText(value.text());
+    case JsonValueKind::String: return "string \"" + shownText(value.text()) + "\"";
+    case JsonValueKind::Object:
+        return value.count() == 0 ? "empty object" : "object with " + counted(value.count(), "member", "members");
+    case JsonValueKind::Array: return arraySummary(value);
     }
     return {};
 }

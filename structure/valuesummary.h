@@ -17,4 +17,4 @@ inline constexpr std::size_t kSummaryTextLength = 40;
 // several kinds; elsewhere, by the first item, as it makes the item class. In a
 // document that merges every item, an array counts all the items of its place,
 // and says in how many arrays they stand when there are several.
-std::string ValueSummary(const JsonValue& value);
+std::string valueSummary(const JsonValue& value);

@@ -18,28 +18,28 @@ struct ConverterRun {
 };
 
 // Runs the converter with these arguments (which must parse) on `in` as standard input.
-inline ConverterRun RunConverterOn(const std::vector<std::string>& arguments, const std::string& in = "")
+inline ConverterRun runConverterOn(const std::vector<std::string>& arguments, const std::string& in = "")
 {
     CliOptions options;
     std::string why;
-    EXPECT_TRUE(ParseCliOptions(arguments, options, why)) << why;
+    EXPECT_TRUE(parseCliOptions(arguments, options, why)) << why;
     std::istringstream input(in);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunConverter(options, input, out, err);
+    const int status = runConverter(options, input, out, err);
     return {status, out.str(), err.str()};
 }
 
 // What the converter prints for json with these arguments; the run must succeed.
-inline std::string ConverterOutput(const std::string& json, const std::vector<std::string>& arguments)
+inline std::string converterOutput(const std::string& json, const std::vector<std::string>& arguments)
 {
-    const ConverterRun run = RunConverterOn(arguments, json);
+    const ConverterRun run = runConverterOn(arguments, json);
     EXPECT_EQ(run.status, 0) << run.err;
     return run.out;
 }
 
 // A text's lines, without their line feeds.
-inline std::vector<std::string> Lines(const std::string& text)
+inline std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream stream(text);

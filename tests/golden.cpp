@@ -10,24 +10,24 @@
 
 namespace {
 
-std::string PathOf(const std::string& name)
+std::string pathOf(const std::string& name)
 {
     return std::string(JV_TEST_DATA) + "/" + name;
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines)
+void writeLines(const std::string& path, const std::vector<std::string>& lines)
 {
     std::ofstream out(path, std::ios::binary);
     for (const std::string& line : lines)
         out << line << '\n';
 }
 
-std::string UnifiedDiff(const std::string& expectedPath, const std::vector<std::string>& actual)
+std::string unifiedDiff(const std::string& expectedPath, const std::vector<std::string>& actual)
 {
     char actualPath[] = "/tmp/jv_actual_XXXXXX";
     const int fd = mkstemp(actualPath);
     close(fd);
-    WriteLines(actualPath, actual);
+    writeLines(actualPath, actual);
     std::string diff;
     const std::string command = "diff -u '" + expectedPath + "' '" + actualPath + "'";
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -42,25 +42,25 @@ std::string UnifiedDiff(const std::string& expectedPath, const std::vector<std::
 
 }  // namespace
 
-std::vector<std::string> ReadGolden(const std::string& name)
+std::vector<std::string> readGolden(const std::string& name)
 {
-    std::ifstream in(PathOf(name), std::ios::binary);
+    std::ifstream in(pathOf(name), std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
 }
 
-void ExpectMatchesGolden(const std::string& name, const std::vector<std::string>& lines)
+void expectMatchesGolden(const std::string& name, const std::vector<std::string>& lines)
 {
-    const std::string path = PathOf(name);
+    const std::string path = pathOf(name);
     const char* update = std::getenv("UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
-        WriteLines(path, lines);
+        writeLines(path, lines);
         return;
     }
     std::ifstream probe(path);
     ASSERT_TRUE(probe.good()) << "missing golden file " << path << " (UPDATE_GOLDEN=1 writes it)";
-    if (ReadGolden(name) != lines)
-        ADD_FAILURE() << "output differs from " << path << ":\n" << UnifiedDiff(path, lines);
+    if (readGolden(name) != lines)
+        ADD_FAILURE() << "output differs from " << path << ":\n" << unifiedDiff(path, lines);
 }

@@ -15,7 +15,7 @@ struct HostileText {
     TextFault fault;
 };
 
-inline const std::vector<HostileText>& HostileTexts()
+inline const std::vector<HostileText>& hostileTexts()
 {
     static const std::vector<HostileText> texts = {
         {"a line feed", "\n#define JV_INJECTED 1\nNSString", TextFault::LineBreak},

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The text without the white space outside strings: what a layout may not change.
-inline std::string JsonTokens(std::string_view json)
+inline std::string jsonTokens(std::string_view json)
 {
     std::string tokens;
     bool inString = false;

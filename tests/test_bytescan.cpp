@@ -25,12 +25,12 @@ TEST(SkipPlainStringBytes, StopsAtTheFirstByteThatIsNotPlainAscii)
                 text += " !#[]~\x7F"[i % 7];
             text += stop;
             text += "abc";
-            EXPECT_EQ(SkipPlainStringBytes(text.data(), text.data() + text.size()) - text.data(),
+            EXPECT_EQ(skipPlainStringBytes(text.data(), text.data() + text.size()) - text.data(),
                       static_cast<std::ptrdiff_t>(run))
                 << run << " " << int(static_cast<unsigned char>(stop));
         }
         const std::string plain(run, 'x');
-        EXPECT_EQ(SkipPlainStringBytes(plain.data(), plain.data() + plain.size()), plain.data() + plain.size()) << run;
+        EXPECT_EQ(skipPlainStringBytes(plain.data(), plain.data() + plain.size()), plain.data() + plain.size()) << run;
     }
 }
 
@@ -39,7 +39,7 @@ struct ByteSink {
     void Put(char) {}
 };
 
-std::size_t RapidJsonSequenceLength(const std::string& bytes)
+std::size_t rapidJsonSequenceLength(const std::string& bytes)
 {
     rapidjson::StringStream stream(bytes.c_str());
     ByteSink sink;
@@ -57,8 +57,8 @@ TEST(Utf8SequenceLength, AcceptsWhatTheReaderAcceptsAndNothingElse)
             for (const char third : edges) {
                 for (const char fourth : edges) {
                     const std::string bytes{static_cast<char>(lead), static_cast<char>(second), third, fourth};
-                    const std::size_t expected = RapidJsonSequenceLength(bytes);
-                    ASSERT_EQ(Utf8SequenceLength(bytes.data(), bytes.data() + bytes.size()), expected)
+                    const std::size_t expected = rapidJsonSequenceLength(bytes);
+                    ASSERT_EQ(utf8SequenceLength(bytes.data(), bytes.data() + bytes.size()), expected)
                         << std::hex << lead << " " << second << " " << int(static_cast<unsigned char>(third)) << " "
                         << int(static_cast<unsigned char>(fourth));
                     accepted += expected != 0;
@@ -74,9 +74,9 @@ TEST(Utf8SequenceLength, RefusesASequenceCutShortByTheEnd)
     const std::vector<std::string> sequences = {"\xC3\xA9", "\xE2\x9C\x93", "\xED\x9F\xBF", "\xF0\x9F\x98\x80",
                                                 "\xF4\x8F\xBF\xBF"};
     for (const std::string& sequence : sequences) {
-        EXPECT_EQ(Utf8SequenceLength(sequence.data(), sequence.data() + sequence.size()), sequence.size());
+        EXPECT_EQ(utf8SequenceLength(sequence.data(), sequence.data() + sequence.size()), sequence.size());
         for (std::size_t cut = 1; cut < sequence.size(); ++cut)
-            EXPECT_EQ(Utf8SequenceLength(sequence.data(), sequence.data() + cut), 0u) << sequence << " " << cut;
+            EXPECT_EQ(utf8SequenceLength(sequence.data(), sequence.data() + cut), 0u) << sequence << " " << cut;
     }
 }
 
@@ -85,12 +85,12 @@ TEST(FindLineBreak, FindsTheFirstLfOrCr)
     for (const std::size_t run : kRunLengths) {
         for (const std::string breaks : {"\n", "\r", "\r\n", "\n\r"}) {
             const std::string text = std::string(run, '\x80') + breaks + std::string(20, 'x') + "\n";
-            EXPECT_EQ(FindLineBreak(text.data(), text.data() + text.size()) - text.data(),
+            EXPECT_EQ(findLineBreak(text.data(), text.data() + text.size()) - text.data(),
                       static_cast<std::ptrdiff_t>(run))
                 << run;
         }
         const std::string none(run, '\x0B');
-        EXPECT_EQ(FindLineBreak(none.data(), none.data() + none.size()), none.data() + none.size()) << run;
+        EXPECT_EQ(findLineBreak(none.data(), none.data() + none.size()), none.data() + none.size()) << run;
     }
 }
 
@@ -119,7 +119,7 @@ TEST(CountCharacters, CountsEachUtf8SequenceOnce)
         std::string text;
         for (std::size_t i = 0; i < c.repeats; ++i)
             text += c.unit;
-        EXPECT_EQ(CountCharacters(text.data(), text.data() + text.size()), c.characters * c.repeats)
+        EXPECT_EQ(countCharacters(text.data(), text.data() + text.size()), c.characters * c.repeats)
             << c.unit << " " << c.repeats;
     }
 }

@@ -24,7 +24,7 @@ struct Generated {
     Lines source;
 };
 
-Lines ReadLines(const std::string& path)
+Lines readLines(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     Lines lines;
@@ -34,15 +34,15 @@ Lines ReadLines(const std::string& path)
 }
 
 // The header and implementation the converter writes for json with these arguments.
-Generated Generate(const std::string& json, std::vector<std::string> arguments)
+Generated generate(const std::string& json, std::vector<std::string> arguments)
 {
     char dir[] = "/tmp/jv_code_XXXXXX";
     EXPECT_NE(mkdtemp(dir), nullptr);
     const std::string header = std::string(dir) + "/out.h";
     const std::string source = std::string(dir) + "/out.m";
     arguments.insert(arguments.end(), {"--header", header, "--source", source});
-    EXPECT_EQ(ConverterOutput(json, arguments), "") << "both texts went to files";
-    Generated generated{ReadLines(header), ReadLines(source)};
+    EXPECT_EQ(converterOutput(json, arguments), "") << "both texts went to files";
+    Generated generated{readLines(header), readLines(source)};
     std::remove(header.c_str());
     std::remove(source.c_str());
     rmdir(dir);
@@ -65,9 +65,9 @@ class GeneratedCode : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(GeneratedCode, MatchesTheGoldenTexts)
 {
     const CodeCase& c = GetParam();
-    const Generated generated = Generate(c.json, c.arguments);
-    ExpectMatchesGolden("code/" + c.name + ".h", generated.header);
-    ExpectMatchesGolden("code/" + c.name + ".m", generated.source);
+    const Generated generated = generate(c.json, c.arguments);
+    expectMatchesGolden("code/" + c.name + ".h", generated.header);
+    expectMatchesGolden("code/" + c.name + ".m", generated.source);
 }
 
 const std::string kSample(kSampleJSON);
@@ -273,26 +273,26 @@ INSTANTIATE_TEST_SUITE_P(
 // static function would not compile under -Wall -Werror.
 TEST(GeneratedCode, NullSafeAddsNothingWhereNoClassHasAMember)
 {
-    const Generated plain = Generate("{}", {});
-    const Generated safe = Generate("{}", {"--null-safe"});
+    const Generated plain = generate("{}", {});
+    const Generated safe = generate("{}", {"--null-safe"});
     EXPECT_EQ(safe.header, plain.header);
     EXPECT_EQ(safe.source, plain.source);
-    const std::string_view helper = templates::kNullSafeHelper.Text();
-    EXPECT_EQ(Generate(R"({"e":{}})", {"--null-safe"}).source.front(), helper.substr(0, helper.find('\n')));
+    const std::string_view helper = templates::kNullSafeHelper.text();
+    EXPECT_EQ(generate(R"({"e":{}})", {"--null-safe"}).source.front(), helper.substr(0, helper.find('\n')));
 }
 
 TEST(GeneratedCode, SampleHasTheLineCountsOfItsThreeClasses)
 {
-    const Generated off = Generate(kSample, {});
+    const Generated off = generate(kSample, {});
     EXPECT_EQ(off.header.size(), 34u);
     EXPECT_EQ(off.source.size(), 58u);
-    const Generated on = Generate(kSample, {"--autosynthesize", "--declare-ivars"});
+    const Generated on = generate(kSample, {"--autosynthesize", "--declare-ivars"});
     EXPECT_EQ(on.header.size(), 53u);
     EXPECT_EQ(on.source.size(), 74u);
 }
 
 // {"a":{"a":...{}}}: a root and `depth` nested objects, each a class.
-std::string Deep(int depth)
+std::string deep(int depth)
 {
     std::string json;
     for (int i = 0; i < depth; ++i)
@@ -305,14 +305,14 @@ std::string Deep(int depth)
 
 TEST(GeneratedCode, NestingOfAnyDepthGeneratesInnermostFirst)
 {
-    const Generated generated = Generate(Deep(100000), {});
+    const Generated generated = generate(deep(100000), {});
     ASSERT_EQ(generated.header.size(), 100000u * 8 + 6);
     EXPECT_EQ(generated.header.front(), "@interface Ta : NSObject") << "the innermost class comes first";
     EXPECT_EQ(generated.header[generated.header.size() - 8], "@interface TRoot : NSObject");
     EXPECT_EQ(generated.source.size(), 100000u * 13 + 12);
 }
 
-std::string Joined(const LineList& lines)
+std::string joined(const LineList& lines)
 {
     std::string text;
     for (const std::string& line : lines)
@@ -331,22 +331,22 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
     json += R"("last":{}})";
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, json, tree);
-    model.BuildEditableGrids(tree.Item(0));
+    parseAndWalk(model, json, tree);
+    model.buildEditableGrids(tree.item(0));
     for (const CodeFormats formats :
-         {CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true},
-          CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true}}) {
+         {CodeFormats{.autosynthesize = true, .declarePropertyInstance = true},
+          CodeFormats{.autosynthesize = true, .declarePropertyInstance = true, .nullSafe = true}}) {
         LineList header;
         LineList source;
-        EmitClasses(*tree.Item(0), formats, header, source);
+        emitClasses(*tree.item(0), formats, header, source);
         for (const auto& [part, lines] : {std::pair{CodePart::Header, &header}, std::pair{CodePart::Source, &source}}) {
             std::string text;
             int pieces = 0;
-            WriteClassText(*tree.Item(0), formats, part, [&](std::string_view piece) {
+            writeClassText(*tree.item(0), formats, part, [&](std::string_view piece) {
                 text += piece;
                 ++pieces;
             });
-            EXPECT_EQ(text, Joined(*lines)) << "null-safe " << formats.NullSafe;
+            EXPECT_EQ(text, joined(*lines)) << "null-safe " << formats.nullSafe;
             EXPECT_GT(pieces, 2);
         }
     }

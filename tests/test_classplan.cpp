@@ -20,17 +20,17 @@ struct Planned {
     explicit Planned(const std::string& json, bool allItems = false)
     {
         model.parseOptions.allItems = allItems;
-        ParseAndWalk(model, json, tree);
-        model.BuildEditableGrids(tree.Item(0));
+        parseAndWalk(model, json, tree);
+        model.buildEditableGrids(tree.item(0));
     }
-    const StructureNode& Root() const { return *tree.Item(0); }
+    const StructureNode& root() const { return *tree.item(0); }
 };
 
 // Each planned class as "Name < Holder", in generation order.
-Lines Generated(const ClassPlan& plan)
+Lines generated(const ClassPlan& plan)
 {
     Lines lines;
-    for (const PlannedClass& planned : plan.Generated()) {
+    for (const PlannedClass& planned : plan.generated()) {
         std::string line(planned.name);
         if (planned.holder != PlannedClass::kNoHolder)
             line += " < " + std::string(plan[planned.holder].name);
@@ -39,10 +39,10 @@ Lines Generated(const ClassPlan& plan)
     return lines;
 }
 
-Lines Listed(const ClassPlan& plan)
+Lines listed(const ClassPlan& plan)
 {
     Lines lines;
-    for (const PlannedClass& planned : plan.Listed())
+    for (const PlannedClass& planned : plan.listed())
         lines.emplace_back(planned.name);
     return lines;
 }
@@ -66,13 +66,13 @@ class ClassOrder : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(ClassOrder, DepthFirstAndListedInReverse)
 {
     const Planned planned(GetParam().json);
-    const ClassPlan plan(planned.Root());
-    EXPECT_EQ(Generated(plan), GetParam().generated);
+    const ClassPlan plan(planned.root());
+    EXPECT_EQ(generated(plan), GetParam().generated);
     const Lines reversed(GetParam().generated.rbegin(), GetParam().generated.rend());
     Lines names;
     for (const std::string& line : reversed)
         names.push_back(line.substr(0, line.find(" <")));
-    EXPECT_EQ(Listed(plan), names);
+    EXPECT_EQ(listed(plan), names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, ClassOrder,
@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Trees, ClassOrder,
 TEST(ClassPlan, AnObjectTypedAsADictionaryHasNoClassNorDoesAnythingBelowIt)
 {
     Planned planned(R"({"a":{"b":{"c":1}},"d":{"e":1}})");
-    planned.Root().Child(0)->tag->GeneratedType = "NSMutableDictionary";
-    const ClassPlan plan(planned.Root());
-    EXPECT_EQ(Generated(plan), (Lines{"TRoot", "Td < TRoot"}));
-    planned.Root().Child(1)->tag->GeneratedType = "NSDictionary";
-    EXPECT_EQ(Generated(ClassPlan(planned.Root())), (Lines{"TRoot"}));
+    planned.root().child(0)->tag->generatedType = "NSMutableDictionary";
+    const ClassPlan plan(planned.root());
+    EXPECT_EQ(generated(plan), (Lines{"TRoot", "Td < TRoot"}));
+    planned.root().child(1)->tag->generatedType = "NSDictionary";
+    EXPECT_EQ(generated(ClassPlan(planned.root())), (Lines{"TRoot"}));
 }
 
 // Nesting of any depth is planned without recursion.
@@ -107,14 +107,14 @@ TEST(ClassPlan, DeepNestingIsPlannedWhole)
     json += "1";
     json += std::string(20000, '}');
     const Planned planned(json);
-    const ClassPlan plan(planned.Root());
-    ASSERT_EQ(plan.Size(), 20000u);
-    EXPECT_EQ(plan[plan.Size() - 1].holder, plan.Size() - 2);
-    EXPECT_EQ(plan.Listed().front().name, "Ta");
+    const ClassPlan plan(planned.root());
+    ASSERT_EQ(plan.size(), 20000u);
+    EXPECT_EQ(plan[plan.size() - 1].holder, plan.size() - 2);
+    EXPECT_EQ(plan.listed().front().name, "Ta");
 }
 
 // One member's plan: "statement local item type nil" for each member, as the sample gives it.
-std::string Describe(const MemberPlan& member)
+std::string describe(const MemberPlan& member)
 {
     static constexpr const char* kStatements[] = {"Plain",        "Converting",        "Boolean",
                                                   "NestedClass",  "MutableDictionary", "MutableString",
@@ -132,11 +132,11 @@ std::string Describe(const MemberPlan& member)
     return text;
 }
 
-Lines DescribeMembers(const StructureNode& node, const CodeFormats& formats)
+Lines describeMembers(const StructureNode& node, const CodeFormats& formats)
 {
     Lines lines;
     for (const StructureNode* member : node.children)
-        lines.push_back(Describe(PlanMember(*member, formats)));
+        lines.push_back(describe(planMember(*member, formats)));
     return lines;
 }
 
@@ -144,8 +144,8 @@ TEST(MemberPlan, EachMemberWithItsStatementNamesAndLocals)
 {
     Planned planned(R"({"n":1,"f":1.5,"b":true,"s":"x","q\"k":null,"o":{},"a":[1],"l":[{}],"user-list":[{}]})");
     // A key that is no identifier names the locals through the member's name, as edited.
-    planned.Root().Child(8)->tag->GeneratedName = "users";
-    EXPECT_EQ(DescribeMembers(planned.Root(), {}),
+    planned.root().child(8)->tag->generatedName = "users";
+    EXPECT_EQ(describeMembers(planned.root(), {}),
               (Lines{
                   "n Converting int _n @\"n\" selector intValue",
                   "f Converting double _f @\"f\" selector doubleValue",
@@ -160,12 +160,12 @@ TEST(MemberPlan, EachMemberWithItsStatementNamesAndLocals)
 }
 
 // The keys of the members that can be nil.
-Lines NilMembers(const StructureNode& node, const CodeFormats& formats)
+Lines nilMembers(const StructureNode& node, const CodeFormats& formats)
 {
     Lines keys;
     for (const StructureNode* member : node.children) {
-        if (PlanMember(*member, formats).canBeNil)
-            keys.emplace_back(member->tag->Key.view());
+        if (planMember(*member, formats).canBeNil)
+            keys.emplace_back(member->tag->key.view());
     }
     return keys;
 }
@@ -178,12 +178,12 @@ TEST(MemberPlan, CanBeNilFromTheFactsOfEveryItem)
     const Planned planned(R"([{"id":1,"name":"a","tag":"x","nick":null},{"id":2,"name":"b","nick":"n"},)"
                           R"({"id":3,"name":null,"tag":"y","nick":"m"}])",
                           true);
-    EXPECT_EQ(NilMembers(planned.Root(), {}), (Lines{"name", "tag", "nick"}));
-    EXPECT_EQ(NilMembers(planned.Root(), CodeFormats{.NullSafe = true}), (Lines{"name", "tag", "nick"}))
+    EXPECT_EQ(nilMembers(planned.root(), {}), (Lines{"name", "tag", "nick"}));
+    EXPECT_EQ(nilMembers(planned.root(), CodeFormats{.nullSafe = true}), (Lines{"name", "tag", "nick"}))
         << "id is a scalar";
     const Planned single(R"({"id":1,"name":"a","tag":null,"count":5,"list":[{}]})");
-    EXPECT_EQ(NilMembers(single.Root(), {}), (Lines{"tag"}));
-    EXPECT_EQ(NilMembers(single.Root(), CodeFormats{.NullSafe = true}), (Lines{"name", "tag", "list"}));
+    EXPECT_EQ(nilMembers(single.root(), {}), (Lines{"tag"}));
+    EXPECT_EQ(nilMembers(single.root(), CodeFormats{.nullSafe = true}), (Lines{"name", "tag", "list"}));
 }
 
 }  // namespace

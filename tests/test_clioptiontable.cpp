@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     for (const auto line : std::views::split(text, '\n'))
@@ -25,26 +25,26 @@ std::vector<std::string> Lines(const std::string& text)
 // The arguments that give an option what it reads: a value, or a pointer and a text.
 // The naming style's options are checked once every option is read (a style
 // from a set, a prefix only beside a style): their converter tests cover that.
-bool CheckedAfterReading(const CliOptionSpec& option)
+bool checkedAfterReading(const CliOptionSpec& option)
 {
     return option.name == "--style" || option.name == "--class-prefix";
 }
 
 // The value each value option is given: one it takes.
-std::string ValueFor(const CliOptionSpec& option)
+std::string valueFor(const CliOptionSpec& option)
 {
     if (option.name == "--style")
         return "camel";
     return option.name == "--class-prefix" ? "XY" : "value.x";
 }
 
-std::vector<std::string> Invocation(const CliOptionSpec& option)
+std::vector<std::string> invocation(const CliOptionSpec& option)
 {
     std::vector<std::string> arguments{std::string(option.name)};
     if (option.name == "--class-prefix")
         arguments.insert(arguments.begin(), {"--style", "camel"});
     if (std::holds_alternative<CliValue>(option.target))
-        arguments.push_back(ValueFor(option));
+        arguments.push_back(valueFor(option));
     if (std::holds_alternative<CliEdit>(option.target))
         arguments.insert(arguments.end(), {"/a", "text"});
     if (std::holds_alternative<CliEndOfOptions>(option.target))
@@ -57,7 +57,7 @@ std::vector<std::string> Invocation(const CliOptionSpec& option)
 TEST(CliOptionTable, EachEntryIsWhole)
 {
     std::set<std::string_view> names;
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         SCOPED_TRACE(option.name);
         EXPECT_TRUE(names.insert(option.name).second) << "named twice";
         EXPECT_EQ(option.name.substr(0, 2), "--");
@@ -73,17 +73,17 @@ TEST(CliOptionTable, EachEntryIsWhole)
 // Every entry does what its target says when the parser meets it.
 TEST(CliOptionTable, EachEntryParsesIntoItsTarget)
 {
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         SCOPED_TRACE(option.name);
         CliOptions options;
         std::string why;
-        ASSERT_TRUE(ParseCliOptions(Invocation(option), options, why)) << why;
+        ASSERT_TRUE(parseCliOptions(invocation(option), options, why)) << why;
         if (const auto* flag = std::get_if<bool CliOptions::*>(&option.target)) {
             EXPECT_TRUE(options.*(*flag));
         } else if (const auto* code = std::get_if<bool CodeFormats::*>(&option.target)) {
             EXPECT_TRUE(options.code.*(*code));
         } else if (const auto* value = std::get_if<CliValue>(&option.target)) {
-            EXPECT_EQ(options.*(value->field), ValueFor(option));
+            EXPECT_EQ(options.*(value->field), valueFor(option));
             EXPECT_TRUE(!value->given || options.*(value->given));
         } else if (const auto* edit = std::get_if<CliEdit>(&option.target)) {
             ASSERT_EQ(options.edits.size(), 1u);
@@ -99,24 +99,24 @@ TEST(CliOptionTable, EachEntryParsesIntoItsTarget)
 // A value option's value may be empty only where the entry says so.
 TEST(CliOptionTable, EmptyValuesAsTheEntrySays)
 {
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    for (const CliOptionSpec& option : cliOptionTable()) {
         const auto* value = std::get_if<CliValue>(&option.target);
-        if (!value || CheckedAfterReading(option))
+        if (!value || checkedAfterReading(option))
             continue;
         SCOPED_TRACE(option.name);
         CliOptions options;
         std::string why;
-        EXPECT_EQ(ParseCliOptions({std::string(option.name), ""}, options, why), value->mayBeEmpty) << why;
+        EXPECT_EQ(parseCliOptions({std::string(option.name), ""}, options, why), value->mayBeEmpty) << why;
     }
 }
 
 // --help names every option once, at the start of a line, under its own section's heading.
 TEST(CliUsageText, ListsEachOptionUnderItsSection)
 {
-    const std::vector<std::string> lines = Lines(kCliUsage);
-    for (const CliOptionSpec& option : CliOptionTable()) {
+    const std::vector<std::string> lines = splitLines(kCliUsage);
+    for (const CliOptionSpec& option : cliOptionTable()) {
         SCOPED_TRACE(option.name);
-        const std::string head = "  " + CliOptionWithArgument(option);
+        const std::string head = "  " + cliOptionWithArgument(option);
         std::string section;
         int found = 0;
         for (const std::string& line : lines) {
@@ -124,7 +124,7 @@ TEST(CliUsageText, ListsEachOptionUnderItsSection)
                 section = line.substr(0, line.size() - 1);
             if (line.compare(0, head.size(), head) == 0 && (line.size() == head.size() || line[head.size()] == ' ')) {
                 ++found;
-                EXPECT_EQ(section, CliSectionTitle(option.section));
+                EXPECT_EQ(section, cliSectionTitle(option.section));
             }
         }
         EXPECT_EQ(found, 1);
@@ -133,9 +133,9 @@ TEST(CliUsageText, ListsEachOptionUnderItsSection)
 
 TEST(CliUsageText, FitsItsWidthAndEndsWithTheInput)
 {
-    for (const std::string& line : Lines(kCliUsage))
+    for (const std::string& line : splitLines(kCliUsage))
         EXPECT_LE(line.size(), 100u) << line;
-    const std::string synopsis = CliSynopsis("usage: jsonvelmora-cli ", 100);
+    const std::string synopsis = cliSynopsis("usage: jsonvelmora-cli ", 100);
     EXPECT_EQ(synopsis.substr(synopsis.size() - kCliSynopsisInput.size()), kCliSynopsisInput);
     // An option and its argument are never split over two lines.
     EXPECT_NE(synopsis.find("[--item-class POINTER TEXT]"), std::string::npos);
@@ -159,23 +159,23 @@ TEST(TextWrap, Cases)
         {"", "  leading and trailing  ", 40, "", "leading and trailing"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WrapText(c.prefix, c.text, c.width, c.indent), c.wrapped) << '"' << c.text << '"';
+        EXPECT_EQ(wrapText(c.prefix, c.text, c.width, c.indent), c.wrapped) << '"' << c.text << '"';
 }
 
 // Each option as a tagged paragraph of the man page, its hyphens and backslashes escaped.
 TEST(CliManPage, HasEachOptionEscaped)
 {
-    const std::string page = CliManPage();
+    const std::string page = cliManPage();
     EXPECT_NE(page.find(".TP\n\\fB\\-\\-root\\fR \\fIPOINTER\\fR\n"), std::string::npos);
     EXPECT_NE(page.find("written \\e\\e, \\et, \\en, \\er"), std::string::npos);
     std::size_t tagged = 0;
     for (std::size_t at = page.find(".TP\n"); at != std::string::npos; at = page.find(".TP\n", at + 1))
         ++tagged;
-    EXPECT_EQ(tagged, CliOptionTable().size());
+    EXPECT_EQ(tagged, cliOptionTable().size());
     // Only the macros the page uses start a line; a text line starting with a
     // dot or an apostrophe would be read as a request.
     const std::set<std::string> macros = {".\\\"", ".TH", ".nh", ".ad", ".SH", ".SS", ".TP", ".PP", ".B"};
-    for (const std::string& line : Lines(page)) {
+    for (const std::string& line : splitLines(page)) {
         const bool request = !line.empty() && (line[0] == '.' || line[0] == '\'');
         EXPECT_TRUE(!request || macros.count(line.substr(0, line.find(' '))) == 1) << line;
     }
@@ -183,9 +183,9 @@ TEST(CliManPage, HasEachOptionEscaped)
 
 TEST(CliReadmeOptions, ListsEachOptionInMarkdown)
 {
-    const std::string list = CliReadmeOptions();
-    for (const CliOptionSpec& option : CliOptionTable())
-        EXPECT_NE(list.find("\n- `" + CliOptionWithArgument(option) + "`: "), std::string::npos) << option.name;
+    const std::string list = cliReadmeOptions();
+    for (const CliOptionSpec& option : cliOptionTable())
+        EXPECT_NE(list.find("\n- `" + cliOptionWithArgument(option) + "`: "), std::string::npos) << option.name;
     // Markup characters of a help text are escaped, not taken as markup.
     EXPECT_NE(list.find("#import \\<Foundation/Foundation.h>"), std::string::npos);
 }

@@ -32,13 +32,13 @@ constexpr OptionMark kMarks[] = {
     {"--value-semantics", "@interface TRoot : NSObject <NSSecureCoding, NSCopying>"},
 };
 
-bool Has(const std::string& text, std::string_view line)
+bool has(const std::string& text, std::string_view line)
 {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = splitLines(text);
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-const CodeOption* OptionOfFlag(std::string_view flag)
+const CodeOption* optionOfFlag(std::string_view flag)
 {
     const auto option = std::ranges::find(kCodeOptions, flag, [](const CodeOption& o) { return o.flag.name; });
     return option == kCodeOptions.end() ? nullptr : &*option;
@@ -77,19 +77,19 @@ TEST(CodeOptions, EachHasItsOwnNamesAndOneMnemonic)
 TEST(CodeOptions, EachFlagTurnsOnItsMemberAndItsCode)
 {
     ASSERT_EQ(std::size(kMarks), kCodeOptions.size()) << "each option needs its line here";
-    const std::string plain = ConverterOutput("", {"--sample"});
+    const std::string plain = converterOutput("", {"--sample"});
     for (const OptionMark& mark : kMarks) {
         SCOPED_TRACE(mark.flag);
-        const CodeOption* option = OptionOfFlag(mark.flag);
+        const CodeOption* option = optionOfFlag(mark.flag);
         ASSERT_NE(option, nullptr);
         CliOptions parsed;
         std::string why;
-        ASSERT_TRUE(ParseCliOptions({std::string(mark.flag)}, parsed, why)) << why;
+        ASSERT_TRUE(parseCliOptions({std::string(mark.flag)}, parsed, why)) << why;
         CodeFormats alone;
         alone.*option->member = true;
         EXPECT_EQ(parsed.code, alone);
-        EXPECT_FALSE(Has(plain, mark.line));
-        EXPECT_TRUE(Has(ConverterOutput("", {"--sample", std::string(mark.flag)}), mark.line));
+        EXPECT_FALSE(has(plain, mark.line));
+        EXPECT_TRUE(has(converterOutput("", {"--sample", std::string(mark.flag)}), mark.line));
     }
 }
 
@@ -101,16 +101,16 @@ TEST_F(CodeOptionRoad, EachOptionIsSavedUnderItsKeyAndReadBack)
         SCOPED_TRACE(option.flag.name);
         const std::string name = std::string(option.key) + ".jvproject";
         const std::string flagged =
-            ConverterOutput("", {"--sample", std::string(option.flag.name), "--save-project", path(name)});
+            converterOutput("", {"--sample", std::string(option.flag.name), "--save-project", path(name)});
         const std::string text = this->text(name);
         EXPECT_NE(text.find("    \"" + std::string(option.projectKey) + "\": true"), std::string::npos) << text;
         ParseError error;
-        const std::optional<Project> read = ReadProject(text, error);
+        const std::optional<Project> read = readProject(text, error);
         ASSERT_TRUE(read) << error.message();
         CodeFormats alone;
         alone.*option.member = true;
         EXPECT_EQ(read->codeOptions, alone);
-        EXPECT_EQ(ConverterOutput("", {"--project", path(name)}), flagged);
+        EXPECT_EQ(converterOutput("", {"--project", path(name)}), flagged);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(CodeOptionRoad, EachOptionIsSavedUnderItsKeyAndReadBack)
 // written only when on, so that older projects keep their text.
 TEST_F(CodeOptionRoad, OnlyTheFirstOptionsAreWrittenWhenOff)
 {
-    ConverterOutput("", {"--sample", "--save-project", path("plain.jvproject")});
+    converterOutput("", {"--sample", "--save-project", path("plain.jvproject")});
     const std::string text = this->text("plain.jvproject");
     for (const CodeOption& option : kCodeOptions) {
         const bool written = text.find("\"" + std::string(option.projectKey) + "\": false") != std::string::npos;

@@ -31,12 +31,12 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Convert(const std::vector<std::string>& arguments, const std::string& input)
+Outcome convert(const std::vector<std::string>& arguments, const std::string& input)
 {
     Outcome run;
     CliOptions options;
     std::string why;
-    if (!ParseCliOptions(arguments, options, why)) {
+    if (!parseCliOptions(arguments, options, why)) {
         run.status = 2;
         run.err = why;
         return run;
@@ -44,7 +44,7 @@ Outcome Convert(const std::vector<std::string>& arguments, const std::string& in
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    run.status = RunConverter(options, in, out, err);
+    run.status = runConverter(options, in, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -52,18 +52,18 @@ Outcome Convert(const std::vector<std::string>& arguments, const std::string& in
 
 TEST(ConverterTree, PrintsTheSampleTreeWithDefaults)
 {
-    const Outcome run = Convert({"--tree"}, std::string(kSampleJSON));
+    const Outcome run = convert({"--tree"}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
-    ExpectMatchesGolden("sample.tree", Lines(run.out));
+    expectMatchesGolden("sample.tree", splitLines(run.out));
 }
 
 TEST(ConverterTree, PrintsTheTreeOfAChosenRoot)
 {
-    const Outcome run = Convert({"--tree", "--root", "/students/0/address", "-"},
+    const Outcome run = convert({"--tree", "--root", "/students/0/address", "-"},
                                 R"({"students":[{"address":{"city":"x","zip":[{"code":1}]}}]})");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(
-        Lines(run.out),
+        splitLines(run.out),
         (std::vector<std::string>{
             "address\taddress\tTaddress\tstrong\t\tTaddress|NSDictionary|NSMutableDictionary\tstrong|retain|weak|"
             "assign",
@@ -94,10 +94,10 @@ class ConverterArrayRoots : public ::testing::TestWithParam<ArrayRootCase> {};
 
 TEST_P(ConverterArrayRoots, TheItemClassIsTheRootClass)
 {
-    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    const Outcome run = convert(GetParam().arguments, GetParam().input);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> heads;
-    for (const std::string& line : Lines(run.out)) {
+    for (const std::string& line : splitLines(run.out)) {
         std::size_t end = 0;
         for (int field = 0; field < 5; ++field)
             end = line.find('\t', end) + 1;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConverterArrayRoot, TheRootClassNamesTheImportedHeader)
 {
-    const Outcome run = Convert({"--imports", "--quiet", "--root", "/students", "--header", "/dev/null"}, kStudents);
+    const Outcome run = convert({"--imports", "--quiet", "--root", "/students", "--header", "/dev/null"}, kStudents);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find("@implementation"))),
               "#import \"students_Item.h\"\n\n@implementation students_Item");
@@ -163,14 +163,14 @@ class ConverterErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ConverterErrors, SayWhatAndExitOneWithNothingOnStdout)
 {
-    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    const Outcome run = convert(GetParam().arguments, GetParam().input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, GetParam().err);
 }
 
 // {"a":{"a":...,"a":{}},"a":{}}: 20 levels in under 300 bytes ask for 2,097,151 nodes.
-std::string RepeatedKeysNested(int levels)
+std::string repeatedKeysNested(int levels)
 {
     std::string json = "{}";
     for (int i = 0; i < levels; ++i)
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--root \"/a/0\": an array's item has no node of its own: its members are below \"a[]\", whose "
                   "pointer is \"/a\"\n"},
         ErrorCase{{},
-                  RepeatedKeysNested(20),
+                  repeatedKeysNested(20),
                   "-: the structure would have 2,097,151 nodes, more than the 1,000,000 this tool builds; repeated "
                   "keys repeat the members of their first occurrence\n"},
         ErrorCase{{"--tree", "--root", "/b"}, R"({"a":1})", "--root \"/b\": no member \"b\" in the tree\n"},
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"}));
 
-std::string Repeated(const std::string& text, int times)
+std::string repeated(const std::string& text, int times)
 {
     std::string repeated;
     for (int i = 0; i < times; ++i)
@@ -237,10 +237,10 @@ std::string Repeated(const std::string& text, int times)
 INSTANTIATE_TEST_SUITE_P(
     ReadInChunks, ConverterErrors,
     ::testing::Values(ErrorCase{{"--tree"},
-                                "{\"a\":[{\"x\":1},\n" + Repeated("{\"y\":2},\r\n", 50000) + "{\"z\":tru}]}",
+                                "{\"a\":[{\"x\":1},\n" + repeated("{\"y\":2},\r\n", 50000) + "{\"z\":tru}]}",
                                 "-:50002:9: expected a JSON value\n"},
                       ErrorCase{{"--tree"},
-                                "\xEF\xBB\xBF{\"\xC3\xA9\":[1," + Repeated("\"\xC3\xBC\",", 100000) + "\"\xFF\"]}",
+                                "\xEF\xBB\xBF{\"\xC3\xA9\":[1," + repeated("\"\xC3\xBC\",", 100000) + "\"\xFF\"]}",
                                 "-:1:400010: invalid UTF-8 byte sequence\n"}));
 
 // A UTF-8 byte order mark is no column; other encodings are named.
@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
 {
-    const Outcome plain = Convert({"--tree"}, R"({"a":[{"b":true}]})");
-    const Outcome marked = Convert({"--tree"}, "\xEF\xBB\xBF"
+    const Outcome plain = convert({"--tree"}, R"({"a":[{"b":true}]})");
+    const Outcome marked = convert({"--tree"}, "\xEF\xBB\xBF"
                                                R"({"a":[{"b":true}]})");
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_EQ(marked.out, plain.out);
@@ -276,9 +276,9 @@ TEST(ConverterTree, ReadsATextAfterAByteOrderMark)
 // them too; a node must stay one line of tab-separated fields.
 TEST(ConverterTree, EscapesLineBreaksTabsAndBackslashesInFields)
 {
-    const Outcome run = Convert({"--tree"}, R"({"k\tl":"x\\y\n","n\\\r\n":{"a":1},"t\tu":[{"b":2}]})");
+    const Outcome run = convert({"--tree"}, R"({"k\tl":"x\\y\n","n\\\r\n":{"a":1},"t\tu":[{"b":2}]})");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out),
+    EXPECT_EQ(splitLines(run.out),
               (std::vector<std::string>{
                   "Root\tRoot\tTRoot\tstrong\t\tTRoot|NSDictionary|NSMutableDictionary\tstrong|retain|weak|assign",
                   "  k\\tl\tk\\tl\tNSString\tstrong\t\tNSString|NSMutableString\tstrong|retain|weak|assign",
@@ -305,7 +305,7 @@ TEST(ConverterNames, ControlCharactersAreEscapedOtherBytesKept)
         {"back\\slash", "back\\slash"},
     };
     for (const auto& [name, shown] : cases)
-        EXPECT_EQ(PrintableName(name), shown) << name;
+        EXPECT_EQ(printableName(name), shown) << name;
 }
 
 struct OptionCase {
@@ -332,7 +332,7 @@ TEST(ConverterOptions, ValuesThatAreOptionsAndTheEndOfOptions)
     for (const OptionCase& c : cases) {
         CliOptions options;
         std::string why;
-        const bool ok = ParseCliOptions(c.arguments, options, why);
+        const bool ok = parseCliOptions(c.arguments, options, why);
         EXPECT_EQ(ok, c.why.empty()) << c.arguments.front();
         EXPECT_EQ(why, c.why);
         if (ok) {
@@ -342,7 +342,7 @@ TEST(ConverterOptions, ValuesThatAreOptionsAndTheEndOfOptions)
     }
 }
 
-std::vector<std::string> Concatenated(const std::vector<std::string>& a, const std::vector<std::string>& b)
+std::vector<std::string> concatenated(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
     std::vector<std::string> all = a;
     all.insert(all.end(), b.begin(), b.end());
@@ -351,9 +351,9 @@ std::vector<std::string> Concatenated(const std::vector<std::string>& a, const s
 
 TEST(ConverterCode, WritesHeaderThenImplementationToStdout)
 {
-    const Outcome run = Convert({"--autosynthesize", "--declare-ivars"}, std::string(kSampleJSON));
+    const Outcome run = convert({"--autosynthesize", "--declare-ivars"}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out), Concatenated(ReadGolden("code/sample_both.h"), ReadGolden("code/sample_both.m")));
+    EXPECT_EQ(splitLines(run.out), concatenated(readGolden("code/sample_both.h"), readGolden("code/sample_both.m")));
 }
 
 // With --imports each text is a file of its own: its import line and a blank
@@ -372,15 +372,15 @@ TEST_P(ConverterImports, StartEachTextWithItsImportsThenTheTextWithout)
     const ImportCase& c = GetParam();
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("--imports");
-    const Outcome run = Convert(arguments, std::string(kSampleJSON));
+    const Outcome run = convert(arguments, std::string(kSampleJSON));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string imported = c.imported;
-    const std::vector<std::string> header = ReadGolden("code/" + imported + ".h");
-    const std::vector<std::string> source = ReadGolden("code/" + imported + ".m");
-    EXPECT_EQ(Lines(run.out), Concatenated(header, source));
+    const std::vector<std::string> header = readGolden("code/" + imported + ".h");
+    const std::vector<std::string> source = readGolden("code/" + imported + ".m");
+    EXPECT_EQ(splitLines(run.out), concatenated(header, source));
     const std::string plain = c.plain;
-    EXPECT_EQ(std::vector<std::string>(header.begin() + 2, header.end()), ReadGolden("code/" + plain + ".h"));
-    EXPECT_EQ(std::vector<std::string>(source.begin() + 2, source.end()), ReadGolden("code/" + plain + ".m"));
+    EXPECT_EQ(std::vector<std::string>(header.begin() + 2, header.end()), readGolden("code/" + plain + ".h"));
+    EXPECT_EQ(std::vector<std::string>(source.begin() + 2, source.end()), readGolden("code/" + plain + ".m"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConverterImportsNames, TheRootClassAsItWasRenamed)
 {
     const Outcome run =
-        Convert({"--type", "", "School", "--imports", "--header", "/dev/null"}, std::string(kSampleJSON));
+        convert({"--type", "", "School", "--imports", "--header", "/dev/null"}, std::string(kSampleJSON));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find("@implementation")), "#import \"School.h\"\n\n");
 }
@@ -407,7 +407,7 @@ TEST(ConverterImportsRefused, ARootClassThatCannotNameAFile)
         {R"("a/b")", "/a~1b"}, {R"("a\"b")", "/a\"b"}, {R"("a\nb")", "/a\nb"}};
     for (const auto& [key, pointer] : roots) {
         const Outcome run =
-            Convert({"--quiet", "--root", pointer, "--imports"}, "{" + std::string(key) + R"(:{"x":1}})");
+            convert({"--quiet", "--root", pointer, "--imports"}, "{" + std::string(key) + R"(:{"x":1}})");
         EXPECT_EQ(run.status, 1) << key;
         EXPECT_EQ(run.out, "") << key;
         EXPECT_EQ(run.err.rfind("--imports: ", 0), 0u) << key << ": " << run.err;
@@ -424,24 +424,24 @@ TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
     const char* const options[] = {"--name", "--type", "--storage", "--item-class"};
     const char* const fields[] = {"name", "type", "storage", "item class"};
     const std::string json = R"({"list":[{"a":1}]})";
-    for (const HostileText& hostile : HostileTexts()) {
+    for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < kTagFieldCount; ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + options[field]);
-            const Outcome run = Convert({"--quiet", "--header", path("m.h"), "--source", path("m.m"), "--save-project",
+            const Outcome run = convert({"--quiet", "--header", path("m.h"), "--source", path("m.m"), "--save-project",
                                          path("p.jvproject"), options[field], "/list", hostile.text},
                                         json);
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.out, "");
-            const std::vector<std::string> lines = Lines(run.err);
+            const std::vector<std::string> lines = splitLines(run.err);
             ASSERT_EQ(lines.size(), 1u) << run.err;
-            const TextRole role = RoleOf(static_cast<TagField>(field));
+            const TextRole role = roleOf(static_cast<TagField>(field));
             EXPECT_EQ(lines[0].rfind(options[field] + std::string(" \"/list\": the ") + fields[field] + " \"", 0), 0u)
                 << lines[0];
-            EXPECT_TRUE(lines[0].ends_with(TextProblemReason(role, *CheckText(role, hostile.text)))) << lines[0];
+            EXPECT_TRUE(lines[0].ends_with(textProblemReason(role, *checkText(role, hostile.text)))) << lines[0];
             EXPECT_TRUE(entries().empty());
         }
     }
-    const Outcome wider = Convert({"--quiet", "--name", "/list", kWiderLetters}, json);
+    const Outcome wider = convert({"--quiet", "--name", "/list", kWiderLetters}, json);
     EXPECT_EQ(wider.status, 0) << "the fixes mend a name of letters beyond ASCII: " << wider.err;
 }
 
@@ -462,24 +462,24 @@ protected:
 
 TEST_F(ConverterFiles, OneTextToAFileTheOtherToStdout)
 {
-    const Outcome run = Convert({"--header", path("model.h")}, std::string(kSampleJSON));
+    const Outcome run = convert({"--header", path("model.h")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out), ReadGolden("code/sample.m"));
+    EXPECT_EQ(splitLines(run.out), readGolden("code/sample.m"));
     std::ifstream header(path("model.h"));
     std::stringstream text;
     text << header.rdbuf();
-    EXPECT_EQ(Lines(text.str()), ReadGolden("code/sample.h"));
+    EXPECT_EQ(splitLines(text.str()), readGolden("code/sample.h"));
     EXPECT_EQ(entries(), std::vector<std::string>{"model.h"});
 }
 
 TEST_F(ConverterFiles, ImportsGoIntoTheFilesAsIntoStandardOutput)
 {
     const Outcome run =
-        Convert({"--imports", "--header", path("TRoot.h"), "--source", path("TRoot.m")}, std::string(kSampleJSON));
+        convert({"--imports", "--header", path("TRoot.h"), "--source", path("TRoot.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Lines(text("TRoot.h")), ReadGolden("code/sample_imports.h"));
-    EXPECT_EQ(Lines(text("TRoot.m")), ReadGolden("code/sample_imports.m"));
+    EXPECT_EQ(splitLines(text("TRoot.h")), readGolden("code/sample_imports.h"));
+    EXPECT_EQ(splitLines(text("TRoot.m")), readGolden("code/sample_imports.m"));
     EXPECT_EQ(text("TRoot.m").back(), '\n');
 }
 
@@ -488,7 +488,7 @@ TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
     std::filesystem::create_directory(path("taken"));
     std::ofstream(path("old.h")) << "keep me\n";
     const Outcome run =
-        Convert({"--quiet", "--header", path("old.h"), "--source", path("taken")}, std::string(kSampleJSON));
+        convert({"--quiet", "--header", path("old.h"), "--source", path("taken")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, path("taken") + ": cannot write: Is a directory\n");
@@ -498,7 +498,7 @@ TEST_F(ConverterFiles, AFileThatCannotBeWrittenLeavesNoFileBehind)
     std::getline(old, kept);
     EXPECT_EQ(kept, "keep me") << "the header is not replaced when the other text fails";
 
-    const Outcome missing = Convert({"--quiet", "--source", path("no/such/dir.m")}, std::string(kSampleJSON));
+    const Outcome missing = convert({"--quiet", "--source", path("no/such/dir.m")}, std::string(kSampleJSON));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, path("no/such/dir.m") + ": cannot write: No such file or directory\n");
 }
@@ -519,7 +519,7 @@ class ConverterWarnings : public ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(ConverterWarnings, OneLinePerHazardAndTheUsualExitStatus)
 {
-    const Outcome run = Convert(GetParam().arguments, GetParam().input);
+    const Outcome run = convert(GetParam().arguments, GetParam().input);
     EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(run.out.empty());
     EXPECT_EQ(run.err, GetParam().err);
@@ -574,12 +574,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConverterAllItems, TheItemClassHasEveryItemsMembers)
 {
     const std::string json = R"({"s":[null,{"id":1,"at":null},{"id":2.5,"at":"x","more":true}]})";
-    const Outcome first = Convert({"--tree", "--quiet"}, json);
-    const Outcome all = Convert({"--tree", "--quiet", "--all-items"}, json);
+    const Outcome first = convert({"--tree", "--quiet"}, json);
+    const Outcome all = convert({"--tree", "--quiet", "--all-items"}, json);
     ASSERT_EQ(all.status, 0) << all.err;
     const auto heads = [](const std::string& out) {
         std::vector<std::string> fields;
-        for (const std::string& line : Lines(out))
+        for (const std::string& line : splitLines(out))
             fields.push_back(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1)));
         return fields;
     };
@@ -594,8 +594,8 @@ TEST(ConverterWarnings, AHundredLinesThenACount)
     for (int i = 0; i < 150; ++i)
         json += (i ? ",\"" : "\"") + std::to_string(i) + "-x\":1";
     json += "}";
-    const Outcome run = Convert({"--tree"}, json);
-    const std::vector<std::string> lines = Lines(run.err);
+    const Outcome run = convert({"--tree"}, json);
+    const std::vector<std::string> lines = splitLines(run.err);
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_EQ(lines[99], "-: warning: /99-x: name \"99-x\" is no identifier (fix: name \"_99X\")");
     EXPECT_EQ(lines[100], "-: warning: 50 more hazards not shown");
@@ -603,9 +603,9 @@ TEST(ConverterWarnings, AHundredLinesThenACount)
 
 TEST(ConverterFix, FixesComeBeforeTheEdits)
 {
-    const Outcome run = Convert({"--tree", "--fix", "--name", "/2fa", "twoFactor"}, R"({"2fa":1,"for":2})");
+    const Outcome run = convert({"--tree", "--fix", "--name", "/2fa", "twoFactor"}, R"({"2fa":1,"for":2})");
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = splitLines(run.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].substr(0, 20), "  2fa\ttwoFactor\tint\t");
     EXPECT_EQ(lines[2].substr(0, 15), "  for\tfor_\tint\t");
@@ -636,9 +636,9 @@ TEST(ConverterFix, OneRunLeavesNoFixableHazardUnderEveryOptionSet)
                     arguments.insert(arguments.end(), flags[i].begin(), flags[i].end());
             }
             SCOPED_TRACE(json + " with option set " + std::to_string(set));
-            const Outcome run = Convert(arguments, json);
+            const Outcome run = convert(arguments, json);
             EXPECT_EQ(run.status, 0) << run.err;
-            for (const std::string& line : Lines(run.err))
+            for (const std::string& line : splitLines(run.err))
                 EXPECT_NE(line.find("(fix: none by an edit)"), std::string::npos) << line;
             for (const std::string scalar : {"int", "BOOL", "double"})
                 EXPECT_EQ(run.out.find("strong) " + scalar + " "), std::string::npos) << run.out;
@@ -658,10 +658,10 @@ TEST(ConverterHelp, SaysThatEditPointersStartAtTheTopValue)
     EXPECT_NE(std::string(kCliUsage).find("--null-safe"), std::string::npos);
 }
 
-std::string SampleHeader()
+std::string sampleHeader()
 {
     std::string text;
-    for (const std::string& line : ReadGolden("code/sample.h"))
+    for (const std::string& line : readGolden("code/sample.h"))
         text += line + "\n";
     return text;
 }
@@ -673,14 +673,14 @@ TEST_F(ConverterFiles, AFifoIsWrittenIntoNotReplaced)
     // the converter never waits for this end to read.
     const int reader = open(path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    const Outcome run = Convert({"--header", path("pipe")}, std::string(kSampleJSON));
+    const Outcome run = convert({"--header", path("pipe")}, std::string(kSampleJSON));
     std::string received;
     char buffer[4096];
     for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
         received.append(buffer, static_cast<std::size_t>(n));
     close(reader);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(received, SampleHeader());
+    EXPECT_EQ(received, sampleHeader());
     EXPECT_TRUE(S_ISFIFO(status("pipe").st_mode));
     EXPECT_EQ(entries(), std::vector<std::string>{"pipe"});
 }
@@ -691,12 +691,12 @@ TEST_F(ConverterFiles, SymbolicLinksAreFollowed)
     std::ofstream(path("real/model.h")) << "old\n";
     std::filesystem::create_symlink("real/model.h", path("model.h"));
     std::filesystem::create_symlink("real/new.m", path("model.m"));
-    const Outcome run = Convert({"--header", path("model.h"), "--source", path("model.m")}, std::string(kSampleJSON));
+    const Outcome run = convert({"--header", path("model.h"), "--source", path("model.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(S_ISLNK(status("model.h").st_mode));
     EXPECT_TRUE(S_ISLNK(status("model.m").st_mode));
-    EXPECT_EQ(text("real/model.h"), SampleHeader());
-    EXPECT_EQ(Lines(text("real/new.m")), ReadGolden("code/sample.m"));
+    EXPECT_EQ(text("real/model.h"), sampleHeader());
+    EXPECT_EQ(splitLines(text("real/new.m")), readGolden("code/sample.m"));
     EXPECT_EQ(entries(), (std::vector<std::string>{"model.h", "model.m", "real"}));
 }
 
@@ -708,9 +708,9 @@ TEST_F(ConverterFiles, AReplacedFileKeepsItsModeAndOwner)
     if (root) {
         ASSERT_EQ(chown(path("model.h").c_str(), 4321, 8765), 0);
     }
-    const Outcome run = Convert({"--header", path("model.h")}, std::string(kSampleJSON));
+    const Outcome run = convert({"--header", path("model.h")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(text("model.h"), SampleHeader());
+    EXPECT_EQ(text("model.h"), sampleHeader());
     const struct stat after = status("model.h");
     EXPECT_EQ(after.st_mode & 07777, 0600u);
     if (root) {
@@ -728,7 +728,7 @@ TEST_F(ConverterFiles, AFileOrFolderWithoutWritePermissionIsRefused)
     ASSERT_EQ(chmod(path("readonly.h").c_str(), 0444), 0);
     ASSERT_EQ(chmod(path("locked").c_str(), 0555), 0);
     for (const std::string name : {"readonly.h", "locked/model.h", "locked/new.h"}) {
-        const Outcome run = Convert({"--header", path(name)}, std::string(kSampleJSON));
+        const Outcome run = convert({"--header", path(name)}, std::string(kSampleJSON));
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, path(name) + ": cannot write: Permission denied\n");
@@ -744,9 +744,9 @@ TEST_F(ConverterFiles, ANameOfTheLongestLengthIsWritten)
 {
     const std::string name(255, 'n');
     std::ofstream(path(name)) << "old\n";
-    const Outcome run = Convert({"--header", path(name)}, std::string(kSampleJSON));
+    const Outcome run = convert({"--header", path(name)}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(text(name), SampleHeader());
+    EXPECT_EQ(text(name), sampleHeader());
     EXPECT_EQ(entries(), std::vector<std::string>{name});
 }
 
@@ -756,7 +756,7 @@ TEST_F(ConverterFiles, AFullDeviceFailsAndNoRegularFileIsReplaced)
         GTEST_SKIP() << "cannot make a device node here";
     std::ofstream(path("model.m")) << "keep\n";
     const Outcome run =
-        Convert({"--quiet", "--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
+        convert({"--quiet", "--header", path("full"), "--source", path("model.m")}, std::string(kSampleJSON));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, path("full") + ": cannot write: No space left on device\n");
@@ -781,7 +781,7 @@ TEST_F(ConverterFiles, OneFileNamedForTwoUsesIsRefusedBeforeWriting)
         {{"--header", path("in.json"), path("link.json")}, "--header names the input file: " + path("in.json") + "\n"},
     };
     for (const auto& [arguments, err] : cases) {
-        const Outcome run = Convert(arguments, "{}");
+        const Outcome run = convert(arguments, "{}");
         EXPECT_EQ(run.status, 2) << err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, err);
@@ -792,7 +792,7 @@ TEST_F(ConverterFiles, OneFileNamedForTwoUsesIsRefusedBeforeWriting)
 
 TEST_F(ConverterFiles, ADirectoryIsNoInput)
 {
-    const Outcome run = Convert({"--tree", m_dir}, "");
+    const Outcome run = convert({"--tree", m_dir}, "");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, m_dir + ": cannot read: Is a directory\n");
 }
@@ -810,7 +810,7 @@ TEST_F(ConverterFiles, AFileOfFourGibOrMoreIsRefusedUnread)
     };
     for (const auto& [size, err] : cases) {
         ASSERT_EQ(truncate(path("huge.json").c_str(), size), 0);
-        const Outcome run = Convert({"--tree", path("huge.json")}, "");
+        const Outcome run = convert({"--tree", path("huge.json")}, "");
         EXPECT_EQ(run.status, 1) << size;
         EXPECT_EQ(run.err, path("huge.json") + err) << size;
     }
@@ -914,7 +914,7 @@ TEST_F(ConverterProcess, AnOutputThatIsStandardOutputsFile)
     expect({kCli + " --sample --header /proc/self/fd/1 >DIR/out.h", 2, "",
             "--header names the file standard output goes to: /proc/self/fd/1\n"});
     expect({kCli + " --quiet --sample --header /proc/self/fd/1 --source DIR/model.m >DIR/out.h", 0, "", ""});
-    EXPECT_EQ(text("out.h"), SampleHeader());
+    EXPECT_EQ(text("out.h"), sampleHeader());
 }
 
 TEST_F(ConverterProcess, HelpToAFullDeviceFails)
@@ -964,7 +964,7 @@ TEST_F(ConverterProcess, OutputPathsThatAreRefused)
     // A regular file on standard input that no output names is read as ever.
     const Outcome read = shell(kCli + " --quiet --header DIR/q.h <DIR/i.json");
     EXPECT_EQ(read.status, 0) << read.err;
-    EXPECT_EQ(text("q.h"), SampleHeader());
+    EXPECT_EQ(text("q.h"), sampleHeader());
 }
 
 // A project read from standard input is the project file as much as one named:
@@ -1015,8 +1015,8 @@ TEST(ConverterMessages, ControlCharactersAreEscapedAndEachMessageIsOneLine)
         {{"--tree", "/nonexistent/a\x1B.json"}, "", 1, "/nonexistent/a\\x1B.json: cannot read"},
     };
     for (const MessageCase& c : cases) {
-        const Outcome run = Convert(c.arguments, c.input);
-        const std::vector<std::string> lines = Lines(run.err);
+        const Outcome run = convert(c.arguments, c.input);
+        const std::vector<std::string> lines = splitLines(run.err);
         ASSERT_EQ(lines.size(), c.lines) << run.err;
         EXPECT_EQ(run.err.back(), '\n');
         EXPECT_NE(lines[0].find(c.escaped), std::string::npos) << lines[0];

@@ -27,7 +27,7 @@ protected:
     }
     static ConverterRun run(const std::vector<std::string>& arguments, const std::string& in = "")
     {
-        return RunConverterOn(arguments, in);
+        return runConverterOn(arguments, in);
     }
 };
 
@@ -227,7 +227,7 @@ TEST_F(ConverterProject, EditsThatNoLongerApplyAreWarnedOfInAScreenful)
     write("p.jvproject", R"({"version": 1, "sample": {"text": "{\"a\": 1}"}, "edits": {)" + edits + "}}");
     const ConverterRun stale = run({"--project", path("p.jvproject"), "--quiet"});
     ASSERT_EQ(stale.status, 0) << stale.err;
-    const std::vector<std::string> lines = Lines(stale.err);
+    const std::vector<std::string> lines = splitLines(stale.err);
     ASSERT_EQ(lines.size(), 101u);
     // In the order of their pointers, as the edits are kept.
     EXPECT_EQ(lines.front(), path("p.jvproject") + ": warning: an edit no longer applies: /gone0 (name)");

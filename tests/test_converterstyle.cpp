@@ -16,13 +16,13 @@ namespace {
 const std::string kTwitter = std::string(JV_TEST_DATA) + "/twitter.json";
 const std::vector<std::string> kStyle = {"--style", "camel", "--class-prefix", "TW"};
 
-std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& more)
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more)
 {
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
 }
 
-std::vector<std::string> Split(const std::string& line, char separator)
+std::vector<std::string> split(const std::string& line, char separator)
 {
     std::vector<std::string> fields;
     std::istringstream stream(line);
@@ -33,13 +33,13 @@ std::vector<std::string> Split(const std::string& line, char separator)
 
 TEST(ConverterStyle, TwitterCodeMatchesItsGoldenTexts)
 {
-    const std::vector<std::string> lines = Lines(ConverterOutput("", With(kStyle, {"--fix", "--quiet", kTwitter})));
+    const std::vector<std::string> lines = splitLines(converterOutput("", with(kStyle, {"--fix", "--quiet", kTwitter})));
     // No null-safe function: the implementation starts with its first class.
     const auto source = std::find_if(lines.begin(), lines.end(),
                                      [](const std::string& line) { return line.starts_with("@implementation"); });
     ASSERT_NE(source, lines.end());
-    ExpectMatchesGolden("code/twitter_style.h", std::vector<std::string>(lines.begin(), source));
-    ExpectMatchesGolden("code/twitter_style.m", std::vector<std::string>(source, lines.end()));
+    expectMatchesGolden("code/twitter_style.h", std::vector<std::string>(lines.begin(), source));
+    expectMatchesGolden("code/twitter_style.m", std::vector<std::string>(source, lines.end()));
 }
 
 // One node of a --tree line: its key (the display text without "[]"), depth and fields.
@@ -53,11 +53,11 @@ struct TreeNode {
     std::string typeList;
 };
 
-std::vector<TreeNode> TreeNodes(const std::string& tree)
+std::vector<TreeNode> treeNodes(const std::string& tree)
 {
     std::vector<TreeNode> nodes;
-    for (const std::string& line : Lines(tree)) {
-        const std::vector<std::string> fields = Split(line, '\t');
+    for (const std::string& line : splitLines(tree)) {
+        const std::vector<std::string> fields = split(line, '\t');
         EXPECT_EQ(fields.size(), 7u) << line;
         if (fields.size() != 7)
             continue;
@@ -71,7 +71,7 @@ std::vector<TreeNode> TreeNodes(const std::string& tree)
 
 // The class names of a --tree output's nodes: an object's type (its type list
 // names NSDictionary), an array of objects' item class.
-std::vector<std::string> ClassNames(const TreeNode& node)
+std::vector<std::string> classNames(const TreeNode& node)
 {
     std::vector<std::string> names;
     if (node.typeList.find("|NSDictionary|") != std::string::npos)
@@ -86,15 +86,15 @@ std::vector<std::string> ClassNames(const TreeNode& node)
 TEST(ConverterStyle, TwitterPropertiesAreCamelCaseAndClassesPrefixed)
 {
     const std::vector<TreeNode> nodes =
-        TreeNodes(ConverterOutput("", With(kStyle, {"--fix", "--quiet", "--tree", kTwitter})));
+        treeNodes(converterOutput("", with(kStyle, {"--fix", "--quiet", "--tree", kTwitter})));
     ASSERT_GT(nodes.size(), 90u);
     int classes = 0;
     for (const TreeNode& node : nodes) {
         SCOPED_TRACE(node.key);
         if (!node.isRoot && node.name.find('_') != std::string::npos) {
-            EXPECT_FALSE(CamelPropertyName(node.key)) << node.name;
+            EXPECT_FALSE(camelPropertyName(node.key)) << node.name;
         }
-        for (const std::string& className : ClassNames(node)) {
+        for (const std::string& className : classNames(node)) {
             ++classes;
             EXPECT_TRUE(className.starts_with("TW")) << className;
             EXPECT_EQ(className.find('_'), std::string::npos) << className;
@@ -127,19 +127,19 @@ TEST(ConverterStyle, AStyledFixedDocumentHasNoHazardAndNoUnforcedUnderscore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> arguments = With(With(kStyle, {"--fix", "--tree"}), c.options);
+        std::vector<std::string> arguments = with(with(kStyle, {"--fix", "--tree"}), c.options);
         if (!c.file.empty())
             arguments.push_back(c.file);
-        const ConverterRun run = RunConverterOn(arguments, c.file.empty() ? inlineDocument : "");
+        const ConverterRun run = runConverterOn(arguments, c.file.empty() ? inlineDocument : "");
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "") << "no hazard left";
-        const std::vector<TreeNode> nodes = TreeNodes(run.out);
+        const std::vector<TreeNode> nodes = treeNodes(run.out);
         EXPECT_GT(nodes.size(), 15u);
         for (const TreeNode& node : nodes) {
             if (!node.isRoot && node.name.find('_') != std::string::npos) {
                 EXPECT_TRUE(node.key.front() >= '0' && node.key.front() <= '9') << node.key << ": " << node.name;
             }
-            for (const std::string& className : ClassNames(node))
+            for (const std::string& className : classNames(node))
                 EXPECT_EQ(className.find('_'), std::string::npos) << node.key << ": " << className;
         }
     }
@@ -148,7 +148,7 @@ TEST(ConverterStyle, AStyledFixedDocumentHasNoHazardAndNoUnforcedUnderscore)
 // Without --fix the names the style makes twice are warnings, with the numbered fix.
 TEST(ConverterStyle, CollisionsAreWarningsWithoutFix)
 {
-    const ConverterRun run = RunConverterOn({"--style", "camel", "--tree"}, R"({"a_b": {"x": 1}, "aB": {"y": 2}})");
+    const ConverterRun run = runConverterOn({"--style", "camel", "--tree"}, R"({"a_b": {"x": 1}, "aB": {"y": 2}})");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("-: warning: /aB: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("(fix: name \"aB2\")"), std::string::npos) << run.err;
@@ -160,12 +160,12 @@ TEST(ConverterStyle, CollisionsAreWarningsWithoutFix)
 TEST(ConverterStyle, TheEditsGivenWinOverTheStyleAndTheFixes)
 {
     const ConverterRun run =
-        RunConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name", "/first_name", "class",
+        runConverterOn({"--style", "camel", "--class-prefix", "XY", "--fix", "--tree", "--name", "/first_name", "class",
                         "--type", "/home_address", "Home", "--type", "/tags", "NSMutableArray"},
                        R"({"first_name": "a", "last_name": "b", "lastName": "c", "home_address": {"x": 1},
                            "tags": ["t"], "words": ["w"]})");
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<TreeNode> nodes = TreeNodes(run.out);
+    const std::vector<TreeNode> nodes = treeNodes(run.out);
     ASSERT_EQ(nodes.size(), 8u);
     const std::vector<std::string> names = {nodes[1].name, nodes[2].name, nodes[3].name, nodes[4].name};
     EXPECT_EQ(names, (std::vector<std::string>{"class", "lastName", "lastName2", "homeAddress"}));
@@ -195,7 +195,7 @@ TEST(ConverterStyle, BadStylesAndPrefixesAreUsageErrors)
     for (const Case& c : cases) {
         CliOptions options;
         std::string why;
-        EXPECT_FALSE(ParseCliOptions(c.arguments, options, why)) << c.why;
+        EXPECT_FALSE(parseCliOptions(c.arguments, options, why)) << c.why;
         EXPECT_EQ(why, c.why);
     }
 }
@@ -206,11 +206,11 @@ TEST(ConverterStyle, ATreeTooDeepToStyleIsOneLineAndExitOne)
     for (int i = 0; i < 10000; ++i)
         json += R"({"a":)";
     json += "1" + std::string(10000, '}');
-    const ConverterRun run = RunConverterOn({"--style", "camel"}, json);
+    const ConverterRun run = runConverterOn({"--style", "camel"}, json);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("-: --style camel: the style would make edits whose pointers take ")) << run.err;
-    EXPECT_EQ(Lines(run.err).size(), 1u);
+    EXPECT_EQ(splitLines(run.err).size(), 1u);
 }
 
 class ConverterStyleProject : public FolderFixture {};
@@ -219,10 +219,10 @@ class ConverterStyleProject : public FolderFixture {};
 TEST_F(ConverterStyleProject, KeepsTheStylesNamesAsEdits)
 {
     const std::string styled =
-        ConverterOutput("", With(kStyle, {"--fix", "--quiet", "--save-project", path("t.jvproject"), kTwitter}));
+        converterOutput("", with(kStyle, {"--fix", "--quiet", "--save-project", path("t.jvproject"), kTwitter}));
     EXPECT_NE(text("t.jvproject").find("\"name\": \"inReplyToStatusId\""), std::string::npos);
-    EXPECT_EQ(ConverterOutput("", {"--quiet", "--project", path("t.jvproject")}), styled);
-    EXPECT_NE(ConverterOutput("", {"--quiet", kTwitter}), styled);
+    EXPECT_EQ(converterOutput("", {"--quiet", "--project", path("t.jvproject")}), styled);
+    EXPECT_NE(converterOutput("", {"--quiet", kTwitter}), styled);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr TextRole kRoles[] = {TextRole::Name, TextRole::Type, TextRole::Storage
 
 // The fault a role finds in a hostile text: a storage text is one of a list,
 // and a class prefix may be empty.
-std::optional<TextFault> Expected(TextRole role, const HostileText& hostile)
+std::optional<TextFault> expected(TextRole role, const HostileText& hostile)
 {
     if (role == TextRole::Storage)
         return hostile.text.empty() ? TextFault::Empty : TextFault::NotStorage;
@@ -23,17 +23,17 @@ std::optional<TextFault> Expected(TextRole role, const HostileText& hostile)
     return hostile.fault;
 }
 
-std::optional<TextFault> FaultOf(TextRole role, const std::string& text)
+std::optional<TextFault> faultOf(TextRole role, const std::string& text)
 {
-    const std::optional<TextProblem> problem = CheckText(role, text);
+    const std::optional<TextProblem> problem = checkText(role, text);
     return problem ? std::optional<TextFault>(problem->fault) : std::nullopt;
 }
 
 TEST(EditText, HostileTextsAreRefusedInEveryRole)
 {
-    for (const HostileText& hostile : HostileTexts()) {
+    for (const HostileText& hostile : hostileTexts()) {
         for (const TextRole role : kRoles)
-            EXPECT_EQ(FaultOf(role, hostile.text), Expected(role, hostile))
+            EXPECT_EQ(faultOf(role, hostile.text), expected(role, hostile))
                 << hostile.label << ", role " << static_cast<int>(role);
     }
 }
@@ -46,7 +46,7 @@ TEST(EditText, NamesTheCharacterAtFault)
                                                       {"a\xC2\x85", 0x85},
                                                       {"x\xF3\xA0\x80\x81", 0xE0001}};
     for (const auto& [text, character] : cases) {
-        const std::optional<TextProblem> problem = CheckText(TextRole::Name, text);
+        const std::optional<TextProblem> problem = checkText(TextRole::Name, text);
         ASSERT_TRUE(problem) << text;
         EXPECT_EQ(problem->character, character) << text;
     }
@@ -98,18 +98,18 @@ TEST(EditText, TakesNamesTypesAndStorageThatTheFixesCanMend)
         {TextRole::ClassPrefix, kWiderLetters, TextFault::NotAscii},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FaultOf(c.role, c.text), c.fault) << static_cast<int>(c.role) << ": " << c.text;
+        EXPECT_EQ(faultOf(c.role, c.text), c.fault) << static_cast<int>(c.role) << ": " << c.text;
 }
 
 TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
 {
     const std::pair<std::optional<TextProblem>, TextRole> problems[] = {
-        {CheckText(TextRole::Name, "a;b"), TextRole::Name},
-        {CheckText(TextRole::Type, "\nx"), TextRole::Type},
-        {CheckText(TextRole::Storage, "strongg"), TextRole::Storage},
-        {CheckText(TextRole::ItemClass, ""), TextRole::ItemClass},
-        {CheckText(TextRole::ClassPrefix, "Tö"), TextRole::ClassPrefix},
-        {CheckText(TextRole::Name, "a\u202E"), TextRole::Name},
+        {checkText(TextRole::Name, "a;b"), TextRole::Name},
+        {checkText(TextRole::Type, "\nx"), TextRole::Type},
+        {checkText(TextRole::Storage, "strongg"), TextRole::Storage},
+        {checkText(TextRole::ItemClass, ""), TextRole::ItemClass},
+        {checkText(TextRole::ClassPrefix, "Tö"), TextRole::ClassPrefix},
+        {checkText(TextRole::Name, "a\u202E"), TextRole::Name},
     };
     const char* const reasons[] = {
         "holds \";\"; a name is letters, digits and _",
@@ -122,7 +122,7 @@ TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
     };
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
         ASSERT_TRUE(problems[i].first) << reasons[i];
-        EXPECT_EQ(TextProblemReason(problems[i].second, *problems[i].first), reasons[i]);
+        EXPECT_EQ(textProblemReason(problems[i].second, *problems[i].first), reasons[i]);
     }
 }
 

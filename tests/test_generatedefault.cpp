@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Joined(const LineList* list)
+std::string joined(const LineList* list)
 {
     if (list == nullptr)
         return "-";
@@ -21,18 +21,18 @@ std::string Joined(const LineList* list)
 
 // The defaults of every node of the tree, one line each: text, name, type,
 // storage, item class, type list, storage list.
-std::vector<std::string> Defaults(const std::string& json)
+std::vector<std::string> defaults(const std::string& json)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, json, tree);
-    model.BuildEditableGrids(tree.Item(0));
+    parseAndWalk(model, json, tree);
+    model.buildEditableGrids(tree.item(0));
     std::vector<std::string> lines;
-    for (const StructureNode& node : tree.Nodes()) {
+    for (const StructureNode& node : tree.nodes()) {
         const JsonTreeTag& t = *node.tag;
-        lines.push_back(node.text + " " + t.GeneratedName.str() + " " + t.GeneratedType.str() + " " +
-                        t.StorageType.str() + " [" + t.ArrayItemType.str() + "] " + Joined(t.GeneratedTypeList.get()) +
-                        " " + Joined(t.StorageTypeList.get()));
+        lines.push_back(node.text + " " + t.generatedName.str() + " " + t.generatedType.str() + " " +
+                        t.storageType.str() + " [" + t.arrayItemType.str() + "] " + joined(t.generatedTypeList.get()) +
+                        " " + joined(t.storageTypeList.get()));
     }
     return lines;
 }
@@ -44,7 +44,7 @@ const std::string kStandard = "strong|retain|weak|assign";
 
 TEST(GenerateDefault, FillsEveryKindByTheTable)
 {
-    EXPECT_EQ(Defaults(R"({"z":null,"o":{"x":1},"s":[],"n":7,"d":0.5,"t":"12","b":false,"objs":[{}],"":{},"e":[{}]})"),
+    EXPECT_EQ(defaults(R"({"z":null,"o":{"x":1},"s":[],"n":7,"d":0.5,"t":"12","b":false,"objs":[{}],"":{},"e":[{}]})"),
               (std::vector<std::string>{
                   "Root Root TRoot strong [] TRoot|NSDictionary|NSMutableDictionary " + kStandard,
                   "z z NSNull strong [] - " + kStandard,
@@ -63,7 +63,7 @@ TEST(GenerateDefault, FillsEveryKindByTheTable)
 
 TEST(GenerateDefault, CopiesKeysUnchangedIntoNames)
 {
-    EXPECT_EQ(Defaults(R"({"2 bad-名":{},"":[{"a":1}]})"),
+    EXPECT_EQ(defaults(R"({"2 bad-名":{},"":[{"a":1}]})"),
               (std::vector<std::string>{
                   "Root Root TRoot strong [] TRoot|NSDictionary|NSMutableDictionary " + kStandard,
                   "2 bad-名 2 bad-名 T2 bad-名 strong [] T2 bad-名|NSDictionary|NSMutableDictionary " + kStandard,
@@ -76,22 +76,22 @@ TEST(GenerateDefault, AgainGivesTheSameValuesAndDropsEdits)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"items":[{"a":1}],"flag":true})", tree);
-    JsonTreeTag& items = *tree.Item(0)->Child(0)->tag;
-    JsonTreeTag& flag = *tree.Item(0)->Child(1)->tag;
-    items.GenerateDefault();
-    flag.GenerateDefault();
-    const LineList oldEntries = *items.GeneratedTypeList;
-    items.GeneratedName = "renamed";
-    items.ArrayItemType = "Thing";
-    flag.ArrayItemType = "kept";
-    items.GenerateDefault();
-    flag.GenerateDefault();
-    EXPECT_EQ(items.GeneratedName, "items");
-    EXPECT_EQ(items.ArrayItemType, "items_Item");
-    EXPECT_EQ(*items.GeneratedTypeList, oldEntries);
-    EXPECT_EQ(flag.ArrayItemType, "kept") << "only an array of objects gets its item class replaced";
-    EXPECT_EQ(flag.GeneratedTypeList, nullptr);
+    parseAndWalk(model, R"({"items":[{"a":1}],"flag":true})", tree);
+    JsonTreeTag& items = *tree.item(0)->child(0)->tag;
+    JsonTreeTag& flag = *tree.item(0)->child(1)->tag;
+    items.generateDefault();
+    flag.generateDefault();
+    const LineList oldEntries = *items.generatedTypeList;
+    items.generatedName = "renamed";
+    items.arrayItemType = "Thing";
+    flag.arrayItemType = "kept";
+    items.generateDefault();
+    flag.generateDefault();
+    EXPECT_EQ(items.generatedName, "items");
+    EXPECT_EQ(items.arrayItemType, "items_Item");
+    EXPECT_EQ(*items.generatedTypeList, oldEntries);
+    EXPECT_EQ(flag.arrayItemType, "kept") << "only an array of objects gets its item class replaced";
+    EXPECT_EQ(flag.generatedTypeList, nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* KindName(HazardKind kind)
+const char* kindName(HazardKind kind)
 {
     switch (kind) {
     case HazardKind::NumberOutOfRange: return "out-of-range";
@@ -55,7 +55,7 @@ const char* KindName(HazardKind kind)
     return "?";
 }
 
-const char* FieldName(HazardField field)
+const char* fieldName(HazardField field)
 {
     static const char* const names[] = {"name", "type", "storage", "item-class", "node"};
     return names[static_cast<int>(field)];
@@ -72,41 +72,41 @@ class Walked {
 public:
     explicit Walked(const std::string& json, const std::vector<Edit>& edits = {})
     {
-        ParseAndWalk(m_model, json, m_tree);
-        m_model.BuildEditableGrids(root());
+        parseAndWalk(m_model, json, m_tree);
+        m_model.buildEditableGrids(root());
         for (const Edit& edit : edits) {
             std::string why;
-            StructureNode* node = FindByPointer(m_tree, edit.pointer, why);
+            StructureNode* node = findByPointer(m_tree, edit.pointer, why);
             EXPECT_NE(node, nullptr) << edit.pointer << ": " << why;
             if (node != nullptr)
                 node->tag->*edit.field = edit.text;
         }
     }
-    StructureNode* root() const { return m_tree.Item(0); }
+    StructureNode* root() const { return m_tree.item(0); }
     const StructureTree& tree() const { return m_tree; }
 
     // A node's place in tree order: repeated keys give several nodes one pointer.
-    std::size_t IndexOf(const StructureNode& node) const
+    std::size_t indexOf(const StructureNode& node) const
     {
         std::size_t index = 0;
-        for (const StructureNode& each : m_tree.Nodes()) {
+        for (const StructureNode& each : m_tree.nodes()) {
             if (&each == &node)
                 break;
             ++index;
         }
         return index;
     }
-    JsonTreeTag& TagAt(std::size_t index) const { return *m_tree.Nodes()[index].tag; }
+    JsonTreeTag& tagAt(std::size_t index) const { return *m_tree.nodes()[index].tag; }
 
     // "POINTER field kind fix", one line per hazard.
-    std::vector<std::string> Hazards(const CodeFormats& formats = {}) const
+    std::vector<std::string> hazards(const CodeFormats& formats = {}) const
     {
-        const HazardReport report = CheckHazards(*root(), formats);
+        const HazardReport report = checkHazards(*root(), formats);
         std::vector<std::string> lines;
-        for (std::size_t i = 0; i < report.Size(); ++i) {
-            const Hazard& hazard = report.HazardAt(i);
-            lines.push_back(NodePointer(report.NodeAt(i)) + " " + FieldName(hazard.field) + " " +
-                            KindName(hazard.kind) + " " + hazard.fix);
+        for (std::size_t i = 0; i < report.size(); ++i) {
+            const Hazard& hazard = report.hazardAt(i);
+            lines.push_back(nodePointer(report.nodeAt(i)) + " " + fieldName(hazard.field) + " " +
+                            kindName(hazard.kind) + " " + hazard.fix);
         }
         return lines;
     }
@@ -116,12 +116,12 @@ private:
     StructureTree m_tree;
 };
 
-constexpr auto kName = &JsonTreeTag::GeneratedName;
-constexpr auto kType = &JsonTreeTag::GeneratedType;
-constexpr auto kStorage = &JsonTreeTag::StorageType;
-constexpr auto kItemClass = &JsonTreeTag::ArrayItemType;
+constexpr auto kName = &JsonTreeTag::generatedName;
+constexpr auto kType = &JsonTreeTag::generatedType;
+constexpr auto kStorage = &JsonTreeTag::storageType;
+constexpr auto kItemClass = &JsonTreeTag::arrayItemType;
 
-CompactText JsonTreeTag::*FieldOf(HazardField field)
+CompactText JsonTreeTag::*fieldOf(HazardField field)
 {
     switch (field) {
     case HazardField::Name: return kName;
@@ -150,19 +150,19 @@ class HazardCheckCases : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(HazardCheckCases, FindEachHazardWithItsFix)
 {
     const Walked walked(GetParam().json, GetParam().edits);
-    EXPECT_EQ(walked.Hazards(), GetParam().hazards);
+    EXPECT_EQ(walked.hazards(), GetParam().hazards);
 }
 
 // The members whose declaration clang refuses for its storage: a scalar
 // (declared without '*') with an object's storage attribute.
-std::vector<std::string> ScalarsWithObjectStorage(const StructureTree& tree)
+std::vector<std::string> scalarsWithObjectStorage(const StructureTree& tree)
 {
     std::vector<std::string> found;
-    for (const StructureNode& node : tree.Nodes()) {
-        const std::string declared = MemberTypeText(*node.tag);
+    for (const StructureNode& node : tree.nodes()) {
+        const std::string declared = memberTypeText(*node.tag);
         const bool object = declared.ends_with('*') || declared == "id";
-        if (node.parent != nullptr && !object && node.tag->StorageType != "assign")
-            found.push_back(NodePointer(node) + " " + node.tag->StorageType.str() + " " + declared);
+        if (node.parent != nullptr && !object && node.tag->storageType != "assign")
+            found.push_back(nodePointer(node) + " " + node.tag->storageType.str() + " " + declared);
     }
     return found;
 }
@@ -173,22 +173,22 @@ std::vector<std::string> ScalarsWithObjectStorage(const StructureTree& tree)
 TEST_P(HazardCheckCases, EachFixAloneClearsItsCell)
 {
     const Walked walked(GetParam().json, GetParam().edits);
-    const HazardReport report = CheckHazards(*walked.root());
-    const std::vector<std::string> refusedBefore = ScalarsWithObjectStorage(walked.tree());
-    for (std::size_t i = 0; i < report.Size(); ++i) {
-        const Hazard& hazard = report.HazardAt(i);
+    const HazardReport report = checkHazards(*walked.root());
+    const std::vector<std::string> refusedBefore = scalarsWithObjectStorage(walked.tree());
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        const Hazard& hazard = report.hazardAt(i);
         if (hazard.fix.empty())
             continue;
-        const std::size_t at = walked.IndexOf(report.NodeAt(i));
+        const std::size_t at = walked.indexOf(report.nodeAt(i));
         const Walked fixed(GetParam().json, GetParam().edits);
-        fixed.TagAt(at).*FieldOf(hazard.field) = hazard.fix;
-        const HazardReport again = CheckHazards(*fixed.root());
-        const Hazard* left = again.At(&fixed.TagAt(at), hazard.field);
-        EXPECT_EQ(left, nullptr) << NodePointer(report.NodeAt(i)) << " " << FieldName(hazard.field) << " \""
+        fixed.tagAt(at).*fieldOf(hazard.field) = hazard.fix;
+        const HazardReport again = checkHazards(*fixed.root());
+        const Hazard* left = again.at(&fixed.tagAt(at), hazard.field);
+        EXPECT_EQ(left, nullptr) << nodePointer(report.nodeAt(i)) << " " << fieldName(hazard.field) << " \""
                                  << hazard.fix << "\" leaves: " << (left != nullptr ? left->reason : "");
-        for (const std::string& refused : ScalarsWithObjectStorage(fixed.tree())) {
+        for (const std::string& refused : scalarsWithObjectStorage(fixed.tree())) {
             EXPECT_NE(std::find(refusedBefore.begin(), refusedBefore.end(), refused), refusedBefore.end())
-                << FieldName(hazard.field) << " \"" << hazard.fix << "\" gives " << refused;
+                << fieldName(hazard.field) << " \"" << hazard.fix << "\" gives " << refused;
         }
     }
 }
@@ -489,11 +489,11 @@ TEST(HazardCheck, NullSafeInitializersRaiseOnNothing)
     const std::string json = R"({"a":[{"n":1,"b":true,"o":{"p":1},"s":"x","m":1},{"n":null,"b":null,"o":"no","s":5}],)"
                              R"("items":[{"a":1},[{"a":2}]],"r":{"x":{"y":1},"x":[1]}})";
     const Walked walked(json);
-    EXPECT_EQ(walked.Hazards(), (std::vector<std::string>{
+    EXPECT_EQ(walked.hazards(), (std::vector<std::string>{
                                     "/a/0/n type null NSNumber", "/a/0/b node null ", "/a/0/o node mixed ",
                                     "/a/0/s type mixed id", "/a/0/m type missing NSNumber", "/items node non-objects ",
                                     "/r/x node mixed ", "/r/x name same-property x2", "/r/x type mixed id"}));
-    EXPECT_EQ(walked.Hazards(CodeFormats{.NullSafe = true}),
+    EXPECT_EQ(walked.hazards(CodeFormats{.nullSafe = true}),
               (std::vector<std::string>{"/a/0/s type mixed id", "/a/0/m type missing NSNumber",
                                         "/r/x name same-property x2", "/r/x type mixed id"}));
 }
@@ -526,9 +526,9 @@ TEST_P(ValueSemanticsHazards, OnlyWhatTheNewMethodsMeet)
     const ValueSemanticsCase& c = GetParam();
     const Walked walked(c.json, c.edits);
     CodeFormats formats;
-    EXPECT_EQ(walked.Hazards(formats), c.without);
-    formats.ValueSemantics = true;
-    EXPECT_EQ(walked.Hazards(formats), c.with);
+    EXPECT_EQ(walked.hazards(formats), c.without);
+    formats.valueSemantics = true;
+    EXPECT_EQ(walked.hazards(formats), c.with);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -589,7 +589,7 @@ TEST(HazardCheck, OnlyTheOptionsMarkedChangeHazards)
                 off.*option.member = false;
                 CodeFormats on = off;
                 on.*option.member = true;
-                changes = changes || walked.Hazards(off) != walked.Hazards(on);
+                changes = changes || walked.hazards(off) != walked.hazards(on);
             }
         }
         EXPECT_EQ(changes, option.changesHazards) << option.key;
@@ -600,39 +600,39 @@ TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
 {
     const Walked walked(R"({"for":1,"o":{"p":{"2fa":1,"n":1e20}},"q":{"fine":1},"s":"x"})",
                         {{"/s", kStorage, "assign"}});
-    const HazardReport report = CheckHazards(*walked.root());
-    EXPECT_EQ(report.Counts().names, 2u);
-    EXPECT_EQ(report.Counts().types, 1u);
-    EXPECT_EQ(report.Counts().storage, 1u);
-    EXPECT_EQ(report.Counts().total(), 4u);
+    const HazardReport report = checkHazards(*walked.root());
+    EXPECT_EQ(report.counts().names, 2u);
+    EXPECT_EQ(report.counts().types, 1u);
+    EXPECT_EQ(report.counts().storage, 1u);
+    EXPECT_EQ(report.counts().total(), 4u);
 
     std::string why;
-    const StructureNode* p = FindByPointer(walked.tree(), "/o/p", why);
-    const StructureNode* n = FindByPointer(walked.tree(), "/o/p/n", why);
-    const StructureNode* q = FindByPointer(walked.tree(), "/q", why);
-    EXPECT_TRUE(report.NeedsAttention(walked.root()));
-    EXPECT_TRUE(report.NeedsAttention(p->parent));
-    EXPECT_TRUE(report.NeedsAttention(p));
-    EXPECT_TRUE(report.NeedsAttention(n));
-    EXPECT_FALSE(report.NeedsAttention(q));
-    EXPECT_FALSE(report.NeedsAttention(q->children.front()));
+    const StructureNode* p = findByPointer(walked.tree(), "/o/p", why);
+    const StructureNode* n = findByPointer(walked.tree(), "/o/p/n", why);
+    const StructureNode* q = findByPointer(walked.tree(), "/q", why);
+    EXPECT_TRUE(report.needsAttention(walked.root()));
+    EXPECT_TRUE(report.needsAttention(p->parent));
+    EXPECT_TRUE(report.needsAttention(p));
+    EXPECT_TRUE(report.needsAttention(n));
+    EXPECT_FALSE(report.needsAttention(q));
+    EXPECT_FALSE(report.needsAttention(q->children.front()));
 
-    ASSERT_EQ(report.Of(n->tag).size(), 1u);
-    EXPECT_EQ(report.Of(n->tag).front().reason, "1e20 does not fit int");
-    EXPECT_EQ(report.At(n->tag, HazardField::Type)->fix, "double");
-    EXPECT_EQ(report.At(n->tag, HazardField::Name), nullptr);
-    EXPECT_TRUE(report.Of(q->tag).empty());
+    ASSERT_EQ(report.of(n->tag).size(), 1u);
+    EXPECT_EQ(report.of(n->tag).front().reason, "1e20 does not fit int");
+    EXPECT_EQ(report.at(n->tag, HazardField::Type)->fix, "double");
+    EXPECT_EQ(report.at(n->tag, HazardField::Name), nullptr);
+    EXPECT_TRUE(report.of(q->tag).empty());
 }
 
 TEST(HazardReport, ACleanTreeWarnsOnlyOfWhatBreaks)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"class":"3B","ok":{"a":[{"b":1}]}})", tree);
-    model.BuildEditableGrids(tree.Item(0));
-    const HazardReport report = CheckHazards(*tree.Item(0));
-    ASSERT_EQ(report.Size(), 1u);
-    EXPECT_EQ(report.HazardAt(0).reason,
+    parseAndWalk(model, R"({"class":"3B","ok":{"a":[{"b":1}]}})", tree);
+    model.buildEditableGrids(tree.item(0));
+    const HazardReport report = checkHazards(*tree.item(0));
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_EQ(report.hazardAt(0).reason,
               "name \"class\" is a method of NSObject: the property would replace it for every caller");
 }
 
@@ -648,13 +648,13 @@ const std::vector<std::string> kHostile = {
     R"({"Tentities":{"a":1},"entities":{"b":1},"l":[{"a":1}],"l_Item":{"c":1},"intValue":"x","int":"y"})",
 };
 
-std::vector<std::string> NamesAndKeys(const StructureTree& tree)
+std::vector<std::string> namesAndKeys(const StructureTree& tree)
 {
     std::vector<std::string> lines;
-    for (const StructureNode& node : tree.Nodes()) {
+    for (const StructureNode& node : tree.nodes()) {
         const JsonTreeTag& tag = *node.tag;
-        lines.push_back(tag.Key.str() + "|" + tag.GeneratedName.str() + "|" + tag.GeneratedType.str() + "|" +
-                        tag.StorageType.str() + "|" + tag.ArrayItemType.str());
+        lines.push_back(tag.key.str() + "|" + tag.generatedName.str() + "|" + tag.generatedType.str() + "|" +
+                        tag.storageType.str() + "|" + tag.arrayItemType.str());
     }
     return lines;
 }
@@ -664,18 +664,18 @@ TEST(ApplyFixes, LeavesNoHazardKeepsKeysAndIsStable)
     for (const std::string& json : kHostile) {
         const Walked first(json);
         std::vector<std::string> keys;
-        for (const StructureNode& node : first.tree().Nodes())
-            keys.push_back(node.tag->Key.str());
-        EXPECT_FALSE(CheckHazards(*first.root()).Empty()) << json;
-        EXPECT_TRUE(ApplyFixes(*first.root())) << json;
-        EXPECT_EQ(first.Hazards(), std::vector<std::string>{}) << json;
-        const std::vector<std::string> fixed = NamesAndKeys(first.tree());
+        for (const StructureNode& node : first.tree().nodes())
+            keys.push_back(node.tag->key.str());
+        EXPECT_FALSE(checkHazards(*first.root()).empty()) << json;
+        EXPECT_TRUE(applyFixes(*first.root())) << json;
+        EXPECT_EQ(first.hazards(), std::vector<std::string>{}) << json;
+        const std::vector<std::string> fixed = namesAndKeys(first.tree());
         for (std::size_t i = 0; i < keys.size(); ++i)
             EXPECT_EQ(fixed[i].substr(0, keys[i].size() + 1), keys[i] + "|") << json;
 
         const Walked second(json);
-        ApplyFixes(*second.root());
-        EXPECT_EQ(NamesAndKeys(second.tree()), fixed) << json;
+        applyFixes(*second.root());
+        EXPECT_EQ(namesAndKeys(second.tree()), fixed) << json;
     }
 }
 
@@ -693,22 +693,22 @@ TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
         R"({"e":[],"e":{},"n":1,"n":"x"})",
         R"({"a":[{"e":[],"v":null},{"e":{},"v":1},{"v":"s"}]})",
     };
-    const CodeFormats writeBack{.ToDictionary = true};
+    const CodeFormats writeBack{.toDictionary = true};
     const CodeFormats nullSafeWriteBack{
-        .Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true, .ToDictionary = true};
+        .autosynthesize = true, .declarePropertyInstance = true, .nullSafe = true, .toDictionary = true};
     for (const CodeFormats formats :
-         {CodeFormats{}, CodeFormats{.Autosynthesize = true, .DeclarePropertyInstance = true, .NullSafe = true},
+         {CodeFormats{}, CodeFormats{.autosynthesize = true, .declarePropertyInstance = true, .nullSafe = true},
           writeBack, nullSafeWriteBack}) {
         for (const std::string& json : documents) {
             const Walked walked(json);
-            ApplyFixes(*walked.root(), formats);
-            const HazardReport report = CheckHazards(*walked.root(), formats);
-            for (std::size_t i = 0; i < report.Size(); ++i) {
-                EXPECT_EQ(report.HazardAt(i).fix, "")
-                    << json << " null-safe " << formats.NullSafe << " write-back " << formats.ToDictionary << ": "
-                    << NodePointer(report.NodeAt(i)) << " " << report.HazardAt(i).reason;
+            applyFixes(*walked.root(), formats);
+            const HazardReport report = checkHazards(*walked.root(), formats);
+            for (std::size_t i = 0; i < report.size(); ++i) {
+                EXPECT_EQ(report.hazardAt(i).fix, "")
+                    << json << " null-safe " << formats.nullSafe << " write-back " << formats.toDictionary << ": "
+                    << nodePointer(report.nodeAt(i)) << " " << report.hazardAt(i).reason;
             }
-            EXPECT_EQ(ScalarsWithObjectStorage(walked.tree()), std::vector<std::string>{}) << json;
+            EXPECT_EQ(scalarsWithObjectStorage(walked.tree()), std::vector<std::string>{}) << json;
         }
     }
 }
@@ -716,9 +716,9 @@ TEST(ApplyFixes, LeavesOnlyHazardsNoEditHelps)
 TEST(ApplyFixes, SaysWhenAHazardWithoutFixRemains)
 {
     const Walked walked(R"({"a":[{"x":1}],"a":[{"y":1}]})");
-    EXPECT_FALSE(ApplyFixes(*walked.root()));
+    EXPECT_FALSE(applyFixes(*walked.root()));
     // The repeated key's items share one place: the class made from the first lacks "y".
-    EXPECT_EQ(walked.Hazards(), (std::vector<std::string>{"/a node same-locals ", "/a node later-members "}));
+    EXPECT_EQ(walked.hazards(), (std::vector<std::string>{"/a node same-locals ", "/a node later-members "}));
 }
 
 }  // namespace
@@ -736,9 +736,9 @@ TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
         R"("n":1,"ok":true,"s":"t","o":{"x":1},"l":[{"y":2}],"either":"e"})",
         {{"/any", kType, "NSObject"}, {"/set", kType, "NSSet"}, {"/n", kType, "Int"}, {"/either", kType, "id"}});
     CodeFormats formats;
-    formats.ToDictionary = true;
-    std::vector<std::string> without = walked.Hazards();
-    std::vector<std::string> with = walked.Hazards(formats);
+    formats.toDictionary = true;
+    std::vector<std::string> without = walked.hazards();
+    std::vector<std::string> with = walked.hazards(formats);
     std::sort(without.begin(), without.end());
     std::sort(with.begin(), with.end());
     std::vector<std::string> added;
@@ -775,18 +775,18 @@ TEST_P(WriteBackHazards, KeepWhatTheInitializerRead)
 {
     const WriteBackCase& c = GetParam();
     const Walked walked(c.json);
-    EXPECT_EQ(walked.Hazards(CodeFormats{.NullSafe = true}), c.nullSafe);
+    EXPECT_EQ(walked.hazards(CodeFormats{.nullSafe = true}), c.nullSafe);
     CodeFormats writeBack;
-    writeBack.ToDictionary = true;
-    EXPECT_EQ(walked.Hazards(writeBack), c.writtenBack);
-    writeBack.NullSafe = true;
-    EXPECT_EQ(walked.Hazards(writeBack), c.nullSafeWrittenBack);
+    writeBack.toDictionary = true;
+    EXPECT_EQ(walked.hazards(writeBack), c.writtenBack);
+    writeBack.nullSafe = true;
+    EXPECT_EQ(walked.hazards(writeBack), c.nullSafeWrittenBack);
     // One run of the fixes leaves nothing a fix mends, and no scalar for them.
     for (const bool nullSafe : {false, true}) {
-        writeBack.NullSafe = nullSafe;
+        writeBack.nullSafe = nullSafe;
         const Walked fixed(c.json);
-        ApplyFixes(*fixed.root(), writeBack);
-        for (const std::string& line : fixed.Hazards(writeBack))
+        applyFixes(*fixed.root(), writeBack);
+        for (const std::string& line : fixed.hazards(writeBack))
             EXPECT_TRUE(line.ends_with(" ")) << "null-safe " << nullSafe << ": " << line;
     }
 }

@@ -12,9 +12,9 @@ using namespace std::string_literals;
 
 namespace {
 
-JsonObject Parse(const std::string& text)
+JsonObject parse(const std::string& text)
 {
-    ParseOutcome outcome = ParseJsonObject(text);
+    ParseOutcome outcome = parseJsonObject(text);
     EXPECT_FALSE(outcome.error) << outcome.error->message();
     return outcome.document ? JsonObject(outcome.document, 0) : JsonObject();
 }
@@ -25,7 +25,7 @@ class PiecesSource : public TextSource {
 public:
     PiecesSource(std::string_view text, std::size_t piece) : m_text(text), m_piece(piece) {}
 
-    std::size_t Read(char* buffer, std::size_t size) override
+    std::size_t read(char* buffer, std::size_t size) override
     {
         const std::size_t count = std::min({size, m_piece, m_text.size() - m_at});
         std::memcpy(buffer, m_text.data() + m_at, count);
@@ -41,14 +41,14 @@ private:
 
 constexpr std::size_t kPieceSizes[] = {1, 2, 3, 7, 1 << 20};
 
-ParseOutcome ParseInPieces(std::string_view text, std::size_t piece)
+ParseOutcome parseInPieces(std::string_view text, std::size_t piece)
 {
     PiecesSource source(text, piece);
-    return ParseJsonObject(source);
+    return parseJsonObject(source);
 }
 
 // Every field of every node, and the pool.
-std::string Dump(const JsonDocument& document)
+std::string dump(const JsonDocument& document)
 {
     std::string dump;
     for (const JsonNode& n : document.nodes) {
@@ -60,33 +60,33 @@ std::string Dump(const JsonDocument& document)
     return dump.append(document.pool.data(), document.pool.size());
 }
 
-std::vector<std::string> Keys(const JsonObject& object)
+std::vector<std::string> keys(const JsonObject& object)
 {
     std::vector<std::string> keys;
-    for (JsonObject::Cursor c = object.First(); !c.EoF(); c.Next())
-        keys.emplace_back(c.CurrentKey());
+    for (JsonObject::Cursor c = object.first(); !c.eoF(); c.next())
+        keys.emplace_back(c.currentKey());
     return keys;
 }
 
 TEST(JsonParser, KeepsMembersInTextOrderWithEveryDuplicate)
 {
-    const JsonObject top = Parse(R"({"b":1,"a":2,"b":{"x":true},"":null})");
-    EXPECT_EQ(Keys(top), (std::vector<std::string>{"b", "a", "b", ""}));
+    const JsonObject top = parse(R"({"b":1,"a":2,"b":{"x":true},"":null})");
+    EXPECT_EQ(keys(top), (std::vector<std::string>{"b", "a", "b", ""}));
     EXPECT_EQ(top.value().count(), 4u);
     // Lookup by key finds the first member with it.
-    EXPECT_EQ(ValueKindOf(top.member("b")), vkNumber);
-    EXPECT_FALSE(top.GetObject("b")) << "the first \"b\" is a number";
+    EXPECT_EQ(valueKindOf(top.member("b")), JsonValueKind::Number);
+    EXPECT_FALSE(top.getObject("b")) << "the first \"b\" is a number";
     EXPECT_FALSE(top.member("missing").isSet());
 }
 
 TEST(JsonParser, GivesEachValueItsKindAndText)
 {
     const JsonObject top =
-        Parse(" \r\n\t{\"s\":\"12\",\"n\":-1.50E+3,\"t\":true,\"f\":false,\"z\":null,\"o\":{},\"a\":[]} \n\t\r");
+        parse(" \r\n\t{\"s\":\"12\",\"n\":-1.50E+3,\"t\":true,\"f\":false,\"z\":null,\"o\":{},\"a\":[]} \n\t\r");
     std::vector<JsonValueKind> kinds;
-    for (JsonObject::Cursor c = top.First(); !c.EoF(); c.Next())
-        kinds.push_back(ValueKindOf(c.CurrentValue()));
-    EXPECT_EQ(kinds, (std::vector<JsonValueKind>{vkString, vkNumber, vkBoolean, vkBoolean, vkNull, vkObject, vkArray}));
+    for (JsonObject::Cursor c = top.first(); !c.eoF(); c.next())
+        kinds.push_back(valueKindOf(c.currentValue()));
+    EXPECT_EQ(kinds, (std::vector<JsonValueKind>{JsonValueKind::String, JsonValueKind::Number, JsonValueKind::Boolean, JsonValueKind::Boolean, JsonValueKind::Null, JsonValueKind::Object, JsonValueKind::Array}));
     EXPECT_EQ(top.member("s").text(), "12");
     EXPECT_EQ(top.member("n").text(), "-1.50E+3") << "a number keeps its literal";
     EXPECT_TRUE(top.member("t").boolean());
@@ -95,20 +95,20 @@ TEST(JsonParser, GivesEachValueItsKindAndText)
 
 TEST(JsonParser, ResolvesEscapesAndKeepsNul)
 {
-    const JsonObject top = Parse(R"({"k\"\\\/\b\f\n\r\t":"a\u0000b\u00e9\ud83d\ude00"})");
-    const JsonValue value = top.First().CurrentValue();
+    const JsonObject top = parse(R"({"k\"\\\/\b\f\n\r\t":"a\u0000b\u00e9\ud83d\ude00"})");
+    const JsonValue value = top.first().currentValue();
     EXPECT_EQ(value.key(), "k\"\\/\b\f\n\r\t");
     EXPECT_EQ(value.text(), "a\0b\xC3\xA9\xF0\x9F\x98\x80"s);
 }
 
 TEST(JsonParser, ArraysKeepTheirFirstElementInFullAndCountTheRest)
 {
-    const JsonObject top = Parse(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})");
+    const JsonObject top = parse(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})");
     const JsonValue a = top.member("a");
     ASSERT_EQ(a.count(), 4u) << "every element counts";
     const JsonValue first = a.firstChild();
-    EXPECT_EQ(first.kind(), vkObject);
-    EXPECT_EQ(Keys(top.wrap(first)), (std::vector<std::string>{"x", "n"}));
+    EXPECT_EQ(first.kind(), JsonValueKind::Object);
+    EXPECT_EQ(keys(top.wrap(first)), (std::vector<std::string>{"x", "n"}));
     EXPECT_FALSE(first.nextSibling().isSet()) << "later elements are not kept";
     const JsonValue n = top.wrap(first).member("n");
     EXPECT_EQ(n.count(), 2u);
@@ -127,24 +127,24 @@ TEST(JsonParser, AcceptsAnArrayAtTheTop)
 {
     for (const std::string& text : {std::string(R"( [{"a":1,"b":[2]},{"c":3}] )"), std::string("[]"),
                                     std::string("[1,{}]"), std::string(R"([[{"a":1}]])")}) {
-        const ParseOutcome outcome = ParseJsonObject(text);
+        const ParseOutcome outcome = parseJsonObject(text);
         ASSERT_TRUE(outcome.document) << text << ": " << outcome.error->message();
         const JsonValue top(outcome.document.get(), 0);
-        EXPECT_EQ(top.kind(), vkArray) << text;
+        EXPECT_EQ(top.kind(), JsonValueKind::Array) << text;
         EXPECT_FALSE(top.firstChild().isSet() && top.firstChild().nextSibling().isSet())
             << text << ": later items are not kept";
     }
-    const JsonObject top = Parse(R"([{"a":1,"b":[2]},{"c":3}])");
+    const JsonObject top = parse(R"([{"a":1,"b":[2]},{"c":3}])");
     EXPECT_EQ(top.value().count(), 2u);
-    EXPECT_EQ(Keys(top.wrap(top.value().firstChild())), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(keys(top.wrap(top.value().firstChild())), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(JsonParser, ReferencesKeepTheDocumentAlive)
 {
     JsonObject inner;
     {
-        const JsonObject top = Parse(R"({"o":{"deep":"value"}})");
-        inner = top.GetObject("o");
+        const JsonObject top = parse(R"({"o":{"deep":"value"}})");
+        inner = top.getObject("o");
     }
     EXPECT_EQ(inner.member("deep").text(), "value");
 }
@@ -166,7 +166,7 @@ class JsonParserRejects : public ::testing::TestWithParam<Rejection> {};
 TEST_P(JsonParserRejects, WithReasonLineAndColumn)
 {
     const Rejection& r = GetParam();
-    const ParseOutcome outcome = ParseJsonObject(r.text);
+    const ParseOutcome outcome = parseJsonObject(r.text);
     EXPECT_FALSE(outcome.document);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->reason, r.reason);
@@ -177,10 +177,10 @@ TEST_P(JsonParserRejects, WithReasonLineAndColumn)
 TEST_P(JsonParserRejects, AlikeWhenReadInChunks)
 {
     const Rejection& r = GetParam();
-    const ParseOutcome whole = ParseJsonObject(r.text);
+    const ParseOutcome whole = parseJsonObject(r.text);
     ASSERT_TRUE(whole.error);
     for (const std::size_t piece : kPieceSizes) {
-        const ParseOutcome outcome = ParseInPieces(r.text, piece);
+        const ParseOutcome outcome = parseInPieces(r.text, piece);
         EXPECT_FALSE(outcome.document);
         ASSERT_TRUE(outcome.error) << piece;
         EXPECT_EQ(outcome.error->reason, whole.error->reason) << piece;
@@ -322,14 +322,14 @@ TEST(JsonParser, KeepsStringsAsWritten)
     };
     for (const auto& [written, value] : cases) {
         const std::string text = "{\"" + written + "\":\"" + written + "\",\"n\":[1]}";
-        const JsonObject top = Parse(text);
-        const JsonValue first = top.First().CurrentValue();
+        const JsonObject top = parse(text);
+        const JsonValue first = top.first().currentValue();
         EXPECT_EQ(first.key(), value) << written;
         EXPECT_EQ(first.text(), value) << written;
         for (const std::size_t piece : kPieceSizes) {
-            const ParseOutcome chunked = ParseInPieces(text, piece);
+            const ParseOutcome chunked = parseInPieces(text, piece);
             ASSERT_TRUE(chunked.document) << piece << ": " << chunked.error->message();
-            EXPECT_EQ(Dump(*chunked.document), Dump(*top.document())) << piece;
+            EXPECT_EQ(dump(*chunked.document), dump(*top.document())) << piece;
         }
     }
 }
@@ -347,14 +347,14 @@ TEST(JsonParser, ReadInChunksGivesTheSameDocument)
           std::string(R"({"k\"\\\/\b\f\n\r\t":"a\u0000b\u00e9\ud83d\ude00","\u540d":"\u5b57"})"),
           std::string(R"({"a":[{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}],"e":[]})"),
           std::string(R"( [{"x":1,"n":[[5,6],7]},2,[3],{"later":"member text"}] )"), big}) {
-        const ParseOutcome whole = ParseJsonObject(text);
+        const ParseOutcome whole = parseJsonObject(text);
         ASSERT_TRUE(whole.document) << whole.error->message();
         for (const std::size_t piece : kPieceSizes) {
             if (piece < 7 && text.size() > 1000)
                 continue;  // a byte at a time moves the held bytes for every byte
-            const ParseOutcome chunked = ParseInPieces(text, piece);
+            const ParseOutcome chunked = parseInPieces(text, piece);
             ASSERT_TRUE(chunked.document) << piece << ": " << chunked.error->message();
-            EXPECT_EQ(Dump(*chunked.document), Dump(*whole.document)) << piece;
+            EXPECT_EQ(dump(*chunked.document), dump(*whole.document)) << piece;
         }
     }
 }
@@ -395,7 +395,7 @@ TEST(JsonParser, NumberFormsAcceptedOrOutOfRange)
     for (const auto& [literal, accepted] : cases) {
         const std::string text = "{\"n\":" + literal + "}";
         for (const std::size_t piece : kPieceSizes) {
-            const ParseOutcome outcome = ParseInPieces(text, piece);
+            const ParseOutcome outcome = parseInPieces(text, piece);
             ASSERT_EQ(bool(outcome.document), accepted) << literal << ", " << piece;
             if (accepted) {
                 EXPECT_EQ(JsonObject(outcome.document, 0).member("n").text(), literal) << piece;
@@ -404,11 +404,11 @@ TEST(JsonParser, NumberFormsAcceptedOrOutOfRange)
                 EXPECT_EQ(outcome.error->column, 6u) << literal << ", " << piece;
             }
         }
-        EXPECT_EQ(bool(ParseJsonObject(text).document), accepted) << literal;
+        EXPECT_EQ(bool(parseJsonObject(text).document), accepted) << literal;
     }
 }
 
-std::string Nested(std::size_t depth, const std::string& open, const std::string& close)
+std::string nested(std::size_t depth, const std::string& open, const std::string& close)
 {
     std::string text = "{";
     for (std::size_t i = 0; i < depth; ++i)
@@ -422,15 +422,15 @@ TEST(JsonParser, ParsesAndFreesDocumentsNestedDeeply)
 {
     for (const auto& [open, close] : {std::pair<std::string, std::string>{R"("a":{)", "}"},
                                       std::pair<std::string, std::string>{R"("a":[{)", "}]"}}) {
-        const std::string text = Nested(100000, open, close);
-        ParseOutcome outcome = ParseJsonObject(text);
+        const std::string text = nested(100000, open, close);
+        ParseOutcome outcome = parseJsonObject(text);
         ASSERT_TRUE(outcome.document);
         EXPECT_EQ(outcome.document->nodes.size(), 1 + 100000 * (open.size() == 5 ? 1u : 2u));
     }
-    const std::string broken = Nested(100000, R"("a":{)", "}").substr(0, 300000);
-    EXPECT_TRUE(ParseJsonObject(broken).error);
-    EXPECT_TRUE(ParseInPieces(broken, 4096).error);
-    EXPECT_TRUE(ParseInPieces(Nested(100000, R"("a":[{)", "}]"), 4096).document);
+    const std::string broken = nested(100000, R"("a":{)", "}").substr(0, 300000);
+    EXPECT_TRUE(parseJsonObject(broken).error);
+    EXPECT_TRUE(parseInPieces(broken, 4096).error);
+    EXPECT_TRUE(parseInPieces(nested(100000, R"("a":[{)", "}]"), 4096).document);
 }
 
 }  // namespace

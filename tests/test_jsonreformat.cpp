@@ -13,7 +13,7 @@
 
 namespace {
 
-std::size_t LongestLine(const std::string& text)
+std::size_t longestLine(const std::string& text)
 {
     std::size_t longest = 0;
     std::size_t start = 0;
@@ -22,12 +22,12 @@ std::size_t LongestLine(const std::string& text)
     return std::max(longest, text.size() - start);
 }
 
-std::vector<std::string> Walked(const std::string& json)
+std::vector<std::string> walked(const std::string& json)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, json, tree);
-    return DumpTree(tree);
+    parseAndWalk(model, json, tree);
+    return dumpTree(tree);
 }
 
 class Reformatted : public ::testing::TestWithParam<std::string> {};
@@ -35,13 +35,13 @@ class Reformatted : public ::testing::TestWithParam<std::string> {};
 TEST_P(Reformatted, ChangesOnlyWhiteSpaceBetweenTokensAndParsesToTheSameTree)
 {
     const std::string& json = GetParam();
-    const std::optional<std::string> laidOut = ReformatJson(json);
+    const std::optional<std::string> laidOut = reformatJson(json);
     ASSERT_TRUE(laidOut) << json;
-    EXPECT_EQ(JsonTokens(*laidOut), JsonTokens(json));
-    EXPECT_EQ(ReformatJson(*laidOut), laidOut) << "reformatting again changes nothing";
-    EXPECT_EQ(ReformatJson(json, ReformatFaults::KeepRest), laidOut) << "a valid text has no rest to keep";
+    EXPECT_EQ(jsonTokens(*laidOut), jsonTokens(json));
+    EXPECT_EQ(reformatJson(*laidOut), laidOut) << "reformatting again changes nothing";
+    EXPECT_EQ(reformatJson(json, ReformatFaults::KeepRest), laidOut) << "a valid text has no rest to keep";
     if (json.find('{') == 0) {
-        EXPECT_EQ(Walked(*laidOut), Walked(json));
+        EXPECT_EQ(walked(*laidOut), walked(json));
     }
 }
 
@@ -82,7 +82,7 @@ TEST(Reformat, KeepsContainersThatFitIn80CharactersOnOneLineAndBreaksTheOthers)
              "}"},
     };
     for (const Layout& c : cases)
-        EXPECT_EQ(ReformatJson(c.json), c.laidOut) << c.json;
+        EXPECT_EQ(reformatJson(c.json), c.laidOut) << c.json;
 }
 
 TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
@@ -92,10 +92,10 @@ TEST(Reformat, RejectsTextsThatAreNotOneJsonValue)
                              "{\"a\":1.}", "{\"a\":.5}",  "{\"a\":-}",  "{\"a\":1e}", "\"tab\there\"",
                              "\"\\x\"",    "\"\\u12G4\"", "\"open",     "tru",        "nul",
                              "{} {}",      "[1]]",        "{\"a\":1}x", "'single'"})
-        EXPECT_FALSE(ReformatJson(text)) << text;
+        EXPECT_FALSE(reformatJson(text)) << text;
 }
 
-std::string WithoutSpace(std::string text)
+std::string withoutSpace(std::string text)
 {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
     return text;
@@ -117,11 +117,11 @@ TEST(ReformatUpToFault, LaysOutTheTokensBeforeTheFirstFaultAndKeepsTheRest)
         {"", ""},
     };
     for (const Layout& c : cases) {
-        const std::optional<std::string> laidOut = ReformatJson(c.json, ReformatFaults::KeepRest);
+        const std::optional<std::string> laidOut = reformatJson(c.json, ReformatFaults::KeepRest);
         ASSERT_TRUE(laidOut) << c.json;
         EXPECT_EQ(*laidOut, c.laidOut) << c.json;
-        EXPECT_EQ(WithoutSpace(*laidOut), WithoutSpace(c.json)) << c.json;
-        EXPECT_FALSE(ReformatJson(c.json)) << c.json;
+        EXPECT_EQ(withoutSpace(*laidOut), withoutSpace(c.json)) << c.json;
+        EXPECT_FALSE(reformatJson(c.json)) << c.json;
     }
 }
 
@@ -131,10 +131,10 @@ TEST(ReformatUpToFault, LongResponseCutShortBecomesShortLinesButItsEnd)
     for (int i = 0; i < 2000; ++i)
         json += (i ? "," : "") + std::string(kSampleJSON);
     const std::string cut = json.substr(0, json.size() / 2);
-    const std::optional<std::string> laidOut = ReformatJson(cut, ReformatFaults::KeepRest);
+    const std::optional<std::string> laidOut = reformatJson(cut, ReformatFaults::KeepRest);
     ASSERT_TRUE(laidOut);
-    EXPECT_LT(LongestLine(*laidOut), 100u);
-    EXPECT_EQ(WithoutSpace(*laidOut), WithoutSpace(cut));
+    EXPECT_LT(longestLine(*laidOut), 100u);
+    EXPECT_EQ(withoutSpace(*laidOut), withoutSpace(cut));
 }
 
 TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)
@@ -145,10 +145,10 @@ TEST(Reformat, DeepDocumentsStopIndentingAndKeepEveryLineShort)
         json += R"({"k":[)";
     for (int i = 0; i < kDepth; ++i)
         json += "]}";
-    const std::optional<std::string> laidOut = ReformatJson(json);
+    const std::optional<std::string> laidOut = reformatJson(json);
     ASSERT_TRUE(laidOut);
-    EXPECT_EQ(JsonTokens(*laidOut), json);
-    EXPECT_LE(LongestLine(*laidOut), 80u);
+    EXPECT_EQ(jsonTokens(*laidOut), json);
+    EXPECT_LE(longestLine(*laidOut), 80u);
 }
 
 TEST(Reformat, LongOneLineDocumentBecomesShortLines)
@@ -157,10 +157,10 @@ TEST(Reformat, LongOneLineDocumentBecomesShortLines)
     for (int i = 0; i < 2000; ++i)
         json += (i ? "," : "") + std::string(kSampleJSON);
     json += "]}";
-    const std::optional<std::string> laidOut = ReformatJson(json);
+    const std::optional<std::string> laidOut = reformatJson(json);
     ASSERT_TRUE(laidOut);
-    EXPECT_LT(LongestLine(*laidOut), 100u);
-    EXPECT_EQ(JsonTokens(*laidOut), JsonTokens(json));
+    EXPECT_LT(longestLine(*laidOut), 100u);
+    EXPECT_EQ(jsonTokens(*laidOut), jsonTokens(json));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace {
 
 // One letter a byte: blank, number, string, unclosed string, property,
 // escape, punctuation, keyword, error.
-std::string Letters(const std::string& text)
+std::string letters(const std::string& text)
 {
     std::vector<JsonTokenKind> kinds(text.size(), JsonTokenKind::Error);
-    ClassifyJsonText(text, kinds);
+    classifyJsonText(text, kinds);
     std::string letters;
     for (const JsonTokenKind kind : kinds)
         letters += ".nsupeokx"[static_cast<int>(kind)];
@@ -37,5 +37,5 @@ TEST(JsonTokenKinds, EveryByteGetsTheKindOfItsToken)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Letters(c.text), c.letters) << c.text;
+        EXPECT_EQ(letters(c.text), c.letters) << c.text;
 }

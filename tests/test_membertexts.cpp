@@ -27,14 +27,14 @@ void PrintTo(const MemberCase& c, std::ostream* os)
 class MemberTexts : public ::testing::TestWithParam<MemberCase> {};
 
 // The node of member "k" with the JSON value, named "name" and typed type.
-const StructureNode& MemberNode(SampleDocument& model, StructureTree& tree, const std::string& value,
+const StructureNode& memberNode(SampleDocument& model, StructureTree& tree, const std::string& value,
                                 const std::string& type)
 {
-    ParseAndWalk(model, "{\"k\":" + value + "}", tree);
-    const StructureNode& member = *tree.Item(0)->Child(0);
-    member.tag->GenerateDefault();
-    member.tag->GeneratedName = "name";
-    member.tag->GeneratedType = type;
+    parseAndWalk(model, "{\"k\":" + value + "}", tree);
+    const StructureNode& member = *tree.item(0)->child(0);
+    member.tag->generateDefault();
+    member.tag->generatedName = "name";
+    member.tag->generatedType = type;
     return member;
 }
 
@@ -43,42 +43,42 @@ TEST_P(MemberTexts, GiveTypeTextAndInitializer)
     const MemberCase& c = GetParam();
     SampleDocument model;
     StructureTree tree;
-    const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    const MemberPlan plan = PlanMember(member, {});
-    EXPECT_EQ(MemberTypeText(*member.tag), c.typeText);
+    const StructureNode& member = memberNode(model, tree, c.value, c.type);
+    const MemberPlan plan = planMember(member, {});
+    EXPECT_EQ(memberTypeText(*member.tag), c.typeText);
     EXPECT_EQ(plan.type, c.typeText);
-    EXPECT_EQ(MemberInitializer(plan), c.statement);
+    EXPECT_EQ(memberInitializer(plan), c.statement);
     EXPECT_EQ(plan.statement == MemberStatement::NestedClass, c.needsClass);
-    EXPECT_EQ(GetsClass(*member.tag), c.needsClass);
-    EXPECT_EQ(ArrayItemComment(plan), "");
+    EXPECT_EQ(getsClass(*member.tag), c.needsClass);
+    EXPECT_EQ(arrayItemComment(plan), "");
 }
 
 const std::string kPlain = R"(self.name = [dict objectForKey:@"k"];)";
 
-std::string Converting(const std::string& selector)
+std::string converting(const std::string& selector)
 {
     return R"(self.name = [[dict objectForKey:@"k"] )" + selector + "];";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, MemberTexts,
-    ::testing::Values(MemberCase{"1", "char", "char", Converting("charValue"), false},
-                      MemberCase{"1", "unsigned char", "unsigned char", Converting("unsignedCharValue"), false},
-                      MemberCase{"1", "short", "short", Converting("shortValue"), false},
-                      MemberCase{"1", "unsigned short", "unsigned short", Converting("unsignedShortValue"), false},
-                      MemberCase{"1", "int", "int", Converting("intValue"), false},
-                      MemberCase{"1", "unsigned int", "unsigned int", Converting("unsignedIntValue"), false},
-                      MemberCase{"1", "long", "long", Converting("longValue"), false},
-                      MemberCase{"1", "unsigned long", "unsigned long", Converting("unsignedLongValue"), false},
-                      MemberCase{"1", "long long", "long long", Converting("longLongValue"), false},
-                      MemberCase{"1", "int64_t", "int64_t", Converting("longLongValue"), false},
-                      MemberCase{"1", "unsigned long long", "unsigned long long", Converting("unsignedLongLongValue"),
+    ::testing::Values(MemberCase{"1", "char", "char", converting("charValue"), false},
+                      MemberCase{"1", "unsigned char", "unsigned char", converting("unsignedCharValue"), false},
+                      MemberCase{"1", "short", "short", converting("shortValue"), false},
+                      MemberCase{"1", "unsigned short", "unsigned short", converting("unsignedShortValue"), false},
+                      MemberCase{"1", "int", "int", converting("intValue"), false},
+                      MemberCase{"1", "unsigned int", "unsigned int", converting("unsignedIntValue"), false},
+                      MemberCase{"1", "long", "long", converting("longValue"), false},
+                      MemberCase{"1", "unsigned long", "unsigned long", converting("unsignedLongValue"), false},
+                      MemberCase{"1", "long long", "long long", converting("longLongValue"), false},
+                      MemberCase{"1", "int64_t", "int64_t", converting("longLongValue"), false},
+                      MemberCase{"1", "unsigned long long", "unsigned long long", converting("unsignedLongLongValue"),
                                  false},
-                      MemberCase{"1", "uint64_t", "uint64_t", Converting("unsignedLongLongValue"), false},
-                      MemberCase{"1.5", "float", "float", Converting("floatValue"), false},
-                      MemberCase{"1.5", "double", "double", Converting("doubleValue"), false},
-                      MemberCase{"1", "NSInteger", "NSInteger", Converting("integerValue"), false},
-                      MemberCase{"1", "NSUInteger", "NSUInteger", Converting("unsignedIntegerValue"), false},
+                      MemberCase{"1", "uint64_t", "uint64_t", converting("unsignedLongLongValue"), false},
+                      MemberCase{"1.5", "float", "float", converting("floatValue"), false},
+                      MemberCase{"1.5", "double", "double", converting("doubleValue"), false},
+                      MemberCase{"1", "NSInteger", "NSInteger", converting("integerValue"), false},
+                      MemberCase{"1", "NSUInteger", "NSUInteger", converting("unsignedIntegerValue"), false},
                       MemberCase{"1", "NSNumber", "NSNumber*", kPlain, false},
                       // Type names are compared exactly: no row matches these.
                       MemberCase{"1", "Int", "Int", kPlain, false}, MemberCase{"1", "int ", "int ", kPlain, false},
@@ -109,26 +109,26 @@ TEST(MemberTexts, ArrayOfObjectsCommentNamesTheItemClass)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"list":[{"a":1}],"empty":[{}]})", tree);
-    model.BuildEditableGrids(tree.Item(0));
-    const StructureNode& list = *tree.Item(0)->Child(0);
-    EXPECT_EQ(MemberTypeText(*list.tag), "NSArray*");
-    EXPECT_EQ(ArrayItemComment(PlanMember(list, {})), " // array of list_Item");
-    EXPECT_EQ(MemberInitializer(PlanMember(list, {})), "") << "an array of objects is a block of its own";
-    list.tag->ArrayItemType = "";
-    EXPECT_EQ(ArrayItemComment(PlanMember(list, {})), " // array of ") << "the fixed part keeps its trailing space";
-    const StructureNode& empty = *tree.Item(0)->Child(1);
-    EXPECT_EQ(ArrayItemComment(PlanMember(empty, {})), " // array of empty_Item");
+    parseAndWalk(model, R"({"list":[{"a":1}],"empty":[{}]})", tree);
+    model.buildEditableGrids(tree.item(0));
+    const StructureNode& list = *tree.item(0)->child(0);
+    EXPECT_EQ(memberTypeText(*list.tag), "NSArray*");
+    EXPECT_EQ(arrayItemComment(planMember(list, {})), " // array of list_Item");
+    EXPECT_EQ(memberInitializer(planMember(list, {})), "") << "an array of objects is a block of its own";
+    list.tag->arrayItemType = "";
+    EXPECT_EQ(arrayItemComment(planMember(list, {})), " // array of ") << "the fixed part keeps its trailing space";
+    const StructureNode& empty = *tree.item(0)->child(1);
+    EXPECT_EQ(arrayItemComment(planMember(empty, {})), " // array of empty_Item");
 }
 
 TEST(MemberTexts, KeysAreEscapedOnlyInsideStringLiterals)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"a\"b\\c\n\r\t\u0001\u001f é%s":{}})", tree);
-    const StructureNode& member = *tree.Item(0)->Child(0);
-    member.tag->GenerateDefault();
-    EXPECT_EQ(MemberInitializer(PlanMember(member, {})),
+    parseAndWalk(model, R"({"a\"b\\c\n\r\t\u0001\u001f é%s":{}})", tree);
+    const StructureNode& member = *tree.item(0)->child(0);
+    member.tag->generateDefault();
+    EXPECT_EQ(memberInitializer(planMember(member, {})),
               "self.a\"b\\c\n\r\t\x01\x1f é%s = [[Ta\"b\\c\n\r\t\x01\x1f é%s alloc] initWithDictionary:"
               "[dict objectForKey:@\"a\\\"b\\\\c\\n\\r\\t\\001\\037 é%s\"]];");
 }
@@ -156,26 +156,26 @@ TEST_P(NullSafeMemberTexts, CheckTheMembersClassBeforeReadingIt)
     const NullSafeCase& c = GetParam();
     SampleDocument model;
     StructureTree tree;
-    const StructureNode& member = MemberNode(model, tree, c.value, c.type);
-    const MemberPlan plan = PlanMember(member, CodeFormats{.NullSafe = true});
-    EXPECT_EQ(MemberInitializer(plan, true), c.statement);
+    const StructureNode& member = memberNode(model, tree, c.value, c.type);
+    const MemberPlan plan = planMember(member, CodeFormats{.nullSafe = true});
+    EXPECT_EQ(memberInitializer(plan, true), c.statement);
     EXPECT_EQ(plan.statement == MemberStatement::NestedClass, c.needsClass);
 }
 
-std::string Checked(const std::string& checkedClass)
+std::string checked(const std::string& checkedClass)
 {
     return R"(self.name = JVObjectForKey(dict, @"k", [)" + checkedClass + " class]);";
 }
 
 const std::string kUnchecked = R"(self.name = JVObjectForKey(dict, @"k", Nil);)";
 
-std::string SafeConverting(const std::string& selector)
+std::string safeConverting(const std::string& selector)
 {
     return R"(self.name = [JVObjectForKey(dict, @"k", [NSNumber class]) )" + selector + "];";
 }
 
 // The statement that builds the member from its dictionary value once it is of checkedClass.
-std::string BuiltOnceChecked(const std::string& checkedClass, const std::string& building)
+std::string builtOnceChecked(const std::string& checkedClass, const std::string& building)
 {
     return R"(self.name = JVObjectForKey(dict, @"k", [)" + checkedClass + " class]) ? " + building + " : nil;";
 }
@@ -183,30 +183,30 @@ std::string BuiltOnceChecked(const std::string& checkedClass, const std::string&
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NullSafeMemberTexts,
     ::testing::Values(
-        NullSafeCase{"1", "int", SafeConverting("intValue"), false},
-        NullSafeCase{"1.5", "double", SafeConverting("doubleValue"), false},
-        NullSafeCase{"1", "NSUInteger", SafeConverting("unsignedIntegerValue"), false},
-        NullSafeCase{"1", "NSNumber", Checked("NSNumber"), false},
-        NullSafeCase{"1", "NSString", Checked("NSString"), false}, NullSafeCase{"1", "Int", kUnchecked, false},
-        NullSafeCase{"true", "BOOL", SafeConverting("boolValue"), false},
-        NullSafeCase{"\"s\"", "NSString", Checked("NSString"), false},
+        NullSafeCase{"1", "int", safeConverting("intValue"), false},
+        NullSafeCase{"1.5", "double", safeConverting("doubleValue"), false},
+        NullSafeCase{"1", "NSUInteger", safeConverting("unsignedIntegerValue"), false},
+        NullSafeCase{"1", "NSNumber", checked("NSNumber"), false},
+        NullSafeCase{"1", "NSString", checked("NSString"), false}, NullSafeCase{"1", "Int", kUnchecked, false},
+        NullSafeCase{"true", "BOOL", safeConverting("boolValue"), false},
+        NullSafeCase{"\"s\"", "NSString", checked("NSString"), false},
         NullSafeCase{"\"s\"", "NSMutableString",
-                     BuiltOnceChecked("NSString", R"([NSMutableString stringWithString:[dict objectForKey:@"k"]])"),
+                     builtOnceChecked("NSString", R"([NSMutableString stringWithString:[dict objectForKey:@"k"]])"),
                      false},
-        NullSafeCase{"null", "NSNull", Checked("NSNull"), false},
-        NullSafeCase{"null", "NSString", Checked("NSString"), false},
+        NullSafeCase{"null", "NSNull", checked("NSNull"), false},
+        NullSafeCase{"null", "NSString", checked("NSString"), false},
         NullSafeCase{"null", "NSObject", kUnchecked, false},
-        NullSafeCase{"{}", "NSDictionary", Checked("NSDictionary"), false},
+        NullSafeCase{"{}", "NSDictionary", checked("NSDictionary"), false},
         NullSafeCase{"{}", "NSMutableDictionary",
-                     BuiltOnceChecked("NSDictionary",
+                     builtOnceChecked("NSDictionary",
                                       R"([NSMutableDictionary dictionaryWithDictionary:[dict objectForKey:@"k"]])"),
                      false},
         NullSafeCase{"{}", "Tk",
-                     BuiltOnceChecked("NSDictionary", R"([[Tk alloc] initWithDictionary:[dict objectForKey:@"k"]])"),
+                     builtOnceChecked("NSDictionary", R"([[Tk alloc] initWithDictionary:[dict objectForKey:@"k"]])"),
                      true},
-        NullSafeCase{"[1]", "NSArray", Checked("NSArray"), false},
+        NullSafeCase{"[1]", "NSArray", checked("NSArray"), false},
         NullSafeCase{"[1]", "NSMutableArray",
-                     BuiltOnceChecked("NSArray", R"([NSMutableArray arrayWithArray:[dict objectForKey:@"k"]])"), false},
+                     builtOnceChecked("NSArray", R"([NSMutableArray arrayWithArray:[dict objectForKey:@"k"]])"), false},
         NullSafeCase{"[]", "NSSet", kUnchecked, false}));
 
 TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
@@ -214,10 +214,10 @@ TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
     SampleDocument model;
     StructureTree tree;
     // "?\?" is "??" that g++ reads as no trigraph.
-    ParseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
-    const StructureNode& member = *tree.Item(0)->Child(0);
-    member.tag->GenerateDefault();
-    EXPECT_EQ(MemberInitializer(PlanMember(member, CodeFormats{.NullSafe = true}), true),
+    parseAndWalk(model, "{\"a\\\"b?\?=\":{}}", tree);
+    const StructureNode& member = *tree.item(0)->child(0);
+    member.tag->generateDefault();
+    EXPECT_EQ(memberInitializer(planMember(member, CodeFormats{.nullSafe = true}), true),
               "self.a\"b?\?= = JVObjectForKey(dict, @\"a\\\"b\\?\\?=\", [NSDictionary class]) ? "
               "[[Ta\"b?\?= alloc] initWithDictionary:[dict objectForKey:@\"a\\\"b\\?\\?=\"]] : nil;");
 }
@@ -226,16 +226,16 @@ TEST(NullSafeMemberTexts, AKeyReadTwiceIsEscapedBothTimes)
 // hazard check must know the name the template defines.
 TEST(NullSafeMemberTexts, TheFunctionsNameIsAReservedClassName)
 {
-    const std::string_view helper = templates::kNullSafeHelper.Text();
+    const std::string_view helper = templates::kNullSafeHelper.text();
     const std::string_view opening = "\nstatic id ";
     const std::size_t at = helper.find(opening);
     ASSERT_NE(at, std::string_view::npos);
     const std::size_t start = at + opening.size();
     const std::string_view name = helper.substr(start, helper.find('(', start) - start);
-    const ReservedName* entry = ClassNameClash(name);
+    const ReservedName* entry = classNameClash(name);
     ASSERT_NE(entry, nullptr) << name;
     EXPECT_EQ(entry->clash, NameClash::MethodLocal);
-    EXPECT_EQ(PropertyNameClash(name), nullptr) << "a property of that name clashes with nothing";
+    EXPECT_EQ(propertyNameClash(name), nullptr) << "a property of that name clashes with nothing";
 }
 
 struct KeyCase {
@@ -255,11 +255,11 @@ TEST_P(KeyLiterals, DenoteTheKeyUnderEveryCompilerMode)
     const KeyCase& c = GetParam();
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, "{\"" + c.key + "\":\"s\"}", tree);
-    const StructureNode& member = *tree.Item(0)->Child(0);
-    member.tag->GenerateDefault();
-    member.tag->GeneratedName = "name";
-    EXPECT_EQ(MemberInitializer(PlanMember(member, {})), "self.name = [dict objectForKey:@\"" + c.literal + "\"];");
+    parseAndWalk(model, "{\"" + c.key + "\":\"s\"}", tree);
+    const StructureNode& member = *tree.item(0)->child(0);
+    member.tag->generateDefault();
+    member.tag->generatedName = "name";
+    EXPECT_EQ(memberInitializer(planMember(member, {})), "self.name = [dict objectForKey:@\"" + c.literal + "\"];");
 }
 
 // With trigraphs on, ??/ is a backslash and ??= ??' ??( ??) ??! ??< ??> ??-

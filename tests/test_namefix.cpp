@@ -25,15 +25,15 @@ class NameFixCases : public ::testing::TestWithParam<NameCase> {};
 TEST_P(NameFixCases, GiveReadableNamesTheCompilerTakes)
 {
     const NameCase& c = GetParam();
-    const std::string property = PropertyNameFrom(c.from, c.objectTyped);
-    const std::string className = ClassNameFrom(c.from);
+    const std::string property = propertyNameFrom(c.from, c.objectTyped);
+    const std::string className = classNameFrom(c.from);
     EXPECT_EQ(property, c.property);
     EXPECT_EQ(className, c.className);
-    EXPECT_TRUE(IsIdentifier(property));
-    EXPECT_EQ(PropertyNameClash(property), nullptr);
-    EXPECT_FALSE(c.objectTyped && InOwnershipFamily(property));
-    EXPECT_TRUE(IsIdentifier(className));
-    EXPECT_EQ(ClassNameClash(className), nullptr);
+    EXPECT_TRUE(isIdentifier(property));
+    EXPECT_EQ(propertyNameClash(property), nullptr);
+    EXPECT_FALSE(c.objectTyped && inOwnershipFamily(property));
+    EXPECT_TRUE(isIdentifier(className));
+    EXPECT_EQ(classNameClash(className), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,14 +79,14 @@ TEST(NameFixStyled, CamelNamesWithoutUnderscoresTheCompilerTakes)
     const FixNaming naming{true, "TW"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        const std::string property = PropertyNameFrom(c.from, c.objectTyped, naming);
+        const std::string property = propertyNameFrom(c.from, c.objectTyped, naming);
         EXPECT_EQ(property, c.property);
-        EXPECT_EQ(ClassNameFrom(c.from, naming), c.className);
-        EXPECT_EQ(PropertyNameClash(property), nullptr);
-        EXPECT_FALSE(c.objectTyped && InOwnershipFamily(property));
+        EXPECT_EQ(classNameFrom(c.from, naming), c.className);
+        EXPECT_EQ(propertyNameClash(property), nullptr);
+        EXPECT_FALSE(c.objectTyped && inOwnershipFamily(property));
     }
-    EXPECT_EQ(ClassNameFrom("NSString", FixNaming{true, ""}), "TNSString") << "no prefix: a refused class gets T";
-    EXPECT_EQ(ClassNameFrom("2fa", FixNaming{true, ""}), "_2fa");
+    EXPECT_EQ(classNameFrom("NSString", FixNaming{true, ""}), "TNSString") << "no prefix: a refused class gets T";
+    EXPECT_EQ(classNameFrom("2fa", FixNaming{true, ""}), "_2fa");
 }
 
 // Every name the tables refuse, and every macro, gets a styled fix the check
@@ -94,17 +94,17 @@ TEST(NameFixStyled, CamelNamesWithoutUnderscoresTheCompilerTakes)
 TEST(NameFixStyled, EveryRefusedNameGetsAnAcceptedNameWithoutUnderscore)
 {
     const FixNaming naming{true, ""};
-    for (const auto& table : {ReservedNames(), HeaderMacros()}) {
+    for (const auto& table : {reservedNames(), headerMacros()}) {
         for (const ReservedName& entry : table) {
             for (const bool objectTyped : {false, true}) {
-                const std::string property = PropertyNameFrom(entry.name, objectTyped, naming);
-                EXPECT_TRUE(IsIdentifier(property)) << entry.name;
-                EXPECT_EQ(PropertyNameClash(property), nullptr) << entry.name << " gives " << property;
-                EXPECT_FALSE(objectTyped && InOwnershipFamily(property)) << entry.name << " gives " << property;
+                const std::string property = propertyNameFrom(entry.name, objectTyped, naming);
+                EXPECT_TRUE(isIdentifier(property)) << entry.name;
+                EXPECT_EQ(propertyNameClash(property), nullptr) << entry.name << " gives " << property;
+                EXPECT_FALSE(objectTyped && inOwnershipFamily(property)) << entry.name << " gives " << property;
                 EXPECT_EQ(property.find('_'), std::string::npos) << entry.name << " gives " << property;
             }
-            const std::string className = ClassNameFrom(entry.name, naming);
-            EXPECT_EQ(ClassNameClash(className), nullptr) << entry.name << " gives " << className;
+            const std::string className = classNameFrom(entry.name, naming);
+            EXPECT_EQ(classNameClash(className), nullptr) << entry.name << " gives " << className;
             EXPECT_EQ(className.find('_'), std::string::npos) << entry.name << " gives " << className;
         }
     }
@@ -115,43 +115,43 @@ TEST(FirstFree, NumbersFromTwoOn)
     const std::set<std::string, std::less<>> taken = {"id", "id2", "x"};
     const auto isTaken = [&](std::string_view name) { return taken.find(name) != taken.end(); };
     int next = 2;
-    EXPECT_EQ(FirstFree("id", isTaken, next), "id3");
+    EXPECT_EQ(firstFree("id", isTaken, next), "id3");
     EXPECT_EQ(next, 4);
-    EXPECT_EQ(FirstFree("id", isTaken, next), "id4") << "goes on from where it stopped";
+    EXPECT_EQ(firstFree("id", isTaken, next), "id4") << "goes on from where it stopped";
     int fresh = 2;
-    EXPECT_EQ(FirstFree("x", isTaken, fresh), "x2");
-    EXPECT_EQ(FirstFree("y", isTaken, fresh), "y");
+    EXPECT_EQ(firstFree("x", isTaken, fresh), "x2");
+    EXPECT_EQ(firstFree("y", isTaken, fresh), "y");
     EXPECT_EQ(fresh, 3) << "untouched when the base is free";
 }
 
 TEST(ReservedNames, EveryEntryIsAnIdentifierFoundInItsRoleOnce)
 {
     std::set<std::pair<std::string, int>> seen;
-    for (const ReservedName& entry : ReservedNames()) {
-        EXPECT_TRUE(IsIdentifier(entry.name)) << entry.name;
+    for (const ReservedName& entry : reservedNames()) {
+        EXPECT_TRUE(isIdentifier(entry.name)) << entry.name;
         EXPECT_FALSE(entry.reason.empty()) << entry.name;
         const bool property = entry.role != NameRole::Class;
         const bool asClass = entry.role != NameRole::Property;
         // A name may stand in the table once per role ("self"), so only its own roles are asked.
         if (property) {
-            EXPECT_NE(PropertyNameClash(entry.name), nullptr) << entry.name;
+            EXPECT_NE(propertyNameClash(entry.name), nullptr) << entry.name;
         }
         if (asClass) {
-            EXPECT_NE(ClassNameClash(entry.name), nullptr) << entry.name;
+            EXPECT_NE(classNameClash(entry.name), nullptr) << entry.name;
         }
         EXPECT_TRUE(seen.insert({std::string(entry.name), static_cast<int>(entry.role)}).second) << entry.name;
     }
-    EXPECT_EQ(PropertyNameClash("id"), nullptr) << "compiles as a property name";
-    EXPECT_NE(ClassNameClash("id"), nullptr);
-    EXPECT_EQ(ClassNameClash("description"), nullptr);
+    EXPECT_EQ(propertyNameClash("id"), nullptr) << "compiles as a property name";
+    EXPECT_NE(classNameClash("id"), nullptr);
+    EXPECT_EQ(classNameClash("description"), nullptr);
 }
 
 TEST(OwnershipFamily, TheWordThenTheEndOrAnUppercaseLetter)
 {
     for (const char* name : {"new", "newItem", "copy", "copyX", "alloc", "init", "initWith", "mutableCopy", "__newA"})
-        EXPECT_TRUE(InOwnershipFamily(name)) << name;
+        EXPECT_TRUE(inOwnershipFamily(name)) << name;
     for (const char* name : {"newsletter", "copyright", "initial", "allocated", "renew", "mutablecopy", "_"})
-        EXPECT_FALSE(InOwnershipFamily(name)) << name;
+        EXPECT_FALSE(inOwnershipFamily(name)) << name;
 }
 
 }  // namespace

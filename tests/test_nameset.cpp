@@ -8,7 +8,7 @@
 namespace {
 
 // Names enough to move a set from its short vector into its table.
-std::vector<std::string> ManyNames(std::size_t count)
+std::vector<std::string> manyNames(std::size_t count)
 {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < count; ++i)
@@ -22,7 +22,7 @@ TEST(NameSet, SetterNamesCompareWithoutTheFirstLettersCase)
 {
     for (const std::size_t count : {std::size_t{3}, std::size_t{5000}}) {
         SCOPED_TRACE(count);
-        const std::vector<std::string> names = ManyNames(count);
+        const std::vector<std::string> names = manyNames(count);
         NameSet<SetterNameRule> set;
         set.reserve(count);
         for (const std::string& name : names)
@@ -41,7 +41,7 @@ TEST(NameSet, SetterNamesCompareWithoutTheFirstLettersCase)
 
 TEST(NameSet, GrowsFindsEveryNameAndEmptiesForTheNextClass)
 {
-    const std::vector<std::string> names = ManyNames(20000);
+    const std::vector<std::string> names = manyNames(20000);
     NameSet<ExactNameRule> set;
     for (const std::string& name : names) {
         ASSERT_FALSE(set.contains(name));

@@ -27,7 +27,7 @@ void PrintTo(const StyleCase& c, std::ostream* os)
     *os << '"' << c.key << '"';
 }
 
-std::string OrDash(const std::optional<std::string>& name)
+std::string orDash(const std::optional<std::string>& name)
 {
     return name ? *name : "-";
 }
@@ -37,13 +37,13 @@ class StyleNameCases : public ::testing::TestWithParam<StyleCase> {};
 TEST_P(StyleNameCases, GiveCamelCaseNames)
 {
     const StyleCase& c = GetParam();
-    const std::optional<std::string> property = CamelPropertyName(c.key);
-    const std::optional<std::string> className = CamelClassName(c.key, "TW", "");
-    EXPECT_EQ(OrDash(property), c.property);
-    EXPECT_EQ(OrDash(className), c.className);
+    const std::optional<std::string> property = camelPropertyName(c.key);
+    const std::optional<std::string> className = camelClassName(c.key, "TW", "");
+    EXPECT_EQ(orDash(property), c.property);
+    EXPECT_EQ(orDash(className), c.className);
     // What the style gives is always an identifier; the rest is for the fixes.
-    EXPECT_TRUE(!property || IsIdentifier(*property));
-    EXPECT_TRUE(!className || IsIdentifier(*className));
+    EXPECT_TRUE(!property || isIdentifier(*property));
+    EXPECT_TRUE(!className || isIdentifier(*className));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,16 +80,16 @@ TEST(StyleNames, ClassNamesTakeTheSuffixAndNeedAPrefixBeforeADigit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(OrDash(CamelClassName(c.key, c.prefix, c.suffix)), c.expected);
+        EXPECT_EQ(orDash(camelClassName(c.key, c.prefix, c.suffix)), c.expected);
     }
 }
 
 TEST(StyleNames, APrefixIsEmptyOrAnIdentifier)
 {
     for (const char* prefix : {"", "TW", "XY", "_P", "A1"})
-        EXPECT_EQ(CheckText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
+        EXPECT_EQ(checkText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
     for (const char* prefix : {"1A", "T W", "T-W", "Tö", "@"})
-        EXPECT_NE(CheckText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
+        EXPECT_NE(checkText(TextRole::ClassPrefix, prefix), std::nullopt) << prefix;
 }
 
 constexpr const char* kResponse = R"({
@@ -107,34 +107,34 @@ struct Field {
 };
 
 // The text a field of the chosen tree shows.
-std::string Shown(const Conversion& conversion, const Field& at)
+std::string shown(const Conversion& conversion, const Field& at)
 {
-    const StructureNode* node = conversion.ChosenNode(at.pointer);
-    return node == nullptr ? "(no node)" : FieldText(*node->tag, at.field).str();
+    const StructureNode* node = conversion.chosenNode(at.pointer);
+    return node == nullptr ? "(no node)" : fieldText(*node->tag, at.field).str();
 }
 
-void Load(Conversion& conversion, const std::string& text, const std::string& root = "")
+void load(Conversion& conversion, const std::string& text, const std::string& root = "")
 {
-    conversion.SetText(text);
-    ASSERT_TRUE(conversion.Parse());
-    const std::optional<std::string> refusal = conversion.ChooseRoot(root);
+    conversion.setText(text);
+    ASSERT_TRUE(conversion.parse());
+    const std::optional<std::string> refusal = conversion.chooseRoot(root);
     ASSERT_FALSE(refusal) << *refusal;
 }
 
 // The changes the style would make; it must not refuse.
-std::vector<EditChange> Changes(const Conversion& conversion, const NamingStyle& style)
+std::vector<EditChange> styleChanges(const Conversion& conversion, const NamingStyle& style)
 {
     std::string why;
-    std::optional<std::vector<EditChange>> changes = conversion.StyleChanges(style, why);
+    std::optional<std::vector<EditChange>> changes = conversion.styleChanges(style, why);
     EXPECT_TRUE(changes) << why;
     return changes.value_or(std::vector<EditChange>());
 }
 
 // Applies the style, which must not refuse, and gives its changes.
-std::vector<EditChange> Styled(Conversion& conversion, const NamingStyle& style)
+std::vector<EditChange> styled(Conversion& conversion, const NamingStyle& style)
 {
     std::string why;
-    std::optional<std::vector<EditChange>> changes = conversion.ApplyStyle(style, why);
+    std::optional<std::vector<EditChange>> changes = conversion.applyStyle(style, why);
     EXPECT_TRUE(changes) << why;
     return changes.value_or(std::vector<EditChange>());
 }
@@ -144,21 +144,21 @@ struct Shows {
     std::string text;
 };
 
-void ExpectShown(const Conversion& conversion, const std::vector<Shows>& expected)
+void expectShown(const Conversion& conversion, const std::vector<Shows>& expected)
 {
     for (const Shows& shows : expected) {
-        SCOPED_TRACE(shows.at.pointer + " " + std::string(TagFieldName(shows.at.field)));
-        EXPECT_EQ(Shown(conversion, shows.at), shows.text);
+        SCOPED_TRACE(shows.at.pointer + " " + std::string(tagFieldName(shows.at.field)));
+        EXPECT_EQ(shown(conversion, shows.at), shows.text);
     }
 }
 
 TEST(StyleConversion, NamesClassesAndStorageFollowTheStyle)
 {
     Conversion conversion;
-    Load(conversion, kResponse);
-    const std::vector<EditChange> changes = Styled(conversion, {true, "TW", true});
-    EXPECT_EQ(changes.size(), conversion.Edits().Count()) << "every change is one edit";
-    ExpectShown(conversion, {{{"", TagField::Type}, "TWRoot"},
+    load(conversion, kResponse);
+    const std::vector<EditChange> changes = styled(conversion, {true, "TW", true});
+    EXPECT_EQ(changes.size(), conversion.edits().count()) << "every change is one edit";
+    expectShown(conversion, {{{"", TagField::Type}, "TWRoot"},
                              {{"/search_metadata", TagField::Name}, "searchMetadata"},
                              {{"/search_metadata", TagField::Type}, "TWSearchMetadata"},
                              {{"/search_metadata/max_id", TagField::Name}, "maxId"},
@@ -175,7 +175,7 @@ TEST(StyleConversion, NamesClassesAndStorageFollowTheStyle)
                              {{"/statuses/0/user/tags", TagField::Storage}, "copy"},
                              {{"/statuses/0/user/meta", TagField::Type}, "TWMeta"},
                              {{"/statuses/0/2fa", TagField::Name}, "2fa"}});
-    EXPECT_TRUE(Styled(conversion, {true, "TW", true}).empty()) << "a second time changes nothing";
+    EXPECT_TRUE(styled(conversion, {true, "TW", true}).empty()) << "a second time changes nothing";
 }
 
 TEST(StyleConversion, TheRootClassIsNamedAfterTheChosenRoot)
@@ -195,29 +195,29 @@ TEST(StyleConversion, TheRootClassIsNamedAfterTheChosenRoot)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.json) + " at " + c.root);
         Conversion conversion;
-        Load(conversion, c.json, c.root);
-        Styled(conversion, {true, "XY", true});
-        EXPECT_EQ(conversion.RootClassName(), c.expected);
-        EXPECT_EQ(Shown(conversion, {c.root, c.field}), c.expected);
+        load(conversion, c.json, c.root);
+        styled(conversion, {true, "XY", true});
+        EXPECT_EQ(conversion.rootClassName(), c.expected);
+        EXPECT_EQ(shown(conversion, {c.root, c.field}), c.expected);
     }
 }
 
 TEST(StyleConversion, TheUsersEditsAreKept)
 {
     Conversion conversion;
-    Load(conversion, kResponse);
-    conversion.SetEdit("/statuses/0/created_at", TagField::Name, "when");
-    conversion.SetEdit("/statuses/0/user", TagField::Type, "NSDictionary");
-    conversion.SetEdit("/statuses/0/user/screen_name", TagField::Storage, "strong");
-    conversion.SetEdit("/statuses/0/user/screen_name", TagField::Type, "NSMutableString");
-    conversion.SetEdit("/statuses", TagField::ItemClass, "Status");
-    const std::vector<EditChange> changes = Changes(conversion, {true, "TW", true});
+    load(conversion, kResponse);
+    conversion.setEdit("/statuses/0/created_at", TagField::Name, "when");
+    conversion.setEdit("/statuses/0/user", TagField::Type, "NSDictionary");
+    conversion.setEdit("/statuses/0/user/screen_name", TagField::Storage, "strong");
+    conversion.setEdit("/statuses/0/user/screen_name", TagField::Type, "NSMutableString");
+    conversion.setEdit("/statuses", TagField::ItemClass, "Status");
+    const std::vector<EditChange> changes = styleChanges(conversion, {true, "TW", true});
     for (const EditChange& change : changes) {
-        EXPECT_FALSE(change.before) << change.pointer << " " << TagFieldName(change.field);
-        EXPECT_FALSE(conversion.Edits().Find(change.pointer, change.field)) << change.pointer;
+        EXPECT_FALSE(change.before) << change.pointer << " " << tagFieldName(change.field);
+        EXPECT_FALSE(conversion.edits().find(change.pointer, change.field)) << change.pointer;
     }
-    Styled(conversion, {true, "TW", true});
-    ExpectShown(conversion, {{{"/statuses/0/created_at", TagField::Name}, "when"},
+    styled(conversion, {true, "TW", true});
+    expectShown(conversion, {{{"/statuses/0/created_at", TagField::Name}, "when"},
                              {{"/statuses/0/user", TagField::Type}, "NSDictionary"},
                              {{"/statuses/0/user/screen_name", TagField::Name}, "screenName"},
                              {{"/statuses/0/user/screen_name", TagField::Storage}, "strong"},
@@ -227,12 +227,12 @@ TEST(StyleConversion, TheUsersEditsAreKept)
 TEST(StyleConversion, MutableTypesKeepStrongStorage)
 {
     Conversion conversion;
-    Load(conversion, R"({"s": "a", "a": [1], "d": {"k": 1}, "n": null})");
-    conversion.SetEdit("/s", TagField::Type, "NSMutableString");
-    conversion.SetEdit("/a", TagField::Type, "NSMutableArray");
-    conversion.SetEdit("/d", TagField::Type, "NSMutableDictionary");
-    Styled(conversion, {true, "", true});
-    ExpectShown(conversion, {{{"/s", TagField::Storage}, "strong"},
+    load(conversion, R"({"s": "a", "a": [1], "d": {"k": 1}, "n": null})");
+    conversion.setEdit("/s", TagField::Type, "NSMutableString");
+    conversion.setEdit("/a", TagField::Type, "NSMutableArray");
+    conversion.setEdit("/d", TagField::Type, "NSMutableDictionary");
+    styled(conversion, {true, "", true});
+    expectShown(conversion, {{{"/s", TagField::Storage}, "strong"},
                              {{"/a", TagField::Storage}, "strong"},
                              {{"/d", TagField::Storage}, "strong"},
                              {{"/n", TagField::Storage}, "strong"}});
@@ -253,9 +253,9 @@ TEST(StyleConversion, EachChoiceAloneChangesOnlyItsFields)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Conversion conversion;
-        Load(conversion, kResponse);
+        load(conversion, kResponse);
         std::set<TagField> fields;
-        for (const EditChange& change : Changes(conversion, c.style))
+        for (const EditChange& change : styleChanges(conversion, c.style))
             fields.insert(change.field);
         EXPECT_EQ(std::vector<TagField>(fields.begin(), fields.end()), c.fields);
     }
@@ -303,13 +303,13 @@ TEST(StyleConversion, FixesKeepToTheStyleInForce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Conversion conversion;
-        Load(conversion, json);
+        load(conversion, json);
         if (c.style)
-            Styled(conversion, *c.style);
-        EXPECT_FALSE(conversion.Hazards().Empty());
-        conversion.ApplyFixes();
-        EXPECT_TRUE(conversion.Hazards().Empty());
-        ExpectShown(conversion, c.shown);
+            styled(conversion, *c.style);
+        EXPECT_FALSE(conversion.hazards().empty());
+        conversion.applyFixes();
+        EXPECT_TRUE(conversion.hazards().empty());
+        expectShown(conversion, c.shown);
     }
 }
 
@@ -317,12 +317,12 @@ TEST(StyleConversion, FixesKeepToTheStyleInForce)
 TEST(StyleConversion, TheFixNamingCanBeTakenBack)
 {
     Conversion conversion;
-    Load(conversion, R"({"description": "d"})");
-    Styled(conversion, {true, "", true});
-    EXPECT_TRUE(conversion.FixNamingInForce().camel);
-    conversion.SetFixNaming({});
-    conversion.ApplyFixes();
-    ExpectShown(conversion, {{{"/description", TagField::Name}, "description_"}});
+    load(conversion, R"({"description": "d"})");
+    styled(conversion, {true, "", true});
+    EXPECT_TRUE(conversion.fixNamingInForce().camel);
+    conversion.setFixNaming({});
+    conversion.applyFixes();
+    expectShown(conversion, {{{"/description", TagField::Name}, "description_"}});
 }
 
 // A tree thousands deep has pointers that grow with the square of its depth:
@@ -340,13 +340,13 @@ TEST(StyleConversion, ATreeWhoseEditsWouldTakeTooMuchIsRefused)
             json += R"({"a":)";
         json += "1" + std::string(static_cast<std::size_t>(c.depth), '}');
         Conversion conversion;
-        Load(conversion, json);
+        load(conversion, json);
         std::string why;
-        const std::optional<std::vector<EditChange>> changes = conversion.ApplyStyle({true, "", true}, why);
+        const std::optional<std::vector<EditChange>> changes = conversion.applyStyle({true, "", true}, why);
         EXPECT_EQ(!changes, c.refused);
         if (c.refused) {
             EXPECT_TRUE(why.starts_with("the style would make edits whose pointers take ")) << why;
-            EXPECT_TRUE(conversion.Edits().Empty());
+            EXPECT_TRUE(conversion.edits().empty());
         } else {
             EXPECT_EQ(changes->size(), static_cast<std::size_t>(c.depth)) << "every class: Ta becomes A";
         }

@@ -13,13 +13,13 @@ TEST(NodePointer, EveryNodesPointerFindsItAgain)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"a":{"b~c":{"d/e":1}},"list":[{"x":[{"y":null}]}],"":{"":2},"k":1,"k":{"z":1}})", tree);
+    parseAndWalk(model, R"({"a":{"b~c":{"d/e":1}},"list":[{"x":[{"y":null}]}],"":{"":2},"k":1,"k":{"z":1}})", tree);
     std::vector<std::string> pointers;
-    for (const StructureNode& node : tree.Nodes()) {
-        const std::string pointer = NodePointer(node);
+    for (const StructureNode& node : tree.nodes()) {
+        const std::string pointer = nodePointer(node);
         pointers.push_back(pointer);
         std::string why;
-        const StructureNode* found = FindByPointer(tree, pointer, why);
+        const StructureNode* found = findByPointer(tree, pointer, why);
         // A repeated key's pointer names its first member, as an edit's would,
         // and the nodes below the second member are out of a pointer's reach.
         if (!pointer.starts_with("/k")) {

@@ -22,8 +22,8 @@ class NumberFitCases : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(NumberFitCases, JudgeTheLiteralAgainstTheType)
 {
-    EXPECT_EQ(FitOfNumber(GetParam().literal, GetParam().type), GetParam().fit);
-    EXPECT_EQ(FittingNumberType(GetParam().literal), GetParam().fitting);
+    EXPECT_EQ(fitOfNumber(GetParam().literal, GetParam().type), GetParam().fit);
+    EXPECT_EQ(fittingNumberType(GetParam().literal), GetParam().fitting);
 }
 
 INSTANTIATE_TEST_SUITE_P(

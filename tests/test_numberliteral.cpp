@@ -26,7 +26,7 @@ class NumberShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(NumberShapes, TellWholeBeyondAndFraction)
 {
-    const NumberShape shape = ShapeOfNumber(GetParam().literal);
+    const NumberShape shape = shapeOfNumber(GetParam().literal);
     EXPECT_EQ(shape.kind, GetParam().kind);
     EXPECT_EQ(shape.negative, GetParam().negative);
     EXPECT_EQ(shape.magnitude, GetParam().magnitude);
@@ -71,16 +71,16 @@ class DecimalReading : public ::testing::TestWithParam<DecimalCase> {};
 TEST_P(DecimalReading, KeepsTheExactValue)
 {
     const DecimalCase& c = GetParam();
-    const Decimal value = ReadDecimal(c.literal);
+    const Decimal value = readDecimal(c.literal);
     EXPECT_EQ(value.negative, c.negative);
     EXPECT_EQ(value.digits, c.digits);
     // Zero's exponent says nothing.
     if (!c.digits.empty()) {
         EXPECT_EQ(value.exponent, c.exponent);
     }
-    EXPECT_EQ(IsWhole(value), c.whole);
+    EXPECT_EQ(isWhole(value), c.whole);
     if (c.whole) {
-        EXPECT_EQ(Magnitude(value), c.magnitude);
+        EXPECT_EQ(magnitudeOf(value), c.magnitude);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(PlainWhole, ReadsOnlyWholeLiteralsWithinLongLong)
         {"-", std::nullopt},
     };
     for (const PlainCase& c : cases)
-        EXPECT_EQ(PlainWhole(c.literal), c.value) << c.literal;
+        EXPECT_EQ(plainWhole(c.literal), c.value) << c.literal;
 }
 
 TEST(SignificantBits, CountFromTheHighestSetBitToTheLowest)
@@ -124,7 +124,7 @@ TEST(SignificantBits, CountFromTheHighestSetBitToTheLowest)
         {UINT64_MAX, 64},
     };
     for (const auto& [magnitude, bits] : cases)
-        EXPECT_EQ(SignificantBits(magnitude), bits) << magnitude;
+        EXPECT_EQ(significantBits(magnitude), bits) << magnitude;
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class NumberRule : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(NumberRule, GivesTextAndDefaultType)
 {
     const NumberCase& c = GetParam();
-    EXPECT_EQ(NumberText(c.literal), c.text);
-    EXPECT_EQ(DefaultNumberType(c.literal), c.type);
+    EXPECT_EQ(numberText(c.literal), c.text);
+    EXPECT_EQ(defaultNumberType(c.literal), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(TheTable, NumberRule,
@@ -72,8 +72,8 @@ TEST(NumberText, WholeNumbersGetTheTypeTheirTextGives)
         for (const char* digits : {"0", "7", "10", "999999999999999", "123456789012345", "1000000000000000",
                                    "9999999999999999", "12345678901234567", "99999999999999999999"}) {
             const std::string literal = sign + digits;
-            const std::string expected = NumberText(literal).find('.') == std::string::npos ? "int" : "double";
-            EXPECT_EQ(DefaultNumberType(literal), expected) << literal;
+            const std::string expected = numberText(literal).find('.') == std::string::npos ? "int" : "double";
+            EXPECT_EQ(defaultNumberType(literal), expected) << literal;
         }
     }
 }

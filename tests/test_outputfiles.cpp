@@ -56,7 +56,7 @@ protected:
 };
 
 // An object of count members named prefix0, prefix1, ...
-std::string Members(const std::string& prefix, int count)
+std::string members(const std::string& prefix, int count)
 {
     std::string json = "{";
     for (int i = 0; i < count; ++i)
@@ -65,7 +65,7 @@ std::string Members(const std::string& prefix, int count)
 }
 
 // The run whose members a text declares: the number after the first "v".
-std::string RunOf(const std::string& text)
+std::string runOf(const std::string& text)
 {
     std::smatch run;
     return std::regex_search(text, run, std::regex("v([0-9]+)_")) ? run[1].str() : "none";
@@ -80,16 +80,16 @@ TEST_F(OutputFiles, ConcurrentRunsLeaveOneRunsPair)
     std::string command;
     for (int run = 0; run < kRuns; ++run) {
         const std::string input = "in" + std::to_string(run) + ".json";
-        std::ofstream(path(input)) << Members("v" + std::to_string(run) + "_", 2000);
+        std::ofstream(path(input)) << members("v" + std::to_string(run) + "_", 2000);
         command += kCli + " --quiet --header " + path("m.h") + " --source " + path("m.m") + " " + path(input) + " & ";
     }
     command += "wait";
     int mixed = 0;
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_EQ(std::system(command.c_str()), 0);
-        const std::string header = RunOf(text("m.h"));
+        const std::string header = runOf(text("m.h"));
         ASSERT_NE(header, "none");
-        mixed += header != RunOf(text("m.m"));
+        mixed += header != runOf(text("m.m"));
     }
     EXPECT_EQ(mixed, 0) << "pairs mixed of two runs, in " << kRounds << " rounds";
     EXPECT_FALSE(holdsTemporary());
@@ -101,7 +101,7 @@ TEST_F(OutputFiles, ConcurrentRunsLeaveOneRunsPair)
 // from a header larger than the file size limit, in the middle of its writing.
 TEST_F(OutputFiles, ASignalRemovesTheTemporaryFile)
 {
-    std::ofstream(path("big.json")) << Members("member", 60000);
+    std::ofstream(path("big.json")) << members("member", 60000);
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
     // Open without waiting for a writer, and never read: the run's writes stop once the pipe is full.
     const int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);

@@ -19,22 +19,22 @@ const std::string kTexts[] = {
     "abcdefghijklmnop\xC3\xA9qrstuvwxyz0123456789\rABCDEFGHIJ\r\nKLMNOPQRSTUVWXYZ\n",
 };
 
-ParseError Counted(std::string_view text, std::size_t offset, std::size_t split)
+ParseError countedError(std::string_view text, std::size_t offset, std::size_t split)
 {
     TextPosition position;
-    position.Pass(text.substr(0, split));
-    position.Pass(text.substr(split, offset - split));
+    position.pass(text.substr(0, split));
+    position.pass(text.substr(split, offset - split));
     const std::optional<char> next = offset < text.size() ? std::optional<char>(text[offset]) : std::nullopt;
-    return position.ErrorHere(offset, next, "why");
+    return position.errorHere(offset, next, "why");
 }
 
 TEST(TextPosition, CountsAsParseErrorAtWhereverThePiecesEnd)
 {
     for (const std::string& text : kTexts) {
         for (std::size_t offset = 0; offset <= text.size(); ++offset) {
-            const ParseError expected = ParseErrorAt(text, offset, "why");
+            const ParseError expected = parseErrorAt(text, offset, "why");
             for (std::size_t split = 0; split <= offset; ++split) {
-                const ParseError counted = Counted(text, offset, split);
+                const ParseError counted = countedError(text, offset, split);
                 EXPECT_EQ(counted.line, expected.line) << offset << " " << split;
                 EXPECT_EQ(counted.column, expected.column) << offset << " " << split;
                 EXPECT_EQ(counted.offset, offset);
@@ -50,12 +50,12 @@ TEST(TextPosition, CountsAByteAtATime)
         TextPosition position;
         for (std::size_t offset = 0; offset <= text.size(); ++offset) {
             const std::optional<char> next = offset < text.size() ? std::optional<char>(text[offset]) : std::nullopt;
-            const ParseError counted = position.ErrorHere(offset, next, "why");
-            const ParseError expected = ParseErrorAt(text, offset, "why");
+            const ParseError counted = position.errorHere(offset, next, "why");
+            const ParseError expected = parseErrorAt(text, offset, "why");
             EXPECT_EQ(counted.line, expected.line) << offset;
             EXPECT_EQ(counted.column, expected.column) << offset;
             if (offset < text.size())
-                position.Pass(text.substr(offset, 1));
+                position.pass(text.substr(offset, 1));
         }
     }
 }
@@ -79,16 +79,16 @@ TEST(TextPosition, CountsLongRunsAsParseErrorAt)
     for (const std::size_t offset :
          {std::size_t{0}, std::size_t{4079}, std::size_t{4080}, std::size_t{4081}, firstBreak, firstBreak + 1,
           firstBreak + 2, secondBreak, secondBreak + 1, secondBreak + 4097, text.size() - 1, text.size()}) {
-        const ParseError expected = ParseErrorAt(text, offset, "why");
+        const ParseError expected = parseErrorAt(text, offset, "why");
         for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{4096}, offset}) {
             if (split > offset)
                 continue;
-            const ParseError counted = Counted(text, offset, split);
+            const ParseError counted = countedError(text, offset, split);
             EXPECT_EQ(counted.line, expected.line) << offset << " " << split;
             EXPECT_EQ(counted.column, expected.column) << offset << " " << split;
         }
     }
-    EXPECT_EQ(ParseErrorAt(text, text.size(), "why").line, 4u);
+    EXPECT_EQ(parseErrorAt(text, text.size(), "why").line, 4u);
 }
 
 }  // namespace

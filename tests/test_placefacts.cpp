@@ -11,7 +11,7 @@
 namespace {
 
 // The place at a path from the top object: keys and "[]" for items, split by '.'.
-const PlaceFacts* PlaceAt(const JsonDocument& document, std::uint32_t from, const std::string& path)
+const PlaceFacts* placeAt(const JsonDocument& document, std::uint32_t from, const std::string& path)
 {
     std::uint32_t place = from;
     std::istringstream steps(path);
@@ -32,7 +32,7 @@ const PlaceFacts* PlaceAt(const JsonDocument& document, std::uint32_t from, cons
 
 // Facts as one line: kinds seen (null object array number string boolean),
 // present, and the numbers' shape (widest: the whole number of most significant bits).
-std::string Describe(const PlaceFacts& facts)
+std::string describe(const PlaceFacts& facts)
 {
     std::string text;
     for (const std::uint32_t count : facts.kinds)
@@ -66,7 +66,7 @@ TEST_P(PlaceFactCases, GatherEveryItemsValues)
 {
     for (const bool allItems : {false, true}) {
         SCOPED_TRACE(allItems ? "all items" : "first items");
-        const ParseOutcome outcome = ParseJsonObject(GetParam().json, ParseOptions{allItems});
+        const ParseOutcome outcome = parseJsonObject(GetParam().json, ParseOptions{allItems});
         ASSERT_TRUE(outcome.document);
         const JsonDocument& document = *outcome.document;
         // Without all items, places start at the top object's arrays: the path's
@@ -74,17 +74,17 @@ TEST_P(PlaceFactCases, GatherEveryItemsValues)
         const std::string path = GetParam().path;
         const PlaceFacts* facts = nullptr;
         if (allItems) {
-            facts = PlaceAt(document, 0, path);
+            facts = placeAt(document, 0, path);
         } else {
             const std::size_t items = path.find("[]");
             const std::string rest = path.size() > items + 3 ? path.substr(items + 3) : "";
             for (std::uint32_t place = 0; place < document.places.size() && facts == nullptr; ++place) {
                 if (document.places[place].parent == PlaceFacts::None)
-                    facts = rest.empty() ? &document.places[place] : PlaceAt(document, place, rest);
+                    facts = rest.empty() ? &document.places[place] : placeAt(document, place, rest);
             }
         }
         ASSERT_NE(facts, nullptr);
-        EXPECT_EQ(Describe(*facts), GetParam().facts);
+        EXPECT_EQ(describe(*facts), GetParam().facts);
     }
 }
 
@@ -125,8 +125,8 @@ TEST_P(MergedTreeCases, ShowTheUnionOfEveryItem)
     SampleDocument model;
     model.parseOptions.allItems = true;
     StructureTree tree;
-    ParseAndWalk(model, GetParam().json, tree);
-    EXPECT_EQ(DumpTree(tree), GetParam().tree);
+    parseAndWalk(model, GetParam().json, tree);
+    EXPECT_EQ(dumpTree(tree), GetParam().tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaceFacts, TheSampleValueIsTheFirstThatIsNotNull)
 {
-    const ParseOutcome outcome = ParseJsonObject(R"({"a":[{"v":null},{"v":2.5},{"v":7}]})", ParseOptions{true});
+    const ParseOutcome outcome = parseJsonObject(R"({"a":[{"v":null},{"v":2.5},{"v":7}]})", ParseOptions{true});
     ASSERT_TRUE(outcome.document);
     const JsonValue member = JsonValue(outcome.document.get(), 0).firstChild().firstChild().firstChild();
     EXPECT_EQ(member.key(), "v");
-    EXPECT_EQ(ValueKindOf(member), vkNumber);
+    EXPECT_EQ(valueKindOf(member), JsonValueKind::Number);
     EXPECT_EQ(member.text(), "2.5");
 }
 
@@ -171,11 +171,11 @@ TEST(PlaceFacts, ManyDistinctKeysStopBeforeMemoryRunsOut)
     for (std::size_t i = 0; i <= kPlaceLimit; ++i)
         json += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\":0";
     json += "}]}";
-    const ParseOutcome first = ParseJsonObject(json);
+    const ParseOutcome first = parseJsonObject(json);
     ASSERT_TRUE(first.document);
     EXPECT_FALSE(first.document->placesComplete);
     EXPECT_LE(first.document->places.size(), kPlaceLimit);
-    const ParseOutcome all = ParseJsonObject(json, ParseOptions{true});
+    const ParseOutcome all = parseJsonObject(json, ParseOptions{true});
     ASSERT_TRUE(all.error);
     EXPECT_EQ(all.error->message(), std::string(kTooManyPlaces));
 }

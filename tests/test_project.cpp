@@ -12,23 +12,23 @@
 
 namespace {
 
-Project AProject()
+Project aProject()
 {
     Project project;
     project.samplePath = "samples/twitter.json";
     project.root = "/statuses";
     project.allItems = true;
-    project.codeOptions = {.DeclarePropertyInstance = true, .NullSafe = true};
+    project.codeOptions = {.declarePropertyInstance = true, .nullSafe = true};
     project.step = "naming";
-    project.edits.Set("/statuses/0/user", TagField::Type, "User");
-    project.edits.Set("/statuses", TagField::ItemClass, "Status");
-    project.edits.Set("/search_metadata", TagField::Name, "searchMeta");
-    project.edits.Set("/a~1b \"quoted\"\n", TagField::Storage, "copy");
+    project.edits.set("/statuses/0/user", TagField::Type, "User");
+    project.edits.set("/statuses", TagField::ItemClass, "Status");
+    project.edits.set("/search_metadata", TagField::Name, "searchMeta");
+    project.edits.set("/a~1b \"quoted\"\n", TagField::Storage, "copy");
     project.structure.nodes = {{"", "object"}, {"/statuses", "array"}, {"/statuses/0/user", "object"}};
     return project;
 }
 
-void ExpectSameProject(const Project& read, const Project& written)
+void expectSameProject(const Project& read, const Project& written)
 {
     EXPECT_EQ(read.samplePath, written.samplePath);
     EXPECT_EQ(read.sampleText, written.sampleText);
@@ -43,7 +43,7 @@ void ExpectSameProject(const Project& read, const Project& written)
 TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
 {
     std::string why;
-    const std::optional<std::string> text = ProjectText(AProject(), why);
+    const std::optional<std::string> text = projectText(aProject(), why);
     ASSERT_TRUE(text) << why;
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text->size();) {
@@ -51,19 +51,19 @@ TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
         lines.push_back(text->substr(start, end - start));
         start = end + 1;
     }
-    ExpectMatchesGolden("project/twitter.jvproject", lines);
+    expectMatchesGolden("project/twitter.jvproject", lines);
     ParseError error;
-    const std::optional<Project> read = ReadProject(*text, error);
+    const std::optional<Project> read = readProject(*text, error);
     ASSERT_TRUE(read) << error.message();
-    ExpectSameProject(*read, AProject());
+    expectSameProject(*read, aProject());
 
-    Project inline_text = AProject();
-    inline_text.samplePath.reset();
-    inline_text.sampleText = "{\"a\": \"\\u00e9\xc3\xa9\"}\n";
-    inline_text.structure.complete = false;
-    const std::optional<Project> again = ReadProject(ProjectText(inline_text, why).value(), error);
+    Project inlineText = aProject();
+    inlineText.samplePath.reset();
+    inlineText.sampleText = "{\"a\": \"\\u00e9\xc3\xa9\"}\n";
+    inlineText.structure.complete = false;
+    const std::optional<Project> again = readProject(projectText(inlineText, why).value(), error);
     ASSERT_TRUE(again) << error.message();
-    ExpectSameProject(*again, inline_text);
+    expectSameProject(*again, inlineText);
 }
 
 // The modern header and the write-back are written only when on, after the
@@ -83,16 +83,16 @@ TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
         {true, true, "    \"nullSafe\": true,\n    \"modern\": true,\n    \"toDictionary\": true\n  },"},
     };
     for (const OptionCase& c : cases) {
-        Project project = AProject();
-        project.codeOptions.Modern = c.modern;
-        project.codeOptions.ToDictionary = c.toDictionary;
+        Project project = aProject();
+        project.codeOptions.modern = c.modern;
+        project.codeOptions.toDictionary = c.toDictionary;
         std::string why;
-        const std::string text = ProjectText(project, why).value();
+        const std::string text = projectText(project, why).value();
         EXPECT_NE(text.find(c.written), std::string::npos) << text;
         ParseError error;
-        const std::optional<Project> read = ReadProject(text, error);
+        const std::optional<Project> read = readProject(text, error);
         ASSERT_TRUE(read) << error.message();
-        ExpectSameProject(*read, project);
+        expectSameProject(*read, project);
     }
 }
 
@@ -101,28 +101,28 @@ TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
 TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
 {
     std::string why;
-    Project project = AProject();
-    const std::string off = ProjectText(project, why).value();
+    Project project = aProject();
+    const std::string off = projectText(project, why).value();
     EXPECT_EQ(off.find("valueSemantics"), std::string::npos);
-    project.codeOptions.ValueSemantics = true;
-    const std::string on = ProjectText(project, why).value();
+    project.codeOptions.valueSemantics = true;
+    const std::string on = projectText(project, why).value();
     EXPECT_NE(on.find(R"("nullSafe": true,)"
                       "\n"
                       R"(    "valueSemantics": true)"),
               std::string::npos)
         << on;
     ParseError error;
-    const std::optional<Project> read = ReadProject(on, error);
+    const std::optional<Project> read = readProject(on, error);
     ASSERT_TRUE(read) << error.message();
-    ExpectSameProject(*read, project);
+    expectSameProject(*read, project);
 }
 
 TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)
 {
-    Project project = AProject();
-    project.edits.Set("/statuses", TagField::Name, "bad\xff");
+    Project project = aProject();
+    project.edits.set("/statuses", TagField::Name, "bad\xff");
     std::string why;
-    EXPECT_FALSE(ProjectText(project, why));
+    EXPECT_FALSE(projectText(project, why));
     EXPECT_EQ(why, "a text of the project (the sample, a key or an edit) is not UTF-8");
 }
 
@@ -199,7 +199,7 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
     for (const Malformed& c : cases) {
         SCOPED_TRACE(c.name);
         ParseError error;
-        EXPECT_FALSE(ReadProject(c.text, error));
+        EXPECT_FALSE(readProject(c.text, error));
         EXPECT_EQ(error.reason, c.reason);
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.column, c.column);
@@ -210,26 +210,26 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
 TEST(ProjectFile, AByteOrderMarkBeforeItIsSkipped)
 {
     std::string why;
-    const std::string text = ProjectText(AProject(), why).value();
+    const std::string text = projectText(aProject(), why).value();
     ParseError error;
-    const std::optional<Project> read = ReadProject("\xEF\xBB\xBF" + text, error);
+    const std::optional<Project> read = readProject("\xEF\xBB\xBF" + text, error);
     ASSERT_TRUE(read) << error.message();
-    ExpectSameProject(*read, AProject());
+    expectSameProject(*read, aProject());
 }
 
 // A project no reader would take is not written: a sample text kept in it may make it too large.
 TEST(ProjectFile, AProjectLargerThanAFileCanBeIsNotWritten)
 {
-    Project project = AProject();
+    Project project = aProject();
     project.samplePath.reset();
     project.sampleText = std::string(Project::kMostFileBytes, ' ');
     std::string why;
-    EXPECT_FALSE(ProjectText(project, why));
+    EXPECT_FALSE(projectText(project, why));
     EXPECT_EQ(why, "the project is larger than a project file can be (64 MiB)");
 }
 
 // A JSON string of text: quote, backslash and controls escaped, other bytes as they are.
-std::string JsonString(const std::string& text)
+std::string jsonString(const std::string& text)
 {
     std::string json = "\"";
     for (const char c : text) {
@@ -251,20 +251,20 @@ std::string JsonString(const std::string& text)
 TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
 {
     const char* const keys[] = {"name", "type", "storage", "itemClass"};
-    for (const HostileText& hostile : HostileTexts()) {
+    for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < kTagFieldCount; ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + keys[field]);
             const std::string start = "\"edits\": {\"/a\": {\"" + std::string(keys[field]) + "\": ";
             const std::string text =
-                "{\"version\": 1, \"sample\": {\"path\": \"a.json\"},\n" + start + JsonString(hostile.text) + "}}}";
+                "{\"version\": 1, \"sample\": {\"path\": \"a.json\"},\n" + start + jsonString(hostile.text) + "}}}";
             ParseError error;
-            EXPECT_FALSE(ReadProject(text, error));
+            EXPECT_FALSE(readProject(text, error));
             // A project file is UTF-8 as a whole: its reader refuses other bytes before any field.
             if (hostile.fault == TextFault::NotUtf8)
                 continue;
-            const TextRole role = RoleOf(static_cast<TagField>(field));
+            const TextRole role = roleOf(static_cast<TagField>(field));
             EXPECT_EQ(error.reason, "\"" + std::string(keys[field]) + "\" of \"/a\" " +
-                                        TextProblemReason(role, *CheckText(role, hostile.text)));
+                                        textProblemReason(role, *checkText(role, hostile.text)));
             EXPECT_EQ(error.line, 2u);
             EXPECT_EQ(error.column, start.size() + 1);
         }
@@ -272,32 +272,32 @@ TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
     ParseError error;
     const std::string wider =
         R"({"version": 1, "sample": {"path": "a.json"}, "edits": {"/a": {"name": ")" + kWiderLetters + "\"}}}";
-    EXPECT_TRUE(ReadProject(wider, error)) << error.reason;
+    EXPECT_TRUE(readProject(wider, error)) << error.reason;
 }
 
-StructureRecord RecordOf(const std::string& text)
+StructureRecord recordOf(const std::string& text)
 {
     Conversion conversion;
-    conversion.SetText(text);
-    EXPECT_TRUE(conversion.Parse()) << text;
-    return RecordStructure(conversion.Preview());
+    conversion.setText(text);
+    EXPECT_TRUE(conversion.parse()) << text;
+    return recordStructure(conversion.preview());
 }
 
 TEST(StructureDrift, SaysWhatWasAddedWhatWentAndWhatChangedKind)
 {
-    const StructureRecord before = RecordOf(R"({"id": 1, "geo": null, "old": "x", "list": [{"a": 1}], "a/b": true})");
-    const StructureRecord now = RecordOf(R"({"id": 1, "geo": {"lat": 1}, "list": [{"a": "1", "b": 2}], "a/b": true})");
-    EXPECT_EQ(StructureDrift(before, now), (std::vector<std::string>{
+    const StructureRecord before = recordOf(R"({"id": 1, "geo": null, "old": "x", "list": [{"a": 1}], "a/b": true})");
+    const StructureRecord now = recordOf(R"({"id": 1, "geo": {"lat": 1}, "list": [{"a": "1", "b": 2}], "a/b": true})");
+    EXPECT_EQ(structureDrift(before, now), (std::vector<std::string>{
                                                "/geo: null \u2192 object",
                                                "/geo/lat: added (number)",
                                                "/list/0/a: number \u2192 string",
                                                "/list/0/b: added (number)",
                                                "/old: gone (was string)",
                                            }));
-    EXPECT_TRUE(StructureDrift(now, now).empty());
+    EXPECT_TRUE(structureDrift(now, now).empty());
     StructureRecord partial = before;
     partial.complete = false;
-    EXPECT_EQ(StructureDrift(partial, now).size(), 3u) << "what a partial record lacks is not called added";
+    EXPECT_EQ(structureDrift(partial, now).size(), 3u) << "what a partial record lacks is not called added";
 }
 
 TEST(StructureDrift, ADeepDocumentIsRecordedOnlyToItsDepthLimit)
@@ -306,11 +306,11 @@ TEST(StructureDrift, ADeepDocumentIsRecordedOnlyToItsDepthLimit)
     for (int i = 0; i < 100; ++i)
         deep += "{\"k\": ";
     deep += "1" + std::string(100, '}');
-    const StructureRecord record = RecordOf(deep);
+    const StructureRecord record = recordOf(deep);
     EXPECT_FALSE(record.complete);
     ASSERT_EQ(record.nodes.size(), StructureRecord::kRecordDepth + 1);
     EXPECT_EQ(record.nodes.back().pointer.size(), 2 * StructureRecord::kRecordDepth);
-    EXPECT_TRUE(StructureDrift(record, record).empty());
+    EXPECT_TRUE(structureDrift(record, record).empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(SampleDocument, StartsEmptyAndOwnsTheTagsItsWalksCreate)
     SampleDocument model;
     EXPECT_FALSE(model.jsonObject);
     StructureTree tree;
-    ParseAndWalk(model, R"({"a":{"b":1}})", tree);
+    parseAndWalk(model, R"({"a":{"b":1}})", tree);
     EXPECT_EQ(model.jsonTags.size(), 3u);
 }
 
@@ -22,19 +22,19 @@ TEST(SampleDocument, RejectedTextLeavesNoDocumentAndNoTags)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"a":1})", tree);
+    parseAndWalk(model, R"({"a":1})", tree);
     for (const std::string text : {"", "  ", "7", "\"s\"", "true", "false", "null", "{} {", "[] x", "{\"a\":}"}) {
         model.sourceJSONText = text;
-        model.BuildJSONStructure();
+        model.buildJsonStructure();
         EXPECT_FALSE(model.jsonObject) << text;
         EXPECT_TRUE(model.parseError) << text;
         EXPECT_TRUE(model.jsonTags.empty()) << text;
     }
     for (const std::string text : {"{}", "[]", "[1]", R"([{"a":1}])"}) {
         model.sourceJSONText = "7";
-        model.BuildJSONStructure();
+        model.buildJsonStructure();
         model.sourceJSONText = text;
-        model.BuildJSONStructure();
+        model.buildJsonStructure();
         EXPECT_TRUE(model.jsonObject) << text;
         EXPECT_FALSE(model.parseError) << text << ": a successful parse clears the last reason";
     }
@@ -44,36 +44,36 @@ TEST(SampleDocument, NewParseLeavesOnlyTheTagsOfTheNewText)
 {
     SampleDocument model;
     StructureTree first;
-    ParseAndWalk(model, R"({"a":1,"b":2,"c":3})", first);
-    first.Clear();
+    parseAndWalk(model, R"({"a":1,"b":2,"c":3})", first);
+    first.clear();
     StructureTree second;
-    ParseAndWalk(model, R"({"x":true})", second);
+    parseAndWalk(model, R"({"x":true})", second);
     ASSERT_EQ(model.jsonTags.size(), 2u);
-    EXPECT_EQ(model.jsonTags[1]->Key, "x");
+    EXPECT_EQ(model.jsonTags[1]->key, "x");
 }
 
 TEST(SampleDocument, TagsKeepTheDocumentAliveWhenTheModelDropsIt)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"name":"kept"})", tree);
+    parseAndWalk(model, R"({"name":"kept"})", tree);
     model.jsonObject = JsonObject();
-    EXPECT_EQ(tree.Item(0)->Child(0)->tag->Value.text(), "kept");
+    EXPECT_EQ(tree.item(0)->child(0)->tag->value.text(), "kept");
 }
 
 TEST(SampleDocument, EditableGridsFillTheWholeSubtreeOnly)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"o":{"x":{"deep":1}},"other":2})", tree);
-    model.BuildEditableGrids(tree.Item(0)->Child(0));
-    EXPECT_EQ(tree.Item(0)->Child(0)->Child(0)->Child(0)->tag->GeneratedType, "int");
-    EXPECT_EQ(tree.Item(0)->tag->GeneratedType, "");
-    EXPECT_EQ(tree.Item(0)->Child(1)->tag->GeneratedType, "");
+    parseAndWalk(model, R"({"o":{"x":{"deep":1}},"other":2})", tree);
+    model.buildEditableGrids(tree.item(0)->child(0));
+    EXPECT_EQ(tree.item(0)->child(0)->child(0)->child(0)->tag->generatedType, "int");
+    EXPECT_EQ(tree.item(0)->tag->generatedType, "");
+    EXPECT_EQ(tree.item(0)->child(1)->tag->generatedType, "");
 }
 
 // {"a":{"a":...,"a":{}},"a":{}}: each level doubles the structure.
-std::string RepeatedKeysNested(int levels)
+std::string repeatedKeysNested(int levels)
 {
     std::string json = "{}";
     for (int i = 0; i < levels; ++i)
@@ -82,7 +82,7 @@ std::string RepeatedKeysNested(int levels)
 }
 
 // {"a":{"a":{...}}}: a root and one member a level.
-std::string Nested(int levels)
+std::string nested(int levels)
 {
     std::string json;
     for (int i = 0; i < levels; ++i)
@@ -92,7 +92,7 @@ std::string Nested(int levels)
 }
 
 // {"k0":0,"k1":0,...}: as many nodes as members, and one more.
-std::string DistinctKeys(int count)
+std::string distinctKeys(int count)
 {
     std::string json = "{";
     for (int i = 0; i < count; ++i)
@@ -112,34 +112,34 @@ TEST(SampleDocument, RefusesAStructureBeyondTheBudget)
         std::string reason;
     };
     for (const Case& c : std::vector<Case>{
-             {"20 levels of repeated keys", RepeatedKeysNested(20),
+             {"20 levels of repeated keys", repeatedKeysNested(20),
               "the structure would have 2,097,151" + over + repeat},
-             {"19 levels of repeated keys", RepeatedKeysNested(19),
+             {"19 levels of repeated keys", repeatedKeysNested(19),
               "the structure would have 1,048,575" + over + repeat},
-             {"400 levels of repeated keys", RepeatedKeysNested(400),
+             {"400 levels of repeated keys", repeatedKeysNested(400),
               "the structure would have more than 1,000,000,000,000,000,000" + over + repeat},
-             {"repeated keys in a top array", "[" + RepeatedKeysNested(20) + "]",
+             {"repeated keys in a top array", "[" + repeatedKeysNested(20) + "]",
               "the structure would have 2,097,151" + over + repeat},
-             {"a million distinct keys", DistinctKeys(1'000'000), "the structure would have 1,000,001" + over},
-             {"a million distinct keys in a top array's item", "[" + DistinctKeys(1'000'000) + "]",
+             {"a million distinct keys", distinctKeys(1'000'000), "the structure would have 1,000,001" + over},
+             {"a million distinct keys in a top array's item", "[" + distinctKeys(1'000'000) + "]",
               "the structure would have 1,000,001" + over},
-             {"a million levels", Nested(1'000'000), "the structure would have 1,000,001" + over}}) {
+             {"a million levels", nested(1'000'000), "the structure would have 1,000,001" + over}}) {
         SampleDocument model;
         StructureTree tree;
-        ParseAndWalk(model, R"({"x":1})", tree);
+        parseAndWalk(model, R"({"x":1})", tree);
         model.sourceJSONText = c.text;
-        model.BuildJSONStructure();
+        model.buildJsonStructure();
         EXPECT_FALSE(model.jsonObject) << c.what;
         EXPECT_TRUE(model.jsonTags.empty()) << c.what;
         ASSERT_TRUE(model.parseError) << c.what;
         EXPECT_EQ(model.parseError->message(), c.reason) << c.what;
     }
     SampleDocument model;
-    model.sourceJSONText = RepeatedKeysNested(18);
-    model.BuildJSONStructure();
+    model.sourceJSONText = repeatedKeysNested(18);
+    model.buildJsonStructure();
     EXPECT_TRUE(model.jsonObject) << "524,287 nodes are within the budget";
-    model.sourceJSONText = DistinctKeys(999'999);
-    model.BuildJSONStructure();
+    model.sourceJSONText = distinctKeys(999'999);
+    model.buildJsonStructure();
     EXPECT_TRUE(model.jsonObject) << "1,000,000 nodes are within the budget";
 }
 
@@ -147,15 +147,15 @@ TEST(SampleDocument, TwoModelsKeepTheirTagsApart)
 {
     SampleDocument first;
     StructureTree firstTree;
-    ParseAndWalk(first, R"({"a":{"b":1}})", firstTree);
+    parseAndWalk(first, R"({"a":{"b":1}})", firstTree);
     SampleDocument second;
     StructureTree secondTree;
-    ParseAndWalk(second, R"({"c":2})", secondTree);
-    firstTree.Clear();
-    ParseAndWalk(first, R"({"d":[{"e":true}]})", firstTree);
+    parseAndWalk(second, R"({"c":2})", secondTree);
+    firstTree.clear();
+    parseAndWalk(first, R"({"d":[{"e":true}]})", firstTree);
     EXPECT_EQ(first.jsonTags.size(), 3u);
     EXPECT_EQ(second.jsonTags.size(), 2u);
-    EXPECT_EQ(secondTree.Item(0)->Child(0)->tag->Key, "c") << "the second model's tags outlive the first's new parse";
+    EXPECT_EQ(secondTree.item(0)->child(0)->tag->key, "c") << "the second model's tags outlive the first's new parse";
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ TEST_P(FindByPointerCases, NamesANodeOrSaysWhyNot)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, std::string(kSampleJSON).insert(1, R"("a/b~c":{"k":1},"k":2,"k":{"second":1},)"), tree);
+    parseAndWalk(model, std::string(kSampleJSON).insert(1, R"("a/b~c":{"k":1},"k":2,"k":{"second":1},)"), tree);
     std::string why;
-    const StructureNode* node = FindByPointer(tree, GetParam().pointer, why);
+    const StructureNode* node = findByPointer(tree, GetParam().pointer, why);
     EXPECT_EQ(node ? node->text : why, GetParam().found);
 }
 
@@ -55,7 +55,7 @@ TEST(FindByPointer, NamesTheNodesOfATopArray)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"([{"a":{"b":1},"c":[{"d":2}]},{"e":3}])", tree);
+    parseAndWalk(model, R"([{"a":{"b":1},"c":[{"d":2}]},{"e":3}])", tree);
     for (const PointerCase& c : std::vector<PointerCase>{
              {"", "Root[]"},
              {"/0/a", "a"},
@@ -67,10 +67,10 @@ TEST(FindByPointer, NamesTheNodesOfATopArray)
              {"/a", "the tree shows an array by its first element: the step after \"Root\" must be 0"},
              {"/0/e", "no member \"e\" in the tree"}}) {
         std::string why;
-        const StructureNode* node = FindByPointer(tree, c.pointer, why);
+        const StructureNode* node = findByPointer(tree, c.pointer, why);
         EXPECT_EQ(node ? node->text : why, c.found) << c.pointer;
         if (node != nullptr) {
-            EXPECT_EQ(NodePointer(*node), c.pointer) << "the pointer of the node found is the one given";
+            EXPECT_EQ(nodePointer(*node), c.pointer) << "the pointer of the node found is the one given";
         }
     }
 }
@@ -92,21 +92,21 @@ TEST(PointerFinder, FindsWhatFindByPointerFindsInAWideObject)
     text += "}}";
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, text, tree);
+    parseAndWalk(model, text, tree);
     PointerFinder finder(tree);
     // Twice over: the second round reads the indexes the first built.
     for (int round = 0; round < 2; ++round) {
         for (const std::string& pointer : pointers) {
             std::string expectedWhy;
             std::string why;
-            const StructureNode* expected = FindByPointer(tree, pointer, expectedWhy);
-            EXPECT_EQ(finder.Find(pointer, why), expected) << pointer;
+            const StructureNode* expected = findByPointer(tree, pointer, expectedWhy);
+            EXPECT_EQ(finder.find(pointer, why), expected) << pointer;
             EXPECT_EQ(why, expectedWhy) << pointer;
         }
     }
     std::string why;
-    ASSERT_NE(finder.Find("/k/first", why), nullptr) << "a repeated key names its first member";
-    EXPECT_EQ(finder.Find("/wide/m39/x", why)->parent->text, "m39");
+    ASSERT_NE(finder.find("/k/first", why), nullptr) << "a repeated key names its first member";
+    EXPECT_EQ(finder.find("/wide/m39/x", why)->parent->text, "m39");
 }
 
 }  // namespace

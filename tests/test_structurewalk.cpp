@@ -13,17 +13,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Walk(const std::string& json)
+Lines walk(const std::string& json)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, json, tree);
-    return DumpTree(tree);
+    parseAndWalk(model, json, tree);
+    return dumpTree(tree);
 }
 
 TEST(StructureWalk, ShowsTheSampleWithOnlyRootExpanded)
 {
-    EXPECT_EQ(Walk(std::string(kSampleJSON)), (Lines{
+    EXPECT_EQ(walk(std::string(kSampleJSON)), (Lines{
                                                   "Root + @",
                                                   "  term",
                                                   "  grade",
@@ -56,7 +56,7 @@ class StructureWalkCases : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(StructureWalkCases, GivesTheTree)
 {
-    EXPECT_EQ(Walk(GetParam().json), GetParam().tree) << GetParam().what;
+    EXPECT_EQ(walk(GetParam().json), GetParam().tree) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,15 +113,15 @@ TEST(StructureWalk, LaterArrayElementsChangeNothing)
                                R"("n":[null]})";
     const Lines tree{"Root + @", "  a[] @",   "    x @", "      y[]", "    w[]",
                      "  k[] @",  "    first", "  k[] @", "    first", "  n[]"};
-    EXPECT_EQ(Walk(full), tree);
-    EXPECT_EQ(Walk(firsts), tree);
+    EXPECT_EQ(walk(full), tree);
+    EXPECT_EQ(walk(firsts), tree);
 
     SampleDocument model;
     StructureTree walked;
-    ParseAndWalk(model, full, walked);
-    EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), walked.NodeCount());
-    EXPECT_EQ(walked.Item(0)->Child(0)->tag->Value.count(), 3u);
-    EXPECT_EQ(walked.Item(0)->Child(2)->tag->Value.count(), 2u);
+    parseAndWalk(model, full, walked);
+    EXPECT_EQ(countStructureNodes(model.jsonObject, 1000), walked.nodeCount());
+    EXPECT_EQ(walked.item(0)->child(0)->tag->value.count(), 3u);
+    EXPECT_EQ(walked.item(0)->child(2)->tag->value.count(), 2u);
 }
 
 TEST(StructureWalk, WalksManyMembersWithRepeatedKeysInOrder)
@@ -131,7 +131,7 @@ TEST(StructureWalk, WalksManyMembersWithRepeatedKeysInOrder)
     for (int i = 0; i < 40; ++i)
         json += "\"k" + std::to_string(i % 20) + "\":{\"m" + std::to_string(i) + "\":1},";
     json += "\"k3\":5}";
-    const Lines tree = Walk(json);
+    const Lines tree = walk(json);
     ASSERT_EQ(tree.size(), 1u + 40 * 2 + 1);
     EXPECT_EQ(tree[1], "  k0 @");
     EXPECT_EQ(tree[2], "    m0");
@@ -144,39 +144,39 @@ TEST(StructureWalk, TagsTellWhereEachNodeLies)
 {
     SampleDocument model;
     StructureTree tree;
-    ParseAndWalk(model, R"({"o":{"in":"x"},"a":[{"y":1}],"s":"t"})", tree);
+    parseAndWalk(model, R"({"o":{"in":"x"},"a":[{"y":1}],"s":"t"})", tree);
     ASSERT_EQ(model.jsonTags.size(), 6u);
-    const StructureNode& root = *tree.Item(0);
-    EXPECT_FALSE(root.tag->ParentObject);
-    EXPECT_TRUE(root.tag->SelfObject.sameAs(model.jsonObject));
-    EXPECT_EQ(root.tag->Value, model.jsonObject.value());
-    EXPECT_EQ(root.tag->Key, "Root");
+    const StructureNode& root = *tree.item(0);
+    EXPECT_FALSE(root.tag->parentObject);
+    EXPECT_TRUE(root.tag->selfObject.sameAs(model.jsonObject));
+    EXPECT_EQ(root.tag->value, model.jsonObject.value());
+    EXPECT_EQ(root.tag->key, "Root");
 
-    const JsonTreeTag& o = *root.Child(0)->tag;
-    EXPECT_TRUE(o.ParentObject.sameAs(model.jsonObject));
-    EXPECT_EQ(o.SelfObject.value(), o.Value);
-    const JsonTreeTag& in = *root.Child(0)->Child(0)->tag;
-    EXPECT_TRUE(in.ParentObject.sameAs(o.SelfObject));
-    EXPECT_FALSE(in.SelfObject);
-    const JsonTreeTag& a = *root.Child(1)->tag;
-    EXPECT_EQ(a.Key, "a") << "the key has no []";
-    EXPECT_EQ(a.SelfObject.value(), a.Value.firstChild()) << "an array of objects refers to its first element";
-    EXPECT_FALSE(root.Child(2)->tag->SelfObject);
+    const JsonTreeTag& o = *root.child(0)->tag;
+    EXPECT_TRUE(o.parentObject.sameAs(model.jsonObject));
+    EXPECT_EQ(o.selfObject.value(), o.value);
+    const JsonTreeTag& in = *root.child(0)->child(0)->tag;
+    EXPECT_TRUE(in.parentObject.sameAs(o.selfObject));
+    EXPECT_FALSE(in.selfObject);
+    const JsonTreeTag& a = *root.child(1)->tag;
+    EXPECT_EQ(a.key, "a") << "the key has no []";
+    EXPECT_EQ(a.selfObject.value(), a.value.firstChild()) << "an array of objects refers to its first element";
+    EXPECT_FALSE(root.child(2)->tag->selfObject);
 }
 
 TEST(StructureWalk, ChosenObjectBecomesTheRootOfASecondTree)
 {
     SampleDocument model;
     StructureTree preview;
-    ParseAndWalk(model, std::string(kSampleJSON), preview);
-    const JsonTreeTag& teachers = *preview.Item(0)->Child(3)->tag;
+    parseAndWalk(model, std::string(kSampleJSON), preview);
+    const JsonTreeTag& teachers = *preview.item(0)->child(3)->tag;
     StructureTree chosen;
-    FillChosenTree(model.jsonTags, teachers, chosen);
-    EXPECT_EQ(DumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
-    const JsonTreeTag& root = *chosen.Item(0)->tag;
-    EXPECT_FALSE(root.ParentObject);
-    EXPECT_TRUE(root.SelfObject.sameAs(teachers.SelfObject));
-    EXPECT_EQ(root.Value, teachers.Value);
+    fillChosenTree(model.jsonTags, teachers, chosen);
+    EXPECT_EQ(dumpTree(chosen), (Lines{"teachers + @", "  math", "  english"}));
+    const JsonTreeTag& root = *chosen.item(0)->tag;
+    EXPECT_FALSE(root.parentObject);
+    EXPECT_TRUE(root.selfObject.sameAs(teachers.selfObject));
+    EXPECT_EQ(root.value, teachers.value);
     EXPECT_EQ(model.jsonTags.size(), 14u + 3u) << "each walk adds tags of its own";
 }
 
@@ -186,31 +186,31 @@ TEST(StructureWalk, ChosenArrayOfObjectsBecomesTheRootOfASecondTree)
 {
     SampleDocument model;
     StructureTree preview;
-    ParseAndWalk(model, R"({"s":[{"own":1}],"s":[{"x":1},{"y":2}],"top":[{"t":1}]})", preview);
+    parseAndWalk(model, R"({"s":[{"own":1}],"s":[{"x":1},{"y":2}],"top":[{"t":1}]})", preview);
     for (int row : {0, 1}) {
-        const JsonTreeTag& s = *preview.Item(0)->Child(row)->tag;
+        const JsonTreeTag& s = *preview.item(0)->child(row)->tag;
         StructureTree chosen;
-        FillChosenTree(model.jsonTags, s, chosen);
-        EXPECT_EQ(DumpTree(chosen), (Lines{"s[] + @", "  own"})) << "a repeated key shows its first member's items";
-        JsonTreeTag& root = *chosen.Item(0)->tag;
-        EXPECT_FALSE(root.ParentObject);
-        EXPECT_EQ(root.Value, s.Value);
-        EXPECT_TRUE(root.SelfObject.sameAs(s.SelfObject));
-        model.BuildEditableGrids(chosen.Item(0));
-        EXPECT_EQ(root.ClassName(), "s_Item");
+        fillChosenTree(model.jsonTags, s, chosen);
+        EXPECT_EQ(dumpTree(chosen), (Lines{"s[] + @", "  own"})) << "a repeated key shows its first member's items";
+        JsonTreeTag& root = *chosen.item(0)->tag;
+        EXPECT_FALSE(root.parentObject);
+        EXPECT_EQ(root.value, s.value);
+        EXPECT_TRUE(root.selfObject.sameAs(s.selfObject));
+        model.buildEditableGrids(chosen.item(0));
+        EXPECT_EQ(root.className(), "s_Item");
     }
     StructureTree top;
-    ParseAndWalk(model, R"([{"a":1}])", top);
+    parseAndWalk(model, R"([{"a":1}])", top);
     StructureTree chosen;
-    FillChosenTree(model.jsonTags, *top.Item(0)->tag, chosen);
-    EXPECT_EQ(DumpTree(chosen), DumpTree(top)) << "the top array walks alike from its node";
-    model.BuildEditableGrids(chosen.Item(0));
-    EXPECT_EQ(chosen.Item(0)->tag->ClassName(), "Root_Item");
-    EXPECT_EQ(chosen.Item(0)->tag->GeneratedType, "NSArray");
+    fillChosenTree(model.jsonTags, *top.item(0)->tag, chosen);
+    EXPECT_EQ(dumpTree(chosen), dumpTree(top)) << "the top array walks alike from its node";
+    model.buildEditableGrids(chosen.item(0));
+    EXPECT_EQ(chosen.item(0)->tag->className(), "Root_Item");
+    EXPECT_EQ(chosen.item(0)->tag->generatedType, "NSArray");
 }
 
 // {"a":{"a":...,"a":{}},"a":{}}: each level doubles the nodes the walk makes.
-std::string RepeatedKeysNested(int levels)
+std::string repeatedKeysNested(int levels)
 {
     std::string json = "{}";
     for (int i = 0; i < levels; ++i)
@@ -225,28 +225,28 @@ TEST(StructureWalk, CountsTheNodesItWouldMake)
                                     std::string(R"({"k":1,"k":{"z":2},"k":{"y":[{"w":null}]}})"),
                                     std::string(R"({"s":[[{"x":1}]],"n":[null,{"y":2}],"e":[{}]})"),
                                     std::string(R"([{"a":{"b":1},"a":{"c":2}}])"), std::string("[]"),
-                                    std::string("[1]"), RepeatedKeysNested(6)}) {
+                                    std::string("[1]"), repeatedKeysNested(6)}) {
         SampleDocument model;
         StructureTree tree;
-        ParseAndWalk(model, json, tree);
-        EXPECT_EQ(CountStructureNodes(model.jsonObject, 1000), tree.NodeCount()) << json;
+        parseAndWalk(model, json, tree);
+        EXPECT_EQ(countStructureNodes(model.jsonObject, 1000), tree.nodeCount()) << json;
     }
 }
 
 TEST(StructureWalk, CountsRepeatedKeysInLinearTime)
 {
     SampleDocument model;
-    model.sourceJSONText = RepeatedKeysNested(20);
+    model.sourceJSONText = repeatedKeysNested(20);
     ASSERT_LT(model.sourceJSONText.size(), 300u);
-    model.BuildJSONStructure();
+    model.buildJsonStructure();
     ASSERT_FALSE(model.jsonObject) << "beyond the budget";
-    const auto top = ParseJsonObject(RepeatedKeysNested(20)).document;
+    const auto top = parseJsonObject(repeatedKeysNested(20)).document;
     const JsonObject object(top, 0);
-    EXPECT_EQ(CountStructureNodes(object, 1u << 30), 2'097'151u);
-    EXPECT_EQ(MeasureStructure(object, 1u << 30).withoutRepeats, 41u) << "the root and two members a level";
-    EXPECT_EQ(CountStructureNodes(object, 1000), 1001u) << "saturates just above the limit";
-    const auto deep = ParseJsonObject(RepeatedKeysNested(5000)).document;
-    EXPECT_EQ(CountStructureNodes(JsonObject(deep, 0), 1u << 30), (1u << 30) + 1);
+    EXPECT_EQ(countStructureNodes(object, 1u << 30), 2'097'151u);
+    EXPECT_EQ(measureStructure(object, 1u << 30).withoutRepeats, 41u) << "the root and two members a level";
+    EXPECT_EQ(countStructureNodes(object, 1000), 1001u) << "saturates just above the limit";
+    const auto deep = parseJsonObject(repeatedKeysNested(5000)).document;
+    EXPECT_EQ(countStructureNodes(JsonObject(deep, 0), 1u << 30), (1u << 30) + 1);
 }
 
 TEST(StructureWalk, HandlesDocumentsNestedDeeply)
@@ -262,13 +262,13 @@ TEST(StructureWalk, HandlesDocumentsNestedDeeply)
         json += "}";
         SampleDocument model;
         StructureTree tree;
-        ParseAndWalk(model, json, tree);
-        EXPECT_EQ(tree.NodeCount(), 100002u);
-        model.BuildEditableGrids(tree.Item(0));
-        const StructureNode& deepest = tree.Nodes().back();
+        parseAndWalk(model, json, tree);
+        EXPECT_EQ(tree.nodeCount(), 100002u);
+        model.buildEditableGrids(tree.item(0));
+        const StructureNode& deepest = tree.nodes().back();
         EXPECT_EQ(deepest.text, "leaf");
-        EXPECT_EQ(deepest.tag->GeneratedType, "int");
-        EXPECT_EQ(tree.Nodes()[100000].tag->GeneratedType, open.size() == 5 ? "Ta" : "NSArray");
+        EXPECT_EQ(deepest.tag->generatedType, "int");
+        EXPECT_EQ(tree.nodes()[100000].tag->generatedType, open.size() == 5 ? "Ta" : "NSArray");
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 template <typename Pattern, typename... Values>
 concept Fillable = requires(const Pattern& pattern, const Values&... values)
 {
-    FillTemplate(pattern, values...);
+    fillTemplate(pattern, values...);
 };
 
 using Text = std::string;
@@ -51,17 +51,17 @@ TEST(TemplateFill, HoleCountFindsEveryHoleAndRejectsALonePercent)
         {"% s", kNotATemplate},
     };
     for (const CountCase& c : cases)
-        EXPECT_EQ(HoleCount(c.text), c.holes) << c.text;
+        EXPECT_EQ(holeCount(c.text), c.holes) << c.text;
 }
 
 TEST(TemplateFill, FillsHolesInOrderAndLeavesValuesAsTheyAre)
 {
     static constexpr Template<3> kThree{"<%s|%s|%s>"};
-    EXPECT_EQ(FillTemplate(kThree, "a", "", "c"), "<a||c>");
-    EXPECT_EQ(FillTemplate(kThree, "%s", "%", "\n"), "<%s|%|\n>") << "a %s inside a value is no hole";
+    EXPECT_EQ(fillTemplate(kThree, "a", "", "c"), "<a||c>");
+    EXPECT_EQ(fillTemplate(kThree, "%s", "%", "\n"), "<%s|%|\n>") << "a %s inside a value is no hole";
     static constexpr Template<2> kEnds{"%s%s"};
-    EXPECT_EQ(FillTemplate(kEnds, "x", "y"), "xy");
-    EXPECT_EQ(FillTemplate(templates::kEnd), "@end");
+    EXPECT_EQ(fillTemplate(kEnds, "x", "y"), "xy");
+    EXPECT_EQ(fillTemplate(templates::kEnd), "@end");
 }
 
 // A named hole takes the value given for its name wherever it stands, as often
@@ -69,33 +69,33 @@ TEST(TemplateFill, FillsHolesInOrderAndLeavesValuesAsTheyAre)
 TEST(TemplateFill, NamedHolesTakeTheValueOfTheirName)
 {
     static constexpr NamedTemplate<3> kNamed{"first second third", "$second$<$first$|$third$|$first$>"};
-    EXPECT_EQ(FillTemplate(kNamed, "a", "b", "c"), "b<a|c|a>");
-    EXPECT_EQ(FillTemplate(kNamed, "$second$", "", "%s"), "<$second$|%s|$second$>");
+    EXPECT_EQ(fillTemplate(kNamed, "a", "b", "c"), "b<a|c|a>");
+    EXPECT_EQ(fillTemplate(kNamed, "$second$", "", "%s"), "<$second$|%s|$second$>");
     static constexpr NamedTemplate<1> kBlock{"x", "\n  $x$\n  $x$$x$\n"};
-    EXPECT_EQ(FillTemplateLines(kBlock, "1\n2"), (LineList{"", "  1\n2", "  1\n21\n2", ""}));
-    EXPECT_EQ(FillTemplate(templates::kSynthesize, "count", "_count"), "@synthesize count = _count;");
+    EXPECT_EQ(fillTemplateLines(kBlock, "1\n2"), (LineList{"", "  1\n2", "  1\n21\n2", ""}));
+    EXPECT_EQ(fillTemplate(templates::kSynthesize, "count", "_count"), "@synthesize count = _count;");
 }
 
 TEST(TemplateFill, SplitsOnlyAtTheTemplatesOwnLineBreaks)
 {
     static constexpr Template<2> kBlock{"\n  first %s\n\n  second %s\n"};
-    EXPECT_EQ(FillTemplateLines(kBlock, "one\ntwo", "3"), (LineList{"", "  first one\ntwo", "", "  second 3", ""}));
+    EXPECT_EQ(fillTemplateLines(kBlock, "one\ntwo", "3"), (LineList{"", "  first one\ntwo", "", "  second 3", ""}));
     static constexpr Template<1> kOneLine{"only %s"};
-    EXPECT_EQ(FillTemplateLines(kOneLine, "x"), (LineList{"only x"}));
+    EXPECT_EQ(fillTemplateLines(kOneLine, "x"), (LineList{"only x"}));
 }
 
 TEST(TemplateFill, AppendsLinesToOneTextAndKnowsWhereEachEnds)
 {
     static constexpr Template<1> kLine{"@interface %s"};
     LineText text;
-    AppendTemplate(text, kLine, "A\nB");
-    AppendTemplate(text, templates::kBlankLine);
-    AppendTemplate(text, kLine, "C");
+    appendTemplate(text, kLine, "A\nB");
+    appendTemplate(text, templates::kBlankLine);
+    appendTemplate(text, kLine, "C");
     EXPECT_EQ(text.text, "@interface A\nB\n\n@interface C\n") << "printed as it stands";
-    EXPECT_EQ(text.Lines(), (LineList{"@interface A\nB", "", "@interface C"}));
+    EXPECT_EQ(text.lines(), (LineList{"@interface A\nB", "", "@interface C"}));
 
     LineText unmarked{{}, {}, false};
-    AppendTemplate(unmarked, kLine, "A\nB");
+    appendTemplate(unmarked, kLine, "A\nB");
     EXPECT_EQ(unmarked.text, "@interface A\nB\n");
     EXPECT_TRUE(unmarked.ends.empty());
 }

@@ -22,7 +22,7 @@ void PrintTo(const Summary& c, std::ostream* os)
     *os << c.text << (c.allItems ? " (all items)" : "");
 }
 
-JsonValue Follow(JsonValue value, const std::vector<std::string>& path)
+JsonValue follow(JsonValue value, const std::vector<std::string>& path)
 {
     for (const std::string& step : path) {
         JsonValue child = value.firstChild();
@@ -44,11 +44,11 @@ TEST_P(ValueSummaries, NameTheKindAndTheFirstValue)
     const Summary& c = GetParam();
     ParseOptions options;
     options.allItems = c.allItems;
-    const ParseOutcome outcome = ParseJsonObject(c.text, options);
+    const ParseOutcome outcome = parseJsonObject(c.text, options);
     ASSERT_FALSE(outcome.error) << outcome.error->message();
-    const JsonValue value = Follow(JsonValue(outcome.document.get(), 0), c.path);
+    const JsonValue value = follow(JsonValue(outcome.document.get(), 0), c.path);
     ASSERT_TRUE(value.isSet());
-    EXPECT_EQ(ValueSummary(value), c.expected);
+    EXPECT_EQ(valueSummary(value), c.expected);
 }
 
 const std::string kLong(50, 'x');
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ValueSummary, CutsALongStringAndALongNumberAfterFortyCharacters)
 {
     const std::string digits(60, '7');
-    const ParseOutcome outcome = ParseJsonObject(R"({"s":")" + kLong + R"(","n":)" + digits + "}");
+    const ParseOutcome outcome = parseJsonObject(R"({"s":")" + kLong + R"(","n":)" + digits + "}");
     ASSERT_FALSE(outcome.error);
     const JsonValue top(outcome.document.get(), 0);
-    EXPECT_EQ(ValueSummary(Follow(top, {"s"})), kLongSummary);
-    EXPECT_EQ(ValueSummary(Follow(top, {"n"})), "number " + std::string(40, '7') + "\u2026");
+    EXPECT_EQ(valueSummary(follow(top, {"s"})), kLongSummary);
+    EXPECT_EQ(valueSummary(follow(top, {"n"})), "number " + std::string(40, '7') + "\u2026");
 }
 
 }  // namespace

@@ -15,22 +15,22 @@
 
 CodeFilePair::CodeFilePair(const QString& folder, std::string_view rootClass)
     : m_rootClass(rootClass),
-      m_header(QDir(folder).filePath(ToQString(m_rootClass) + QStringLiteral(".h"))),
-      m_source(QDir(folder).filePath(ToQString(m_rootClass) + QStringLiteral(".m")))
+      m_header(QDir(folder).filePath(toQString(m_rootClass) + QStringLiteral(".h"))),
+      m_source(QDir(folder).filePath(toQString(m_rootClass) + QStringLiteral(".m")))
 {
 }
 
-std::string CodeFilePair::HeaderText(const LineList& header)
+std::string CodeFilePair::headerText(const LineList& header)
 {
-    return FileText(HeaderFileLines(header));
+    return fileText(headerFileLines(header));
 }
 
-std::string CodeFilePair::SourceText(const LineList& source, std::string_view rootClass)
+std::string CodeFilePair::sourceText(const LineList& source, std::string_view rootClass)
 {
-    return FileText(SourceFileLines(source, rootClass));
+    return fileText(sourceFileLines(source, rootClass));
 }
 
-QStringList CodeFilePair::Existing() const
+QStringList CodeFilePair::existing() const
 {
     QStringList existing;
     for (const QString& path : {m_header, m_source}) {
@@ -40,11 +40,11 @@ QStringList CodeFilePair::Existing() const
     return existing;
 }
 
-bool CodeFilePair::Write(const LineList& header, const LineList& source, QString& why) const
+bool CodeFilePair::write(const LineList& header, const LineList& source, QString& why) const
 {
     const std::array<std::pair<QString, std::string>, 2> texts{{
-        {m_header, HeaderText(header)},
-        {m_source, SourceText(source, m_rootClass)},
+        {m_header, headerText(header)},
+        {m_source, sourceText(source, m_rootClass)},
     }};
     std::array<std::unique_ptr<QSaveFile>, 2> files;
     for (std::size_t i = 0; i < texts.size(); ++i) {

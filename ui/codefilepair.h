@@ -14,17 +14,17 @@ class CodeFilePair {
 public:
     CodeFilePair(const QString& folder, std::string_view rootClass);
 
-    QString HeaderPath() const { return m_header; }
-    QString SourcePath() const { return m_source; }
+    QString headerPath() const { return m_header; }
+    QString sourcePath() const { return m_source; }
     // The texts Write writes, which Copy also copies: the import lines, a blank
     // line, then the code, every line ended by a line feed.
-    static std::string HeaderText(const LineList& header);
-    static std::string SourceText(const LineList& source, std::string_view rootClass);
+    static std::string headerText(const LineList& header);
+    static std::string sourceText(const LineList& source, std::string_view rootClass);
     // Those of the two files that exist already.
-    QStringList Existing() const;
+    QStringList existing() const;
     // Writes each text as a file of its own (its import lines first). Both are
     // written in full beside their names before either replaces a file there.
-    bool Write(const LineList& header, const LineList& source, QString& why) const;
+    bool write(const LineList& header, const LineList& source, QString& why) const;
 
 private:
     std::string m_rootClass;

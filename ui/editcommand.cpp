@@ -11,23 +11,23 @@ EditCommand::EditCommand(const QString& text, std::vector<EditChange> changes, C
 
 void EditCommand::setFixNaming(FixNaming naming)
 {
-    m_fixNaming.emplace(m_conversion.FixNamingInForce(), std::move(naming));
+    m_fixNaming.emplace(m_conversion.fixNamingInForce(), std::move(naming));
 }
 
 void EditCommand::redo()
 {
     if (m_fixNaming)
-        m_conversion.SetFixNaming(m_fixNaming->second);
+        m_conversion.setFixNaming(m_fixNaming->second);
     for (const EditChange& change : m_changes)
-        m_conversion.SetEdit(change.pointer, change.field, change.after);
+        m_conversion.setEdit(change.pointer, change.field, change.after);
     m_shown();
 }
 
 void EditCommand::undo()
 {
     if (m_fixNaming)
-        m_conversion.SetFixNaming(m_fixNaming->first);
+        m_conversion.setFixNaming(m_fixNaming->first);
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
-        m_conversion.SetEdit(change->pointer, change->field, change->before);
+        m_conversion.setEdit(change->pointer, change->field, change->before);
     m_shown();
 }

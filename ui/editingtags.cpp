@@ -2,7 +2,7 @@
 
 #include "structure/structurenode.h"
 
-std::vector<JsonTreeTag*> EditingTagsOf(const StructureNode& node)
+std::vector<JsonTreeTag*> editingTagsOf(const StructureNode& node)
 {
     std::vector<JsonTreeTag*> tags;
     tags.reserve(node.children.size() + 1);

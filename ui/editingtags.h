@@ -7,4 +7,4 @@ struct StructureNode;
 
 // The tags the name and type grid shows for a chosen node: its own tag, then
 // those of its direct children (a grandchild is edited from its own parent).
-std::vector<JsonTreeTag*> EditingTagsOf(const StructureNode& node);
+std::vector<JsonTreeTag*> editingTagsOf(const StructureNode& node);

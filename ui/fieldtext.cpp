@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-QString FieldText(HazardField field)
+QString fieldText(HazardField field)
 {
     static constexpr const char* kTexts[kHazardFieldCount] = {
         QT_TRANSLATE_NOOP("FieldText", "name"), QT_TRANSLATE_NOOP("FieldText", "type"),
@@ -11,13 +11,13 @@ QString FieldText(HazardField field)
     return *text != '\0' ? QCoreApplication::translate("FieldText", text) : QString();
 }
 
-QString FieldText(TagField field)
+QString fieldText(TagField field)
 {
     switch (field) {
-    case TagField::Name: return FieldText(HazardField::Name);
-    case TagField::Type: return FieldText(HazardField::Type);
-    case TagField::Storage: return FieldText(HazardField::Storage);
+    case TagField::Name: return fieldText(HazardField::Name);
+    case TagField::Type: return fieldText(HazardField::Type);
+    case TagField::Storage: return fieldText(HazardField::Storage);
     case TagField::ItemClass: break;
     }
-    return FieldText(HazardField::ItemClass);
+    return fieldText(HazardField::ItemClass);
 }

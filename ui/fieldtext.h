@@ -7,5 +7,5 @@
 
 // A field of a tag as the window names it in a sentence ("name", "item class"),
 // in the window's language; empty for the node as a whole.
-QString FieldText(HazardField field);
-QString FieldText(TagField field);
+QString fieldText(HazardField field);
+QString fieldText(TagField field);

@@ -18,14 +18,14 @@
 
 FindBar::FindBar(QWidget* parent)
     : QFrame(parent),
-      field(Named(new QLineEdit(this), ObjectName::findField)),
-      previousButton(Named(new QPushButton(tr("Pre&vious"), this), ObjectName::findPreviousButton)),
-      nextButton(Named(new QPushButton(tr("Ne&xt"), this), ObjectName::findNextButton)),
-      caseBox(Named(new QCheckBox(tr("Match c&ase"), this), ObjectName::matchCaseBox)),
-      statusLabel(Named(new QLabel(this), ObjectName::findStatus)),
-      closeButton(Named(new QToolButton(this), ObjectName::closeFindButton))
+      field(named(new QLineEdit(this), ObjectName::findField)),
+      previousButton(named(new QPushButton(tr("Pre&vious"), this), ObjectName::findPreviousButton)),
+      nextButton(named(new QPushButton(tr("Ne&xt"), this), ObjectName::findNextButton)),
+      caseBox(named(new QCheckBox(tr("Match c&ase"), this), ObjectName::matchCaseBox)),
+      statusLabel(named(new QLabel(this), ObjectName::findStatus)),
+      closeButton(named(new QToolButton(this), ObjectName::closeFindButton))
 {
-    Named(this, ObjectName::findBar);
+    named(this, ObjectName::findBar);
     field->setPlaceholderText(tr("Find"));
     field->setToolTip(tr("The text to find; Enter finds the next match, Shift+Enter the one before"));
     previousButton->setToolTip(tr("Find the match before the selection (Shift+F3)"));

@@ -31,9 +31,9 @@ constexpr int kBoxesInARow = 3;
 // keystroke cannot make the copied text differ from what was generated. The C++
 // lexer colours what Objective-C shares with C (comments, strings, numbers); it
 // styles only the lines shown.
-ExactTextEdit* NewCodeMemo(const char* name, QFrame* panel)
+ExactTextEdit* newCodeMemo(const char* name, QFrame* panel)
 {
-    auto* memo = Named(new ExactTextEdit(panel), name);
+    auto* memo = named(new ExactTextEdit(panel), name);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto* lexer = new QsciLexerCPP(memo);
     lexer->setDefaultFont(fixed);
@@ -49,10 +49,10 @@ ExactTextEdit* NewCodeMemo(const char* name, QFrame* panel)
 }
 
 // A caption and a Copy button over a memo, in the memo's own column.
-QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name, const QString& button,
+QPushButton* addCopyBar(QFrame* panel, const QString& caption, const char* name, const QString& button,
                         const QString& tip)
 {
-    auto* copy = Named(new QPushButton(button, panel), name);
+    auto* copy = named(new QPushButton(button, panel), name);
     copy->setToolTip(tip);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
@@ -64,21 +64,21 @@ QPushButton* AddCopyBar(QFrame* panel, const QString& caption, const char* name,
 }
 
 // The code options' texts are the core's, marked for lupdate in the context "CodeOption".
-QString Translated(std::string_view text)
+QString translated(std::string_view text)
 {
     return QCoreApplication::translate("CodeOption", std::string(text).c_str());
 }
 
 // The bar of code options: a check box per option, in rows of three.
-QFrame* NewOptionsBar(QFrame* panel, std::vector<QCheckBox*>& boxes)
+QFrame* newOptionsBar(QFrame* panel, std::vector<QCheckBox*>& boxes)
 {
-    auto* bar = Named(new QFrame(panel), ObjectName::codeOptionsBar);
+    auto* bar = named(new QFrame(panel), ObjectName::codeOptionsBar);
     auto* grid = new QGridLayout(bar);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setSpacing(0);
     for (const CodeOption& option : kCodeOptions) {
-        auto* box = Named(new QCheckBox(Translated(option.label), bar), (std::string(option.key) + "Box").c_str());
-        box->setToolTip(Translated(option.toolTip));
+        auto* box = named(new QCheckBox(translated(option.label), bar), (std::string(option.key) + "Box").c_str());
+        box->setToolTip(translated(option.toolTip));
         box->setChecked(option.byDefault);
         const int index = static_cast<int>(boxes.size());
         grid->addWidget(box, index / kBoxesInARow, index % kBoxesInARow);
@@ -93,19 +93,19 @@ QFrame* NewOptionsBar(QFrame* panel, std::vector<QCheckBox*>& boxes)
 
 GeneratedCodePanel::GeneratedCodePanel(QWidget* parent)
     : QFrame(parent),
-      optionsBar(NewOptionsBar(this, m_optionBoxes)),
-      hazardLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
-      splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
-      headerSide(Named(new QFrame(splitter), ObjectName::headerSide)),
-      headerEditor(NewCodeMemo(ObjectName::headerEditor, headerSide)),
-      copyHeaderButton(AddCopyBar(headerSide, tr("Header"), ObjectName::copyHeaderButton, tr("Copy &header"),
+      optionsBar(newOptionsBar(this, m_optionBoxes)),
+      hazardLine(named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::codeHazardLine)),
+      splitter(named(new QSplitter(Qt::Horizontal, this), ObjectName::codeSplitter)),
+      headerSide(named(new QFrame(splitter), ObjectName::headerSide)),
+      headerEditor(newCodeMemo(ObjectName::headerEditor, headerSide)),
+      copyHeaderButton(addCopyBar(headerSide, tr("Header"), ObjectName::copyHeaderButton, tr("Copy &header"),
                                   tr("Copy the whole header text"))),
-      sourceSide(Named(new QFrame(splitter), ObjectName::sourceSide)),
-      sourceEditor(NewCodeMemo(ObjectName::sourceEditor, sourceSide)),
-      copySourceButton(AddCopyBar(sourceSide, tr("Implementation"), ObjectName::copySourceButton,
+      sourceSide(named(new QFrame(splitter), ObjectName::sourceSide)),
+      sourceEditor(newCodeMemo(ObjectName::sourceEditor, sourceSide)),
+      copySourceButton(addCopyBar(sourceSide, tr("Implementation"), ObjectName::copySourceButton,
                                   tr("Copy i&mplementation"), tr("Copy the whole implementation text")))
 {
-    Named(this, ObjectName::codePanel);
+    named(this, ObjectName::codePanel);
     // Two rows of options: the code as the converter writes it, then what it adds.
     optionsBar->setFixedHeight(50);
     headerEditor->setToolTip(tr("The header text: Save (Ctrl+S) writes it as ROOT.h"));

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString Translated(const char* text, std::size_t count = 0)
+QString translated(const char* text, std::size_t count = 0)
 {
     return QCoreApplication::translate("HazardSummary", text, nullptr, static_cast<int>(count));
 }
@@ -13,7 +13,7 @@ QString Translated(const char* text, std::size_t count = 0)
 }  // namespace
 
 // "7 names and 2 types need attention", or that nothing does.
-QString HazardSummary(const HazardCounts& counts)
+QString hazardSummary(const HazardCounts& counts)
 {
     const std::pair<std::size_t, const char*> parts[] = {
         {counts.names, QT_TRANSLATE_N_NOOP("HazardSummary", "%n name(s)")},
@@ -24,14 +24,14 @@ QString HazardSummary(const HazardCounts& counts)
     QStringList said;
     for (const auto& [count, what] : parts) {
         if (count != 0)
-            said.append(Translated(what, count));
+            said.append(translated(what, count));
     }
     if (said.isEmpty())
-        return Translated(
+        return translated(
             QT_TRANSLATE_NOOP("HazardSummary", "Nothing needs attention: the code will compile as it stands"));
     QString text = said.takeLast();
     if (!said.isEmpty())
-        text = Translated(QT_TRANSLATE_NOOP("HazardSummary", "%1 and %2"))
-                   .arg(said.join(Translated(QT_TRANSLATE_NOOP("HazardSummary", ", "))), text);
-    return Translated(QT_TRANSLATE_N_NOOP("HazardSummary", "%1 need(s) attention"), counts.total()).arg(text);
+        text = translated(QT_TRANSLATE_NOOP("HazardSummary", "%1 and %2"))
+                   .arg(said.join(translated(QT_TRANSLATE_NOOP("HazardSummary", ", "))), text);
+    return translated(QT_TRANSLATE_N_NOOP("HazardSummary", "%1 need(s) attention"), counts.total()).arg(text);
 }

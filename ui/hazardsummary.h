@@ -6,4 +6,4 @@
 
 // What needs attention, counted by kind: "7 names and 2 types need attention",
 // or that nothing does.
-QString HazardSummary(const HazardCounts& counts);
+QString hazardSummary(const HazardCounts& counts);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Refusal(const QString& path, const QString& reason)
+QString refusal(const QString& path, const QString& reason)
 {
     return QCoreApplication::translate("JsonFile", "Cannot open “%1”: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
@@ -25,7 +25,7 @@ QString Refusal(const QString& path, const QString& reason)
 // Why a file of this mode is not opened; empty for a regular file. Only
 // regular files are read: opening a FIFO waits for a writer and reading a
 // pipe or device waits for its data, and the window must never wait on a file.
-QString NotARegularFile(mode_t mode)
+QString notARegularFile(mode_t mode)
 {
     if (S_ISREG(mode))
         return {};
@@ -43,19 +43,19 @@ QString NotARegularFile(mode_t mode)
 // A descriptor of the regular file at path, or -1 with why set. O_NONBLOCK
 // keeps the open of a FIFO from waiting for a writer; the descriptor's own
 // mode is then checked, so a file swapped after a look at its name is still seen.
-int OpenRegularFile(const QString& path, QString& why)
+int openRegularFile(const QString& path, QString& why)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        why = Refusal(path, QString::fromLocal8Bit(std::strerror(errno)));
+        why = refusal(path, QString::fromLocal8Bit(std::strerror(errno)));
         return -1;
     }
     struct stat status {};
     QString reason =
-        ::fstat(fd, &status) != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : NotARegularFile(status.st_mode);
+        ::fstat(fd, &status) != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : notARegularFile(status.st_mode);
     if (!reason.isEmpty()) {
         ::close(fd);
-        why = Refusal(path, reason);
+        why = refusal(path, reason);
         return -1;
     }
     return fd;
@@ -63,36 +63,36 @@ int OpenRegularFile(const QString& path, QString& why)
 
 }  // namespace
 
-std::optional<QString> ReadJsonFile(const QString& path, QString& why)
+std::optional<QString> readJsonFile(const QString& path, QString& why)
 {
-    const int fd = OpenRegularFile(path, why);
+    const int fd = openRegularFile(path, why);
     if (fd < 0)
         return std::nullopt;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        why = Refusal(path, file.errorString());
+        why = refusal(path, file.errorString());
         return std::nullopt;
     }
     // The size is checked again on what is read: the file may grow meanwhile.
     if (file.size() > kLargestJsonFile) {
-        why = Refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
+        why = refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(kLargestJsonFile + 1);
     if (bytes.size() > kLargestJsonFile) {
-        why = Refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
+        why = refusal(path, QCoreApplication::translate("JsonFile", "it is larger than 1 GiB"));
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
-        why = Refusal(path, file.errorString());
+        why = refusal(path, file.errorString());
         return std::nullopt;
     }
     const EncodingGuess guess =
-        GuessTextEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        guessTextEncoding(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (guess.encoding != TextEncoding::Utf8) {
-        why = Refusal(path, QCoreApplication::translate("JsonFile", "the text is %1; JSON must be UTF-8")
-                                .arg(QString::fromLatin1(TextEncodingName(guess.encoding))));
+        why = refusal(path, QCoreApplication::translate("JsonFile", "the text is %1; JSON must be UTF-8")
+                                .arg(QString::fromLatin1(textEncodingName(guess.encoding))));
         return std::nullopt;
     }
     // Qt's decoder leaves out the byte order mark and flags every malformed,
@@ -100,7 +100,7 @@ std::optional<QString> ReadJsonFile(const QString& path, QString& why)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        why = Refusal(path, QCoreApplication::translate("JsonFile", "the text is not valid UTF-8"));
+        why = refusal(path, QCoreApplication::translate("JsonFile", "the text is not valid UTF-8"));
         return std::nullopt;
     }
     return text;

@@ -79,7 +79,7 @@ void JsonLexer::styleText(int start, int end)
         const std::size_t size = pieceEnd - piece;
         m_kinds.resize(size);
         m_styles.resize(size);
-        ClassifyJsonText(text.substr(piece, size), m_kinds);
+        classifyJsonText(text.substr(piece, size), m_kinds);
         for (std::size_t i = 0; i < size; ++i)
             m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
         memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size), m_styles.data());

@@ -18,7 +18,7 @@
 namespace {
 
 // Counts characters, not bytes, only of the lines long enough in bytes.
-bool HasLongLine(std::string_view text)
+bool hasLongLine(std::string_view text)
 {
     constexpr auto kLongLine = static_cast<std::size_t>(JsonSourceEdit::kLongLine);
     std::size_t lineStart = 0;
@@ -116,14 +116,14 @@ void JsonSourceEdit::pasteText(const QString& given)
 {
     // The UTF-8 bytes are read where Qt put them, and let go of once laid out:
     // of a 100 MB paste, a copy costs 100 MB and the time to fill it.
-    QByteArray utf8 = ToUtf8Bytes(given);
+    QByteArray utf8 = toUtf8Bytes(given);
     std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const bool big = text.size() > static_cast<std::size_t>(kBigChange);
     const BusyCursor busy(big);
     bool reformatted = false;
     std::string laidOutText;
-    if (HasLongLine(text)) {
-        if (std::optional<std::string> laidOut = ReformatJson(text, ReformatFaults::KeepRest); laidOut != text) {
+    if (hasLongLine(text)) {
+        if (std::optional<std::string> laidOut = reformatJson(text, ReformatFaults::KeepRest); laidOut != text) {
             laidOutText = std::move(*laidOut);
             text = laidOutText;
             utf8.clear();

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kGap = 5;
 
-int IconExtent(const QWidget* widget)
+int iconExtent(const QWidget* widget)
 {
     return widget->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget);
 }
@@ -23,20 +23,20 @@ MessageLine::MessageLine(QStyle::StandardPixmap icon, QWidget* parent)
     applyLook();
 }
 
-QColor MessageLine::ErrorColor(const QPalette& palette)
+QColor MessageLine::errorColor(const QPalette& palette)
 {
     return palette.color(QPalette::Window).lightness() >= 128 ? QColor(0xB0, 0x00, 0x20) : QColor(0xFF, 0x8A, 0x80);
 }
 
 void MessageLine::applyLook()
 {
-    const int extent = IconExtent(this);
+    const int extent = iconExtent(this);
     m_icon->setPixmap(style()->standardIcon(m_iconKind, nullptr, this).pixmap(extent, extent));
     m_icon->resize(extent, extent);
     setContentsMargins(extent + kGap, 0, 0, 0);
     setMinimumHeight(extent);
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ErrorColor(colours));
+    colours.setColor(QPalette::WindowText, errorColor(colours));
     setPalette(colours);
 }
 

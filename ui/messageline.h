@@ -14,9 +14,9 @@ public:
 
     // Qt's palette has no role for errors: a red that stands out from the
     // window colour, dark on a light window and light on a dark one.
-    static QColor ErrorColor(const QPalette& palette);
+    static QColor errorColor(const QPalette& palette);
 
-    QLabel* Icon() const { return m_icon; }
+    QLabel* icon() const { return m_icon; }
 
 protected:
     void changeEvent(QEvent* event) override;

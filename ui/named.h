@@ -5,7 +5,7 @@
 
 // Gives a new control the name the window and its tests know it by.
 template <typename Control>
-Control* Named(Control* control, const char* name)
+Control* named(Control* control, const char* name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;

@@ -20,12 +20,12 @@
 
 namespace {
 
-QStyle* StyleOf(const QStyleOptionViewItem& option)
+QStyle* styleOf(const QStyleOptionViewItem& option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
-void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect, const QString& text)
+void drawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect, const QString& text)
 {
     painter->save();
     painter->setPen(option.palette.color(QPalette::Text));
@@ -34,7 +34,7 @@ void DrawCellText(QPainter* painter, const QStyleOptionViewItem& option, const Q
     painter->restore();
 }
 
-QStyleOptionFrame LineEditLook(const QStyleOptionViewItem& option)
+QStyleOptionFrame lineEditLook(const QStyleOptionViewItem& option)
 {
     QStyleOptionFrame frame;
     frame.QStyleOption::operator=(option);
@@ -43,7 +43,7 @@ QStyleOptionFrame LineEditLook(const QStyleOptionViewItem& option)
     return frame;
 }
 
-QStyleOptionComboBox ComboBoxLook(const QStyleOptionViewItem& option, const QString& text)
+QStyleOptionComboBox comboBoxLook(const QStyleOptionViewItem& option, const QString& text)
 {
     QStyleOptionComboBox combo;
     combo.QStyleOption::operator=(option);
@@ -55,27 +55,27 @@ QStyleOptionComboBox ComboBoxLook(const QStyleOptionViewItem& option, const QStr
 }
 
 // The part of a cell its editor's look leaves to the text, a little in from its edges.
-QRect FieldOf(const QStyleOptionViewItem& option, int column)
+QRect fieldOf(const QStyleOptionViewItem& option, int column)
 {
-    QStyle* style = StyleOf(option);
+    QStyle* style = styleOf(option);
     if (column == NameTypeModel::GeneratedName) {
-        const QStyleOptionFrame frame = LineEditLook(option);
+        const QStyleOptionFrame frame = lineEditLook(option);
         return style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
     }
-    const QStyleOptionComboBox combo = ComboBoxLook(option, QString());
+    const QStyleOptionComboBox combo = comboBoxLook(option, QString());
     return style->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget)
         .adjusted(2, 0, -2, 0);
 }
 
 // Styles leave the text of an editable combo to its line edit, so the text is drawn here.
-void PaintEditorLook(QPainter* painter, const QStyleOptionViewItem& option, int column, const QString& text)
+void paintEditorLook(QPainter* painter, const QStyleOptionViewItem& option, int column, const QString& text)
 {
-    QStyle* style = StyleOf(option);
+    QStyle* style = styleOf(option);
     if (column == NameTypeModel::GeneratedName) {
-        const QStyleOptionFrame frame = LineEditLook(option);
+        const QStyleOptionFrame frame = lineEditLook(option);
         style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
     } else {
-        const QStyleOptionComboBox combo = ComboBoxLook(option, text);
+        const QStyleOptionComboBox combo = comboBoxLook(option, text);
         style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
     }
 }
@@ -103,7 +103,7 @@ protected:
 
 // The current cell is framed in the highlight colour, so that the keyboard's
 // place shows in a grid that shows no selection.
-void PaintCurrentFrame(QPainter* painter, const QStyleOptionViewItem& option)
+void paintCurrentFrame(QPainter* painter, const QStyleOptionViewItem& option)
 {
     if (!(option.state & QStyle::State_HasFocus))
         return;
@@ -120,7 +120,7 @@ constexpr int kIconGap = 3;
 // The width a type cell is measured at: its text's room grows with the cell, one for one.
 constexpr int kProbeWidth = 400;
 
-QString EditorText(const QWidget* editor)
+QString editorText(const QWidget* editor)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(editor))
         return combo->currentText();
@@ -164,7 +164,7 @@ void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 // Only a text that differs from what the cell shows is an edit.
 void NameTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    const QString text = EditorText(editor);
+    const QString text = editorText(editor);
     if (text != index.data(Qt::EditRole).toString())
         model->setData(index, text, Qt::EditRole);
 }
@@ -177,7 +177,7 @@ void NameTypeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 
 NameTypeDelegate::CellPlaces NameTypeDelegate::places(const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    const QRect field = FieldOf(option, index.column());
+    const QRect field = fieldOf(option, index.column());
     if (!index.data(Qt::BackgroundRole).isValid())
         return {field, QRect()};
     const int side = std::min(kIconSide, option.rect.height() - 4);
@@ -207,12 +207,12 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     case NameTypeModel::GeneratedName:
     case NameTypeModel::GeneratedType:
     case NameTypeModel::StorageType: {
-        PaintEditorLook(painter, option, index.column(), text);
+        paintEditorLook(painter, option, index.column(), text);
         // A cell that needs attention gets the model's tint over it and its icon after the text.
         if (const QVariant tint = index.data(Qt::BackgroundRole); tint.isValid())
             painter->fillRect(option.rect, tint.value<QColor>());
         const CellPlaces at = places(option, index);
-        DrawCellText(painter, option, at.text, text);
+        drawCellText(painter, option, at.text, text);
         if (!at.icon.isNull())
             index.data(Qt::DecorationRole).value<QIcon>().paint(painter, at.icon);
         break;
@@ -225,7 +225,7 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         break;
     }
     }
-    PaintCurrentFrame(painter, option);
+    paintCurrentFrame(painter, option);
 }
 
 void NameTypeDelegate::commitPicked()

@@ -22,19 +22,19 @@ constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("NameTypeModel", "JSON Name"), QT_TRANSLATE_NOOP("NameTypeModel", "Generated Name"),
     QT_TRANSLATE_NOOP("NameTypeModel", "Generated Type"), QT_TRANSLATE_NOOP("NameTypeModel", "StorageType")};
 
-QStringList ToQStringList(const LineList* lines)
+QStringList toQStringList(const LineList* lines)
 {
     QStringList list;
     if (lines != nullptr) {
         list.reserve(static_cast<qsizetype>(lines->size()));
         for (const std::string& line : *lines)
-            list.append(ToQString(line));
+            list.append(toQString(line));
     }
     return list;
 }
 
 // The field of a tag that a column shows.
-HazardField FieldOf(int column)
+HazardField fieldOf(int column)
 {
     switch (column) {
     case NameTypeModel::GeneratedName: return HazardField::Name;
@@ -45,23 +45,23 @@ HazardField FieldOf(int column)
 }
 
 // "reason (fix: name "firstName")", as the converter words a warning.
-QString HazardTip(const Hazard& hazard)
+QString hazardTip(const Hazard& hazard)
 {
     if (hazard.fix.empty())
-        return ToQString(hazard.reason);
+        return toQString(hazard.reason);
     return NameTypeModel::tr("%1 (fix: %2 \"%3\")")
-        .arg(ToQString(hazard.reason), FieldText(hazard.field), ToQString(hazard.fix));
+        .arg(toQString(hazard.reason), fieldText(hazard.field), toQString(hazard.fix));
 }
 
 // The one change handler of the grid's cells: the column's key names the tag field.
-bool NameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text)
+bool nameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text)
 {
     if (key == "gen_name")
-        tag.GeneratedName = std::move(text);
+        tag.generatedName = std::move(text);
     else if (key == "gen_type")
-        tag.GeneratedType = std::move(text);
+        tag.generatedType = std::move(text);
     else if (key == "sto_type")
-        tag.StorageType = std::move(text);
+        tag.storageType = std::move(text);
     else
         return false;
     return true;
@@ -71,7 +71,7 @@ bool NameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text
 
 NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-TagField NameTypeModel::ColumnField(int column)
+TagField NameTypeModel::columnField(int column)
 {
     switch (column) {
     case GeneratedType: return TagField::Type;
@@ -80,53 +80,53 @@ TagField NameTypeModel::ColumnField(int column)
     }
 }
 
-std::string_view NameTypeModel::ColumnKey(int column)
+std::string_view NameTypeModel::columnKey(int column)
 {
     return column >= 0 && column < ColumnCount ? kColumnKeys[static_cast<std::size_t>(column)] : std::string_view();
 }
 
-void NameTypeModel::SetRows(std::vector<JsonTreeTag*> rows)
+void NameTypeModel::setRows(std::vector<JsonTreeTag*> rows)
 {
     beginResetModel();
     m_rows.swap(rows);
     endResetModel();
 }
 
-JsonTreeTag* NameTypeModel::TagAt(const QModelIndex& index) const
+JsonTreeTag* NameTypeModel::tagAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return nullptr;
     return m_rows[static_cast<std::size_t>(index.row())];
 }
 
-void NameTypeModel::SetHazards(std::shared_ptr<const HazardReport> hazards)
+void NameTypeModel::setHazards(std::shared_ptr<const HazardReport> hazards)
 {
     m_hazards = std::move(hazards);
     if (!m_rows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-const Hazard* NameTypeModel::HazardAt(const QModelIndex& index) const
+const Hazard* NameTypeModel::hazardAt(const QModelIndex& index) const
 {
-    const JsonTreeTag* tag = TagAt(index);
-    return tag != nullptr && m_hazards ? m_hazards->At(tag, FieldOf(index.column())) : nullptr;
+    const JsonTreeTag* tag = tagAt(index);
+    return tag != nullptr && m_hazards ? m_hazards->at(tag, fieldOf(index.column())) : nullptr;
 }
 
 bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    JsonTreeTag* tag = TagAt(index);
+    JsonTreeTag* tag = tagAt(index);
     if (tag == nullptr || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    std::string text = ToStdString(value.toString());
+    std::string text = toStdString(value.toString());
     if (data(index, Qt::EditRole).toString() == value.toString())
         return true;  // the same text again is no edit
     // The text goes into the code as it is: it must be a name, a type or storage.
-    const TextRole textRole = RoleOf(ColumnField(index.column()));
-    if (const std::optional<TextProblem> problem = CheckText(textRole, text)) {
-        emit refused(TextRefusal(textRole, value.toString(), *problem));
+    const TextRole textRole = roleOf(columnField(index.column()));
+    if (const std::optional<TextProblem> problem = checkText(textRole, text)) {
+        emit refused(textRefusal(textRole, value.toString(), *problem));
         return false;
     }
-    if (!NameTypeCellChange(*tag, ColumnKey(index.column()), std::move(text)))
+    if (!nameTypeCellChange(*tag, columnKey(index.column()), std::move(text)))
         return false;
     // A row shows one tag: all of it is shown anew.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
@@ -146,17 +146,17 @@ int NameTypeModel::columnCount(const QModelIndex& parent) const
 
 QVariant NameTypeModel::data(const QModelIndex& index, int role) const
 {
-    const JsonTreeTag* tag = TagAt(index);
+    const JsonTreeTag* tag = tagAt(index);
     if (tag == nullptr)
         return {};
     if (role == ChoicesRole)
-        return Choices(*tag, index.column());
+        return choices(*tag, index.column());
     if (role == Qt::ToolTipRole || role == Qt::DecorationRole || role == Qt::BackgroundRole) {
-        const Hazard* hazard = HazardAt(index);
+        const Hazard* hazard = hazardAt(index);
         if (hazard == nullptr)
             return {};
         if (role == Qt::ToolTipRole)
-            return HazardTip(*hazard);
+            return hazardTip(*hazard);
         if (role == Qt::DecorationRole)
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return QColor(255, 193, 7, 70);  // an amber tint over the cell
@@ -164,20 +164,20 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {
-    case JsonName: return ToQString(tag->Key);
-    case GeneratedName: return ToQString(tag->GeneratedName);
-    case GeneratedType: return ToQString(tag->GeneratedType);
-    case StorageType: return ToQString(tag->StorageType);
+    case JsonName: return toQString(tag->key);
+    case GeneratedName: return toQString(tag->generatedName);
+    case GeneratedType: return toQString(tag->generatedType);
+    case StorageType: return toQString(tag->storageType);
     }
     return {};
 }
 
-QStringList NameTypeModel::Choices(const JsonTreeTag& tag, int column) const
+QStringList NameTypeModel::choices(const JsonTreeTag& tag, int column) const
 {
     if (column == GeneratedType)
-        return ToQStringList(tag.GeneratedTypeList.get());
+        return toQStringList(tag.generatedTypeList.get());
     if (column == StorageType)
-        return ToQStringList(tag.StorageTypeList.get());
+        return toQStringList(tag.storageTypeList.get());
     return {};
 }
 
@@ -190,7 +190,7 @@ QVariant NameTypeModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const
 {
-    if (TagAt(index) == nullptr)
+    if (tagAt(index) == nullptr)
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return index.column() == JsonName ? shown : shown | Qt::ItemIsEditable;

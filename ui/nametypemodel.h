@@ -29,22 +29,22 @@ public:
     explicit NameTypeModel(QObject* parent = nullptr);
 
     // The key by which a column names the tag field it edits.
-    static std::string_view ColumnKey(int column);
+    static std::string_view columnKey(int column);
     // The tag field an editable column edits (the name for any other column).
-    static TagField ColumnField(int column);
+    static TagField columnField(int column);
 
     // Shows these tags from now on, in one model reset. The tags are not owned:
     // they must outlive their rows (set no rows before freeing them).
-    void SetRows(std::vector<JsonTreeTag*> rows);
-    JsonTreeTag* TagAt(const QModelIndex& index) const;
+    void setRows(std::vector<JsonTreeTag*> rows);
+    JsonTreeTag* tagAt(const QModelIndex& index) const;
     // Marks the cells that these hazards concern (a tint, an icon, the reason and
     // the fix as tooltip); null marks none. Every row is shown anew, as after an
     // edit of its tag from outside the grid.
-    void SetHazards(std::shared_ptr<const HazardReport> hazards);
+    void setHazards(std::shared_ptr<const HazardReport> hazards);
     // The hazards the cells are marked with, or null.
-    const HazardReport* Hazards() const { return m_hazards.get(); }
+    const HazardReport* hazards() const { return m_hazards.get(); }
     // The hazard of this cell, or null.
-    const Hazard* HazardAt(const QModelIndex& index) const;
+    const Hazard* hazardAt(const QModelIndex& index) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -62,7 +62,7 @@ signals:
     void refused(const QString& reason);
 
 private:
-    QStringList Choices(const JsonTreeTag& tag, int column) const;
+    QStringList choices(const JsonTreeTag& tag, int column) const;
 
     std::vector<JsonTreeTag*> m_rows;
     std::shared_ptr<const HazardReport> m_hazards;

@@ -25,10 +25,10 @@ constexpr int kRowPitch = 21;
 constexpr int kHeaderHeight = 23;
 constexpr int kLeastTreeSide = 183;
 
-void SetUpGrid(QTableView* grid)
+void setUpGrid(QTableView* grid)
 {
-    Named(grid, ObjectName::nameTypeGrid);
-    Named(grid->horizontalHeader(), ObjectName::nameTypeHeader);
+    named(grid, ObjectName::nameTypeGrid);
+    named(grid->horizontalHeader(), ObjectName::nameTypeHeader);
     grid->horizontalHeader()->setFixedHeight(kHeaderHeight);
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->horizontalHeader()->setHighlightSections(false);
@@ -50,26 +50,26 @@ void SetUpGrid(QTableView* grid)
 
 NamingPanel::NamingPanel(QWidget* parent)
     : QFrame(parent),
-      splitter(Named(new QSplitter(Qt::Horizontal, this), ObjectName::namingSplitter)),
-      treeSide(Named(new QFrame(splitter), ObjectName::namingTreeSide)),
-      treeLabel(Named(new QLabel(QCoreApplication::translate("NamingPanel", "&Classes and members"), treeSide),
+      splitter(named(new QSplitter(Qt::Horizontal, this), ObjectName::namingSplitter)),
+      treeSide(named(new QFrame(splitter), ObjectName::namingTreeSide)),
+      treeLabel(named(new QLabel(QCoreApplication::translate("NamingPanel", "&Classes and members"), treeSide),
                       ObjectName::chosenTreeLabel)),
       tree(new StructureView(ObjectName::chosenTree, treeSide)),
-      gridSide(Named(new QFrame(splitter), ObjectName::namingGridSide)),
-      itemClassBarPlace(Named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
-      itemClassBar(Named(new QFrame(itemClassBarPlace), ObjectName::itemClassBar)),
-      itemClassLabel(Named(new QLabel(tr("Class name for &items of array"), itemClassBar), ObjectName::itemClassLabel)),
-      itemClassField(Named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
-      gridFrame(Named(new QFrame(gridSide), ObjectName::gridFrame)),
-      hazardSummary(Named(new QLabel(gridFrame), ObjectName::hazardSummary)),
-      staleEditsLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, gridFrame), ObjectName::staleEditsLine)),
-      dropStaleEditsButton(Named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
-      fixAllButton(Named(new QPushButton(tr("Fix &all"), gridFrame), ObjectName::fixAllButton)),
-      styleButton(Named(new QPushButton(tr("&Style\u2026"), gridFrame), ObjectName::styleButton)),
+      gridSide(named(new QFrame(splitter), ObjectName::namingGridSide)),
+      itemClassBarPlace(named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
+      itemClassBar(named(new QFrame(itemClassBarPlace), ObjectName::itemClassBar)),
+      itemClassLabel(named(new QLabel(tr("Class name for &items of array"), itemClassBar), ObjectName::itemClassLabel)),
+      itemClassField(named(new QLineEdit(itemClassBar), ObjectName::itemClassField)),
+      gridFrame(named(new QFrame(gridSide), ObjectName::gridFrame)),
+      hazardSummary(named(new QLabel(gridFrame), ObjectName::hazardSummary)),
+      staleEditsLine(named(new MessageLine(QStyle::SP_MessageBoxWarning, gridFrame), ObjectName::staleEditsLine)),
+      dropStaleEditsButton(named(new QPushButton(tr("&Drop Them"), gridFrame), ObjectName::dropStaleEditsButton)),
+      fixAllButton(named(new QPushButton(tr("Fix &all"), gridFrame), ObjectName::fixAllButton)),
+      styleButton(named(new QPushButton(tr("&Style\u2026"), gridFrame), ObjectName::styleButton)),
       grid(new NameTypeGrid(gridFrame))
 {
-    Named(this, ObjectName::namingPanel);
-    SetUpGrid(grid);
+    named(this, ObjectName::namingPanel);
+    setUpGrid(grid);
 
     auto* left = new QVBoxLayout(treeSide);
     left->setContentsMargins(7, 7, 7, 7);

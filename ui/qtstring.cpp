@@ -2,19 +2,19 @@
 
 #include <QByteArray>
 
-QString ToQString(std::string_view text)
+QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string JoinedUtf8(const LineList& lines)
+std::string joinedUtf8(const LineList& lines)
 {
     std::string text;
-    JoinUtf8(lines, text);
+    joinUtf8(lines, text);
     return text;
 }
 
-void JoinUtf8(const LineList& lines, std::string& text)
+void joinUtf8(const LineList& lines, std::string& text)
 {
     // Sized once: a text of 20 MB grown by doubling copies itself into fresh
     // memory a dozen times, which costs more than joining it.
@@ -30,13 +30,13 @@ void JoinUtf8(const LineList& lines, std::string& text)
     }
 }
 
-QByteArray ToUtf8Bytes(const QString& text)
+QByteArray toUtf8Bytes(const QString& text)
 {
     return text.toUtf8();
 }
 
-std::string ToStdString(const QString& text)
+std::string toStdString(const QString& text)
 {
-    const QByteArray utf8 = ToUtf8Bytes(text);
+    const QByteArray utf8 = toUtf8Bytes(text);
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }

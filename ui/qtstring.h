@@ -9,12 +9,12 @@
 #include <string_view>
 
 // The one place where the core's UTF-8 std::string meets Qt's QString.
-QString ToQString(std::string_view text);
-std::string ToStdString(const QString& text);
+QString toQString(std::string_view text);
+std::string toStdString(const QString& text);
 // The UTF-8 bytes of text as Qt holds them, for a big text that need not be copied again.
-QByteArray ToUtf8Bytes(const QString& text);
+QByteArray toUtf8Bytes(const QString& text);
 // The lines joined by line feeds, none after the last: a code text as a memo
 // shows it, as the UTF-8 bytes a memo takes.
-std::string JoinedUtf8(const LineList& lines);
+std::string joinedUtf8(const LineList& lines);
 // The same into text, whose memory it reuses.
-void JoinUtf8(const LineList& lines, std::string& text);
+void joinUtf8(const LineList& lines, std::string& text);

@@ -16,7 +16,7 @@
 namespace {
 
 // The warning icon and the reason beside it, in the colour of the marks in the editor.
-void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colour)
+void setUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colour)
 {
     const int size = bar->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, bar);
     icon->setPixmap(bar->style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, bar).pixmap(size, size));
@@ -39,22 +39,22 @@ void SetUpFaultBar(QFrame* bar, QLabel* icon, QLabel* reason, const QColor& colo
 
 SourcePanel::SourcePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(tr("Paste source JSON text here"), this), ObjectName::sourceCaption)),
+      caption(named(new QLabel(tr("Paste source JSON text here"), this), ObjectName::sourceCaption)),
       reformattedNote(
-          Named(new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
+          named(new QLabel(tr("Pasted text reformatted for editing: only white space between tokens changed"), this),
                 ObjectName::reformattedNote)),
-      wordWrapBox(Named(new QCheckBox(tr("&Word wrap"), this), ObjectName::wordWrapBox)),
-      wrapHeldNote(Named(new QLabel(this), ObjectName::wrapHeldNote)),
-      faultBar(Named(new QFrame(this), ObjectName::sourceFaultBar)),
-      faultIcon(Named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
-      faultReason(Named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
-      editor(Named(new JsonSourceEdit(this), ObjectName::jsonEditor))
+      wordWrapBox(named(new QCheckBox(tr("&Word wrap"), this), ObjectName::wordWrapBox)),
+      wrapHeldNote(named(new QLabel(this), ObjectName::wrapHeldNote)),
+      faultBar(named(new QFrame(this), ObjectName::sourceFaultBar)),
+      faultIcon(named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
+      faultReason(named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
+      editor(named(new JsonSourceEdit(this), ObjectName::jsonEditor))
 {
-    Named(this, ObjectName::sourcePanel);
+    named(this, ObjectName::sourcePanel);
     // The note may be cut short in a narrow window, but never widens it.
     reformattedNote->setMinimumWidth(1);
     reformattedNote->hide();
-    SetUpFaultBar(faultBar, faultIcon, faultReason, JsonSourceEdit::faultColour(palette()));
+    setUpFaultBar(faultBar, faultIcon, faultReason, JsonSourceEdit::faultColour(palette()));
     editor->setUtf8Text(kSampleJSON);
     wordWrapBox->setChecked(true);
     editor->setWordWrap(true);

@@ -39,20 +39,20 @@ private:
 };
 
 template <typename Control>
-Control* Find(WizardWindow& window, const char* name)
+Control* find(WizardWindow& window, const char* name)
 {
     return window.findChild<Control*>(QString::fromLatin1(name));
 }
 
-void Click(WizardWindow& window, const char* button)
+void click(WizardWindow& window, const char* button)
 {
-    Find<QAbstractButton>(window, button)->click();
+    find<QAbstractButton>(window, button)->click();
 }
 
 // Selects the first node shown with this text, as a click on it would.
-void Choose(WizardWindow& window, const char* view, const char* text)
+void choose(WizardWindow& window, const char* view, const char* text)
 {
-    QAbstractItemView* tree = Find<QAbstractItemView>(window, view);
+    QAbstractItemView* tree = find<QAbstractItemView>(window, view);
     const QModelIndexList found = tree->model()->match(
         tree->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(text), 1, Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty())
@@ -60,28 +60,28 @@ void Choose(WizardWindow& window, const char* view, const char* text)
 }
 
 // A one-line document long enough for the source editor to reformat it when pasted.
-QString LongOneLineDocument()
+QString longOneLineDocument()
 {
     std::string text = R"({"classes":[)";
     for (int i = 0; i < 400; ++i)
         text += (i ? "," : "") + std::string(kSampleJSON);
-    return ToQString(text + "]}");
+    return toQString(text + "]}");
 }
 
 // A text whose structure is beyond the node budget: its refusal is long.
-QString NestedRepeatedKeys()
+QString nestedRepeatedKeys()
 {
     std::string json = "{}";
     for (int i = 0; i < 20; ++i)
         json = R"({"a":)" + json + R"(,"a":{}})";
-    return ToQString(json);
+    return toQString(json);
 }
 
 // A text whose top is an array, as API responses often are.
 constexpr const char* kTopArray = R"([{"id":1,"name":"Ann","pets":[{"kind":"cat"}]},{"id":2,"name":"Bo","pets":[]}])";
 
 // One pass through the steps at one window size, into directory.
-bool ShootSteps(const QString& directory, const QSize& size, QString& why)
+bool shootSteps(const QString& directory, const QSize& size, QString& why)
 {
     if (!QDir().mkpath(directory)) {
         why = QStringLiteral("cannot make ") + directory;
@@ -91,70 +91,70 @@ bool ShootSteps(const QString& directory, const QSize& size, QString& why)
     window.resize(size.isValid() ? size : window.minimumSize());
     window.show();
     Camera camera(window, directory);
-    auto* memo = Find<JsonSourceEdit>(window, ObjectName::jsonEditor);
-    const QString sample = ToQString(kSampleJSON);
+    auto* memo = find<JsonSourceEdit>(window, ObjectName::jsonEditor);
+    const QString sample = toQString(kSampleJSON);
     bool saved = camera.shoot(QStringLiteral("1-source"), why);
 
-    QApplication::clipboard()->setText(LongOneLineDocument());
+    QApplication::clipboard()->setText(longOneLineDocument());
     memo->selectAll();
     memo->paste();
     memo->setCursorPosition(0, 0);
     saved = saved && camera.shoot(QStringLiteral("1-source-reformatted-paste"), why);
 
     memo->setText(sample.left(120));
-    Click(window, ObjectName::nextButton);
+    click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("2-structure-rejected-text"), why);
-    Click(window, ObjectName::previousButton);
+    click(window, ObjectName::previousButton);
     saved = saved && camera.shoot(QStringLiteral("1-source-rejected-text"), why);
     // A refusal longer than a line wraps.
-    memo->setText(NestedRepeatedKeys());
-    Click(window, ObjectName::nextButton);
+    memo->setText(nestedRepeatedKeys());
+    click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("2-structure-refused-long"), why);
-    Click(window, ObjectName::previousButton);
+    click(window, ObjectName::previousButton);
     saved = saved && camera.shoot(QStringLiteral("1-source-refused-long"), why);
 
-    memo->setText(ToQString(kTopArray));
-    Click(window, ObjectName::nextButton);
-    Choose(window, ObjectName::structureTree, "Root[]");
+    memo->setText(toQString(kTopArray));
+    click(window, ObjectName::nextButton);
+    choose(window, ObjectName::structureTree, "Root[]");
     saved = saved && camera.shoot(QStringLiteral("2-structure-top-array"), why);
-    Click(window, ObjectName::nextButton);
-    Choose(window, ObjectName::chosenTree, "Root[]");
+    click(window, ObjectName::nextButton);
+    choose(window, ObjectName::chosenTree, "Root[]");
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-top-array"), why);
-    Click(window, ObjectName::previousButton);
-    Click(window, ObjectName::previousButton);
+    click(window, ObjectName::previousButton);
+    click(window, ObjectName::previousButton);
     memo->setText(sample);
 
-    Click(window, ObjectName::nextButton);
-    Click(window, ObjectName::expandButton);
-    Choose(window, ObjectName::structureTree, "Root");
+    click(window, ObjectName::nextButton);
+    click(window, ObjectName::expandButton);
+    choose(window, ObjectName::structureTree, "Root");
     saved = saved && camera.shoot(QStringLiteral("2-structure"), why);
 
-    Click(window, ObjectName::nextButton);
+    click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-empty"), why);
-    Choose(window, ObjectName::chosenTree, "Root");
-    auto* grid = Find<QAbstractItemView>(window, ObjectName::nameTypeGrid);
+    choose(window, ObjectName::chosenTree, "Root");
+    auto* grid = find<QAbstractItemView>(window, ObjectName::nameTypeGrid);
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(1, 2));
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types"), why);
-    Choose(window, ObjectName::chosenTree, "students[]");
+    choose(window, ObjectName::chosenTree, "students[]");
     saved = saved && camera.shoot(QStringLiteral("3-names-and-types-array"), why);
 
-    Click(window, ObjectName::nextButton);
+    click(window, ObjectName::nextButton);
     saved = saved && camera.shoot(QStringLiteral("4-code"), why);
-    Click(window, ObjectName::synthesizeBox);
-    Click(window, ObjectName::declareBox);
+    click(window, ObjectName::synthesizeBox);
+    click(window, ObjectName::declareBox);
     return saved && camera.shoot(QStringLiteral("4-code-both-options"), why);
 }
 
 }  // namespace
 
-bool SaveStepScreenshots(const QString& directory, QString& why)
+bool saveStepScreenshots(const QString& directory, QString& why)
 {
     // The default size, a large one, and the smallest the window allows (an invalid size).
     const std::pair<const char*, QSize> sizes[] = {
         {"924x662", QSize(924, 662)}, {"1280x900", QSize(1280, 900)}, {"minimum", QSize()}};
     for (const auto& [name, size] : sizes) {
-        if (!ShootSteps(QDir(directory).filePath(QString::fromLatin1(name)), size, why))
+        if (!shootSteps(QDir(directory).filePath(QString::fromLatin1(name)), size, why))
             return false;
     }
     return true;

@@ -6,4 +6,4 @@
 // controls, saving a PNG of the window at each one: at the default size, at
 // 1280 x 900 and at the minimum size, each into its own folder of directory
 // (924x662, 1280x900, minimum). False, with why set, when a picture cannot be saved.
-bool SaveStepScreenshots(const QString& directory, QString& why);
+bool saveStepScreenshots(const QString& directory, QString& why);

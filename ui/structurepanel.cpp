@@ -13,16 +13,16 @@
 
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
-      caption(Named(new QLabel(tr("Select a node as &root for generating code"), this), ObjectName::structureCaption)),
-      expandButton(Named(new QPushButton(tr("E&xpand"), this), ObjectName::expandButton)),
-      collapseButton(Named(new QPushButton(tr("&Collapse"), this), ObjectName::collapseButton)),
-      allItemsBox(Named(new QCheckBox(tr("Read all &items"), this), ObjectName::allItemsBox)),
-      parseFailureLine(Named(new MessageLine(QStyle::SP_MessageBoxCritical, this), ObjectName::parseFailureLine)),
-      rootHint(Named(new QLabel(this), ObjectName::rootHint)),
-      driftLine(Named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftLine)),
+      caption(named(new QLabel(tr("Select a node as &root for generating code"), this), ObjectName::structureCaption)),
+      expandButton(named(new QPushButton(tr("E&xpand"), this), ObjectName::expandButton)),
+      collapseButton(named(new QPushButton(tr("&Collapse"), this), ObjectName::collapseButton)),
+      allItemsBox(named(new QCheckBox(tr("Read all &items"), this), ObjectName::allItemsBox)),
+      parseFailureLine(named(new MessageLine(QStyle::SP_MessageBoxCritical, this), ObjectName::parseFailureLine)),
+      rootHint(named(new QLabel(this), ObjectName::rootHint)),
+      driftLine(named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftLine)),
       tree(new StructureView(ObjectName::structureTree, this))
 {
-    Named(this, ObjectName::structurePanel);
+    named(this, ObjectName::structurePanel);
     // Alt+R reaches the tree from anywhere on the step.
     caption->setBuddy(tree);
     for (QPushButton* button : {expandButton, collapseButton}) {

@@ -18,7 +18,7 @@ const StructureTree kNoTree;
 
 // An icon that shows nothing, as large as the warning icon: it takes the place
 // of the mark beside an unmarked node.
-QIcon BlankIcon()
+QIcon blankIcon()
 {
     const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     QPixmap blank(size, size);
@@ -35,7 +35,7 @@ StructureTreeModel::StructureTreeModel(Columns columns, QObject* parent)
 {
 }
 
-void StructureTreeModel::SetTree(const StructureTree* tree)
+void StructureTreeModel::setTree(const StructureTree* tree)
 {
     // Nothing that can throw runs inside the reset.
     beginResetModel();
@@ -43,17 +43,17 @@ void StructureTreeModel::SetTree(const StructureTree* tree)
     endResetModel();
 }
 
-void StructureTreeModel::Clear()
+void StructureTreeModel::clear()
 {
-    SetTree(nullptr);
+    setTree(nullptr);
 }
 
-StructureNode* StructureTreeModel::NodeAt(const QModelIndex& index) const
+StructureNode* StructureTreeModel::nodeAt(const QModelIndex& index) const
 {
     return index.isValid() ? static_cast<StructureNode*>(index.internalPointer()) : nullptr;
 }
 
-QModelIndex StructureTreeModel::IndexOf(const StructureNode* node) const
+QModelIndex StructureTreeModel::indexOf(const StructureNode* node) const
 {
     return node ? createIndex(node->row, 0, node) : QModelIndex();
 }
@@ -62,22 +62,22 @@ QModelIndex StructureTreeModel::index(int row, int column, const QModelIndex& pa
 {
     if (!hasIndex(row, column, parent))
         return {};
-    const StructureNode* owner = NodeAt(parent);
-    return createIndex(row, column, owner ? owner->Child(row) : m_tree->Item(row));
+    const StructureNode* owner = nodeAt(parent);
+    return createIndex(row, column, owner ? owner->child(row) : m_tree->item(row));
 }
 
 QModelIndex StructureTreeModel::parent(const QModelIndex& child) const
 {
-    const StructureNode* node = NodeAt(child);
-    return node ? IndexOf(node->parent) : QModelIndex();
+    const StructureNode* node = nodeAt(child);
+    return node ? indexOf(node->parent) : QModelIndex();
 }
 
 int StructureTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0)
         return 0;
-    const StructureNode* node = NodeAt(parent);
-    return node ? node->ChildrenCount() : m_tree->Count();
+    const StructureNode* node = nodeAt(parent);
+    return node ? node->childrenCount() : m_tree->count();
 }
 
 int StructureTreeModel::columnCount(const QModelIndex&) const
@@ -90,20 +90,20 @@ bool StructureTreeModel::hasChildren(const QModelIndex& parent) const
     return rowCount(parent) > 0;
 }
 
-void StructureTreeModel::SetMarked(std::function<bool(const StructureNode*)> marked)
+void StructureTreeModel::setMarked(std::function<bool(const StructureNode*)> marked)
 {
     m_marked = std::move(marked);
 }
 
 QVariant StructureTreeModel::data(const QModelIndex& index, int role) const
 {
-    const StructureNode* node = NodeAt(index);
+    const StructureNode* node = nodeAt(index);
     if (node == nullptr)
         return {};
     if (index.column() == 1)
-        return role == Qt::DisplayRole ? ToQString(ValueSummary(node->tag->Value)) : QVariant();
+        return role == Qt::DisplayRole ? toQString(valueSummary(node->tag->value)) : QVariant();
     if (role == Qt::DisplayRole)
-        return ToQString(node->text);
+        return toQString(node->text);
     if (role == Qt::DecorationRole)
         return decoration(node);
     if (role == Qt::ToolTipRole && m_marked && m_marked(node))
@@ -117,13 +117,13 @@ QVariant StructureTreeModel::decoration(const StructureNode* node) const
         return {};
     if (m_marked(node))
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    static const QIcon blank = BlankIcon();
+    static const QIcon blank = blankIcon();
     return blank;
 }
 
 Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const
 {
-    const StructureNode* node = NodeAt(index);
+    const StructureNode* node = nodeAt(index);
     if (node == nullptr)
         return Qt::NoItemFlags;
     // Leaves say so, which spares the view from asking every collapsed node again.

@@ -19,19 +19,19 @@ public:
 
     explicit StructureTreeModel(Columns columns = NamesOnly, QObject* parent = nullptr);
 
-    const StructureTree& Tree() const { return *m_tree; }
+    const StructureTree& tree() const { return *m_tree; }
     // Shows `tree` from now on (null: an empty one), in one model reset.
-    void SetTree(const StructureTree* tree);
+    void setTree(const StructureTree* tree);
     // Shows an empty tree.
-    void Clear();
+    void clear();
     // Marks the nodes for which `marked` holds with a warning icon (their tooltip
     // says why); an empty function marks none. While marking, every other node
     // has a blank icon of the same size, so that the names of siblings line up.
     // Views repaint to show it.
-    void SetMarked(std::function<bool(const StructureNode*)> marked);
+    void setMarked(std::function<bool(const StructureNode*)> marked);
 
-    StructureNode* NodeAt(const QModelIndex& index) const;
-    QModelIndex IndexOf(const StructureNode* node) const;
+    StructureNode* nodeAt(const QModelIndex& index) const;
+    QModelIndex indexOf(const StructureNode* node) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& child) const override;

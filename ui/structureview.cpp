@@ -20,7 +20,7 @@ constexpr int kFewestLevels = 64;
 constexpr int kMostLevels = 10000;
 
 // The number of ancestors of a node.
-int DepthOf(QModelIndex index)
+int depthOf(QModelIndex index)
 {
     int depth = 0;
     while ((index = index.parent()).isValid())
@@ -32,7 +32,7 @@ int DepthOf(QModelIndex index)
 
 StructureView::StructureView(const char* name, QWidget* parent) : QTreeView(parent)
 {
-    Named(this, name);
+    named(this, name);
     setHeaderHidden(true);
     setAlternatingRowColors(true);
     setUniformRowHeights(true);
@@ -48,7 +48,7 @@ void StructureView::setModel(QAbstractItemModel* model)
         header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
-int StructureView::ExpandableLevels()
+int StructureView::expandableLevels()
 {
     rlimit stack{};
     if (getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY)
@@ -61,7 +61,7 @@ void StructureView::expandAllLevels()
     if (model() == nullptr)
         return;
     // expandRecursively counts the levels below the node it starts from.
-    const int below = ExpandableLevels() - 1;
+    const int below = expandableLevels() - 1;
     for (int row = 0; row < model()->rowCount(); ++row)
         expandRecursively(model()->index(row, 0), below);
 }
@@ -72,7 +72,7 @@ void StructureView::keyPressEvent(QKeyEvent* event)
         QTreeView::keyPressEvent(event);
         return;
     }
-    const int below = ExpandableLevels() - 1 - DepthOf(currentIndex());
+    const int below = expandableLevels() - 1 - depthOf(currentIndex());
     if (below >= 0)
         expandRecursively(currentIndex(), below);
     event->accept();

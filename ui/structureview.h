@@ -17,7 +17,7 @@ public:
     int namesWidth() const { return sizeHintForColumn(0); }
 
     // How many nested levels one expansion opens at most.
-    static int ExpandableLevels();
+    static int expandableLevels();
     // Every node expanded, down to ExpandableLevels() levels, in one update.
     void expandAllLevels();
 

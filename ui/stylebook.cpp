@@ -2,7 +2,7 @@
 
 #include "objectnames.h"
 
-QString StyleBook2()
+QString styleBook2()
 {
     return QStringLiteral("QFrame#%1, QFrame#%2, QFrame#%3 {"
                           " background-color: #F4F4F4; border-style: solid; border-color: #979797;"

@@ -16,38 +16,38 @@
 
 namespace {
 
-QString Counted(int count, const QString& one, const QString& many)
+QString counted(int count, const QString& one, const QString& many)
 {
     return count == 1 ? one : many.arg(count);
 }
 
 }  // namespace
 
-QString StylePreviewText(int names, int storage)
+QString stylePreviewText(int names, int storage)
 {
     if (names == 0 && storage == 0)
         return StyleDialog::tr("Changes nothing: every name and storage attribute already follows it");
     return StyleDialog::tr("Changes %1 and %2")
-        .arg(Counted(names, StyleDialog::tr("1 name"), StyleDialog::tr("%1 names")),
-             Counted(storage, StyleDialog::tr("1 storage attribute"), StyleDialog::tr("%1 storage attributes")));
+        .arg(counted(names, StyleDialog::tr("1 name"), StyleDialog::tr("%1 names")),
+             counted(storage, StyleDialog::tr("1 storage attribute"), StyleDialog::tr("%1 storage attributes")));
 }
 
 StyleDialog::StyleDialog(QWidget* parent, const NamingStyle& start, std::function<QString(const NamingStyle&)> preview)
     : QDialog(parent),
-      namesCombo(Named(new QComboBox(this), ObjectName::styleNamesCombo)),
-      prefixField(Named(new QLineEdit(this), ObjectName::stylePrefixField)),
-      copyBox(Named(new QCheckBox(tr("&Copy storage for NSString, NSArray and NSDictionary"), this),
+      namesCombo(named(new QComboBox(this), ObjectName::styleNamesCombo)),
+      prefixField(named(new QLineEdit(this), ObjectName::stylePrefixField)),
+      copyBox(named(new QCheckBox(tr("&Copy storage for NSString, NSArray and NSDictionary"), this),
                     ObjectName::styleCopyBox)),
-      previewLine(Named(new QLabel(this), ObjectName::stylePreviewLine)),
+      previewLine(named(new QLabel(this), ObjectName::stylePreviewLine)),
       buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       m_preview(std::move(preview))
 {
-    Named(this, ObjectName::styleDialog);
+    named(this, ObjectName::styleDialog);
     setWindowTitle(tr("Naming Style"));
     namesCombo->addItem(tr("Camel case: lowerCamel properties, UpperCamel classes"));
     namesCombo->addItem(tr("Names as they are"));
     namesCombo->setCurrentIndex(start.camelNames ? 0 : 1);
-    prefixField->setText(ToQString(start.classPrefix));
+    prefixField->setText(toQString(start.classPrefix));
     prefixField->setToolTip(tr("Put before every class name the style makes (TW: TWUser, TWStatusesItem)"));
     copyBox->setChecked(start.copyStorage);
     copyBox->setToolTip(tr("Their mutable kinds keep strong storage: copy would make them immutable"));
@@ -72,14 +72,14 @@ StyleDialog::StyleDialog(QWidget* parent, const NamingStyle& start, std::functio
 
 NamingStyle StyleDialog::style() const
 {
-    return {namesCombo->currentIndex() == 0, ToStdString(prefixField->text()), copyBox->isChecked()};
+    return {namesCombo->currentIndex() == 0, toStdString(prefixField->text()), copyBox->isChecked()};
 }
 
 void StyleDialog::showPreview()
 {
     const NamingStyle chosen = style();
-    const std::optional<TextProblem> problem = CheckText(TextRole::ClassPrefix, chosen.classPrefix);
+    const std::optional<TextProblem> problem = checkText(TextRole::ClassPrefix, chosen.classPrefix);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!problem);
-    previewLine->setText(problem ? TextRefusal(TextRole::ClassPrefix, prefixField->text(), *problem)
+    previewLine->setText(problem ? textRefusal(TextRole::ClassPrefix, prefixField->text(), *problem)
                                  : m_preview(chosen));
 }

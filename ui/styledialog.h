@@ -38,4 +38,4 @@ private:
 };
 
 // What a style's changes amount to: "Changes 8 names and 4 storage attributes".
-QString StylePreviewText(int names, int storage);
+QString stylePreviewText(int names, int storage);

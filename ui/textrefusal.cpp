@@ -7,14 +7,14 @@
 
 namespace {
 
-QString Translated(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("TextRefusal", text);
 }
 
 // The text as a line can show it: C0 controls as their pictures (␊ for a line
 // feed), DEL as ␡, and other controls, separators and format characters as �.
-QString Shown(const QString& text)
+QString shown(const QString& text)
 {
     constexpr qsizetype kMostShown = 40;
     QString shown;
@@ -32,19 +32,19 @@ QString Shown(const QString& text)
     return text.size() > kMostShown ? shown + QChar(0x2026) : shown;
 }
 
-QString Subject(TextRole role)
+QString subject(TextRole role)
 {
     switch (role) {
-    case TextRole::Name: return FieldText(TagField::Name);
-    case TextRole::Type: return FieldText(TagField::Type);
-    case TextRole::Storage: return FieldText(TagField::Storage);
-    case TextRole::ItemClass: return FieldText(TagField::ItemClass);
+    case TextRole::Name: return fieldText(TagField::Name);
+    case TextRole::Type: return fieldText(TagField::Type);
+    case TextRole::Storage: return fieldText(TagField::Storage);
+    case TextRole::ItemClass: return fieldText(TagField::ItemClass);
     case TextRole::ClassPrefix: break;
     }
-    return Translated(QT_TRANSLATE_NOOP("TextRefusal", "class prefix"));
+    return translated(QT_TRANSLATE_NOOP("TextRefusal", "class prefix"));
 }
 
-QString Fault(TextRole role, const QString& text, const TextProblem& problem)
+QString fault(TextRole role, const QString& text, const TextProblem& problem)
 {
     static constexpr const char* kFaults[] = {
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 is empty."),
@@ -56,24 +56,24 @@ QString Fault(TextRole role, const QString& text, const TextProblem& problem)
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds %3, which is not ASCII."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” starts with a digit."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes.")};
-    const QString format = Translated(kFaults[static_cast<int>(problem.fault)]);
+    const QString format = translated(kFaults[static_cast<int>(problem.fault)]);
     switch (problem.fault) {
-    case TextFault::Empty: return format.arg(Subject(role));
+    case TextFault::Empty: return format.arg(subject(role));
     case TextFault::NotUtf8:
     case TextFault::LeadingDigit:
-    case TextFault::NotStorage: return format.arg(Subject(role), Shown(text));
+    case TextFault::NotStorage: return format.arg(subject(role), shown(text));
     case TextFault::Punctuation:
-        return format.arg(Subject(role), Shown(text), QString(QChar(static_cast<char16_t>(problem.character))));
+        return format.arg(subject(role), shown(text), QString(QChar(static_cast<char16_t>(problem.character))));
     case TextFault::LineBreak:
     case TextFault::Control:
     case TextFault::Unseen:
     case TextFault::NotAscii: break;
     }
     // One call for all three, so that a text holding "%3" is not read as a place to fill.
-    return format.arg(Subject(role), Shown(text), ToQString(CodePointName(problem.character)));
+    return format.arg(subject(role), shown(text), toQString(codePointName(problem.character)));
 }
 
-QString Rule(TextRole role)
+QString rule(TextRole role)
 {
     static constexpr const char* kRules[] = {
         QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
@@ -82,12 +82,12 @@ QString Rule(TextRole role)
         QT_TRANSLATE_NOOP("TextRefusal", "Storage is assign, copy, retain, strong, weak or unsafe_unretained."),
         QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
         QT_TRANSLATE_NOOP("TextRefusal", "A class prefix is ASCII letters, digits and _, and starts with no digit.")};
-    return Translated(kRules[static_cast<int>(role)]);
+    return translated(kRules[static_cast<int>(role)]);
 }
 
 }  // namespace
 
-QString TextRefusal(TextRole role, const QString& text, const TextProblem& problem)
+QString textRefusal(TextRole role, const QString& text, const TextProblem& problem)
 {
-    return Fault(role, text, problem) + QLatin1Char(' ') + Rule(role);
+    return fault(role, text, problem) + QLatin1Char(' ') + rule(role);
 }

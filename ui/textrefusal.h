@@ -8,4 +8,4 @@
 // window's language: what is wrong with it, then what the field may hold
 // ("The name “a;b” holds “;”. A name is letters, digits and _."). Controls and
 // line breaks in the text are shown as their pictures, and a long text is cut.
-QString TextRefusal(TextRole role, const QString& text, const TextProblem& problem);
+QString textRefusal(TextRole role, const QString& text, const TextProblem& problem);

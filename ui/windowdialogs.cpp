@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-WindowDialogs NativeDialogs()
+WindowDialogs nativeDialogs()
 {
     WindowDialogs dialogs;
     dialogs.askForJsonFile = [](QWidget* parent) {

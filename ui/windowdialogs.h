@@ -41,4 +41,4 @@ struct WindowDialogs {
 };
 
 // The native file dialogs and message boxes; the file dialogs start in the folder last used.
-WindowDialogs NativeDialogs();
+WindowDialogs nativeDialogs();

@@ -5,12 +5,12 @@
 
 #include <utility>
 
-QStringList WindowLanguages()
+QStringList windowLanguages()
 {
     return {QStringLiteral("en"), QStringLiteral("zh_CN")};
 }
 
-QString WindowLanguageFor(const QLocale& locale)
+QString windowLanguageFor(const QLocale& locale)
 {
     // Traditional characters (Taiwan, Hong Kong) are not what the translation is written in.
     const bool simplified = locale.language() == QLocale::Chinese && locale.script() != QLocale::TraditionalHanScript;

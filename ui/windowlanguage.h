@@ -6,10 +6,10 @@
 #include <QTranslator>
 
 // The languages the window speaks: "en" and "zh_CN".
-QStringList WindowLanguages();
+QStringList windowLanguages();
 // The window's language for a locale: Simplified Chinese for Chinese written in
 // simplified characters, English for every other.
-QString WindowLanguageFor(const QLocale& locale);
+QString windowLanguageFor(const QLocale& locale);
 
 // The window's texts in one language, the context menu of its memos (QScintilla's),
 // and Qt's own (its dialogs' buttons) where the system has them, installed in the

@@ -67,7 +67,7 @@ constexpr QSize kFirstSize(924, 662);
 constexpr QSize kFrame(16, 40);
 
 // The step list only shows where the user is: it takes no pointer input and no focus.
-void SetUpStepList(QListWidget* list)
+void setUpStepList(QListWidget* list)
 {
     // Every row as wide as the longest caption in the language shown.
     int widest = kLeastStepWidth;
@@ -84,51 +84,51 @@ void SetUpStepList(QListWidget* list)
     list->setToolTip(WizardWindow::tr("The steps of the wizard; the current one is marked"));
 }
 
-QModelIndex SelectedIndex(const QTreeView* view)
+QModelIndex selectedIndex(const QTreeView* view)
 {
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
 // Shows a tree of the conversion, then opens the nodes the walk left expanded.
-void ShowTree(QTreeView* view, StructureTreeModel& model, const StructureTree* tree)
+void showTree(QTreeView* view, StructureTreeModel& model, const StructureTree* tree)
 {
-    model.SetTree(tree);
-    for (const StructureNode& node : model.Tree().Nodes()) {
+    model.setTree(tree);
+    for (const StructureNode& node : model.tree().nodes()) {
         if (node.expanded)
-            view->expand(model.IndexOf(&node));
+            view->expand(model.indexOf(&node));
     }
 }
 
-QString ParseFaultText(const ParseError& fault)
+QString parseFaultText(const ParseError& fault)
 {
-    return WizardWindow::tr("Cannot use this text — %1").arg(ToQString(fault.message()));
+    return WizardWindow::tr("Cannot use this text — %1").arg(toQString(fault.message()));
 }
 
 }  // namespace
 
 WizardWindow::WizardWindow(QWidget* parent)
     : QWidget(parent),
-      m_stepList(Named(new QListWidget(this), ObjectName::stepList)),
-      m_stepPanels(Named(new QStackedWidget(this), ObjectName::stepPanels)),
+      m_stepList(named(new QListWidget(this), ObjectName::stepList)),
+      m_stepPanels(named(new QStackedWidget(this), ObjectName::stepPanels)),
       m_sourcePanel(new SourcePanel(m_stepPanels)),
       m_structurePanel(new StructurePanel(m_stepPanels)),
       m_namingPanel(new NamingPanel(m_stepPanels)),
       m_codePanel(new GeneratedCodePanel(m_stepPanels)),
-      m_failureLine(Named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
-      m_statusLine(Named(new QLabel(this), ObjectName::statusLine)),
-      m_driftNote(Named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftNote)),
-      m_previousButton(Named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
-      m_nextButton(Named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
+      m_failureLine(named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
+      m_statusLine(named(new QLabel(this), ObjectName::statusLine)),
+      m_driftNote(named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftNote)),
+      m_previousButton(named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
+      m_nextButton(named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
       m_nameTypeDelegate(new NameTypeDelegate(this)),
       m_findBar(new FindBar(this)),
       m_lastCodeMemo(m_codePanel->headerEditor),
       m_undoStack(new QUndoStack(this)),
       m_conversion(std::make_unique<Conversion>())
 {
-    Named(this, ObjectName::wizardWindow);
-    setStyleSheet(StyleBook2());
-    SetUpStepList(m_stepList);
+    named(this, ObjectName::wizardWindow);
+    setStyleSheet(styleBook2());
+    setUpStepList(m_stepList);
     // Indexes follow the steps; only the panel of the current step is shown.
     for (QWidget* panel : {static_cast<QWidget*>(m_sourcePanel), static_cast<QWidget*>(m_structurePanel),
                            static_cast<QWidget*>(m_namingPanel), static_cast<QWidget*>(m_codePanel)})
@@ -226,7 +226,7 @@ WizardWindow::WizardWindow(QWidget* parent)
     // The document changes with the box: read again, as leaving the source step does.
     connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
         guarded([this, checked] {
-            m_conversion->SetAllItems(checked);
+            m_conversion->setAllItems(checked);
             parseAndShowStructure();
             showTitle();
         });
@@ -275,9 +275,9 @@ WizardWindow::~WizardWindow()
     // Closing the window takes the focus from the item class field, whose
     // editingFinished would otherwise reach this window half destroyed.
     m_namingPanel->itemClassField->disconnect(this);
-    m_nameTypeModel.SetRows({});
-    m_structureModel.Clear();
-    m_chosenModel.Clear();
+    m_nameTypeModel.setRows({});
+    m_structureModel.clear();
+    m_chosenModel.clear();
     // The commands refer to the conversion.
     m_undoStack->clear();
     m_conversion.reset();
@@ -285,34 +285,34 @@ WizardWindow::~WizardWindow()
 
 void WizardWindow::setUpMenu(QGridLayout* grid)
 {
-    auto* menus = Named(new QMenuBar(this), ObjectName::menuBar);
-    QMenu* file = Named(menus->addMenu(tr("&File")), ObjectName::fileMenu);
+    auto* menus = named(new QMenuBar(this), ObjectName::menuBar);
+    QMenu* file = named(menus->addMenu(tr("&File")), ObjectName::fileMenu);
     file->setToolTipsVisible(true);
-    m_openAction = Named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
+    m_openAction = named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
     m_openAction->setShortcut(QKeySequence::Open);
     m_openAction->setToolTip(tr("Put the text of a JSON file into the source memo"));
     m_saveAction =
-        Named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles), ObjectName::saveAction);
+        named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles), ObjectName::saveAction);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAction->setToolTip(tr("Write the header and the implementation as files named after the root class"));
     file->addSeparator();
     QAction* openProject =
-        Named(file->addAction(tr("Open &Project…"), this, &WizardWindow::chooseProject), ObjectName::openProjectAction);
+        named(file->addAction(tr("Open &Project…"), this, &WizardWindow::chooseProject), ObjectName::openProjectAction);
     openProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     openProject->setToolTip(tr("Open a project file: its sample, root, options and edits"));
-    QAction* saveProject = Named(file->addAction(tr("Save Pro&ject…"), this, [this] { saveProjectInteractively(); }),
+    QAction* saveProject = named(file->addAction(tr("Save Pro&ject…"), this, [this] { saveProjectInteractively(); }),
                                  ObjectName::saveProjectAction);
     saveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveProject->setToolTip(tr("Keep the sample, root, options and edits in a project file"));
-    m_recentMenu = Named(file->addMenu(tr("Open &Recent")), ObjectName::recentMenu);
+    m_recentMenu = named(file->addMenu(tr("Open &Recent")), ObjectName::recentMenu);
     m_recentMenu->setToolTipsVisible(true);
     m_recentMenu->menuAction()->setToolTip(tr("Open one of the last files or projects opened or saved"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &WizardWindow::fillRecentMenu);
     file->addSeparator();
-    QAction* quit = Named(file->addAction(tr("&Quit"), this, &QWidget::close), ObjectName::quitAction);
+    QAction* quit = named(file->addAction(tr("&Quit"), this, &QWidget::close), ObjectName::quitAction);
     quit->setShortcut(QKeySequence::Quit);
     quit->setToolTip(tr("Close the window"));
-    setUpEditMenu(Named(menus->addMenu(tr("&Edit")), ObjectName::editMenu));
+    setUpEditMenu(named(menus->addMenu(tr("&Edit")), ObjectName::editMenu));
     grid->setMenuBar(menus);
 }
 
@@ -338,7 +338,7 @@ void WizardWindow::enterStep(WizardStep step)
     case WizardStep::Naming: m_nextButton->setEnabled(true); break;
     case WizardStep::Structure:
         // Only a chosen object or array of objects can become the root class.
-        m_nextButton->setEnabled(m_rootCandidate != nullptr && CanBeRoot(*m_rootCandidate->tag));
+        m_nextButton->setEnabled(m_rootCandidate != nullptr && canBeRoot(*m_rootCandidate->tag));
         break;
     case WizardStep::Code: m_nextButton->setEnabled(false); break;
     }
@@ -356,7 +356,7 @@ void WizardWindow::guarded(const std::function<void()>& work)
     } catch (const std::bad_alloc&) {
         showFailure(tr("Not enough memory for this step."));
     } catch (const std::exception& failure) {
-        showFailure(tr("This step failed: %1").arg(ToQString(failure.what())));
+        showFailure(tr("This step failed: %1").arg(toQString(failure.what())));
     }
 }
 
@@ -398,35 +398,35 @@ void WizardWindow::goNext()
 void WizardWindow::parseAndShowStructure()
 {
     if (m_rootCandidate != nullptr)
-        m_keptRoot = NodePointer(*m_rootCandidate);
+        m_keptRoot = nodePointer(*m_rootCandidate);
     // Every view lets go of the tags that the parse frees.
-    m_structureModel.Clear();
-    m_chosenModel.Clear();
-    m_nameTypeModel.SetRows({});
+    m_structureModel.clear();
+    m_chosenModel.clear();
+    m_nameTypeModel.setRows({});
     m_editingTags.clear();
     m_editingNode = nullptr;
     m_rootCandidate = nullptr;
     m_structurePanel->rootHint->hide();
     m_structurePanel->driftLine->hide();
-    m_conversion->SetText(m_sourcePanel->editor->utf8Text());
+    m_conversion->setText(m_sourcePanel->editor->utf8Text());
     // The step is entered first: a walk that fails leaves the user on it, with an empty tree.
     enterStep(WizardStep::Structure);
-    m_conversion->Parse();
+    m_conversion->parse();
     showParseOutcome();
-    if (!m_conversion->Parsed())
+    if (!m_conversion->parsed())
         return;
-    ShowTree(m_structurePanel->tree, m_structureModel, &m_conversion->Preview());
+    showTree(m_structurePanel->tree, m_structureModel, &m_conversion->preview());
     chooseKeptRoot();
 }
 
 void WizardWindow::chooseKeptRoot()
 {
     std::string why;
-    const StructureNode* root = m_keptRoot ? m_conversion->FindNode(*m_keptRoot, why) : nullptr;
+    const StructureNode* root = m_keptRoot ? m_conversion->findNode(*m_keptRoot, why) : nullptr;
     if (root == nullptr)
         return;
     QTreeView* tree = m_structurePanel->tree;
-    tree->setCurrentIndex(m_structureModel.IndexOf(root));
+    tree->setCurrentIndex(m_structureModel.indexOf(root));
     tree->scrollTo(tree->currentIndex());
 }
 
@@ -434,10 +434,10 @@ void WizardWindow::chooseKeptRoot()
 // before the step changes, so that a failure leaves the user where they were.
 void WizardWindow::showChosenStructure()
 {
-    if (m_rootCandidate == nullptr || m_conversion->ChooseRoot(*m_rootCandidate))
+    if (m_rootCandidate == nullptr || m_conversion->chooseRoot(*m_rootCandidate))
         return;
     enterStep(WizardStep::Naming);
-    ShowTree(m_namingPanel->tree, m_chosenModel, m_conversion->ChosenTree());
+    showTree(m_namingPanel->tree, m_chosenModel, m_conversion->chosenTree());
     // Once the step's page is laid out: before, the splitter may not have its width.
     QMetaObject::invokeMethod(
         m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
@@ -448,11 +448,11 @@ void WizardWindow::showChosenStructure()
 
 void WizardWindow::showKeptMembers()
 {
-    const StructureNode* node = m_keptMembersOf ? m_conversion->ChosenNode(*m_keptMembersOf) : nullptr;
+    const StructureNode* node = m_keptMembersOf ? m_conversion->chosenNode(*m_keptMembersOf) : nullptr;
     if (node == nullptr)
-        node = m_conversion->Root();
+        node = m_conversion->root();
     if (node != nullptr)
-        m_namingPanel->tree->setCurrentIndex(m_chosenModel.IndexOf(node));
+        m_namingPanel->tree->setCurrentIndex(m_chosenModel.indexOf(node));
 }
 
 void WizardWindow::goPrevious()
@@ -462,24 +462,24 @@ void WizardWindow::goPrevious()
         case WizardStep::Source: break;
         case WizardStep::Structure:
             if (m_rootCandidate != nullptr)
-                m_keptRoot = NodePointer(*m_rootCandidate);
-            m_structureModel.Clear();
+                m_keptRoot = nodePointer(*m_rootCandidate);
+            m_structureModel.clear();
             m_rootCandidate = nullptr;
             // Next parses the text again: the document need not wait for it.
-            m_conversion->ReleaseDocument();
+            m_conversion->releaseDocument();
             enterStep(WizardStep::Source);
             placeCursorAtParseError();
             break;
         case WizardStep::Naming:
             if (m_editingNode != nullptr)
-                m_keptMembersOf = m_conversion->PointerOf(*m_editingNode);
-            m_chosenModel.Clear();
+                m_keptMembersOf = m_conversion->pointerOf(*m_editingNode);
+            m_chosenModel.clear();
             m_editingNode = nullptr;
             m_namingPanel->itemClassField->clear();
             m_namingPanel->itemClassBar->show();
             m_namingPanel->offerItemClassField(false);
             forgetHazards();
-            m_nameTypeModel.SetRows({});
+            m_nameTypeModel.setRows({});
             m_editingTags.clear();
             enterStep(WizardStep::Structure);
             break;
@@ -503,8 +503,8 @@ void WizardWindow::showPasteNote(bool reformatted)
 void WizardWindow::showParseOutcome()
 {
     QLabel* reason = m_structurePanel->parseFailureLine;
-    if (const std::optional<ParseError>& fault = m_conversion->ParseFault()) {
-        reason->setText(ParseFaultText(*fault));
+    if (const std::optional<ParseError>& fault = m_conversion->parseFault()) {
+        reason->setText(parseFaultText(*fault));
         reason->show();
     } else {
         reason->hide();
@@ -515,25 +515,25 @@ void WizardWindow::showParseOutcome()
 // marked, with the reason above it.
 void WizardWindow::placeCursorAtParseError()
 {
-    const std::optional<ParseError>& fault = m_conversion->ParseFault();
+    const std::optional<ParseError>& fault = m_conversion->parseFault();
     if (!fault)
         return;
-    m_sourcePanel->showParseFault(ParseFaultText(*fault), fault->line, fault->column);
+    m_sourcePanel->showParseFault(parseFaultText(*fault), fault->line, fault->column);
     m_sourcePanel->editor->setFocus();
 }
 
 void WizardWindow::chooseRoot()
 {
-    const StructureNode* node = m_structureModel.NodeAt(SelectedIndex(m_structurePanel->tree));
+    const StructureNode* node = m_structureModel.nodeAt(selectedIndex(m_structurePanel->tree));
     if (node == nullptr || m_step != WizardStep::Structure)
         return;
     m_rootCandidate = node;
-    m_nextButton->setEnabled(CanBeRoot(*node->tag));
+    m_nextButton->setEnabled(canBeRoot(*node->tag));
     showTitle();
     // Next alone would not say why it stays off.
     QLabel* hint = m_structurePanel->rootHint;
-    if (const std::optional<std::string> refusal = RootRefusal(*node)) {
-        hint->setText(tr("%1; choose an object or an array of objects.").arg(ToQString(*refusal)));
+    if (const std::optional<std::string> refusal = rootRefusal(*node)) {
+        hint->setText(tr("%1; choose an object or an array of objects.").arg(toQString(*refusal)));
         hint->show();
     } else {
         hint->hide();
@@ -542,13 +542,13 @@ void WizardWindow::chooseRoot()
 
 void WizardWindow::showSelectedMembers()
 {
-    const StructureNode* node = m_chosenModel.NodeAt(SelectedIndex(m_namingPanel->tree));
+    const StructureNode* node = m_chosenModel.nodeAt(selectedIndex(m_namingPanel->tree));
     if (node == nullptr || m_step != WizardStep::Naming)
         return;
     guarded([this, node] {
         m_editingNode = node;
-        m_editingTags = EditingTagsOf(*node);
-        m_nameTypeModel.SetRows(m_editingTags);
+        m_editingTags = editingTagsOf(*node);
+        m_nameTypeModel.setRows(m_editingTags);
         buildNameTypeEditor();
     });
 }
@@ -572,23 +572,23 @@ void WizardWindow::generateCode()
 {
     const CodeFormats formats = codeOptions();
     // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
-    if (m_chosenModel.Tree().Count() == 0)
+    if (m_chosenModel.tree().count() == 0)
         return;
-    m_conversion->SetCodeOptions(formats);
-    m_conversion->GenerateCode(m_header, m_source);
+    m_conversion->setCodeOptions(formats);
+    m_conversion->generateCode(m_header, m_source);
     // The naming step checked the tree after its last edit; few options change
     // what is a hazard (kCodeOptions says which).
-    if (m_nameTypeModel.Hazards() == nullptr || !SameHazardOptions(m_hazardsFormats, formats))
+    if (m_nameTypeModel.hazards() == nullptr || !sameHazardOptions(m_hazardsFormats, formats))
         checkHazards();
-    const HazardReport* hazards = m_nameTypeModel.Hazards();
+    const HazardReport* hazards = m_nameTypeModel.hazards();
     MessageLine* bar = m_codePanel->hazardLine;
-    bar->setVisible(hazards != nullptr && !hazards->Empty());
+    bar->setVisible(hazards != nullptr && !hazards->empty());
     if (hazards != nullptr)
         bar->setText(
-            tr("As it stands this code will not compile or will lose data: %1").arg(HazardSummary(hazards->Counts())));
+            tr("As it stands this code will not compile or will lose data: %1").arg(hazardSummary(hazards->counts())));
     // One buffer for both texts: a memo copies what it is given.
-    std::string text = JoinedUtf8(m_header);
+    std::string text = joinedUtf8(m_header);
     m_codePanel->headerEditor->setUtf8Text(text);
-    JoinUtf8(m_source, text);
+    joinUtf8(m_source, text);
     m_codePanel->sourceEditor->setUtf8Text(text);
 }

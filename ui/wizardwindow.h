@@ -54,7 +54,7 @@ public:
 
     // The conversion the window shows, and its parsed sample, for those who look at the window from outside.
     const Conversion& conversion() const { return *m_conversion; }
-    const SampleDocument& document() const { return m_conversion->Sample(); }
+    const SampleDocument& document() const { return m_conversion->sample(); }
     // The step the wizard shows.
     WizardStep step() const { return m_step; }
     // The tags of the grid's rows: the node chosen in the naming step's tree and its members.
@@ -85,7 +85,7 @@ public:
     void openJsonFile(const QString& path);
 
     // The dialogs the window asks through; the native ones unless replaced.
-    WindowDialogs dialogs = NativeDialogs();
+    WindowDialogs dialogs = nativeDialogs();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

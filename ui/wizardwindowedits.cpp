@@ -30,7 +30,7 @@
 namespace {
 
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
-QString EditText(TagField field)
+QString editText(TagField field)
 {
     constexpr const char* texts[] = {
         QT_TRANSLATE_NOOP("WizardWindow", "Edit Name"), QT_TRANSLATE_NOOP("WizardWindow", "Edit Type"),
@@ -39,12 +39,12 @@ QString EditText(TagField field)
 }
 
 // The first few stale edits, "/statuses/0/geo (type), …", as the line above the grid names them.
-QString StaleList(const std::vector<StaleEdit>& stale)
+QString staleList(const std::vector<StaleEdit>& stale)
 {
     constexpr std::size_t kNamed = 3;
     QStringList named;
     for (std::size_t i = 0; i < stale.size() && i < kNamed; ++i)
-        named.append(WizardWindow::tr("%1 (%2)").arg(ToQString(stale[i].pointer), FieldText(stale[i].field)));
+        named.append(WizardWindow::tr("%1 (%2)").arg(toQString(stale[i].pointer), fieldText(stale[i].field)));
     const QString separator = WizardWindow::tr(", ");
     return named.join(separator) + (stale.size() > kNamed ? separator + QStringLiteral("\u2026") : QString());
 }
@@ -54,9 +54,9 @@ QString StaleList(const std::vector<StaleEdit>& stale)
 void WizardWindow::setUpEditMenu(QMenu* edit)
 {
     edit->setToolTipsVisible(true);
-    m_undoAction = Named(edit->addAction(tr("&Undo"), m_undoStack, &QUndoStack::undo), ObjectName::undoAction);
+    m_undoAction = named(edit->addAction(tr("&Undo"), m_undoStack, &QUndoStack::undo), ObjectName::undoAction);
     m_undoAction->setShortcut(QKeySequence::Undo);
-    m_redoAction = Named(edit->addAction(tr("&Redo"), m_undoStack, &QUndoStack::redo), ObjectName::redoAction);
+    m_redoAction = named(edit->addAction(tr("&Redo"), m_undoStack, &QUndoStack::redo), ObjectName::redoAction);
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_undoAction->setToolTip(tr("Take back the last edit of a name, type, storage or item class"));
     m_redoAction->setToolTip(tr("Make again the edit last taken back"));
@@ -72,7 +72,7 @@ void WizardWindow::setUpEditMenu(QMenu* edit)
     connect(m_undoStack, &QUndoStack::cleanChanged, this, update);
     update();
     edit->addSeparator();
-    m_styleAction = Named(edit->addAction(tr("&Style\u2026"), this, [this] { guarded([this] { applyStyle(); }); }),
+    m_styleAction = named(edit->addAction(tr("&Style\u2026"), this, [this] { guarded([this] { applyStyle(); }); }),
                           ObjectName::styleAction);
     m_styleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     m_styleAction->setToolTip(tr("Name every property and class in the project's style, in one step"));
@@ -89,18 +89,18 @@ void WizardWindow::buildNameTypeEditor()
     m_namingPanel->itemClassBar->hide();
     m_namingPanel->offerItemClassField(false);
     const std::vector<JsonTreeTag*>& tags = m_editingTags;
-    if (tags.size() >= 2 && ValueKindOf(tags.front()->Value) == vkArray) {
+    if (tags.size() >= 2 && valueKindOf(tags.front()->value) == JsonValueKind::Array) {
         m_namingPanel->itemClassBar->show();
         m_namingPanel->offerItemClassField(true);
-        itemClassField->setText(ToQString(tags.front()->ArrayItemType));
+        itemClassField->setText(toQString(tags.front()->arrayItemType));
     }
 }
 
 const StructureNode* WizardWindow::rowNode(int row) const
 {
-    if (m_editingNode == nullptr || row < 0 || row > m_editingNode->ChildrenCount())
+    if (m_editingNode == nullptr || row < 0 || row > m_editingNode->childrenCount())
         return nullptr;
-    return row == 0 ? m_editingNode : m_editingNode->Child(row - 1);
+    return row == 0 ? m_editingNode : m_editingNode->child(row - 1);
 }
 
 void WizardWindow::keepCellEdit(int row, int column)
@@ -110,39 +110,39 @@ void WizardWindow::keepCellEdit(int row, int column)
         return;
     // A member of a repeated key after its first has no pointer of its own:
     // its cell keeps the text while this tree lasts, as no edit.
-    if (!m_conversion->Addressable(*node)) {
+    if (!m_conversion->addressable(*node)) {
         checkHazards();
         return;
     }
-    const TagField field = NameTypeModel::ColumnField(column);
-    std::string pointer = m_conversion->PointerOf(*node);
-    std::optional<std::string> before = m_conversion->Edits().Find(pointer, field);
-    std::optional<std::string> after = FieldText(*node->tag, field).str();
-    pushEdits(EditText(field), {{std::move(pointer), field, std::move(before), std::move(after)}});
+    const TagField field = NameTypeModel::columnField(column);
+    std::string pointer = m_conversion->pointerOf(*node);
+    std::optional<std::string> before = m_conversion->edits().find(pointer, field);
+    std::optional<std::string> after = fieldText(*node->tag, field).str();
+    pushEdits(editText(field), {{std::move(pointer), field, std::move(before), std::move(after)}});
 }
 
 void WizardWindow::renameItemClass()
 {
     const StructureNode* node = rowNode(0);
     QLineEdit* field = m_namingPanel->itemClassField;
-    const std::string text = ToStdString(field->text());
-    if (node == nullptr || !node->tag->IsArrayOfObjects() || node->tag->ArrayItemType == text)
+    const std::string text = toStdString(field->text());
+    if (node == nullptr || !node->tag->isArrayOfObjects() || node->tag->arrayItemType == text)
         return;
     // The name goes into the code as it is: a text that is no name is refused, and the field shows the class again.
-    if (const std::optional<TextProblem> problem = CheckText(TextRole::ItemClass, text)) {
-        showFailure(TextRefusal(TextRole::ItemClass, field->text(), *problem));
-        field->setText(ToQString(node->tag->ArrayItemType));
+    if (const std::optional<TextProblem> problem = checkText(TextRole::ItemClass, text)) {
+        showFailure(textRefusal(TextRole::ItemClass, field->text(), *problem));
+        field->setText(toQString(node->tag->arrayItemType));
         return;
     }
     guarded([this, node, &text] {
-        if (!m_conversion->Addressable(*node)) {
-            node->tag->ArrayItemType = text;
+        if (!m_conversion->addressable(*node)) {
+            node->tag->arrayItemType = text;
             checkHazards();
             return;
         }
-        std::string pointer = m_conversion->PointerOf(*node);
-        std::optional<std::string> before = m_conversion->Edits().Find(pointer, TagField::ItemClass);
-        pushEdits(EditText(TagField::ItemClass), {{std::move(pointer), TagField::ItemClass, std::move(before), text}});
+        std::string pointer = m_conversion->pointerOf(*node);
+        std::optional<std::string> before = m_conversion->edits().find(pointer, TagField::ItemClass);
+        pushEdits(editText(TagField::ItemClass), {{std::move(pointer), TagField::ItemClass, std::move(before), text}});
     });
 }
 
@@ -153,7 +153,7 @@ void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> change
     m_failureLine->hide();
     if (changes.empty()) {
         if (fixNaming)
-            m_conversion->SetFixNaming(*fixNaming);
+            m_conversion->setFixNaming(*fixNaming);
         checkHazards();
         return;
     }
@@ -166,8 +166,8 @@ void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> change
 
 void WizardWindow::showEdits()
 {
-    if (m_editingNode != nullptr && m_editingNode->tag->IsArrayOfObjects())
-        m_namingPanel->itemClassField->setText(ToQString(m_editingNode->tag->ArrayItemType));
+    if (m_editingNode != nullptr && m_editingNode->tag->isArrayOfObjects())
+        m_namingPanel->itemClassField->setText(toQString(m_editingNode->tag->arrayItemType));
     checkHazards();
     showStaleEdits();
     if (m_step == WizardStep::Code)
@@ -177,47 +177,47 @@ void WizardWindow::showEdits()
 
 void WizardWindow::checkHazards()
 {
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (tree.Count() == 0) {
+    const StructureTree& tree = m_chosenModel.tree();
+    if (tree.count() == 0) {
         forgetHazards();
         return;
     }
     const CodeFormats formats = codeOptions();
     m_hazardsFormats = formats;
-    m_conversion->SetCodeOptions(formats);
-    auto report = std::make_shared<const HazardReport>(m_conversion->Hazards());
-    m_nameTypeModel.SetHazards(report);
-    m_chosenModel.SetMarked([report](const StructureNode* node) { return report->NeedsAttention(node); });
+    m_conversion->setCodeOptions(formats);
+    auto report = std::make_shared<const HazardReport>(m_conversion->hazards());
+    m_nameTypeModel.setHazards(report);
+    m_chosenModel.setMarked([report](const StructureNode* node) { return report->needsAttention(node); });
     m_namingPanel->tree->viewport()->update();
-    m_namingPanel->hazardSummary->setText(HazardSummary(report->Counts()));
-    m_namingPanel->fixAllButton->setEnabled(!report->Empty());
+    m_namingPanel->hazardSummary->setText(hazardSummary(report->counts()));
+    m_namingPanel->fixAllButton->setEnabled(!report->empty());
 }
 
 void WizardWindow::forgetHazards()
 {
-    m_nameTypeModel.SetHazards(nullptr);
-    m_chosenModel.SetMarked({});
+    m_nameTypeModel.setHazards(nullptr);
+    m_chosenModel.setMarked({});
     m_namingPanel->hazardSummary->clear();
     m_namingPanel->fixAllButton->setEnabled(false);
 }
 
 void WizardWindow::showStaleEdits()
 {
-    const std::vector<StaleEdit> stale = m_conversion->StaleEdits();
+    const std::vector<StaleEdit> stale = m_conversion->staleEdits();
     MessageLine* line = m_namingPanel->staleEditsLine;
     line->setVisible(!stale.empty());
     m_namingPanel->dropStaleEditsButton->setVisible(!stale.empty());
     if (stale.empty())
         return;
-    line->setText(tr("%n edit(s) no longer apply: %1", nullptr, static_cast<int>(stale.size())).arg(StaleList(stale)));
+    line->setText(tr("%n edit(s) no longer apply: %1", nullptr, static_cast<int>(stale.size())).arg(staleList(stale)));
 }
 
 // Dropped as one step, which can be undone like any edit.
 void WizardWindow::dropStaleEdits()
 {
     std::vector<EditChange> changes;
-    for (StaleEdit& edit : m_conversion->StaleEdits()) {
-        std::optional<std::string> before = m_conversion->Edits().Find(edit.pointer, edit.field);
+    for (StaleEdit& edit : m_conversion->staleEdits()) {
+        std::optional<std::string> before = m_conversion->edits().find(edit.pointer, edit.field);
         changes.push_back({std::move(edit.pointer), edit.field, std::move(before), std::nullopt});
     }
     pushEdits(tr("Drop Edits"), std::move(changes));
@@ -228,24 +228,24 @@ void WizardWindow::showFixMenu(const QPoint& position)
 {
     QTableView* grid = m_namingPanel->grid;
     const QModelIndex cell = grid->indexAt(position);
-    const Hazard* hazard = m_nameTypeModel.HazardAt(cell);
+    const Hazard* hazard = m_nameTypeModel.hazardAt(cell);
     const StructureNode* node = rowNode(cell.row());
     if (hazard == nullptr || hazard->fix.empty() || !(cell.flags() & Qt::ItemIsEditable) || node == nullptr)
         return;
     QMenu menu(grid);
-    Named(&menu, ObjectName::fixMenu);
-    QAction* fix = menu.addAction(tr("Fix: %1").arg(ToQString(hazard->fix)));
-    fix->setToolTip(ToQString(hazard->reason));
-    const TagField field = NameTypeModel::ColumnField(cell.column());
+    named(&menu, ObjectName::fixMenu);
+    QAction* fix = menu.addAction(tr("Fix: %1").arg(toQString(hazard->fix)));
+    fix->setToolTip(toQString(hazard->reason));
+    const TagField field = NameTypeModel::columnField(cell.column());
     connect(fix, &QAction::triggered, this,
             [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
                 guarded([this, &cell, node, field, &text] {
-                    if (!m_conversion->Addressable(*node)) {
-                        m_nameTypeModel.setData(cell, ToQString(text), Qt::EditRole);
+                    if (!m_conversion->addressable(*node)) {
+                        m_nameTypeModel.setData(cell, toQString(text), Qt::EditRole);
                         return;
                     }
-                    const std::string pointer = m_conversion->PointerOf(*node);
-                    pushEdits(tr("Fix"), {{pointer, field, m_conversion->Edits().Find(pointer, field), text}});
+                    const std::string pointer = m_conversion->pointerOf(*node);
+                    pushEdits(tr("Fix"), {{pointer, field, m_conversion->edits().find(pointer, field), text}});
                 });
             });
     menu.exec(grid->viewport()->mapToGlobal(position));
@@ -255,41 +255,41 @@ void WizardWindow::showFixMenu(const QPoint& position)
 // or undo it whole.
 void WizardWindow::fixAll()
 {
-    if (m_chosenModel.Tree().Count() == 0)
+    if (m_chosenModel.tree().count() == 0)
         return;
-    m_conversion->SetCodeOptions(codeOptions());
-    pushEdits(tr("Fix all"), m_conversion->ApplyFixes());
+    m_conversion->setCodeOptions(codeOptions());
+    pushEdits(tr("Fix all"), m_conversion->applyFixes());
 }
 
 // The dialog counts what the style would change as the user chooses; the
 // changes are one step, which the user can undo whole.
 void WizardWindow::applyStyle()
 {
-    if (m_step != WizardStep::Naming || m_chosenModel.Tree().Count() == 0)
+    if (m_step != WizardStep::Naming || m_chosenModel.tree().count() == 0)
         return;
     // A cell being edited is kept first, as an edit the style then keeps.
     commitOpenCell();
     const auto preview = [this](const NamingStyle& style) {
         std::string why;
-        const std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(style, why);
+        const std::optional<std::vector<EditChange>> changes = m_conversion->styleChanges(style, why);
         if (!changes)
-            return ToQString(why);
+            return toQString(why);
         int names = 0;
         int storage = 0;
         for (const EditChange& change : *changes)
             ++(change.field == TagField::Storage ? storage : names);
-        return StylePreviewText(names, storage);
+        return stylePreviewText(names, storage);
     };
     const std::optional<NamingStyle> style = dialogs.askForStyle(this, m_namingStyle, preview);
     if (!style)
         return;
     m_namingStyle = *style;
     std::string why;
-    std::optional<std::vector<EditChange>> changes = m_conversion->StyleChanges(*style, why);
+    std::optional<std::vector<EditChange>> changes = m_conversion->styleChanges(*style, why);
     if (!changes) {
-        showFailure(ToQString(why));
+        showFailure(toQString(why));
         return;
     }
     // From the style on, Fix all names in it too; undoing the style undoes that.
-    pushEdits(tr("Style"), std::move(*changes), FixNamingOf(*style));
+    pushEdits(tr("Style"), std::move(*changes), fixNamingOf(*style));
 }

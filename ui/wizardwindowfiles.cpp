@@ -25,7 +25,7 @@
 namespace {
 
 // The one local file a drag brings; empty when it brings anything else.
-QString DraggedFile(const QMimeData* data)
+QString draggedFile(const QMimeData* data)
 {
     if (data == nullptr || !data->hasUrls())
         return {};
@@ -41,7 +41,7 @@ void WizardWindow::openJsonFile(const QString& path)
         return;
     guarded([this, &path] {
         QString why;
-        const std::optional<QString> text = ReadJsonFile(path, why);
+        const std::optional<QString> text = readJsonFile(path, why);
         if (!text) {
             dialogs.showError(this, tr("Open JSON File"), why);
             return;
@@ -74,29 +74,29 @@ void WizardWindow::chooseJsonFile()
 
 void WizardWindow::saveCodeFiles()
 {
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (m_step != WizardStep::Code || tree.Count() == 0)
+    const StructureTree& tree = m_chosenModel.tree();
+    if (m_step != WizardStep::Code || tree.count() == 0)
         return;
     const QString title = tr("Save Code Files");
-    const std::string rootClass(tree.Item(0)->tag->ClassName());
-    if (const std::optional<std::string> problem = CodeFileNameProblem(rootClass)) {
-        dialogs.showError(this, title, tr("Cannot save the code files: %1.").arg(ToQString(*problem)));
+    const std::string rootClass(tree.item(0)->tag->className());
+    if (const std::optional<std::string> problem = codeFileNameProblem(rootClass)) {
+        dialogs.showError(this, title, tr("Cannot save the code files: %1.").arg(toQString(*problem)));
         return;
     }
     const QString folder = dialogs.askForFolder(this);
     if (folder.isEmpty())
         return;
     const CodeFilePair files(folder, rootClass);
-    const QStringList existing = files.Existing();
+    const QStringList existing = files.existing();
     if (!existing.isEmpty() && !dialogs.confirmOverwrite(this, existing))
         return;
     guarded([this, &files, &title, &folder, &rootClass] {
         QString why;
-        if (!files.Write(m_header, m_source, why)) {
+        if (!files.write(m_header, m_source, why)) {
             dialogs.showError(this, title, why);
             return;
         }
-        const QString name = ToQString(rootClass);
+        const QString name = toQString(rootClass);
         showStatus(tr("Saved %1.h and %1.m in %2").arg(name, QDir::toNativeSeparators(folder)));
     });
 }
@@ -104,15 +104,15 @@ void WizardWindow::saveCodeFiles()
 // What Save writes, to paste as a file of its own: the import lines and the final line feed too.
 void WizardWindow::copyHeader()
 {
-    QApplication::clipboard()->setText(ToQString(CodeFilePair::HeaderText(m_header)));
+    QApplication::clipboard()->setText(toQString(CodeFilePair::headerText(m_header)));
 }
 
 void WizardWindow::copySource()
 {
-    const StructureTree& tree = m_chosenModel.Tree();
-    if (tree.Count() == 0)
+    const StructureTree& tree = m_chosenModel.tree();
+    if (tree.count() == 0)
         return;
-    QApplication::clipboard()->setText(ToQString(CodeFilePair::SourceText(m_source, tree.Item(0)->tag->ClassName())));
+    QApplication::clipboard()->setText(toQString(CodeFilePair::sourceText(m_source, tree.item(0)->tag->className())));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.
@@ -121,7 +121,7 @@ bool WizardWindow::takeFileDrag(QEvent* event)
     if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
         return false;
     auto* drag = static_cast<QDropEvent*>(event);
-    const QString file = DraggedFile(drag->mimeData());
+    const QString file = draggedFile(drag->mimeData());
     if (file.isEmpty() || m_step != WizardStep::Source)
         return false;
     drag->acceptProposedAction();

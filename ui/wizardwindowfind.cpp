@@ -19,19 +19,19 @@
 
 void WizardWindow::setUpFindActions(QMenu* edit)
 {
-    m_findAction = Named(edit->addAction(tr("&Find\u2026"), this, [this] { openFindBar(); }), ObjectName::findAction);
+    m_findAction = named(edit->addAction(tr("&Find\u2026"), this, [this] { openFindBar(); }), ObjectName::findAction);
     m_findAction->setShortcut(QKeySequence::Find);
     m_findAction->setToolTip(tr("Find a text in the memo, in a bar under it"));
     m_findNextAction =
-        Named(edit->addAction(tr("Find &Next"), this, [this] { findAgain(true); }), ObjectName::findNextAction);
+        named(edit->addAction(tr("Find &Next"), this, [this] { findAgain(true); }), ObjectName::findNextAction);
     m_findNextAction->setShortcut(QKeySequence::FindNext);
     m_findNextAction->setToolTip(tr("Find the text again after the selection, around the end"));
-    m_findPreviousAction = Named(edit->addAction(tr("Find &Previous"), this, [this] { findAgain(false); }),
+    m_findPreviousAction = named(edit->addAction(tr("Find &Previous"), this, [this] { findAgain(false); }),
                                  ObjectName::findPreviousAction);
     m_findPreviousAction->setShortcut(QKeySequence::FindPrevious);
     m_findPreviousAction->setToolTip(tr("Find the text again before the selection, around the start"));
     m_goToLineAction =
-        Named(edit->addAction(tr("&Go to Line\u2026"), this, [this] { goToLine(); }), ObjectName::goToLineAction);
+        named(edit->addAction(tr("&Go to Line\u2026"), this, [this] { goToLine(); }), ObjectName::goToLineAction);
     m_goToLineAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // Scintilla would take Ctrl+L to cut the line; Go to Line has it instead.
     if (QsciCommand* lineCut = m_sourcePanel->editor->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))

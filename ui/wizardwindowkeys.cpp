@@ -50,7 +50,7 @@ std::vector<std::vector<QWidget*>> WizardWindow::panes() const
 
 namespace {
 
-QWidget* PaneEntry(const std::vector<QWidget*>& pane)
+QWidget* paneEntry(const std::vector<QWidget*>& pane)
 {
     for (QWidget* widget : pane) {
         // A frame of controls is entered at its first one.
@@ -64,7 +64,7 @@ QWidget* PaneEntry(const std::vector<QWidget*>& pane)
     return nullptr;
 }
 
-bool PaneHas(const std::vector<QWidget*>& pane, const QWidget* focus)
+bool paneHas(const std::vector<QWidget*>& pane, const QWidget* focus)
 {
     return std::any_of(pane.begin(), pane.end(),
                        [focus](const QWidget* widget) { return widget == focus || widget->isAncestorOf(focus); });
@@ -79,7 +79,7 @@ void WizardWindow::focusNextPane(bool forward)
     const QWidget* focus = QApplication::focusWidget();
     int at = -1;
     for (int i = 0; i < count; ++i) {
-        if (PaneHas(all[static_cast<std::size_t>(i)], focus))
+        if (paneHas(all[static_cast<std::size_t>(i)], focus))
             at = i;
     }
     if (at < 0)
@@ -87,7 +87,7 @@ void WizardWindow::focusNextPane(bool forward)
     // Around, over the panes that have nothing to take the focus now.
     for (int step = 1; step <= count; ++step) {
         const int next = ((at + (forward ? step : -step)) % count + count) % count;
-        if (QWidget* entry = PaneEntry(all[static_cast<std::size_t>(next)])) {
+        if (QWidget* entry = paneEntry(all[static_cast<std::size_t>(next)])) {
             entry->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

@@ -33,7 +33,7 @@ constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
 
 constexpr qint64 kMostProjectBytes = static_cast<qint64>(Project::kMostFileBytes);
 
-WizardStep StepNamed(const std::string& name)
+WizardStep stepNamed(const std::string& name)
 {
     for (int step = 0; step < 4; ++step) {
         if (name == kStepNames[step])
@@ -43,7 +43,7 @@ WizardStep StepNamed(const std::string& name)
 }
 
 // The text of a project file, or nothing with why.
-std::optional<std::string> ReadProjectText(const QString& path, QString& why)
+std::optional<std::string> readProjectText(const QString& path, QString& why)
 {
     const auto tooLarge = [&path] {
         return WizardWindow::tr("%1 is larger than a project file can be (%2 MiB).")
@@ -76,21 +76,21 @@ std::optional<std::string> ReadProjectText(const QString& path, QString& why)
 
 // The file a project's sample path names: the first of the places it may
 // start from that has it (one place: that one). Empty, with why, when none has.
-QString FindProjectSample(const QString& project, const std::string& samplePath, QString& why)
+QString findProjectSample(const QString& project, const std::string& samplePath, QString& why)
 {
-    const std::vector<std::string> files = ProjectSampleFiles(ToStdString(project), samplePath);
+    const std::vector<std::string> files = projectSampleFiles(toStdString(project), samplePath);
     QStringList tried;
     for (const std::string& file : files) {
-        const QString name = ToQString(file);
+        const QString name = toQString(file);
         if (QFileInfo::exists(name))
             return name;
         tried.append(QDir::toNativeSeparators(name));
     }
     // Its reading says why the one file cannot be read.
     if (files.size() == 1)
-        return ToQString(files.front());
+        return toQString(files.front());
     why = WizardWindow::tr("The project's sample \"%1\" is in none of the places tried: %2.")
-              .arg(ToQString(samplePath), tried.join(QStringLiteral(", ")));
+              .arg(toQString(samplePath), tried.join(QStringLiteral(", ")));
     return QString();
 }
 
@@ -106,7 +106,7 @@ void WizardWindow::closeEvent(QCloseEvent* event)
 
 std::string WizardWindow::rootPointer() const
 {
-    return m_rootCandidate != nullptr ? NodePointer(*m_rootCandidate) : m_conversion->RootPointer();
+    return m_rootCandidate != nullptr ? nodePointer(*m_rootCandidate) : m_conversion->rootPointer();
 }
 
 std::string WizardWindow::savedState() const
@@ -155,8 +155,8 @@ bool WizardWindow::settleUnsavedEdits(const QString& doing)
     case UnsavedEdits::Save: return saveProjectInteractively();
     case UnsavedEdits::Discard:
         m_undoStack->clear();
-        m_conversion->SetEdits({});
-        m_conversion->SetFixNaming({});
+        m_conversion->setEdits({});
+        m_conversion->setFixNaming({});
         showEdits();
         markSaved(QString());
         return true;
@@ -174,16 +174,16 @@ Project WizardWindow::currentProject(const QString& path) const
 {
     Project project;
     if (!m_sampleFile.isEmpty())
-        project.samplePath = ProjectSamplePath(ToStdString(path), ToStdString(m_sampleFile));
+        project.samplePath = projectSamplePath(toStdString(path), toStdString(m_sampleFile));
     else
         project.sampleText = m_sourcePanel->editor->utf8Text();
     project.root = rootPointer();
     project.allItems = m_structurePanel->allItemsBox->isChecked();
     project.codeOptions = codeOptions();
     project.step = kStepNames[static_cast<int>(m_step)];
-    project.edits = m_conversion->Edits();
-    if (m_conversion->Parsed())
-        project.structure = RecordStructure(m_conversion->Preview());
+    project.edits = m_conversion->edits();
+    if (m_conversion->parsed())
+        project.structure = recordStructure(m_conversion->preview());
     return project;
 }
 
@@ -191,12 +191,12 @@ bool WizardWindow::saveProject(const QString& path)
 {
     const QString title = tr("Save Project");
     std::string why;
-    const std::optional<std::string> text = ProjectText(currentProject(path), why);
+    const std::optional<std::string> text = projectText(currentProject(path), why);
     QSaveFile file(path);
     if (!text || !file.open(QIODevice::WriteOnly) ||
         file.write(text->data(), static_cast<qint64>(text->size())) != static_cast<qint64>(text->size()) ||
         !file.commit()) {
-        const QString reason = text ? file.errorString() : ToQString(why);
+        const QString reason = text ? file.errorString() : toQString(why);
         dialogs.showError(this, title, tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
@@ -230,25 +230,25 @@ void WizardWindow::openProject(const QString& path)
     guarded([this, &path] {
         const QString title = tr("Open Project");
         QString why;
-        const std::optional<std::string> text = ReadProjectText(path, why);
+        const std::optional<std::string> text = readProjectText(path, why);
         ParseError fault;
-        const std::optional<Project> project = text ? ReadProject(*text, fault) : std::nullopt;
+        const std::optional<Project> project = text ? readProject(*text, fault) : std::nullopt;
         if (text && !project)
             why = QStringLiteral("%1:%2:%3: %4")
                       .arg(QDir::toNativeSeparators(path))
                       .arg(fault.line)
                       .arg(fault.column)
-                      .arg(ToQString(fault.reason));
+                      .arg(toQString(fault.reason));
         QString sampleFile;
         std::optional<QString> sample;
         if (project && project->samplePath) {
-            sampleFile = FindProjectSample(path, *project->samplePath, why);
+            sampleFile = findProjectSample(path, *project->samplePath, why);
             QString unreadable;
-            sample = sampleFile.isEmpty() ? std::nullopt : ReadJsonFile(sampleFile, unreadable);
+            sample = sampleFile.isEmpty() ? std::nullopt : readJsonFile(sampleFile, unreadable);
             if (!sample && !sampleFile.isEmpty())
                 why = tr("The project's sample cannot be read. %1").arg(unreadable);
         } else if (project) {
-            sample = ToQString(*project->sampleText);
+            sample = toQString(*project->sampleText);
         }
         if (!sample) {
             dialogs.showError(this, title, why);
@@ -273,20 +273,20 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
     // The project's root is chosen as the parse shows the tree; the grid shows its members.
     m_keptRoot = project.root;
     m_keptMembersOf.reset();
-    m_conversion->SetEdits(project.edits);
-    m_conversion->SetFixNaming({});
+    m_conversion->setEdits(project.edits);
+    m_conversion->setFixNaming({});
     setAllItemsBox(project.allItems);
     m_codePanel->setCodeOptions(project.codeOptions);
     putSourceText(sampleText, sampleFile);
-    const WizardStep step = StepNamed(project.step);
+    const WizardStep step = stepNamed(project.step);
     if (step == WizardStep::Source)
         return;
     parseAndShowStructure();
-    if (!m_conversion->Parsed())
+    if (!m_conversion->parsed())
         return;
     if (!project.structure.nodes.empty())
         showDrift(project.structure);
-    if (step == WizardStep::Structure || m_rootCandidate == nullptr || RootRefusal(*m_rootCandidate))
+    if (step == WizardStep::Structure || m_rootCandidate == nullptr || rootRefusal(*m_rootCandidate))
         return;
     showChosenStructure();
     if (step == WizardStep::Code) {
@@ -297,7 +297,7 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
 
 void WizardWindow::showDrift(const StructureRecord& saved)
 {
-    const std::vector<std::string> changes = StructureDrift(saved, RecordStructure(m_conversion->Preview()));
+    const std::vector<std::string> changes = structureDrift(saved, recordStructure(m_conversion->preview()));
     MessageLine* line = m_structurePanel->driftLine;
     line->setVisible(!changes.empty());
     if (changes.empty())
@@ -308,7 +308,7 @@ void WizardWindow::showDrift(const StructureRecord& saved)
     QStringList named;
     QStringList listed;
     for (std::size_t i = 0; i < changes.size() && i < kListed; ++i) {
-        (i < kNamed ? named : listed).append(ToQString(changes[i]));
+        (i < kNamed ? named : listed).append(toQString(changes[i]));
     }
     QString text = tr("The structure changed since the project was saved: %1").arg(named.join(tr("; ")));
     if (changes.size() > kNamed)
@@ -334,7 +334,7 @@ void WizardWindow::setAllItemsBox(bool checked)
     QCheckBox* box = m_structurePanel->allItemsBox;
     const QSignalBlocker quiet(box);
     box->setChecked(checked);
-    m_conversion->SetAllItems(checked);
+    m_conversion->setAllItems(checked);
 }
 
 void WizardWindow::fillRecentMenu()

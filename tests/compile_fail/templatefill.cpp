@@ -15,10 +15,10 @@ constexpr NamedTemplate<2> kChecked{"name key", "$name$ only"};
 #elif defined(JV_NAMED_OPEN_HOLE)
 constexpr NamedTemplate<1> kChecked{"name", "$name$ costs $5"};
 #elif defined(JV_NAMED_TOO_FEW_VALUES)
-const std::string kFilled = FillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a");
+const std::string kFilled = fillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a");
 #elif defined(JV_TOO_MANY_VALUES)
-const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a", "b");
+const std::string kFilled = fillTemplate(Template<1>{"%s"}, "a", "b");
 #else
-const std::string kFilled = FillTemplate(Template<1>{"%s"}, "a");
-const std::string kNamed = FillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a", "b");
+const std::string kFilled = fillTemplate(Template<1>{"%s"}, "a");
+const std::string kNamed = fillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a", "b");
 #endif

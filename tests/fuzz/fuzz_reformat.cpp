@@ -14,17 +14,17 @@
 
 namespace {
 
-std::string WithoutSpace(std::string text)
+std::string withoutSpace(std::string text)
 {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
     return text;
 }
 
-bool ParsesAsObject(std::string text)
+bool parsesAsObject(std::string text)
 {
     SampleDocument model;
     model.sourceJSONText = std::move(text);
-    model.BuildJSONStructure();
+    model.buildJsonStructure();
     return static_cast<bool>(model.jsonObject);
 }
 
@@ -33,19 +33,19 @@ bool ParsesAsObject(std::string text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::string> laidOut = ReformatJson(input);
-    const bool parsed = ParsesAsObject(input);
-    const std::optional<std::string> upToFault = ReformatJson(input, ReformatFaults::KeepRest);
-    if (!upToFault || WithoutSpace(*upToFault) != WithoutSpace(input) || (laidOut && upToFault != laidOut))
+    const std::optional<std::string> laidOut = reformatJson(input);
+    const bool parsed = parsesAsObject(input);
+    const std::optional<std::string> upToFault = reformatJson(input, ReformatFaults::KeepRest);
+    if (!upToFault || withoutSpace(*upToFault) != withoutSpace(input) || (laidOut && upToFault != laidOut))
         std::abort();
     if (!laidOut) {
         if (parsed)
             std::abort();
         return 0;
     }
-    if (JsonTokens(*laidOut) != JsonTokens(input) || ReformatJson(*laidOut) != laidOut)
+    if (jsonTokens(*laidOut) != jsonTokens(input) || reformatJson(*laidOut) != laidOut)
         std::abort();
-    if (parsed && !ParsesAsObject(*laidOut))
+    if (parsed && !parsesAsObject(*laidOut))
         std::abort();
     return 0;
 }

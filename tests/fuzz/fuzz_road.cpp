@@ -26,10 +26,10 @@ namespace {
 
 // Whether a hazard left after every fix still names a fix: the fixes would
 // then not have been applied, or the check would judge what the code does not hold.
-bool NamesAFix(const HazardReport& report)
+bool namesAFix(const HazardReport& report)
 {
-    for (std::size_t i = 0; i < report.Size(); ++i) {
-        if (!report.HazardAt(i).fix.empty())
+    for (std::size_t i = 0; i < report.size(); ++i) {
+        if (!report.hazardAt(i).fix.empty())
             return true;
     }
     return false;
@@ -38,13 +38,13 @@ bool NamesAFix(const HazardReport& report)
 // The pointers of the nodes that can be the root, at most eight. A member of a
 // repeated key after its first has no pointer of its own (its pointer names the
 // first member), so only the nodes their pointer names are tried.
-std::vector<std::string> Roots(const Conversion& conversion)
+std::vector<std::string> roots(const Conversion& conversion)
 {
     std::vector<std::string> roots;
     std::string why;
-    for (const StructureNode& node : conversion.Preview().Nodes()) {
-        std::string pointer = NodePointer(node);
-        if (CanBeRoot(*node.tag) && roots.size() < 8 && conversion.FindNode(pointer, why) == &node)
+    for (const StructureNode& node : conversion.preview().nodes()) {
+        std::string pointer = nodePointer(node);
+        if (canBeRoot(*node.tag) && roots.size() < 8 && conversion.findNode(pointer, why) == &node)
             roots.push_back(std::move(pointer));
     }
     return roots;
@@ -63,7 +63,7 @@ struct RoadOptions {
 // ivars, null-safe, modern, write-back, value semantics), 6 fix, 7 all items. Byte 1:
 // bit 0 camel names, 1 copy storage, 2 the class prefix "XY"; the style is
 // applied when any of them is set. A missing byte chooses nothing.
-RoadOptions ReadOptions(const std::uint8_t* data, std::size_t size)
+RoadOptions readOptions(const std::uint8_t* data, std::size_t size)
 {
     const auto bit = [&](std::size_t byte, int number) { return byte < size && ((data[byte] >> number) & 1) != 0; };
     RoadOptions options;
@@ -79,53 +79,53 @@ RoadOptions ReadOptions(const std::uint8_t* data, std::size_t size)
 }
 
 // The style's edits on the chosen tree; refused only with a reason.
-void ApplyStyle(Conversion& conversion, const NamingStyle& style)
+void applyStyle(Conversion& conversion, const NamingStyle& style)
 {
     std::string why;
-    if (!conversion.ApplyStyle(style, why) && why.empty())
+    if (!conversion.applyStyle(style, why) && why.empty())
         std::abort();
 }
 
-void Road(const RoadOptions& options, std::string text)
+void road(const RoadOptions& options, std::string text)
 {
     const std::size_t size = text.size();
     Conversion conversion;
-    conversion.SetAllItems(options.allItems);
-    conversion.SetCodeOptions(options.formats);
-    conversion.SetText(std::move(text));
-    if (!conversion.Parse()) {
-        const std::optional<ParseError>& fault = conversion.ParseFault();
+    conversion.setAllItems(options.allItems);
+    conversion.setCodeOptions(options.formats);
+    conversion.setText(std::move(text));
+    if (!conversion.parse()) {
+        const std::optional<ParseError>& fault = conversion.parseFault();
         if (!fault || fault->reason.empty() || fault->offset > size)
             std::abort();
         return;
     }
-    for (const std::string& root : Roots(conversion)) {
-        if (conversion.ChooseRoot(root))
+    for (const std::string& root : roots(conversion)) {
+        if (conversion.chooseRoot(root))
             std::abort();
         if (options.style)
-            ApplyStyle(conversion, *options.style);
+            applyStyle(conversion, *options.style);
         LineList header;
         LineList source;
-        conversion.Hazards();
-        conversion.GenerateCode(header, source);
+        conversion.hazards();
+        conversion.generateCode(header, source);
         if (options.fix) {
-            conversion.ApplyFixes();
-            if (NamesAFix(conversion.Hazards()))
+            conversion.applyFixes();
+            if (namesAFix(conversion.hazards()))
                 std::abort();
-            conversion.GenerateCode(header, source);
+            conversion.generateCode(header, source);
         }
         if (header.empty() || source.empty())
             std::abort();
-        conversion.SetEdit(root, TagField::Name, "edited");
+        conversion.setEdit(root, TagField::Name, "edited");
     }
     // Every edit, the fixes' and the style's among them, shows again after a second parse.
-    conversion.Parse();
-    for (const std::string& root : Roots(conversion)) {
-        const std::optional<std::string>& name = conversion.Edits().Find(root, TagField::Name);
-        if (conversion.ChooseRoot(root) || !name || conversion.Root()->tag->GeneratedName != *name)
+    conversion.parse();
+    for (const std::string& root : roots(conversion)) {
+        const std::optional<std::string>& name = conversion.edits().find(root, TagField::Name);
+        if (conversion.chooseRoot(root) || !name || conversion.root()->tag->generatedName != *name)
             std::abort();
     }
-    if (!conversion.StaleEdits().empty())
+    if (!conversion.staleEdits().empty())
         std::abort();
 }
 
@@ -136,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kOptionBytes = 2;
     const std::size_t optionBytes = std::min(size, kOptionBytes);
     const std::string_view text(reinterpret_cast<const char*>(data) + optionBytes, size - optionBytes);
-    Road(ReadOptions(data, size), std::string(text));
+    road(readOptions(data, size), std::string(text));
     std::vector<JsonTokenKind> kinds(text.size());
-    ClassifyJsonText(text, kinds);
+    classifyJsonText(text, kinds);
     return 0;
 }

@@ -28,27 +28,27 @@ constexpr char kMeaningfulBytes[] = {'{', '}', '[', ']', '"', ':', ',', '\\', '0
 std::string g_current;
 std::string g_currentName;
 
-void Say(const char* text, std::size_t size)
+void say(const char* text, std::size_t size)
 {
     if (write(STDERR_FILENO, text, size) < 0)
         return;  // nothing more can be said on a closed standard error
 }
 
 // Only write(2) here: the abort may have come from inside the allocator.
-void SayInputAndAbort(int)
+void sayInputAndAbort(int)
 {
     constexpr char kHead[] = "\nseedreplay: the target failed on ";
     constexpr char kBytes[] = ", whose bytes follow:\n";
-    Say(kHead, sizeof kHead - 1);
-    Say(g_currentName.data(), g_currentName.size());
-    Say(kBytes, sizeof kBytes - 1);
-    Say(g_current.data(), g_current.size());
-    Say("\n", 1);
+    say(kHead, sizeof kHead - 1);
+    say(g_currentName.data(), g_currentName.size());
+    say(kBytes, sizeof kBytes - 1);
+    say(g_current.data(), g_current.size());
+    say("\n", 1);
     std::signal(SIGABRT, SIG_DFL);
     std::raise(SIGABRT);
 }
 
-void Feed(const std::string& input, const std::string& name)
+void feedTarget(const std::string& input, const std::string& name)
 {
     g_current = input;
     g_currentName = name;
@@ -56,11 +56,11 @@ void Feed(const std::string& input, const std::string& name)
 }
 
 // Feeds the seed and its mutations; gives how many inputs that was.
-std::size_t FeedWithMutations(const std::string& seed, const std::string& name)
+std::size_t feedWithMutations(const std::string& seed, const std::string& name)
 {
     std::size_t count = 0;
     const auto feed = [&](const std::string& input, const std::string& how, std::size_t at) {
-        Feed(input, name + " (" + how + " " + std::to_string(at) + ")");
+        feedTarget(input, name + " (" + how + " " + std::to_string(at) + ")");
         ++count;
     };
     feed(seed, "whole", seed.size());
@@ -77,7 +77,7 @@ std::size_t FeedWithMutations(const std::string& seed, const std::string& name)
     return count;
 }
 
-std::vector<std::filesystem::path> SeedFiles(const std::vector<std::string>& folders)
+std::vector<std::filesystem::path> seedFiles(const std::vector<std::string>& folders)
 {
     std::vector<std::filesystem::path> files;
     for (const std::string& folder : folders) {
@@ -100,9 +100,9 @@ int main(int argc, char** argv)
     }
     // A target reports a fault by aborting (the sanitizers too, under
     // abort_on_error); their own reports of other signals stay theirs.
-    std::signal(SIGABRT, SayInputAndAbort);
+    std::signal(SIGABRT, sayInputAndAbort);
     try {
-        const std::vector<std::filesystem::path> files = SeedFiles({argv + 1, argv + argc});
+        const std::vector<std::filesystem::path> files = seedFiles({argv + 1, argv + argc});
         if (files.empty()) {
             std::cerr << "seedreplay: no seed files in the folders given\n";
             return 1;
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         for (const std::filesystem::path& file : files) {
             std::ifstream stream(file, std::ios::binary);
             const std::string seed{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-            inputs += FeedWithMutations(seed, file.filename().string());
+            inputs += feedWithMutations(seed, file.filename().string());
         }
         std::cout << "seedreplay: " << inputs << " inputs from " << files.size() << " seeds, no fault\n";
     } catch (const std::exception& error) {

@@ -16,9 +16,9 @@ struct Case {
     std::vector<const char*> rows;  // the nodes whose tags the grid shows, in order
 };
 
-const StructureNode* NodeWithText(const StructureTree& tree, const std::string& text)
+const StructureNode* nodeWithText(const StructureTree& tree, const std::string& text)
 {
-    for (const StructureNode& node : tree.Nodes()) {
+    for (const StructureNode& node : tree.nodes()) {
         if (node.text == text)
             return &node;
     }
@@ -30,18 +30,18 @@ TEST(EditingTags, AreTheNodeAndItsDirectChildren)
 {
     SampleDocument document;
     StructureTree tree;
-    ParseAndWalk(document, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
+    parseAndWalk(document, R"({"o":{"x":{"deep":1},"y":2},"leaf":3})", tree);
     const Case cases[] = {
         {"Root", {"Root", "o", "leaf"}}, {"o", {"o", "x", "y"}}, {"x", {"x", "deep"}}, {"leaf", {"leaf"}}};
     for (const Case& c : cases) {
-        const StructureNode* node = NodeWithText(tree, c.node);
+        const StructureNode* node = nodeWithText(tree, c.node);
         ASSERT_NE(node, nullptr) << c.node;
         std::vector<JsonTreeTag*> expected;
         for (const char* row : c.rows) {
-            ASSERT_NE(NodeWithText(tree, row), nullptr) << row;
-            expected.push_back(NodeWithText(tree, row)->tag);
+            ASSERT_NE(nodeWithText(tree, row), nullptr) << row;
+            expected.push_back(nodeWithText(tree, row)->tag);
         }
-        EXPECT_EQ(EditingTagsOf(*node), expected) << c.node;
+        EXPECT_EQ(editingTagsOf(*node), expected) << c.node;
     }
 }
 

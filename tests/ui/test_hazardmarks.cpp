@@ -32,25 +32,25 @@ class HazardMarks : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wizard.setSource(kHostile);
-        wizard.next();
-        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-        wizard.next();
-        ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
+        m_wizard.setSource(kHostile);
+        m_wizard.next();
+        ASSERT_TRUE(m_wizard.choose(m_wizard.structure(), "Root"));
+        m_wizard.next();
+        ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), "Root"));
     }
 
-    QVariant role(int row, int column, int role) const { return wizard.grid()->model()->index(row, column).data(role); }
-    QString summary() const { return wizard.find<QLabel>(ObjectName::hazardSummary)->text(); }
+    QVariant role(int row, int column, int role) const { return m_wizard.grid()->model()->index(row, column).data(role); }
+    QString summary() const { return m_wizard.find<QLabel>(ObjectName::hazardSummary)->text(); }
     bool treeMarked(const QString& node) const
     {
-        const QAbstractItemModel* model = wizard.selectedStructure()->model();
+        const QAbstractItemModel* model = m_wizard.selectedStructure()->model();
         const QModelIndexList found =
             model->match(model->index(0, 0), Qt::DisplayRole, node, 1, Qt::MatchExactly | Qt::MatchRecursive);
         // Every node has an icon while marking (a blank one where there is no mark); a mark says why.
         return !found.isEmpty() && found.first().data(Qt::ToolTipRole).isValid();
     }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 TEST_F(HazardMarks, MarkTheCellsTheyConcernWithReasonAndFix)
@@ -76,7 +76,7 @@ TEST_F(HazardMarks, MarkTheCellsTheyConcernWithReasonAndFix)
 TEST_F(HazardMarks, CountTheWholeTreeAndMarkTheNodesAbove)
 {
     EXPECT_EQ(summary(), "3 names and 1 type need attention") << "o/class counts, though the grid shows Root's members";
-    EXPECT_TRUE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
+    EXPECT_TRUE(m_wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
     EXPECT_TRUE(treeMarked("Root"));
     EXPECT_TRUE(treeMarked("o")) << "its member class needs a new name";
     EXPECT_TRUE(treeMarked("id"));
@@ -85,32 +85,32 @@ TEST_F(HazardMarks, CountTheWholeTreeAndMarkTheNodesAbove)
 
 TEST_F(HazardMarks, FixAllFixesEverythingAndEditsStillWorkAfterwards)
 {
-    wizard.click(ObjectName::fixAllButton);
+    m_wizard.click(ObjectName::fixAllButton);
     EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
-    EXPECT_FALSE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
-    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "for_");
-    EXPECT_EQ(wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
-    EXPECT_EQ(wizard.cell(3, NameTypeModel::GeneratedType), "long long");
-    EXPECT_EQ(wizard.cell(1, NameTypeModel::JsonName), "for") << "the key never changes";
+    EXPECT_FALSE(m_wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::GeneratedName), "for_");
+    EXPECT_EQ(m_wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
+    EXPECT_EQ(m_wizard.cell(3, NameTypeModel::GeneratedType), "long long");
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::JsonName), "for") << "the key never changes";
     EXPECT_FALSE(treeMarked("Root"));
 
-    wizard.editCell(1, NameTypeModel::GeneratedName, "default", WizardHarness::Commit::Enter);
-    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "default");
+    m_wizard.editCell(1, NameTypeModel::GeneratedName, "default", WizardHarness::Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::GeneratedName), "default");
     EXPECT_EQ(summary(), "1 name needs attention");
     EXPECT_EQ(role(1, NameTypeModel::GeneratedName, Qt::ToolTipRole).toString(),
               R"(name "default" is a C keyword (fix: name "default_"))");
-    wizard.editCell(1, NameTypeModel::GeneratedName, "loop", WizardHarness::Commit::Enter);
+    m_wizard.editCell(1, NameTypeModel::GeneratedName, "loop", WizardHarness::Commit::Enter);
     EXPECT_EQ(summary(), "Nothing needs attention: the code will compile as it stands");
 
-    wizard.next();
-    const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
+    m_wizard.next();
+    const std::vector<std::string> source = m_wizard.lines(ObjectName::sourceEditor);
     EXPECT_NE(std::find(source.begin(), source.end(), R"(        self.loop = [[dict objectForKey:@"for"] intValue];)"),
               source.end());
 }
 
 TEST_F(HazardMarks, ACellOffersItsOwnFixFromItsMenu)
 {
-    QTableView* grid = wizard.grid();
+    QTableView* grid = m_wizard.grid();
     const auto menuAt = [grid](int row, int column) {
         bool shown = false;
         // The menu runs its own loop: its first entry is picked from inside it,
@@ -130,8 +130,8 @@ TEST_F(HazardMarks, ACellOffersItsOwnFixFromItsMenu)
         return shown;
     };
     EXPECT_TRUE(menuAt(2, NameTypeModel::GeneratedName));
-    EXPECT_EQ(wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
-    EXPECT_EQ(wizard.cell(1, NameTypeModel::GeneratedName), "for") << "only that cell";
+    EXPECT_EQ(m_wizard.cell(2, NameTypeModel::GeneratedName), "firstName");
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::GeneratedName), "for") << "only that cell";
     EXPECT_EQ(summary(), "2 names and 1 type need attention");
     EXPECT_FALSE(menuAt(5, NameTypeModel::GeneratedName)) << "a cell that needs nothing offers nothing";
     EXPECT_FALSE(menuAt(2, NameTypeModel::GeneratedName)) << "nor once it is fixed";
@@ -139,14 +139,14 @@ TEST_F(HazardMarks, ACellOffersItsOwnFixFromItsMenu)
 
 TEST_F(HazardMarks, TheCodeStepSaysWhenTheCodeWillNotCompile)
 {
-    const auto bar = [this] { return wizard.find<QLabel>(ObjectName::codeHazardLine); };
-    wizard.next();
+    const auto bar = [this] { return m_wizard.find<QLabel>(ObjectName::codeHazardLine); };
+    m_wizard.next();
     EXPECT_TRUE(bar()->isVisible());
     EXPECT_EQ(bar()->text(),
               "As it stands this code will not compile or will lose data: 3 names and 1 type need attention");
-    wizard.previous();
-    wizard.click(ObjectName::fixAllButton);
-    wizard.next();
+    m_wizard.previous();
+    m_wizard.click(ObjectName::fixAllButton);
+    m_wizard.next();
     EXPECT_FALSE(bar()->isVisible());
 }
 
@@ -177,9 +177,9 @@ TEST(HazardMarksNullSafe, TheOptionDropsWhatOnlyRaises)
 
 TEST_F(HazardMarks, GoneWhenTheUserGoesBack)
 {
-    wizard.previous();
+    m_wizard.previous();
     EXPECT_EQ(summary(), "");
-    EXPECT_FALSE(wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
+    EXPECT_FALSE(m_wizard.find<QAbstractButton>(ObjectName::fixAllButton)->isEnabled());
 }
 
 // The mark takes a column of its own: the names of marked and unmarked
@@ -189,7 +189,7 @@ TEST_F(HazardMarks, MarkedAndUnmarkedSiblingsLineUp)
     struct OpenDelegate : QStyledItemDelegate {
         using QStyledItemDelegate::initStyleOption;
     } delegate;
-    QTreeView* tree = wizard.selectedStructure();
+    QTreeView* tree = m_wizard.selectedStructure();
     tree->expandAll();
     const QModelIndex root = tree->model()->index(0, 0);
     std::map<int, std::vector<std::string>> byLeft;  // where a name's text starts: the names there

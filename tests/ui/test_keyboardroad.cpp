@@ -28,7 +28,7 @@
 
 namespace {
 
-std::string FileContents(const QString& path)
+std::string fileContents(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -37,7 +37,7 @@ std::string FileContents(const QString& path)
 }
 
 // Shift+Tab from the header memo back over the options the saved code leaves off.
-void PassTheNewerCodeOptions(WizardHarness& wizard)
+void passTheNewerCodeOptions(WizardHarness& wizard)
 {
     for (const char* option : {ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -58,7 +58,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     };
 
     ASSERT_EQ(wizard.focus(), wizard.source());
-    QApplication::clipboard()->setText(ToQString(kSampleJSON));
+    QApplication::clipboard()->setText(toQString(kSampleJSON));
     wizard.press(Qt::Key_A, Qt::ControlModifier);
     wizard.press(Qt::Key_V, Qt::ControlModifier);
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
@@ -102,7 +102,7 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     // Every option ticked from the keyboard: the code then builds under GNUstep's
     // runtime, and the implementation starts with the null-safe function.
     ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::headerEditor));
-    PassTheNewerCodeOptions(wizard);
+    passTheNewerCodeOptions(wizard);
     for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
@@ -112,10 +112,10 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(asked, 1);
     const WizardWindow& shown = wizard.window();
-    EXPECT_EQ(FileContents(folder + "/TRoot.h"), FileText(HeaderFileLines(shown.headerLines())));
-    EXPECT_EQ(FileContents(folder + "/TRoot.m"), FileText(SourceFileLines(shown.sourceLines(), "TRoot")));
-    EXPECT_NE(FileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
-    EXPECT_EQ(FileContents(folder + "/TRoot.m").find(templates::kNullSafeHelper.Text()),
+    EXPECT_EQ(fileContents(folder + "/TRoot.h"), fileText(headerFileLines(shown.headerLines())));
+    EXPECT_EQ(fileContents(folder + "/TRoot.m"), fileText(sourceFileLines(shown.sourceLines(), "TRoot")));
+    EXPECT_NE(fileContents(folder + "/TRoot.h").find("semester;"), std::string::npos);
+    EXPECT_EQ(fileContents(folder + "/TRoot.m").find(templates::kNullSafeHelper.text()),
               std::string("#import \"TRoot.h\"\n\n").size())
         << "the null-safe function follows the import line";
 }
@@ -161,7 +161,7 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     ASSERT_EQ(wizard.step(), WizardStep::Code);
 
     // Ivars and @synthesize lines, which GNUstep's runtime needs to build the code.
-    PassTheNewerCodeOptions(wizard);
+    passTheNewerCodeOptions(wizard);
     for (const char* option : {ObjectName::nullSafeBox, ObjectName::declareBox, ObjectName::synthesizeBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
@@ -170,10 +170,10 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
     }
     wizard.press(Qt::Key_S, Qt::ControlModifier);
     const WizardWindow& shown = wizard.window();
-    EXPECT_EQ(FileContents(folder + "/Person.h"), FileText(HeaderFileLines(shown.headerLines())));
-    EXPECT_EQ(FileContents(folder + "/Person.m"), FileText(SourceFileLines(shown.sourceLines(), "Person")));
-    EXPECT_NE(FileContents(folder + "/Person.h").find("@interface Person : NSObject"), std::string::npos);
-    EXPECT_NE(FileContents(folder + "/Person.h").find("@interface pets_Item : NSObject"), std::string::npos);
+    EXPECT_EQ(fileContents(folder + "/Person.h"), fileText(headerFileLines(shown.headerLines())));
+    EXPECT_EQ(fileContents(folder + "/Person.m"), fileText(sourceFileLines(shown.sourceLines(), "Person")));
+    EXPECT_NE(fileContents(folder + "/Person.h").find("@interface Person : NSObject"), std::string::npos);
+    EXPECT_NE(fileContents(folder + "/Person.h").find("@interface pets_Item : NSObject"), std::string::npos);
 }
 
 }  // namespace

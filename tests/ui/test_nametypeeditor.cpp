@@ -29,18 +29,18 @@ class Editor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wizard.setSource(kDocument);
-        wizard.next();
-        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-        wizard.next();
+        m_wizard.setSource(kDocument);
+        m_wizard.next();
+        ASSERT_TRUE(m_wizard.choose(m_wizard.structure(), "Root"));
+        m_wizard.next();
     }
 
-    void show(const char* node) { ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node)); }
-    const JsonTreeTag& tag(int row) const { return *wizard.editingTags().at(static_cast<std::size_t>(row)); }
-    bool barShown() const { return !wizard.find<QWidget>(ObjectName::itemClassBar)->isHidden(); }
-    QLineEdit* itemClassField() const { return wizard.find<QLineEdit>(ObjectName::itemClassField); }
+    void show(const char* node) { ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), node)); }
+    const JsonTreeTag& tag(int row) const { return *m_wizard.editingTags().at(static_cast<std::size_t>(row)); }
+    bool barShown() const { return !m_wizard.find<QWidget>(ObjectName::itemClassBar)->isHidden(); }
+    QLineEdit* itemClassField() const { return m_wizard.find<QLineEdit>(ObjectName::itemClassField); }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 struct NodeRows {
@@ -61,11 +61,11 @@ TEST_P(EditorRows, ShowTheNodeThenItsChildrenAndTheBarOnlyForAnArrayOfObjects)
     const NodeRows& c = GetParam();
     show(c.node);
     QStringList keys;
-    for (int row = 0; row < wizard.rows(); ++row)
-        keys.append(wizard.cell(row, 0));
+    for (int row = 0; row < m_wizard.rows(); ++row)
+        keys.append(m_wizard.cell(row, 0));
     EXPECT_EQ(keys, c.keys);
     EXPECT_EQ(barShown(), c.bar);
-    EXPECT_EQ(itemClassField()->text(), c.bar ? QString::fromStdString(tag(0).ArrayItemType.str()) : QString());
+    EXPECT_EQ(itemClassField()->text(), c.bar ? QString::fromStdString(tag(0).arrayItemType.str()) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
 {
     show("Root");
-    QTableView* grid = wizard.grid();
+    QTableView* grid = m_wizard.grid();
     const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType"};
     for (const QSize size : {QSize(924, 662), QSize(1600, 1000)}) {
-        wizard.window().resize(size);
+        m_wizard.window().resize(size);
         QCoreApplication::processEvents();
         int left = 0;
         for (int column = 0; column < 4; ++column) {
@@ -101,34 +101,34 @@ TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
         }
     }
     EXPECT_EQ(grid->horizontalHeader()->height(), 23);
-    for (int row = 0; row < wizard.rows(); ++row)
+    for (int row = 0; row < m_wizard.rows(); ++row)
         EXPECT_EQ(grid->rowViewportPosition(row), 21 * row);
 }
 
 TEST_F(Editor, FillingTheCellsShowsTheTagsAndTheirListsAndWritesNothingBack)
 {
     show("Root");
-    ASSERT_EQ(wizard.cell(2, 0), "count");
-    EXPECT_EQ(wizard.cell(2, 1), "count");
-    EXPECT_EQ(wizard.cell(2, 2), "int");
-    EXPECT_EQ(wizard.cell(2, 3), "assign");
+    ASSERT_EQ(m_wizard.cell(2, 0), "count");
+    EXPECT_EQ(m_wizard.cell(2, 1), "count");
+    EXPECT_EQ(m_wizard.cell(2, 2), "int");
+    EXPECT_EQ(m_wizard.cell(2, 3), "assign");
     // Open every editable cell of the row and leave it without typing.
     for (int column = 1; column < 4; ++column) {
-        QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
-                          wizard.grid()->visualRect(wizard.grid()->model()->index(2, column)).center());
+        QTest::mouseClick(m_wizard.grid()->viewport(), Qt::LeftButton, {},
+                          m_wizard.grid()->visualRect(m_wizard.grid()->model()->index(2, column)).center());
         if (column == 2) {
-            auto* combo = wizard.grid()->findChild<QComboBox*>();
+            auto* combo = m_wizard.grid()->findChild<QComboBox*>();
             ASSERT_NE(combo, nullptr);
-            EXPECT_EQ(combo->count(), static_cast<int>(tag(2).GeneratedTypeList->size()));
+            EXPECT_EQ(combo->count(), static_cast<int>(tag(2).generatedTypeList->size()));
             EXPECT_EQ(combo->currentIndex(), -1) << "the type list selects no entry";
             EXPECT_EQ(combo->currentText(), "int");
         }
     }
-    QTest::mouseClick(wizard.grid()->viewport(), Qt::LeftButton, {},
-                      wizard.grid()->visualRect(wizard.grid()->model()->index(0, 0)).center());
-    EXPECT_EQ(tag(2).GeneratedName, "count");
-    EXPECT_EQ(tag(2).GeneratedType, "int");
-    EXPECT_EQ(tag(2).StorageType, "assign");
+    QTest::mouseClick(m_wizard.grid()->viewport(), Qt::LeftButton, {},
+                      m_wizard.grid()->visualRect(m_wizard.grid()->model()->index(0, 0)).center());
+    EXPECT_EQ(tag(2).generatedName, "count");
+    EXPECT_EQ(tag(2).generatedType, "int");
+    EXPECT_EQ(tag(2).storageType, "assign");
 }
 
 // Each row: a cell, the text committed and how; the tag field must hold the text exactly.
@@ -148,10 +148,10 @@ void PrintTo(const CellEdit& c, std::ostream* os)
 class CellEdits : public Editor, public ::testing::WithParamInterface<CellEdit> {};
 
 // Whether the header declares the tag's property with its storage, type and name.
-bool DeclaresProperty(const std::vector<std::string>& header, const JsonTreeTag& tag)
+bool declaresProperty(const std::vector<std::string>& header, const JsonTreeTag& tag)
 {
-    const std::string start = "@property (nonatomic, " + tag.StorageType.str() + ") " + tag.GeneratedType.str();
-    const std::string end = tag.GeneratedName.str() + ";";
+    const std::string start = "@property (nonatomic, " + tag.storageType.str() + ") " + tag.generatedType.str();
+    const std::string end = tag.generatedName.str() + ";";
     for (const std::string& line : header) {
         if (line.rfind(start, 0) == 0 && line.size() > start.size() + end.size() &&
             line.compare(line.size() - end.size(), end.size(), end) == 0) {
@@ -163,22 +163,22 @@ bool DeclaresProperty(const std::vector<std::string>& header, const JsonTreeTag&
     return false;
 }
 
-std::string FieldOf(const JsonTreeTag& tag, int column)
+std::string fieldOf(const JsonTreeTag& tag, int column)
 {
-    return (column == 1 ? tag.GeneratedName : column == 2 ? tag.GeneratedType : tag.StorageType).str();
+    return (column == 1 ? tag.generatedName : column == 2 ? tag.generatedType : tag.storageType).str();
 }
 
 TEST_P(CellEdits, ReachTheTagAndTheGeneratedText)
 {
     const CellEdit& c = GetParam();
     show("Root");
-    wizard.editCell(c.row, c.column, QString::fromUtf8(c.text), c.how);
-    EXPECT_EQ(FieldOf(tag(c.row), c.column), c.text);
-    EXPECT_EQ(wizard.cell(c.row, c.column), QString::fromUtf8(c.text)) << "the cell shows the tag";
+    m_wizard.editCell(c.row, c.column, QString::fromUtf8(c.text), c.how);
+    EXPECT_EQ(fieldOf(tag(c.row), c.column), c.text);
+    EXPECT_EQ(m_wizard.cell(c.row, c.column), QString::fromUtf8(c.text)) << "the cell shows the tag";
     if (c.how != Commit::Next)
-        wizard.next();
-    ASSERT_EQ(wizard.step(), WizardStep::Code);
-    EXPECT_TRUE(DeclaresProperty(wizard.lines(ObjectName::headerEditor), tag(c.row)));
+        m_wizard.next();
+    ASSERT_EQ(m_wizard.step(), WizardStep::Code);
+    EXPECT_TRUE(declaresProperty(m_wizard.lines(ObjectName::headerEditor), tag(c.row)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CellEdits,
@@ -194,10 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, CellEdits,
 TEST_F(Editor, PickingAnEntryCommitsIt)
 {
     show("Root");
-    wizard.pickInCell(2, 2, "NSNumber");
-    EXPECT_EQ(tag(2).GeneratedType, "NSNumber");
-    wizard.pickInCell(1, 3, "weak");
-    EXPECT_EQ(tag(1).StorageType, "weak");
+    m_wizard.pickInCell(2, 2, "NSNumber");
+    EXPECT_EQ(tag(2).generatedType, "NSNumber");
+    m_wizard.pickInCell(1, 3, "weak");
+    EXPECT_EQ(tag(1).storageType, "weak");
 }
 
 // Storage is one of the attributes as the list spells them: another case is
@@ -205,10 +205,10 @@ TEST_F(Editor, PickingAnEntryCommitsIt)
 TEST_F(Editor, StorageInAnotherCaseIsRefusedAndTheCellKept)
 {
     show("Root");
-    wizard.editCell(1, 3, "WEAK", Commit::Enter);
-    EXPECT_EQ(tag(1).StorageType, "strong");
-    EXPECT_EQ(wizard.cell(1, 3), "strong");
-    EXPECT_EQ(wizard.find<QLabel>(ObjectName::stepFailureLine)->text(),
+    m_wizard.editCell(1, 3, "WEAK", Commit::Enter);
+    EXPECT_EQ(tag(1).storageType, "strong");
+    EXPECT_EQ(m_wizard.cell(1, 3), "strong");
+    EXPECT_EQ(m_wizard.find<QLabel>(ObjectName::stepFailureLine)->text(),
               "The storage \u201CWEAK\u201D is none of the storage attributes. Storage is assign, copy, retain, "
               "strong, weak or unsafe_unretained.");
 }
@@ -216,20 +216,20 @@ TEST_F(Editor, StorageInAnotherCaseIsRefusedAndTheCellKept)
 TEST_F(Editor, EditsSurviveSelectingAnotherNodeAndComingBack)
 {
     show("Root");
-    wizard.editCell(2, 1, "total", Commit::Enter);
+    m_wizard.editCell(2, 1, "total", Commit::Enter);
     show("nested");
-    EXPECT_EQ(wizard.cell(0, 0), "nested");
+    EXPECT_EQ(m_wizard.cell(0, 0), "nested");
     show("Root");
-    EXPECT_EQ(wizard.cell(2, 1), "total");
+    EXPECT_EQ(m_wizard.cell(2, 1), "total");
 }
 
 TEST_F(Editor, TheFirstRowEditsTheSelectedNodesOwnTag)
 {
     show("nested");
-    wizard.editCell(0, 2, "TNested", Commit::Enter);
+    m_wizard.editCell(0, 2, "TNested", Commit::Enter);
     show("Root");
-    ASSERT_EQ(wizard.cell(8, 0), "nested");
-    EXPECT_EQ(wizard.cell(8, 2), "TNested");
+    ASSERT_EQ(m_wizard.cell(8, 0), "nested");
+    EXPECT_EQ(m_wizard.cell(8, 2), "TNested");
 }
 
 // A column the user widened keeps its width through later rows and steps; the
@@ -237,28 +237,28 @@ TEST_F(Editor, TheFirstRowEditsTheSelectedNodesOwnTag)
 TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
 {
     show("Root");
-    QHeaderView* header = wizard.grid()->horizontalHeader();
-    const int fitted = wizard.grid()->columnWidth(2);
-    const int before = wizard.grid()->columnWidth(1);
+    QHeaderView* header = m_wizard.grid()->horizontalHeader();
+    const int fitted = m_wizard.grid()->columnWidth(2);
+    const int before = m_wizard.grid()->columnWidth(1);
     // Dragging the right border of "Generated Name" 70 to the right.
     const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, 10));
     QTest::mouseMove(header->viewport(), QPoint(border + 70, 10));
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 70, 10));
-    const int given = wizard.grid()->columnWidth(1);
+    const int given = m_wizard.grid()->columnWidth(1);
     ASSERT_EQ(given, before + 70);
     const auto expectKept = [&](const char* when) {
-        EXPECT_EQ(wizard.grid()->columnWidth(1), given) << when;
-        EXPECT_EQ(wizard.grid()->columnWidth(2), fitted) << when;
-        EXPECT_EQ(wizard.grid()->columnWidth(0) + given + fitted + wizard.grid()->columnWidth(3),
-                  wizard.grid()->viewport()->width())
+        EXPECT_EQ(m_wizard.grid()->columnWidth(1), given) << when;
+        EXPECT_EQ(m_wizard.grid()->columnWidth(2), fitted) << when;
+        EXPECT_EQ(m_wizard.grid()->columnWidth(0) + given + fitted + m_wizard.grid()->columnWidth(3),
+                  m_wizard.grid()->viewport()->width())
             << when << ": JSON Name takes the rest";
     };
     expectKept("after the drag");
     show("Root");
     expectKept("after a rebuild");
-    wizard.previous();
-    wizard.next();
+    m_wizard.previous();
+    m_wizard.next();
     show("Root");
     expectKept("back from the structure step");
 }
@@ -268,10 +268,10 @@ TEST_F(Editor, BarRenamesTheItemClassOfTheArray)
     show("list[]");
     ASSERT_TRUE(barShown());
     EXPECT_EQ(itemClassField()->text(), "list_Item");
-    wizard.typeItemClassName("Entry");
-    EXPECT_EQ(tag(0).ArrayItemType, "Entry");
-    wizard.next();
-    const std::vector<std::string> header = wizard.lines(ObjectName::headerEditor);
+    m_wizard.typeItemClassName("Entry");
+    EXPECT_EQ(tag(0).arrayItemType, "Entry");
+    m_wizard.next();
+    const std::vector<std::string> header = m_wizard.lines(ObjectName::headerEditor);
     EXPECT_NE(std::find(header.begin(), header.end(), "@interface Entry : NSObject"), header.end());
 }
 
@@ -281,10 +281,10 @@ TEST_F(Editor, BarIsUnlinkedBeforeItIsClearedForAnotherNode)
     const JsonTreeTag& array = tag(0);
     show("title");
     EXPECT_FALSE(barShown());
-    EXPECT_EQ(array.ArrayItemType, "list_Item") << "clearing the field wrote nothing into the array's tag";
+    EXPECT_EQ(array.arrayItemType, "list_Item") << "clearing the field wrote nothing into the array's tag";
     itemClassField()->setText("Ghost");
     QMetaObject::invokeMethod(itemClassField(), "editingFinished");
-    EXPECT_EQ(array.ArrayItemType, "list_Item");
+    EXPECT_EQ(array.arrayItemType, "list_Item");
 }
 
 // No moment without a node: the step opens on the root's rows, with the bar as
@@ -292,8 +292,8 @@ TEST_F(Editor, BarIsUnlinkedBeforeItIsClearedForAnotherNode)
 TEST_F(Editor, TheStepOpensOnTheRootsRowsAndItsBar)
 {
     QStringList keys;
-    for (int row = 0; row < wizard.rows(); ++row)
-        keys.append(wizard.cell(row, 0));
+    for (int row = 0; row < m_wizard.rows(); ++row)
+        keys.append(m_wizard.cell(row, 0));
     EXPECT_EQ(keys, (QStringList{"Root", "title", "count", "flag", "none", "list", "words", "empties", "nested"}));
     EXPECT_FALSE(barShown()) << "the root is an object";
     EXPECT_TRUE(itemClassField()->text().isEmpty());

@@ -19,62 +19,62 @@ protected:
     // The editing tags of the object node with this text, defaults filled.
     void edit(const char* json, const std::string& node)
     {
-        ParseAndWalk(document, json, tree);
-        document.BuildEditableGrids(tree.Item(0));
-        for (const StructureNode& candidate : tree.Nodes()) {
+        parseAndWalk(m_document, json, m_tree);
+        m_document.buildEditableGrids(m_tree.item(0));
+        for (const StructureNode& candidate : m_tree.nodes()) {
             if (candidate.text == node) {
-                editingTags = EditingTagsOf(candidate);
-                model.SetRows(editingTags);
+                m_editingTags = editingTagsOf(candidate);
+                m_model.setRows(m_editingTags);
             }
         }
     }
 
-    SampleDocument document;
-    StructureTree tree;
-    std::vector<JsonTreeTag*> editingTags;
-    NameTypeModel model;
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    SampleDocument m_document;
+    StructureTree m_tree;
+    std::vector<JsonTreeTag*> m_editingTags;
+    NameTypeModel m_model;
+    QAbstractItemModelTester m_tester{&m_model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(NameTypes, ShowTheRowsTheyWereGivenUntilGivenNone)
 {
-    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(m_model.rowCount(), 0);
     edit(R"({"a":1})", "Root");
-    EXPECT_EQ(model.rowCount(), 2);
-    editingTags.clear();
-    EXPECT_EQ(model.rowCount(), 2) << "the grid keeps its own list";
-    model.SetRows({});
-    EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_EQ(model.TagAt(model.index(0, 0)), nullptr);
+    EXPECT_EQ(m_model.rowCount(), 2);
+    m_editingTags.clear();
+    EXPECT_EQ(m_model.rowCount(), 2) << "the grid keeps its own list";
+    m_model.setRows({});
+    EXPECT_EQ(m_model.rowCount(), 0);
+    EXPECT_EQ(m_model.tagAt(m_model.index(0, 0)), nullptr);
 }
 
 TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
 {
     edit(R"({"n":1.5,"flag":false,"z":null})", "Root");
-    ASSERT_EQ(model.rowCount(), 4);
-    ASSERT_EQ(model.columnCount(), 4);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const JsonTreeTag* tag = editingTags[static_cast<std::size_t>(row)];
-        EXPECT_EQ(model.TagAt(model.index(row, 3)), tag);
-        EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), tag->Key);
-        EXPECT_EQ(model.index(row, 1).data().toString().toStdString(), tag->GeneratedName);
-        EXPECT_EQ(model.index(row, 2).data(Qt::EditRole).toString().toStdString(), tag->GeneratedType);
-        EXPECT_EQ(model.index(row, 3).data().toString().toStdString(), tag->StorageType);
+    ASSERT_EQ(m_model.rowCount(), 4);
+    ASSERT_EQ(m_model.columnCount(), 4);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const JsonTreeTag* tag = m_editingTags[static_cast<std::size_t>(row)];
+        EXPECT_EQ(m_model.tagAt(m_model.index(row, 3)), tag);
+        EXPECT_EQ(m_model.index(row, 0).data().toString().toStdString(), tag->key);
+        EXPECT_EQ(m_model.index(row, 1).data().toString().toStdString(), tag->generatedName);
+        EXPECT_EQ(m_model.index(row, 2).data(Qt::EditRole).toString().toStdString(), tag->generatedType);
+        EXPECT_EQ(m_model.index(row, 3).data().toString().toStdString(), tag->storageType);
     }
-    EXPECT_EQ(model.index(1, 2).data(NameTypeModel::ChoicesRole).toStringList().size(), 17) << "number types";
-    EXPECT_EQ(model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList())
+    EXPECT_EQ(m_model.index(1, 2).data(NameTypeModel::ChoicesRole).toStringList().size(), 17) << "number types";
+    EXPECT_EQ(m_model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList())
         << "no list for a boolean";
-    EXPECT_EQ(model.index(2, 3).data(NameTypeModel::ChoicesRole).toStringList(), QStringList{"assign"});
-    EXPECT_EQ(model.index(3, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "none for a null";
-    EXPECT_EQ(model.index(0, 1).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "names offer none";
+    EXPECT_EQ(m_model.index(2, 3).data(NameTypeModel::ChoicesRole).toStringList(), QStringList{"assign"});
+    EXPECT_EQ(m_model.index(3, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "none for a null";
+    EXPECT_EQ(m_model.index(0, 1).data(NameTypeModel::ChoicesRole).toStringList(), QStringList()) << "names offer none";
 }
 
 TEST_F(NameTypes, OnlyTheJsonNameColumnIsReadOnly)
 {
     edit(R"({"a":1})", "Root");
-    EXPECT_FALSE(model.flags(model.index(1, NameTypeModel::JsonName)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m_model.flags(m_model.index(1, NameTypeModel::JsonName)) & Qt::ItemIsEditable);
     for (int column : {NameTypeModel::GeneratedName, NameTypeModel::GeneratedType, NameTypeModel::StorageType})
-        EXPECT_TRUE(model.flags(model.index(1, column)) & Qt::ItemIsEditable) << column;
+        EXPECT_TRUE(m_model.flags(m_model.index(1, column)) & Qt::ItemIsEditable) << column;
 }
 
 TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
@@ -82,39 +82,39 @@ TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
     const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType"};
     const char* keys[] = {"json_name", "gen_name", "gen_type", "sto_type"};
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column) {
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), captions[column]);
-        EXPECT_EQ(NameTypeModel::ColumnKey(column), keys[column]);
+        EXPECT_EQ(m_model.headerData(column, Qt::Horizontal).toString(), captions[column]);
+        EXPECT_EQ(NameTypeModel::columnKey(column), keys[column]);
     }
-    EXPECT_EQ(NameTypeModel::ColumnKey(NameTypeModel::ColumnCount), "");
+    EXPECT_EQ(NameTypeModel::columnKey(NameTypeModel::ColumnCount), "");
 }
 
 TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
 {
     edit(R"({"a":1,"b":2})", "Root");
-    const JsonTreeTag& b = *editingTags[2];
+    const JsonTreeTag& b = *m_editingTags[2];
     struct Edit {
         int column;
         QString text;
         const CompactText* field;
     };
-    for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", &b.GeneratedName},
-                          Edit{NameTypeModel::GeneratedType, "long long", &b.GeneratedType},
-                          Edit{NameTypeModel::StorageType, "weak", &b.StorageType}}) {
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        EXPECT_TRUE(model.setData(model.index(2, e.column), e.text));
+    for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", &b.generatedName},
+                          Edit{NameTypeModel::GeneratedType, "long long", &b.generatedType},
+                          Edit{NameTypeModel::StorageType, "weak", &b.storageType}}) {
+        QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+        EXPECT_TRUE(m_model.setData(m_model.index(2, e.column), e.text));
         EXPECT_EQ(*e.field, e.text.toStdString());
         ASSERT_EQ(changed.size(), 1);
-        EXPECT_EQ(changed[0][0].toModelIndex(), model.index(2, 0));
-        EXPECT_EQ(changed[0][1].toModelIndex(), model.index(2, 3));
-        EXPECT_EQ(model.index(2, e.column).data().toString(), e.text);
+        EXPECT_EQ(changed[0][0].toModelIndex(), m_model.index(2, 0));
+        EXPECT_EQ(changed[0][1].toModelIndex(), m_model.index(2, 3));
+        EXPECT_EQ(m_model.index(2, e.column).data().toString(), e.text);
     }
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    EXPECT_FALSE(model.setData(model.index(2, NameTypeModel::JsonName), "x")) << "the key is not edited";
-    EXPECT_FALSE(model.setData(model.index(2, NameTypeModel::GeneratedName), "x", Qt::DisplayRole));
-    EXPECT_FALSE(model.setData(model.index(5, NameTypeModel::GeneratedName), "x"));
+    QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::JsonName), "x")) << "the key is not edited";
+    EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), "x", Qt::DisplayRole));
+    EXPECT_FALSE(m_model.setData(m_model.index(5, NameTypeModel::GeneratedName), "x"));
     EXPECT_EQ(changed.size(), 0);
-    EXPECT_EQ(b.Key, "b");
-    EXPECT_EQ(b.GeneratedName, "renamed");
+    EXPECT_EQ(b.key, "b");
+    EXPECT_EQ(b.generatedName, "renamed");
 }
 
 // A text that cannot be a name, a type or storage never reaches the tag: the
@@ -122,32 +122,32 @@ TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
 TEST_F(NameTypes, SetDataRefusesATextThatIsNoNameTypeOrStorageAndSaysWhy)
 {
     edit(R"({"a":1,"b":2})", "Root");
-    const JsonTreeTag& b = *editingTags[2];
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    QSignalSpy refused(&model, &NameTypeModel::refused);
+    const JsonTreeTag& b = *m_editingTags[2];
+    QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+    QSignalSpy refused(&m_model, &NameTypeModel::refused);
     const std::pair<int, const char*> columns[] = {{NameTypeModel::GeneratedName, "The name"},
                                                    {NameTypeModel::GeneratedType, "The type"},
                                                    {NameTypeModel::StorageType, "The storage"}};
-    for (const HostileText& hostile : HostileTexts()) {
+    for (const HostileText& hostile : hostileTexts()) {
         // The window's texts are always UTF-8: Qt reads other bytes as U+FFFD.
         if (hostile.fault == TextFault::NotUtf8)
             continue;
         for (const auto& [column, subject] : columns) {
             SCOPED_TRACE(std::string(hostile.label) + " in " + subject);
             const int before = static_cast<int>(refused.size());
-            EXPECT_FALSE(model.setData(model.index(2, column), QString::fromStdString(hostile.text)));
+            EXPECT_FALSE(m_model.setData(m_model.index(2, column), QString::fromStdString(hostile.text)));
             ASSERT_EQ(refused.size(), before + 1);
             EXPECT_TRUE(refused.last()[0].toString().startsWith(subject)) << refused.last()[0].toString().toStdString();
         }
     }
     EXPECT_EQ(changed.size(), 0);
-    EXPECT_EQ(b.GeneratedName, "b");
-    EXPECT_EQ(b.GeneratedType, "int");
-    EXPECT_EQ(b.StorageType, "assign");
+    EXPECT_EQ(b.generatedName, "b");
+    EXPECT_EQ(b.generatedType, "int");
+    EXPECT_EQ(b.storageType, "assign");
     EXPECT_EQ(refused[0][0].toString(),
               "The name \u201C\u240A#define JV_INJECTED 1\u240ANSString\u201D holds a line break (U+000A). A name is "
               "letters, digits and _.");
-    EXPECT_TRUE(model.setData(model.index(2, NameTypeModel::GeneratedName), QString::fromStdString(kWiderLetters)))
+    EXPECT_TRUE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), QString::fromStdString(kWiderLetters)))
         << "the fixes mend a name of letters beyond ASCII";
 }
 

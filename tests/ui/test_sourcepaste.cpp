@@ -27,7 +27,7 @@ namespace {
 
 // A one-line object longer than the editor's limit for one line (the limit
 // counts characters; the sample has 288).
-std::string LongOneLineObject()
+std::string longOneLineObject()
 {
     std::string json = R"({"items":[)";
     for (int i = 0; i <= JsonSourceEdit::kLongLine / 288; ++i)
@@ -41,69 +41,69 @@ protected:
     void paste(const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        wizard.source()->setFocus();
-        QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(wizard.source(), Qt::Key_V, Qt::ControlModifier);
+        m_wizard.source()->setFocus();
+        QTest::keyClick(m_wizard.source(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_wizard.source(), Qt::Key_V, Qt::ControlModifier);
     }
-    bool noteShown() const { return !wizard.find<QLabel>(ObjectName::reformattedNote)->isHidden(); }
+    bool noteShown() const { return !m_wizard.find<QLabel>(ObjectName::reformattedNote)->isHidden(); }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 TEST_F(SourcePaste, LongOneLineJsonIsLaidOutAndParsesToTheSameTree)
 {
-    const std::string json = LongOneLineObject();
+    const std::string json = longOneLineObject();
     paste(QString::fromStdString(json));
-    EXPECT_GT(wizard.source()->lines(), 1000);
-    for (int line = 0; line < wizard.source()->lines(); ++line)
-        ASSERT_LT(wizard.source()->lineLength(line), 200) << "line " << line;
+    EXPECT_GT(m_wizard.source()->lines(), 1000);
+    for (int line = 0; line < m_wizard.source()->lines(); ++line)
+        ASSERT_LT(m_wizard.source()->lineLength(line), 200) << "line " << line;
     EXPECT_TRUE(noteShown());
-    EXPECT_EQ(wizard.find<QLabel>(ObjectName::reformattedNote)->text(),
+    EXPECT_EQ(m_wizard.find<QLabel>(ObjectName::reformattedNote)->text(),
               "Pasted text reformatted for editing: only white space between tokens changed");
 
-    wizard.next();
-    const std::string asPasted = wizard.document().sourceJSONText;
-    ASSERT_TRUE(wizard.document().jsonObject);
-    const std::size_t tagsFromPaste = wizard.document().jsonTags.size();
-    wizard.previous();
-    wizard.setSource(QString::fromStdString(json));
-    wizard.next();
-    EXPECT_EQ(wizard.document().jsonTags.size(), tagsFromPaste);
+    m_wizard.next();
+    const std::string asPasted = m_wizard.document().sourceJSONText;
+    ASSERT_TRUE(m_wizard.document().jsonObject);
+    const std::size_t tagsFromPaste = m_wizard.document().jsonTags.size();
+    m_wizard.previous();
+    m_wizard.setSource(QString::fromStdString(json));
+    m_wizard.next();
+    EXPECT_EQ(m_wizard.document().jsonTags.size(), tagsFromPaste);
     EXPECT_NE(asPasted, json);
 }
 
 TEST_F(SourcePaste, KeystrokesStillEditTheLaidOutText)
 {
-    paste(QString::fromStdString(LongOneLineObject()));
-    QTest::keyClick(wizard.source(), Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(wizard.source(), " ");
-    EXPECT_TRUE(wizard.source()->text().endsWith("} "));
+    paste(QString::fromStdString(longOneLineObject()));
+    QTest::keyClick(m_wizard.source(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(m_wizard.source(), " ");
+    EXPECT_TRUE(m_wizard.source()->text().endsWith("} "));
 }
 
 TEST_F(SourcePaste, OtherTextsGoInAsTheyAre)
 {
-    const std::string longBroken = LongOneLineObject().substr(1);
+    const std::string longBroken = longOneLineObject().substr(1);
     for (const std::string& text : {std::string(kSampleJSON), longBroken, std::string("plain words")}) {
         paste(QString::fromStdString(text));
-        EXPECT_EQ(wizard.source()->utf8Text(), text);
+        EXPECT_EQ(m_wizard.source()->utf8Text(), text);
         EXPECT_FALSE(noteShown());
     }
 }
 
 TEST_F(SourcePaste, NoteGoesWithTheNextPlainPasteOrAnEmptiedMemo)
 {
-    paste(QString::fromStdString(LongOneLineObject()));
+    paste(QString::fromStdString(longOneLineObject()));
     ASSERT_TRUE(noteShown());
     paste("{}");
     EXPECT_FALSE(noteShown());
-    paste(QString::fromStdString(LongOneLineObject()));
+    paste(QString::fromStdString(longOneLineObject()));
     ASSERT_TRUE(noteShown());
-    QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(wizard.source(), Qt::Key_Delete);
+    QTest::keyClick(m_wizard.source(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_wizard.source(), Qt::Key_Delete);
     EXPECT_FALSE(noteShown());
 }
 
-std::string WithoutSpace(std::string text)
+std::string withoutSpace(std::string text)
 {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     return text;
@@ -113,19 +113,19 @@ std::string WithoutSpace(std::string text)
 // leads to that end.
 TEST_F(SourcePaste, LongOneLineTextCutShortIsLaidOutUpToItsFault)
 {
-    const std::string json = LongOneLineObject();
+    const std::string json = longOneLineObject();
     const std::string cut = json.substr(0, json.size() - 100);
     paste(QString::fromStdString(cut));
     EXPECT_TRUE(noteShown());
-    EXPECT_GT(wizard.source()->lines(), 1000);
-    for (int line = 0; line < wizard.source()->lines(); ++line)
-        ASSERT_LT(wizard.source()->lineLength(line), 200) << "line " << line;
-    EXPECT_EQ(WithoutSpace(wizard.source()->utf8Text()), WithoutSpace(cut));
+    EXPECT_GT(m_wizard.source()->lines(), 1000);
+    for (int line = 0; line < m_wizard.source()->lines(); ++line)
+        ASSERT_LT(m_wizard.source()->lineLength(line), 200) << "line " << line;
+    EXPECT_EQ(withoutSpace(m_wizard.source()->utf8Text()), withoutSpace(cut));
 
-    wizard.next();
-    ASSERT_TRUE(wizard.document().parseError);
-    wizard.previous();
-    EXPECT_EQ(wizard.caret().line, wizard.source()->lines());
+    m_wizard.next();
+    ASSERT_TRUE(m_wizard.document().parseError);
+    m_wizard.previous();
+    EXPECT_EQ(m_wizard.caret().line, m_wizard.source()->lines());
 }
 
 TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
@@ -138,7 +138,7 @@ TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
         json += "{}]}";
         std::vector<Qt::CursorShape> duringInsert;
         const QMetaObject::Connection watch =
-            QObject::connect(wizard.source(), &QsciScintilla::textChanged, [&duringInsert] {
+            QObject::connect(m_wizard.source(), &QsciScintilla::textChanged, [&duringInsert] {
                 const QCursor* pointer = QGuiApplication::overrideCursor();
                 duringInsert.push_back(pointer ? pointer->shape() : Qt::ArrowCursor);
             });
@@ -154,7 +154,7 @@ TEST_F(SourcePaste, PasteOfMegabytesShowsTheBusyPointerWhileItLasts)
 // A big text replaced or deleted is not kept for an undo; small changes still are.
 TEST_F(SourcePaste, BigPastesAndDeletesLeaveNothingToUndo)
 {
-    JsonSourceEdit* memo = wizard.source();
+    JsonSourceEdit* memo = m_wizard.source();
     std::string big;
     while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + "\n";
@@ -203,10 +203,10 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
         big += std::string(kSampleJSON) + "\n";
     for (const std::string& text : {std::string("{\n\"a\": 1\n}"), big}) {
         SCOPED_TRACE(text.size());
-        JsonSourceEdit* memo = wizard.source();
-        wizard.setSource("{\"a\":}");
-        wizard.next();
-        wizard.previous();
+        JsonSourceEdit* memo = m_wizard.source();
+        m_wizard.setSource("{\"a\":}");
+        m_wizard.next();
+        m_wizard.previous();
         ASSERT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), 0) << "the fault is marked";
         const int narrow = memo->marginWidth(0);
         QSignalSpy texts(memo, &QsciScintilla::textChanged);
@@ -223,7 +223,7 @@ TEST_F(SourcePaste, APasteOfAnySizeEndsTheFaultsMarkAndFitsTheLineNumbers)
 // The memo colours with the JSON lexer's styles: each token as what it is.
 TEST_F(SourcePaste, TokensTakeTheJsonStyles)
 {
-    JsonSourceEdit* memo = wizard.source();
+    JsonSourceEdit* memo = m_wizard.source();
     const std::string text = "{\"key\": -1.5,\n \"s\": \"a\\tb\", \"t\": [true, nope]}";
     paste(QString::fromStdString(text));
     QCoreApplication::processEvents();
@@ -250,7 +250,7 @@ TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
     while (big.size() <= static_cast<std::size_t>(2 * JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + ",\n";
     big += "{}]";
-    JsonSourceEdit* memo = wizard.source();
+    JsonSourceEdit* memo = m_wizard.source();
     paste(QString::fromStdString(big));
     const long length = memo->SendScintilla(QsciScintilla::SCI_GETLENGTH);
     QElapsedTimer clock;
@@ -268,8 +268,8 @@ TEST_F(SourcePaste, ABigPasteIsColouredToItsEnd)
 // and what the memo and the note (with the text's size) show afterwards.
 TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
 {
-    auto* box = wizard.find<QCheckBox>(ObjectName::wordWrapBox);
-    auto* note = wizard.find<QLabel>(ObjectName::wrapHeldNote);
+    auto* box = m_wizard.find<QCheckBox>(ObjectName::wordWrapBox);
+    auto* note = m_wizard.find<QLabel>(ObjectName::wrapHeldNote);
     std::string big;
     while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + "\n";
@@ -285,16 +285,16 @@ TEST_F(SourcePaste, ABigTextPausesWordWrapWithoutTouchingTheBox)
     int step = 0;
     for (const auto& c : road) {
         if (box->isChecked() != c.ticked)
-            wizard.click(ObjectName::wordWrapBox);
+            m_wizard.click(ObjectName::wordWrapBox);
         if (c.text != nullptr)
             paste(QString::fromStdString(*c.text));
         EXPECT_EQ(box->isChecked(), c.ticked) << "step " << step;
-        EXPECT_EQ(wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << "step " << step;
+        EXPECT_EQ(m_wizard.source()->wrapMode() != QsciScintilla::WrapNone, c.wraps) << "step " << step;
         EXPECT_EQ(!note->isHidden(), c.noted) << "step " << step;
         if (c.noted) {
             EXPECT_TRUE(note->text().startsWith("Word wrap is paused for this text")) << note->text().toStdString();
             // The size of the text shown, not of the one it replaced.
-            const double megabytes = static_cast<double>(wizard.source()->length()) / (1024 * 1024);
+            const double megabytes = static_cast<double>(m_wizard.source()->length()) / (1024 * 1024);
             EXPECT_TRUE(note->text().contains(QStringLiteral("all %1 MB").arg(megabytes, 0, 'f', 1)))
                 << "step " << step << ": " << note->text().toStdString();
         }
@@ -309,12 +309,12 @@ TEST_F(SourcePaste, DeletingABigTextBringsWordWrapBack)
     while (big.size() <= static_cast<std::size_t>(JsonSourceEdit::kBigChange))
         big += std::string(kSampleJSON) + "\n";
     paste(QString::fromStdString(big));
-    ASSERT_EQ(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
-    QTest::keyClick(wizard.source(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(wizard.source(), Qt::Key_Delete);
-    EXPECT_EQ(wizard.source()->length(), 0);
-    EXPECT_NE(wizard.source()->wrapMode(), QsciScintilla::WrapNone);
-    EXPECT_TRUE(wizard.find<QLabel>(ObjectName::wrapHeldNote)->isHidden());
+    ASSERT_EQ(m_wizard.source()->wrapMode(), QsciScintilla::WrapNone);
+    QTest::keyClick(m_wizard.source(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_wizard.source(), Qt::Key_Delete);
+    EXPECT_EQ(m_wizard.source()->length(), 0);
+    EXPECT_NE(m_wizard.source()->wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_TRUE(m_wizard.find<QLabel>(ObjectName::wrapHeldNote)->isHidden());
 }
 
 }  // namespace

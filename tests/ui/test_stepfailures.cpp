@@ -58,14 +58,14 @@ namespace {
 
 // Presses Next with the heap failing at the given tag; the click runs only
 // the window's own handler, so the failure lands in the step's work.
-void NextFailingAt(WizardHarness& wizard, int allowedBlocks)
+void nextFailingAt(WizardHarness& wizard, int allowedBlocks)
 {
     blocksUntilFailure = allowedBlocks;
     wizard.find<QAbstractButton>(ObjectName::nextButton)->click();
     blocksUntilFailure = -1;
 }
 
-QString Shown(const WizardHarness& wizard, const char* label)
+QString shown(const WizardHarness& wizard, const char* label)
 {
     const auto* control = wizard.find<QLabel>(label);
     return control->isVisible() ? control->text() : QString();
@@ -86,7 +86,7 @@ TEST(StepFailures, RefusesNestedRepeatedKeysBeyondTheBudgetAtOnce)
     EXPECT_EQ(wizard.step(), WizardStep::Structure);
     EXPECT_EQ(wizard.structure()->model()->rowCount(), 0);
     EXPECT_TRUE(wizard.document().jsonTags.empty());
-    EXPECT_EQ(Shown(wizard, ObjectName::parseFailureLine),
+    EXPECT_EQ(shown(wizard, ObjectName::parseFailureLine),
               "Cannot use this text — the structure would have 2,097,151 nodes, more than the 1,000,000 this tool "
               "builds; repeated keys repeat the members of their first occurrence");
 }
@@ -120,7 +120,7 @@ TEST(StepFailures, ALongRefusalWrapsAtTheWindowsSmallestSize)
 
 // The sample with 900 more members in its first student: the tree then takes
 // three blocks of tags, and a failing block can land in the middle of a walk.
-QString SampleOfSeveralBlocks()
+QString sampleOfSeveralBlocks()
 {
     std::string json(kSampleJSON);
     std::string members;
@@ -133,29 +133,29 @@ QString SampleOfSeveralBlocks()
 TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
 {
     WizardHarness wizard;
-    wizard.setSource(SampleOfSeveralBlocks());
+    wizard.setSource(sampleOfSeveralBlocks());
     for (int allowed : {0, 1, 2}) {
-        NextFailingAt(wizard, allowed);
-        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.") << allowed;
+        nextFailingAt(wizard, allowed);
+        EXPECT_EQ(shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.") << allowed;
         EXPECT_EQ(wizard.structure()->model()->rowCount(), 0) << "a half-built tree is never shown";
         wizard.previous();
         EXPECT_EQ(wizard.step(), WizardStep::Source);
-        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
+        EXPECT_EQ(shown(wizard, ObjectName::stepFailureLine), "");
     }
     wizard.next();
     ASSERT_GT(wizard.document().jsonTags.size(), 2 * TagList::kElementsPerBlock);
     // The top value's tree is the preview itself; another root is walked again.
     ASSERT_TRUE(wizard.choose(wizard.structure(), "students[]"));
     for (int allowed : {0, 1}) {
-        NextFailingAt(wizard, allowed);
-        EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.");
+        nextFailingAt(wizard, allowed);
+        EXPECT_EQ(shown(wizard, ObjectName::stepFailureLine), "Not enough memory for this step.");
         EXPECT_EQ(wizard.step(), WizardStep::Structure) << "the user stays where they were";
         EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
         EXPECT_TRUE(wizard.nextEnabled());
     }
     wizard.next();
     EXPECT_EQ(wizard.step(), WizardStep::Naming);
-    EXPECT_EQ(Shown(wizard, ObjectName::stepFailureLine), "");
+    EXPECT_EQ(shown(wizard, ObjectName::stepFailureLine), "");
     EXPECT_EQ(wizard.rows(), 1 + 900 + 5) << "the root's members, without a pick";
     wizard.next();
     EXPECT_EQ(wizard.lines(ObjectName::headerEditor).front(), "@interface students_Item : NSObject");

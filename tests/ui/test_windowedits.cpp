@@ -25,19 +25,19 @@ const QString kResponse = QStringLiteral(
     R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a"},{"id":2,"text":"b","geo":{"lat":1}}]})");
 
 // From the structure step, with this root, to the naming step.
-void ToNaming(WizardHarness& wizard, const char* root)
+void toNaming(WizardHarness& wizard, const char* root)
 {
     ASSERT_TRUE(wizard.choose(wizard.structure(), root));
     wizard.next();
     ASSERT_EQ(wizard.step(), WizardStep::Naming);
 }
 
-void Show(WizardHarness& wizard, const char* node)
+void show(WizardHarness& wizard, const char* node)
 {
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
 }
 
-QString ItemClass(const WizardHarness& wizard)
+QString itemClass(const WizardHarness& wizard)
 {
     return wizard.find<QLineEdit>(ObjectName::itemClassField)->text();
 }
@@ -46,17 +46,17 @@ class WindowEdits : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wizard.setSource(kResponse);
-        wizard.next();
-        ToNaming(wizard, "Root");
+        m_wizard.setSource(kResponse);
+        m_wizard.next();
+        ::toNaming(m_wizard, "Root");
     }
-    void show(const char* node) { Show(wizard, node); }
-    void toNaming(const char* root) { ToNaming(wizard, root); }
-    QString shown(const char* name) const { return wizard.find<QLabel>(name)->text(); }
-    bool visible(const char* name) const { return !wizard.find<QWidget>(name)->isHidden(); }
-    QAction* action(const char* name) const { return wizard.find<QAction>(name); }
+    void show(const char* node) { ::show(m_wizard, node); }
+    void toNaming(const char* root) { ::toNaming(m_wizard, root); }
+    QString shown(const char* name) const { return m_wizard.find<QLabel>(name)->text(); }
+    bool visible(const char* name) const { return !m_wizard.find<QWidget>(name)->isHidden(); }
+    QAction* action(const char* name) const { return m_wizard.find<QAction>(name); }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 struct WayBack {
@@ -104,38 +104,38 @@ TEST(WindowEditsKept, ThroughEveryWayBackAndForth)
         WizardHarness wizard;
         wizard.setSource(kResponse);
         wizard.next();
-        ToNaming(wizard, "Root");
-        Show(wizard, "Root");
+        toNaming(wizard, "Root");
+        show(wizard, "Root");
         wizard.editCell(1, 1, "searchMeta", Commit::Enter);
-        Show(wizard, "statuses[]");
+        show(wizard, "statuses[]");
         wizard.typeItemClassName("Status");
         way.take(wizard);
         ASSERT_EQ(wizard.step(), WizardStep::Naming);
-        Show(wizard, "Root");
+        show(wizard, "Root");
         EXPECT_EQ(wizard.cell(1, 1), "searchMeta");
         EXPECT_EQ(wizard.cell(2, 1), "statuses") << "an unedited name keeps its default";
-        Show(wizard, "statuses[]");
-        EXPECT_EQ(ItemClass(wizard), "Status");
+        show(wizard, "statuses[]");
+        EXPECT_EQ(itemClass(wizard), "Status");
         EXPECT_TRUE(wizard.unsavedQuestions.isEmpty());
     }
 }
 
 TEST_F(WindowEdits, EditsWhoseNodeIsGoneAreListedAndCanBeDropped)
 {
-    wizard.previous();
-    wizard.click(ObjectName::allItemsBox);  // geo is only in the second item
+    m_wizard.previous();
+    m_wizard.click(ObjectName::allItemsBox);  // geo is only in the second item
     toNaming("Root");
     show("geo");
-    wizard.editCell(0, 2, "NSDictionary", Commit::Enter);
-    wizard.previous();
-    wizard.click(ObjectName::allItemsBox);
+    m_wizard.editCell(0, 2, "NSDictionary", Commit::Enter);
+    m_wizard.previous();
+    m_wizard.click(ObjectName::allItemsBox);
     toNaming("Root");
     ASSERT_TRUE(visible(ObjectName::staleEditsLine));
     EXPECT_EQ(shown(ObjectName::staleEditsLine), "1 edit no longer applies: /statuses/0/geo (type)");
-    wizard.click(ObjectName::dropStaleEditsButton);
+    m_wizard.click(ObjectName::dropStaleEditsButton);
     EXPECT_FALSE(visible(ObjectName::staleEditsLine));
     EXPECT_FALSE(visible(ObjectName::dropStaleEditsButton));
-    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
     action(ObjectName::undoAction)->trigger();
     EXPECT_EQ(shown(ObjectName::staleEditsLine), "1 edit no longer applies: /statuses/0/geo (type)")
         << "dropping is a step to undo like any edit";
@@ -147,51 +147,51 @@ TEST_F(WindowEdits, ACellAFixAndFixAllAreEachOneStepToUndoAndRedo)
     QAction* redo = action(ObjectName::redoAction);
     EXPECT_FALSE(undo->isEnabled());
     show("Root");
-    wizard.editCell(1, 1, "class", Commit::Enter);  // a name that needs a fix
+    m_wizard.editCell(1, 1, "class", Commit::Enter);  // a name that needs a fix
     EXPECT_EQ(undo->text(), "&Undo Edit Name");
     EXPECT_TRUE(undo->isEnabled());
-    wizard.grid()->setFocus();
-    wizard.press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(wizard.cell(1, 1), "search_metadata");
+    m_wizard.grid()->setFocus();
+    m_wizard.press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_wizard.cell(1, 1), "search_metadata");
     EXPECT_EQ(redo->text(), "&Redo Edit Name");
-    wizard.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(wizard.cell(1, 1), "class");
-    wizard.press(Qt::Key_Z, Qt::ControlModifier);
-    wizard.press(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(wizard.cell(1, 1), "class") << "Ctrl+Y redoes too";
+    m_wizard.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m_wizard.cell(1, 1), "class");
+    m_wizard.press(Qt::Key_Z, Qt::ControlModifier);
+    m_wizard.press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(m_wizard.cell(1, 1), "class") << "Ctrl+Y redoes too";
 
     show("statuses[]");
-    wizard.editCell(2, 1, "newText", Commit::Enter);  // a string named in an ownership family
-    wizard.click(ObjectName::fixAllButton);
+    m_wizard.editCell(2, 1, "newText", Commit::Enter);  // a string named in an ownership family
+    m_wizard.click(ObjectName::fixAllButton);
     EXPECT_EQ(undo->text(), "&Undo Fix all");
-    const QString fixed = wizard.cell(2, 1);
+    const QString fixed = m_wizard.cell(2, 1);
     EXPECT_NE(fixed, "newText");
     show("Root");
-    EXPECT_EQ(wizard.cell(1, 1), "class_");
+    EXPECT_EQ(m_wizard.cell(1, 1), "class_");
     undo->trigger();
-    EXPECT_EQ(wizard.cell(1, 1), "class") << "one undo takes back every fix";
+    EXPECT_EQ(m_wizard.cell(1, 1), "class") << "one undo takes back every fix";
     show("statuses[]");
-    EXPECT_EQ(wizard.cell(2, 1), "newText");
+    EXPECT_EQ(m_wizard.cell(2, 1), "newText");
     redo->trigger();
-    EXPECT_EQ(wizard.cell(2, 1), fixed);
-    while (wizard.window().undoStack().canUndo())
+    EXPECT_EQ(m_wizard.cell(2, 1), fixed);
+    while (m_wizard.window().undoStack().canUndo())
         undo->trigger();
-    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
-    EXPECT_FALSE(wizard.window().hasUnsavedEdits()) << "back where it started";
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
+    EXPECT_FALSE(m_wizard.window().hasUnsavedEdits()) << "back where it started";
 }
 
 TEST_F(WindowEdits, UndoOnTheCodeStepShowsTheCodeAgainAndTheSourceKeepsItsOwnUndo)
 {
     show("Root");
-    wizard.editCell(1, 1, "meta", Commit::Enter);
-    wizard.next();
-    const auto edited = wizard.lines(ObjectName::headerEditor);
+    m_wizard.editCell(1, 1, "meta", Commit::Enter);
+    m_wizard.next();
+    const auto edited = m_wizard.lines(ObjectName::headerEditor);
     action(ObjectName::undoAction)->trigger();
-    EXPECT_NE(wizard.lines(ObjectName::headerEditor), edited);
-    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), wizard.window().headerLines());
-    wizard.previous();
-    wizard.previous();
-    wizard.previous();
+    EXPECT_NE(m_wizard.lines(ObjectName::headerEditor), edited);
+    EXPECT_EQ(m_wizard.lines(ObjectName::headerEditor), m_wizard.window().headerLines());
+    m_wizard.previous();
+    m_wizard.previous();
+    m_wizard.previous();
     EXPECT_FALSE(action(ObjectName::undoAction)->isEnabled()) << "Ctrl+Z belongs to the memo here";
 }
 
@@ -221,24 +221,24 @@ TEST_F(WindowEdits, ATextThatIsNoNameTypeOrStorageIsRefusedWithItsReason)
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.text);
-        const QString before = wizard.cell(1, c.column);
-        wizard.editCell(1, c.column, QString::fromUtf8(c.text), Commit::Enter);
-        EXPECT_EQ(wizard.cell(1, c.column), before);
+        const QString before = m_wizard.cell(1, c.column);
+        m_wizard.editCell(1, c.column, QString::fromUtf8(c.text), Commit::Enter);
+        EXPECT_EQ(m_wizard.cell(1, c.column), before);
         EXPECT_TRUE(visible(ObjectName::stepFailureLine));
         EXPECT_EQ(shown(ObjectName::stepFailureLine), QString::fromUtf8(c.reason));
     }
-    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
     EXPECT_FALSE(action(ObjectName::undoAction)->isEnabled()) << "a refused text is no step to undo";
 
     show("statuses[]");
-    wizard.typeItemClassName("Status;");
-    EXPECT_EQ(ItemClass(wizard), "statuses_Item");
+    m_wizard.typeItemClassName("Status;");
+    EXPECT_EQ(itemClass(m_wizard), "statuses_Item");
     EXPECT_EQ(shown(ObjectName::stepFailureLine),
               "The item class \u201CStatus;\u201D holds \u201C;\u201D. A name is letters, digits and _.");
-    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
 
-    wizard.typeItemClassName("Status");
-    EXPECT_EQ(ItemClass(wizard), "Status");
+    m_wizard.typeItemClassName("Status");
+    EXPECT_EQ(itemClass(m_wizard), "Status");
     EXPECT_FALSE(visible(ObjectName::stepFailureLine)) << "a kept edit puts the refusal away";
 }
 

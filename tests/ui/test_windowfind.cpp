@@ -65,7 +65,7 @@ void PrintTo(const std::tuple<FindCase, Memo>& c, std::ostream* os)
 
 // The memo holding the fixture with the caret at its start and the focus; the
 // code memo is reached through the steps and given the fixture as its text.
-QsciScintilla* PrepareMemo(WizardHarness& wizard, Memo memo)
+QsciScintilla* prepareMemo(WizardHarness& wizard, Memo memo)
 {
     wizard.setSource(QString::fromUtf8(kFixture));
     if (memo == Memo::Source) {
@@ -89,7 +89,7 @@ TEST_P(FindCases, SelectTheMatchAndSayWhenWrappedOrNotFound)
 {
     const auto& [c, memoKind] = GetParam();
     WizardHarness wizard;
-    QsciScintilla* memo = PrepareMemo(wizard, memoKind);
+    QsciScintilla* memo = prepareMemo(wizard, memoKind);
     wizard.press(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(wizard.find<FindBar>(ObjectName::findBar)->isVisible());
     ASSERT_EQ(wizard.focus(), wizard.find<QLineEdit>(ObjectName::findField));
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Window, FindCases,
                                             ::testing::Values(Memo::Source, Memo::Header)));
 
 // Ctrl+F, the text typed into the bar, and Escape.
-void FindAndClose(WizardHarness& wizard, const char* text)
+void findAndClose(WizardHarness& wizard, const char* text)
 {
     wizard.press(Qt::Key_F, Qt::ControlModifier);
     wizard.type(QString::fromLatin1(text));
@@ -132,8 +132,8 @@ class FindBarMemos : public ::testing::TestWithParam<Memo> {};
 TEST_P(FindBarMemos, EscapeClosesTheBarAndGivesTheFocusBack)
 {
     WizardHarness wizard;
-    QsciScintilla* memo = PrepareMemo(wizard, GetParam());
-    FindAndClose(wizard, "Bob");
+    QsciScintilla* memo = prepareMemo(wizard, GetParam());
+    findAndClose(wizard, "Bob");
     EXPECT_FALSE(wizard.find<FindBar>(ObjectName::findBar)->isVisible());
     EXPECT_EQ(wizard.focus(), memo);
     EXPECT_EQ(memo->selectedText(), QStringLiteral("Bob")) << "the match stays selected";
@@ -142,7 +142,7 @@ TEST_P(FindBarMemos, EscapeClosesTheBarAndGivesTheFocusBack)
 TEST_P(FindBarMemos, FindOpensWithTheSelectionOfOneLine)
 {
     WizardHarness wizard;
-    QsciScintilla* memo = PrepareMemo(wizard, GetParam());
+    QsciScintilla* memo = prepareMemo(wizard, GetParam());
     auto* field = wizard.find<QLineEdit>(ObjectName::findField);
     memo->setSelection(1, 2, 1, 6);
     wizard.press(Qt::Key_F, Qt::ControlModifier);
@@ -158,8 +158,8 @@ TEST_P(FindBarMemos, FindOpensWithTheSelectionOfOneLine)
 TEST_P(FindBarMemos, F3AfterTheBarClosedFindsTheTextAgain)
 {
     WizardHarness wizard;
-    QsciScintilla* memo = PrepareMemo(wizard, GetParam());
-    FindAndClose(wizard, "ann");
+    QsciScintilla* memo = prepareMemo(wizard, GetParam());
+    findAndClose(wizard, "ann");
     wizard.press(Qt::Key_F3);
     int line = -1, index = -1;
     memo->getCursorPosition(&line, &index);
@@ -170,7 +170,7 @@ TEST_P(FindBarMemos, F3AfterTheBarClosedFindsTheTextAgain)
 TEST_P(FindBarMemos, F6ReachesTheBarWhileItIsShown)
 {
     WizardHarness wizard;
-    PrepareMemo(wizard, GetParam());
+    prepareMemo(wizard, GetParam());
     // The last memo of the step, the pane before the bar's.
     QWidget* lastMemo = GetParam() == Memo::Source ? wizard.find<QWidget>(ObjectName::jsonEditor)
                                                    : wizard.find<QWidget>(ObjectName::sourceEditor);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Window, FindBarMemos, ::testing::Values(Memo::Source, M
 TEST(FindBar, SearchesTheCodeMemoLastFocused)
 {
     WizardHarness wizard;
-    PrepareMemo(wizard, Memo::Header);
+    prepareMemo(wizard, Memo::Header);
     auto* implementation = wizard.find<ExactTextEdit>(ObjectName::sourceEditor);
     implementation->setUtf8Text("one\ntwo Bob\n");
     implementation->setFocus();
@@ -220,7 +220,7 @@ TEST(FindBar, FindDoesNothingAtTheStructureAndNamingSteps)
     EXPECT_TRUE(wizard.lineQuestions.empty());
 }
 
-QString NumberedLines(int count)
+QString numberedLines(int count)
 {
     QString text = QStringLiteral("[\n");
     for (int i = 2; i < count; ++i)
@@ -242,7 +242,7 @@ TEST_P(GoToLine, PutsTheCaretAtTheLineStartInTheMiddleOfTheView)
 {
     const LineCase& c = GetParam();
     WizardHarness wizard;
-    wizard.setSource(NumberedLines(300));
+    wizard.setSource(numberedLines(300));
     JsonSourceEdit* memo = wizard.source();
     memo->setCursorPosition(4, 3);
     memo->setFocus();

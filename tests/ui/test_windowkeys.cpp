@@ -67,30 +67,30 @@ TEST_P(NextKeys, PressNextOnlyWhereNoTextEditorTakesTheKey)
     }
 }
 
-void OnStructureRoot(WizardHarness& wizard)
+void onStructureRoot(WizardHarness& wizard)
 {
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.structure()->setFocus();
 }
 
-void OnNamingGrid(WizardHarness& wizard)
+void onNamingGrid(WizardHarness& wizard)
 {
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
     wizard.grid()->setFocus();
 }
 
-void InItemClassField(WizardHarness& wizard)
+void inItemClassField(WizardHarness& wizard)
 {
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
     wizard.find<QLineEdit>(ObjectName::itemClassField)->setFocus();
 }
 
-void InOpenCellEditor(WizardHarness& wizard)
+void inOpenCellEditor(WizardHarness& wizard)
 {
-    OnNamingGrid(wizard);
+    onNamingGrid(wizard);
     wizard.grid()->setCurrentIndex(wizard.grid()->model()->index(1, 1));
     wizard.press(Qt::Key_F2);
 }
@@ -104,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                 WizardStep::Structure},
         NextKey{"ReturnInTheMemoBreaksALine", [](WizardHarness&) {}, Qt::Key_Return, Qt::NoModifier,
                 WizardStep::Source},
-        NextKey{"ReturnInTheTree", OnStructureRoot, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
-        NextKey{"ReturnInTheGrid", OnNamingGrid, Qt::Key_Return, Qt::NoModifier, WizardStep::Code},
-        NextKey{"ReturnInTheItemClassField", InItemClassField, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
-        NextKey{"ReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
-        NextKey{"CtrlReturnInACellEditor", InOpenCellEditor, Qt::Key_Return, Qt::ControlModifier, WizardStep::Code},
+        NextKey{"ReturnInTheTree", onStructureRoot, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"ReturnInTheGrid", onNamingGrid, Qt::Key_Return, Qt::NoModifier, WizardStep::Code},
+        NextKey{"ReturnInTheItemClassField", inItemClassField, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"ReturnInACellEditor", inOpenCellEditor, Qt::Key_Return, Qt::NoModifier, WizardStep::Naming},
+        NextKey{"CtrlReturnInACellEditor", inOpenCellEditor, Qt::Key_Return, Qt::ControlModifier, WizardStep::Code},
         NextKey{"CtrlReturnOnADisabledNext", [](WizardHarness& wizard) { wizard.next(); }, Qt::Key_Return,
                 Qt::ControlModifier, WizardStep::Structure}),
     [](const ::testing::TestParamInfo<NextKey>& info) { return std::string(info.param.name); });
@@ -140,31 +140,31 @@ TEST(WindowKeys, AltWithTheUnderlinedLetterPressesNextAndPrevious)
 TEST(WindowKeys, NextFromTheKeyboardKeepsTheEditOfAnOpenCell)
 {
     WizardHarness wizard;
-    InOpenCellEditor(wizard);
+    inOpenCellEditor(wizard);
     wizard.type("semester");
     wizard.press(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(wizard.step(), WizardStep::Code);
-    EXPECT_EQ(wizard.editingTags().at(1)->GeneratedName, "semester");
+    EXPECT_EQ(wizard.editingTags().at(1)->generatedName, "semester");
 }
 
 // The grid of the sample's Root, the focus on one of its cells.
 class GridKeys : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OnNamingGrid(wizard)); }
-    void at(int row, int column) { wizard.grid()->setCurrentIndex(wizard.grid()->model()->index(row, column)); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(onNamingGrid(m_wizard)); }
+    void at(int row, int column) { m_wizard.grid()->setCurrentIndex(m_wizard.grid()->model()->index(row, column)); }
     // isAncestorOf counts the grid itself.
-    bool editing() const { return wizard.focus() != wizard.grid() && wizard.grid()->isAncestorOf(wizard.focus()); }
+    bool editing() const { return m_wizard.focus() != m_wizard.grid() && m_wizard.grid()->isAncestorOf(m_wizard.focus()); }
     QStringList cells() const
     {
         QStringList all;
-        for (int row = 0; row < wizard.rows(); ++row) {
+        for (int row = 0; row < m_wizard.rows(); ++row) {
             for (int column = 0; column < 4; ++column)
-                all.append(wizard.cell(row, column));
+                all.append(m_wizard.cell(row, column));
         }
         return all;
     }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 struct ArrowCase {
@@ -187,8 +187,8 @@ TEST_P(GridArrows, MoveBetweenCellsWithoutEditing)
     const QStringList before = cells();
     at(c.from.first, c.from.second);
     for (const Qt::Key key : c.keys)
-        wizard.press(key);
-    EXPECT_EQ(wizard.currentCell(), c.to);
+        m_wizard.press(key);
+    EXPECT_EQ(m_wizard.currentCell(), c.to);
     EXPECT_FALSE(editing());
     EXPECT_EQ(cells(), before);
 }
@@ -206,20 +206,20 @@ TEST_F(GridKeys, TypingOpensTheEditorOverTheValueAndEnterKeepsIt)
     // The storage column takes only a storage attribute.
     for (const auto& [column, text] : {std::pair{1, "typed"}, std::pair{2, "typed"}, std::pair{3, "weak"}}) {
         at(3, column);
-        wizard.type(text);
+        m_wizard.type(text);
         ASSERT_TRUE(editing()) << column;
-        wizard.press(Qt::Key_Return);
+        m_wizard.press(Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_FALSE(editing()) << column;
-        EXPECT_EQ(wizard.cell(3, column), text) << column;
+        EXPECT_EQ(m_wizard.cell(3, column), text) << column;
     }
 }
 
 TEST_F(GridKeys, F2OpensTheEditorWithTheValue)
 {
     at(1, 1);
-    wizard.press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(wizard.focus());
+    m_wizard.press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(m_wizard.focus());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "term");
 }
@@ -231,12 +231,12 @@ TEST_F(GridKeys, EscapeGivesBackTheValueOfBeforeTheEdit)
     const std::pair<int, const char*> edits[] = {{1, "zzz"}, {2, "NSNumber"}, {3, "weak"}};
     for (const auto& [column, text] : edits) {
         at(2, column);
-        wizard.type(text);
+        m_wizard.type(text);
         ASSERT_TRUE(editing()) << column;
-        wizard.press(Qt::Key_Escape);
+        m_wizard.press(Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(editing()) << column;
-        EXPECT_EQ(wizard.focus(), wizard.grid()) << column;
+        EXPECT_EQ(m_wizard.focus(), m_wizard.grid()) << column;
     }
     EXPECT_EQ(cells(), before);
 }
@@ -244,8 +244,8 @@ TEST_F(GridKeys, EscapeGivesBackTheValueOfBeforeTheEdit)
 TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
 {
     at(0, 2);
-    wizard.press(Qt::Key_F2);
-    auto* combo = qobject_cast<QComboBox*>(wizard.focus());
+    m_wizard.press(Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(m_wizard.focus());
     ASSERT_NE(combo, nullptr);
     ASSERT_GT(combo->count(), 1);
     const QPoint middle = combo->rect().center();
@@ -255,43 +255,43 @@ TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
         QApplication::sendEvent(combo, &wheel);
         EXPECT_EQ(combo->currentText(), "TRoot");
     }
-    wizard.press(Qt::Key_Down);
-    EXPECT_EQ(wizard.currentCell(), std::pair(1, 2));
-    EXPECT_EQ(wizard.editingTags().at(0)->GeneratedType, "TRoot");
+    m_wizard.press(Qt::Key_Down);
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(1, 2));
+    EXPECT_EQ(m_wizard.editingTags().at(0)->generatedType, "TRoot");
 }
 
 TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
 {
-    at(wizard.rows() - 1, 2);
-    wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.currentCell(), std::pair(wizard.rows() - 1, 3));
-    EXPECT_EQ(wizard.focus(), wizard.grid());
-    wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
+    at(m_wizard.rows() - 1, 2);
+    m_wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(m_wizard.rows() - 1, 3));
+    EXPECT_EQ(m_wizard.focus(), m_wizard.grid());
+    m_wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
 
-    wizard.grid()->setFocus();
+    m_wizard.grid()->setFocus();
     at(0, 1);
-    wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(wizard.currentCell(), std::pair(0, 0));
-    wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(wizard.focus(), wizard.selectedStructure()) << "the item class field of no array is skipped";
+    m_wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(0, 0));
+    m_wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(m_wizard.focus(), m_wizard.selectedStructure()) << "the item class field of no array is skipped";
 }
 
 TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
 {
     at(1, 1);
-    wizard.type("semester");
-    wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.cell(1, 1), "semester");
-    EXPECT_EQ(wizard.currentCell(), std::pair(1, 2));
+    m_wizard.type("semester");
+    m_wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(m_wizard.cell(1, 1), "semester");
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(1, 2));
     EXPECT_FALSE(editing());
 
-    at(wizard.rows() - 1, 3);
-    wizard.press(Qt::Key_F2);
-    wizard.type("copy");
-    wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(wizard.cell(wizard.rows() - 1, 3), "copy");
-    EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
+    at(m_wizard.rows() - 1, 3);
+    m_wizard.press(Qt::Key_F2);
+    m_wizard.type("copy");
+    m_wizard.press(Qt::Key_Tab);
+    EXPECT_EQ(m_wizard.cell(m_wizard.rows() - 1, 3), "copy");
+    EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
 }
 
 }  // namespace
@@ -335,7 +335,7 @@ TEST_P(PaneRoads, F6GoesAroundThePanesAndShiftF6Back)
     }
 }
 
-void NamingWith(WizardHarness& wizard, const char* node)
+void namingWith(WizardHarness& wizard, const char* node)
 {
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), node));
@@ -354,10 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {ObjectName::structureTree, ObjectName::nextButton, ObjectName::allItemsBox}},
                       PaneRoad{"NamingAnObject",
-                               [](WizardHarness& wizard) { NamingWith(wizard, "Root"); },
+                               [](WizardHarness& wizard) { namingWith(wizard, "Root"); },
                                {ObjectName::chosenTree, ObjectName::nameTypeGrid, ObjectName::nextButton}},
                       PaneRoad{"NamingAnArrayOfObjects",
-                               [](WizardHarness& wizard) { NamingWith(wizard, "students[]"); },
+                               [](WizardHarness& wizard) { namingWith(wizard, "students[]"); },
                                {ObjectName::chosenTree, ObjectName::itemClassField, ObjectName::nameTypeGrid,
                                 ObjectName::nextButton}},
                       // Next is off on the last step: the button row is entered at Previous.
@@ -390,7 +390,7 @@ TEST(WindowKeys, TheTreesAreReachedByTheirMnemonics)
 
 // The letter Alt goes with in a control's text ("Fix &all", "全部修复(&A)"), in
 // capitals; nothing for a text without one ("&&" is an ampersand).
-QChar Mnemonic(const QString& text)
+QChar mnemonic(const QString& text)
 {
     for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
         if (text[at + 1] != u'&')
@@ -401,11 +401,11 @@ QChar Mnemonic(const QString& text)
 
 // The controls Alt reaches on the step shown, by their letters: buttons and
 // boxes, labels with a buddy, the menu bar's menus.
-std::multimap<QChar, QString> ShownMnemonics(const QWidget& window)
+std::multimap<QChar, QString> shownMnemonics(const QWidget& window)
 {
     std::multimap<QChar, QString> shown;
     const auto add = [&shown](const QString& text, const QString& control) {
-        if (const QChar letter = Mnemonic(text); !letter.isNull())
+        if (const QChar letter = mnemonic(text); !letter.isNull())
             shown.emplace(letter, control);
     };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -421,9 +421,9 @@ std::multimap<QChar, QString> ShownMnemonics(const QWidget& window)
     return shown;
 }
 
-void ExpectNoMnemonicTwice(const QWidget& window, const std::string& step)
+void expectNoMnemonicTwice(const QWidget& window, const std::string& step)
 {
-    const std::multimap<QChar, QString> shown = ShownMnemonics(window);
+    const std::multimap<QChar, QString> shown = shownMnemonics(window);
     EXPECT_GE(shown.size(), 4u) << step;
     for (auto it = shown.begin(); it != shown.end(); it = shown.upper_bound(it->first)) {
         const auto [first, last] = shown.equal_range(it->first);
@@ -440,23 +440,23 @@ void ExpectNoMnemonicTwice(const QWidget& window, const std::string& step)
 // moves the focus between them.
 TEST(WindowKeys, NoTwoControlsOfAStepShareAMnemonic)
 {
-    for (const QString& language : WindowLanguages()) {
+    for (const QString& language : windowLanguages()) {
         const WindowLanguage shown(language);
         const std::string in = " (" + language.toStdString() + ")";
         WizardHarness wizard;
         wizard.press(Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(wizard.find<QWidget>(ObjectName::findBar)->isVisible());
-        ExpectNoMnemonicTwice(wizard.window(), "source" + in);
+        expectNoMnemonicTwice(wizard.window(), "source" + in);
         wizard.next();
-        ExpectNoMnemonicTwice(wizard.window(), "structure" + in);
+        expectNoMnemonicTwice(wizard.window(), "structure" + in);
         ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
         wizard.next();
         ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-        ExpectNoMnemonicTwice(wizard.window(), "naming" + in);
+        expectNoMnemonicTwice(wizard.window(), "naming" + in);
         wizard.next();
         wizard.press(Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(wizard.find<QWidget>(ObjectName::findBar)->isVisible());
-        ExpectNoMnemonicTwice(wizard.window(), "code" + in);
+        expectNoMnemonicTwice(wizard.window(), "code" + in);
     }
 }
 
@@ -471,7 +471,7 @@ TEST(WindowKeys, TheCodeOptionsTickByTheirMnemonicsWithTheFindBarOpen)
     for (const CodeOption& option : kCodeOptions) {
         const std::string name = std::string(option.key) + "Box";
         auto* box = wizard.find<QCheckBox>(name.c_str());
-        const QChar letter = Mnemonic(box->text());
+        const QChar letter = mnemonic(box->text());
         ASSERT_FALSE(letter.isNull()) << name;
         SCOPED_TRACE(name);
         // A mnemonic clicks a box a moment after the key, as a click it shows.

@@ -35,7 +35,7 @@ TEST(WindowLanguage, FollowsTheLocaleSimplifiedChineseOrElseEnglish)
     } cases[] = {{"zh_CN", "zh_CN"}, {"zh_SG", "zh_CN"}, {"zh_Hans_HK", "zh_CN"}, {"zh_TW", "en"},
                  {"zh_HK", "en"},    {"en_US", "en"},    {"de_DE", "en"},         {"C", "en"}};
     for (const auto& c : cases)
-        EXPECT_EQ(WindowLanguageFor(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
+        EXPECT_EQ(windowLanguageFor(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language))
             << c.locale;
 }
 
@@ -60,7 +60,7 @@ TEST(WindowLanguage, TheStepListNamesTheStepsInEachLanguage)
 
 // Every text the window shows or tells: captions, buttons, boxes, menus (the
 // memos' context menus too), tooltips, the grid's header.
-QStringList ShownTexts(const WizardWindow& window)
+QStringList shownTexts(const WizardWindow& window)
 {
     QStringList texts{window.windowTitle()};
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -92,7 +92,7 @@ QStringList ShownTexts(const WizardWindow& window)
 
 // The English words of a text, less names that stay as they are in Chinese
 // (the product, keys, JSON and Objective-C words, file names).
-QStringList EnglishWords(const QString& text)
+QStringList englishWords(const QString& text)
 {
     static const std::set<QString> kSame = {"JSON",
                                             "JSONVelmora",
@@ -131,11 +131,11 @@ QStringList EnglishWords(const QString& text)
     return words;
 }
 
-void ExpectNoEnglish(const WizardWindow& window, const char* step)
+void expectNoEnglish(const WizardWindow& window, const char* step)
 {
-    for (const QString& text : ShownTexts(window)) {
-        EXPECT_TRUE(EnglishWords(text).isEmpty())
-            << step << ": \"" << text.toStdString() << "\" has " << EnglishWords(text).join(' ').toStdString();
+    for (const QString& text : shownTexts(window)) {
+        EXPECT_TRUE(englishWords(text).isEmpty())
+            << step << ": \"" << text.toStdString() << "\" has " << englishWords(text).join(' ').toStdString();
     }
 }
 
@@ -143,19 +143,19 @@ TEST(WindowLanguage, TheChineseWindowShowsNoEnglishOnAnyStep)
 {
     const WindowLanguage chinese(QStringLiteral("zh_CN"));
     WizardHarness wizard;
-    ExpectNoEnglish(wizard.window(), "source");
+    expectNoEnglish(wizard.window(), "source");
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-    ExpectNoEnglish(wizard.window(), "structure");
+    expectNoEnglish(wizard.window(), "structure");
     wizard.next();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-    ExpectNoEnglish(wizard.window(), "naming, an array");
+    expectNoEnglish(wizard.window(), "naming, an array");
     // An edit names itself in the Edit menu's Undo.
     wizard.editCell(0, 1, "pupils", WizardHarness::Commit::Enter);
     ASSERT_TRUE(wizard.window().undoStack().canUndo());
-    ExpectNoEnglish(wizard.window(), "naming, after an edit");
+    expectNoEnglish(wizard.window(), "naming, after an edit");
     wizard.next();
-    ExpectNoEnglish(wizard.window(), "code");
+    expectNoEnglish(wizard.window(), "code");
 }
 
 // The check itself finds what it must: an English caption, and no false alarm on a Chinese one.
@@ -172,7 +172,7 @@ TEST(WindowLanguage, TheEnglishCheckTellsEnglishFromChinese)
                  {"3 个名称需要处理", {}},
                  {"3 names need attention", {"names", "need", "attention"}}};
     for (const auto& c : cases)
-        EXPECT_EQ(EnglishWords(QString::fromUtf8(c.text)), c.english) << c.text;
+        EXPECT_EQ(englishWords(QString::fromUtf8(c.text)), c.english) << c.text;
 }
 
 struct ProgramRun {
@@ -182,7 +182,7 @@ struct ProgramRun {
 
 // The window program run to its end; environment: the variables to set (NAME=VALUE),
 // after the locale's variables are cleared.
-ProgramRun RunWindowProgram(const QStringList& arguments, const QStringList& environment = {})
+ProgramRun runWindowProgram(const QStringList& arguments, const QStringList& environment = {})
 {
     QProcess program;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
@@ -214,7 +214,7 @@ TEST(WindowProgram, ALanguageItDoesNotSpeakIsRefusedWithExitTwo)
                  {{"a.json", "b.json"}, "jsonvelmora: cannot follow \"b.json\""},
                  {{"a.json", "--screenshots", "pictures"}, "jsonvelmora: --screenshots takes no file"}};
     for (const auto& c : cases) {
-        const ProgramRun run = RunWindowProgram(c.arguments);
+        const ProgramRun run = runWindowProgram(c.arguments);
         const std::string called = c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.exitCode, 2) << called;
         EXPECT_TRUE(run.error.startsWith(QString::fromUtf8(c.says))) << called << ": " << run.error.toStdString();
@@ -223,10 +223,10 @@ TEST(WindowProgram, ALanguageItDoesNotSpeakIsRefusedWithExitTwo)
 }
 
 // The picture of the first step at the smallest size, as the program takes it.
-QByteArray SourceStepPicture(const QStringList& arguments, const QStringList& environment)
+QByteArray sourceStepPicture(const QStringList& arguments, const QStringList& environment)
 {
     const QTemporaryDir folder;
-    const ProgramRun run = RunWindowProgram(arguments + QStringList{"--screenshots", folder.path()}, environment);
+    const ProgramRun run = runWindowProgram(arguments + QStringList{"--screenshots", folder.path()}, environment);
     EXPECT_EQ(run.exitCode, 0) << run.error.toStdString();
     QFile picture(folder.filePath("minimum/1-source.png"));
     return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
@@ -238,12 +238,12 @@ QByteArray SourceStepPicture(const QStringList& arguments, const QStringList& en
 TEST(WindowProgram, SpeaksTheSystemsLanguageOrTheOneItIsGiven)
 {
     const QStringList chineseSystem{"LANG=zh_CN.UTF-8"};
-    const QByteArray chinese = SourceStepPicture({}, chineseSystem);
+    const QByteArray chinese = sourceStepPicture({}, chineseSystem);
     ASSERT_FALSE(chinese.isEmpty());
-    EXPECT_EQ(SourceStepPicture({"--language", "zh_CN"}, chineseSystem), chinese);
-    EXPECT_NE(SourceStepPicture({"--language", "en"}, chineseSystem), chinese);
+    EXPECT_EQ(sourceStepPicture({"--language", "zh_CN"}, chineseSystem), chinese);
+    EXPECT_NE(sourceStepPicture({"--language", "en"}, chineseSystem), chinese);
     const QStringList englishOverChinese{"LANG=zh_CN.UTF-8", "LC_ALL=en_GB.UTF-8"};
-    EXPECT_EQ(SourceStepPicture({}, englishOverChinese), SourceStepPicture({"--language", "en"}, englishOverChinese));
+    EXPECT_EQ(sourceStepPicture({}, englishOverChinese), sourceStepPicture({"--language", "en"}, englishOverChinese));
 }
 
 }  // namespace

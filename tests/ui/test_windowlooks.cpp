@@ -30,15 +30,15 @@
 namespace {
 
 // Whether the line shows the style's icon at its left, clear of its text, and its text in the error colour.
-void ExpectStandsOut(const MessageLine* line, const QWidget& window)
+void expectStandsOut(const MessageLine* line, const QWidget& window)
 {
     ASSERT_NE(line, nullptr);
-    const QLabel* icon = line->Icon();
+    const QLabel* icon = line->icon();
     EXPECT_TRUE(icon->isVisibleTo(line)) << line->objectName().toStdString();
     EXPECT_FALSE(icon->pixmap().isNull()) << line->objectName().toStdString();
     EXPECT_LE(icon->geometry().right(), line->contentsRect().left()) << line->objectName().toStdString();
     const QColor text = line->palette().color(QPalette::WindowText);
-    EXPECT_EQ(text, MessageLine::ErrorColor(line->palette())) << line->objectName().toStdString();
+    EXPECT_EQ(text, MessageLine::errorColor(line->palette())) << line->objectName().toStdString();
     EXPECT_NE(text, window.palette().color(QPalette::WindowText)) << line->objectName().toStdString();
 }
 
@@ -50,9 +50,9 @@ TEST(Looks, TheParseErrorAndTheStepFailureStandOut)
     auto* reason = wizard.find<MessageLine>(ObjectName::parseFailureLine);
     ASSERT_NE(reason, nullptr);
     EXPECT_TRUE(reason->isVisible());
-    ExpectStandsOut(reason, wizard.window());
-    EXPECT_TRUE(reason->Icon()->isVisible());
-    ExpectStandsOut(wizard.find<MessageLine>(ObjectName::stepFailureLine), wizard.window());
+    expectStandsOut(reason, wizard.window());
+    EXPECT_TRUE(reason->icon()->isVisible());
+    expectStandsOut(wizard.find<MessageLine>(ObjectName::stepFailureLine), wizard.window());
 }
 
 TEST(Looks, ExpandAndCollapseAreDisabledWhileTheTreeIsEmpty)
@@ -136,7 +136,7 @@ TEST(Looks, TheNamingStepOpensOnTheRootsMembers)
 
 // Whether every button, box and one-line label of the window's current step
 // shows its whole text, inside the window.
-void ExpectWhole(const QWidget& window, const std::string& step)
+void expectWhole(const QWidget& window, const std::string& step)
 {
     QCoreApplication::processEvents();
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -165,28 +165,28 @@ void ExpectWhole(const QWidget& window, const std::string& step)
 // English and in Chinese, and the grid's four columns are all in view.
 TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
 {
-    for (const QString& language : WindowLanguages()) {
+    for (const QString& language : windowLanguages()) {
         const WindowLanguage shown(language);
         const std::string in = " (" + language.toStdString() + ")";
         WizardHarness wizard;
         wizard.window().resize(wizard.window().minimumSize());
         QCoreApplication::processEvents();
         ASSERT_EQ(wizard.window().size(), wizard.window().minimumSize());
-        ExpectWhole(wizard.window(), "source" + in);
+        expectWhole(wizard.window(), "source" + in);
         wizard.next();
-        ExpectWhole(wizard.window(), "structure" + in);
+        expectWhole(wizard.window(), "structure" + in);
         ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
         wizard.next();
         ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-        ExpectWhole(wizard.window(), "naming" + in);
+        expectWhole(wizard.window(), "naming" + in);
         ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
-        ExpectWhole(wizard.window(), "naming, an array" + in);
+        expectWhole(wizard.window(), "naming, an array" + in);
         QTableView* grid = wizard.grid();
         EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
         for (int column = 0; column < 4; ++column)
             EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column << in;
         wizard.next();
-        ExpectWhole(wizard.window(), "code" + in);
+        expectWhole(wizard.window(), "code" + in);
     }
 }
 
@@ -195,7 +195,7 @@ TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
 // columns stay in view. The test runs again at QT_SCALE_FACTOR=1.5.
 TEST(Looks, TheGridsTypeAndStorageCellsShowTheirWholeTextInEitherLanguage)
 {
-    for (const QString& language : WindowLanguages()) {
+    for (const QString& language : windowLanguages()) {
         const WindowLanguage shown(language);
         const std::string in = " (" + language.toStdString() + ")";
         WizardHarness wizard;
@@ -269,7 +269,7 @@ TEST(Looks, TheStyleSheetSelectsControlsTheWindowHas)
     WizardHarness wizard;
     const QRegularExpression selector(QStringLiteral("(\\w+)#(\\w+)"));
     int selectors = 0;
-    for (const QRegularExpressionMatch& match : selector.globalMatch(StyleBook2())) {
+    for (const QRegularExpressionMatch& match : selector.globalMatch(styleBook2())) {
         ++selectors;
         const QList<QWidget*> named = wizard.window().findChildren<QWidget*>(match.captured(2));
         ASSERT_EQ(named.size(), 1) << match.captured(0).toStdString();

@@ -31,7 +31,7 @@ using Commit = WizardHarness::Commit;
 
 const char* const kResponse = R"({"search_metadata":{"count":2},"statuses":[{"id":1,"text":"a","user":{"name":"n"}}]})";
 
-void Write(const QString& path, const QByteArray& text)
+void write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -39,7 +39,7 @@ void Write(const QString& path, const QByteArray& text)
 }
 
 // The window's error messages go to errors instead of a dialog.
-void CatchErrors(WizardHarness& wizard, QStringList& errors)
+void catchErrors(WizardHarness& wizard, QStringList& errors)
 {
     wizard.window().dialogs.showError = [&errors](QWidget*, const QString&, const QString& text) {
         errors.append(text);
@@ -47,9 +47,9 @@ void CatchErrors(WizardHarness& wizard, QStringList& errors)
 }
 
 // The lines the converter prints for these arguments.
-std::vector<std::string> ConverterLines(const std::vector<std::string>& arguments)
+std::vector<std::string> converterLines(const std::vector<std::string>& arguments)
 {
-    const ConverterRun run = RunConverterOn(arguments);
+    const ConverterRun run = runConverterOn(arguments);
     EXPECT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines;
     std::istringstream printed(run.out);
@@ -60,10 +60,10 @@ std::vector<std::string> ConverterLines(const std::vector<std::string>& argument
 
 class WindowProject : public ::testing::Test {
 protected:
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name) const { return m_folder.filePath(QString::fromLatin1(name)); }
     std::string local(const char* name) const { return path(name).toStdString(); }
     // The header's lines, then the implementation's, as the code step shows them.
-    static std::vector<std::string> Code(const WizardHarness& wizard)
+    static std::vector<std::string> code(const WizardHarness& wizard)
     {
         std::vector<std::string> lines = wizard.lines(ObjectName::headerEditor);
         const std::vector<std::string> source = wizard.lines(ObjectName::sourceEditor);
@@ -81,20 +81,20 @@ protected:
         wizard.editCell(1, 1, "meta", Commit::Enter);
     }
 
-    QTemporaryDir folder;
+    QTemporaryDir m_folder;
 };
 
 TEST_F(WindowProject, AProjectTheConverterSavedOpensWithTheSameCode)
 {
-    Write(path("response.json"), kResponse);
+    write(path("response.json"), kResponse);
     const std::vector<std::string> printed =
-        ConverterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--modern",
+        converterLines({"--save-project", local("s.jvproject"), "--root", "/statuses", "--null-safe", "--modern",
                         "--to-dictionary", "--value-semantics", "--name", "/statuses/0/user", "author", "--item-class",
                         "/statuses", "Status", local("response.json")});
     WizardHarness wizard;
     wizard.window().openProject(path("s.jvproject"));
     ASSERT_EQ(wizard.step(), WizardStep::Code) << "the converter saves its projects at the code step";
-    EXPECT_EQ(Code(wizard), printed);
+    EXPECT_EQ(code(wizard), printed);
     for (const char* option :
          {ObjectName::nullSafeBox, ObjectName::modernBox, ObjectName::toDictionaryBox, ObjectName::valueSemanticsBox})
         EXPECT_TRUE(wizard.find<QCheckBox>(option)->isChecked()) << option;
@@ -124,7 +124,7 @@ TEST_F(WindowProject, EachCodeOptionIsABoxThatActsAsItsFlag)
         EXPECT_EQ(box->text().toStdString(), option.label);
         EXPECT_EQ(box->toolTip().toStdString(), option.toolTip);
         saving.click(name.c_str());
-        EXPECT_EQ(Code(saving), ConverterLines({"--sample", std::string(option.flag.name)}));
+        EXPECT_EQ(code(saving), converterLines({"--sample", std::string(option.flag.name)}));
         saving.projectAnswer = path("p.jvproject");
         saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QFile saved(path("p.jvproject"));
@@ -142,7 +142,7 @@ TEST_F(WindowProject, EachCodeOptionIsABoxThatActsAsItsFlag)
 
 TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
 {
-    Write(path("response.json"), kResponse);
+    write(path("response.json"), kResponse);
     WizardHarness saving;
     saving.window().openJsonFile(path("response.json"));
     saving.next();
@@ -157,7 +157,7 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
     saving.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(saving.window().isWindowModified());
     EXPECT_EQ(saving.find<QLabel>(ObjectName::statusLine)->text(),
-              "Saved p.jvproject in " + QDir::toNativeSeparators(folder.path()));
+              "Saved p.jvproject in " + QDir::toNativeSeparators(m_folder.path()));
     QFile saved(path("p.jvproject"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
@@ -167,7 +167,7 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
     WizardHarness opened;
     opened.window().openProject(path("p.jvproject"));
     ASSERT_EQ(opened.step(), WizardStep::Code);
-    EXPECT_EQ(Code(opened), Code(saving));
+    EXPECT_EQ(code(opened), code(saving));
     EXPECT_TRUE(opened.find<QLabel>(ObjectName::driftNote)->isHidden()) << "the structure is as it was";
     EXPECT_EQ(RecentFiles::files().mid(0, 2),
               (QStringList{path("p.jvproject"), QFileInfo(path("response.json")).absoluteFilePath()}));
@@ -179,10 +179,10 @@ TEST_F(WindowProject, SavedAndOpenedAgainTheWindowIsWhereItWas)
 
 TEST_F(WindowProject, AProjectOnAChangedSampleTellsWhatChanged)
 {
-    Write(path("response.json"), kResponse);
-    ConverterLines(
+    write(path("response.json"), kResponse);
+    converterLines(
         {"--save-project", local("p.jvproject"), "--name", "/statuses/0/text", "body", local("response.json")});
-    Write(path("response.json"), R"({"search_metadata":{"count":2,"since":1},"statuses":[{"id":1,"user":{}}]})");
+    write(path("response.json"), R"({"search_metadata":{"count":2,"since":1},"statuses":[{"id":1,"user":{}}]})");
     WizardHarness wizard;
     wizard.window().openProject(path("p.jvproject"));
     ASSERT_EQ(wizard.step(), WizardStep::Code);
@@ -221,9 +221,9 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
         SCOPED_TRACE(c.name);
         WizardHarness wizard;
         QStringList errors;
-        CatchErrors(wizard, errors);
+        catchErrors(wizard, errors);
         editResponse(wizard);
-        Write(path("bad.jvproject"), c.text);
+        write(path("bad.jvproject"), c.text);
         wizard.window().openProject(path("bad.jvproject"));
         ASSERT_EQ(errors.size(), 1);
         if (!c.message.isEmpty())
@@ -242,10 +242,10 @@ TEST_F(WindowProject, AMalformedProjectIsOneMessageAndChangesNothing)
 // places its path may start from, each is named.
 TEST_F(WindowProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("real/projects")));
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("data")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("real/projects")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
     ASSERT_TRUE(QFile::link(path("real/projects"), path("link")));
-    Write(path("data/a.json"), kResponse);
+    write(path("data/a.json"), kResponse);
     WizardHarness saving;
     saving.window().openJsonFile(path("data/a.json"));
     saving.projectAnswer = path("link/p.jvproject");
@@ -264,12 +264,12 @@ TEST_F(WindowProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
                                     QDir::toNativeSeparators(path("real/gone.json")) + ", " +
                                     QDir::toNativeSeparators(path("gone.json")) + "."},
     };
-    Write(path("real/projects/gone.jvproject"), R"({"version": 1, "sample": {"path": "../gone.json"}})");
+    write(path("real/projects/gone.jvproject"), R"({"version": 1, "sample": {"path": "../gone.json"}})");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project);
         WizardHarness opened;
         QStringList errors;
-        CatchErrors(opened, errors);
+        catchErrors(opened, errors);
         const std::string before = opened.source()->utf8Text();
         opened.window().openProject(path(c.project));
         EXPECT_EQ(errors, c.error.isEmpty() ? QStringList() : QStringList{c.error});
@@ -282,7 +282,7 @@ TEST_F(WindowProject, TheSampleIsFoundWhereverTheProjectIsOpenedFrom)
 TEST_F(WindowProject, OnlyASmallRegularFileOpensAsAProject)
 {
     ASSERT_EQ(mkfifo(local("fifo.jvproject").c_str(), 0600), 0);
-    Write(path("large.jvproject"), "{}");
+    write(path("large.jvproject"), "{}");
     ASSERT_TRUE(QFile::resize(path("large.jvproject"), (qint64{64} << 20) + 1));
     const struct {
         const char* project;
@@ -295,7 +295,7 @@ TEST_F(WindowProject, OnlyASmallRegularFileOpensAsAProject)
         SCOPED_TRACE(c.project);
         WizardHarness wizard;
         QStringList errors;
-        CatchErrors(wizard, errors);
+        catchErrors(wizard, errors);
         wizard.window().openProject(path(c.project));
         EXPECT_EQ(errors, QStringList{c.error.arg(QDir::toNativeSeparators(path(c.project)))});
     }
@@ -310,8 +310,8 @@ struct Dropping {
 
 TEST_F(WindowProject, UnsavedEditsAreSavedDiscardedOrKeptAsTheUserAnswers)
 {
-    Write(path("other.json"), R"({"x": 1})");
-    Write(path("other.jvproject"), R"({"version": 1, "sample": {"text": "{\"y\": 2}"}, "step": "structure"})");
+    write(path("other.json"), R"({"x": 1})");
+    write(path("other.jvproject"), R"({"version": 1, "sample": {"text": "{\"y\": 2}"}, "step": "structure"})");
     const std::vector<Dropping> ways = {
         {"quit", "quit", [](WizardHarness& w, const QString&) { return w.window().close(); }},
         {"open a project", "open another project",
@@ -345,12 +345,12 @@ TEST_F(WindowProject, UnsavedEditsAreSavedDiscardedOrKeptAsTheUserAnswers)
             wizard.unsavedAnswer = answer;
             wizard.projectAnswer = path("saved.jvproject");
             QFile::remove(wizard.projectAnswer);
-            const bool wentOn = way.act(wizard, folder.path());
+            const bool wentOn = way.act(wizard, m_folder.path());
             EXPECT_EQ(wizard.unsavedQuestions, QStringList{way.question});
             EXPECT_EQ(wentOn, answer != UnsavedEdits::Cancel);
             EXPECT_EQ(QFile::exists(wizard.projectAnswer), answer == UnsavedEdits::Save);
             const bool replaced = answer != UnsavedEdits::Cancel && std::string(way.name) == "open a project";
-            EXPECT_EQ(wizard.window().conversion().Edits().Empty(), answer == UnsavedEdits::Discard || replaced);
+            EXPECT_EQ(wizard.window().conversion().edits().empty(), answer == UnsavedEdits::Discard || replaced);
         }
     }
     WizardHarness untouched;
@@ -363,15 +363,15 @@ TEST_F(WindowProject, UnsavedEditsAreSavedDiscardedOrKeptAsTheUserAnswers)
 // unsaved change that Quit asks about, and Save keeps the text typed.
 TEST_F(WindowProject, ATypedSourceTextIsAnUnsavedChangeOfTheProject)
 {
-    Write(path("response.json"), kResponse);
-    ConverterLines({"--save-project", local("p.jvproject"), "--root", "/statuses", local("response.json")});
+    write(path("response.json"), kResponse);
+    converterLines({"--save-project", local("p.jvproject"), "--root", "/statuses", local("response.json")});
     const QByteArray saved = [this] {
         QFile file(path("p.jvproject"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     for (const UnsavedEdits answer : {UnsavedEdits::Cancel, UnsavedEdits::Discard, UnsavedEdits::Save}) {
         SCOPED_TRACE(static_cast<int>(answer));
-        Write(path("p.jvproject"), saved);
+        write(path("p.jvproject"), saved);
         WizardHarness wizard;
         wizard.window().openProject(path("p.jvproject"));
         ASSERT_EQ(wizard.step(), WizardStep::Code);

@@ -32,81 +32,81 @@ class WindowStyle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        wizard.setSource(kResponse);
-        wizard.next();
-        ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
-        wizard.next();
-        ASSERT_EQ(wizard.step(), WizardStep::Naming);
+        m_wizard.setSource(kResponse);
+        m_wizard.next();
+        ASSERT_TRUE(m_wizard.choose(m_wizard.structure(), "Root"));
+        m_wizard.next();
+        ASSERT_EQ(m_wizard.step(), WizardStep::Naming);
     }
     // Every cell of the grid for each node of the chosen tree, as the user can see them.
     QStringList allCells()
     {
         QStringList cells;
         for (const char* node : {"Root", "home_address", "user_list[]"}) {
-            EXPECT_TRUE(wizard.choose(wizard.selectedStructure(), node)) << node;
-            for (int row = 0; row < wizard.rows(); ++row)
+            EXPECT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), node)) << node;
+            for (int row = 0; row < m_wizard.rows(); ++row)
                 for (int column = 0; column < 4; ++column)
-                    cells.append(wizard.cell(row, column));
-            cells.append(wizard.find<QLineEdit>(ObjectName::itemClassField)->text());
+                    cells.append(m_wizard.cell(row, column));
+            cells.append(m_wizard.find<QLineEdit>(ObjectName::itemClassField)->text());
         }
         return cells;
     }
-    QAction* action(const char* name) const { return wizard.find<QAction>(name); }
+    QAction* action(const char* name) const { return m_wizard.find<QAction>(name); }
 
-    WizardHarness wizard;
+    WizardHarness m_wizard;
 };
 
 TEST_F(WindowStyle, AppliesAsOneStepThatUndoRestoresWhole)
 {
     const QStringList before = allCells();
-    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
-    wizard.press(Qt::Key_S, Qt::AltModifier);
+    m_wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
+    m_wizard.press(Qt::Key_S, Qt::AltModifier);
     // A mnemonic presses its button once the button's press shows.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.stylePreviews.size() == 1; }));
-    ASSERT_EQ(wizard.stylePreviews, QStringList{"Changes 8 names and 4 storage attributes"});
-    EXPECT_EQ(wizard.window().undoStack().count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_wizard.stylePreviews.size() == 1; }));
+    ASSERT_EQ(m_wizard.stylePreviews, QStringList{"Changes 8 names and 4 storage attributes"});
+    EXPECT_EQ(m_wizard.window().undoStack().count(), 1);
     EXPECT_EQ(action(ObjectName::undoAction)->text(), "&Undo Style");
-    EXPECT_EQ(wizard.window().conversion().Edits().Count(), 12u) << "every change is an edit";
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    EXPECT_EQ(wizard.cell(0, 2), "XYRoot");
-    EXPECT_EQ(wizard.cell(1, 1), "firstName");
-    EXPECT_EQ(wizard.cell(1, 3), "copy");
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "user_list[]"));
-    EXPECT_EQ(wizard.find<QLineEdit>(ObjectName::itemClassField)->text(), "XYUserListItem");
-    EXPECT_EQ(wizard.cell(1, 1), "userId");
+    EXPECT_EQ(m_wizard.window().conversion().edits().count(), 12u) << "every change is an edit";
+    ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), "Root"));
+    EXPECT_EQ(m_wizard.cell(0, 2), "XYRoot");
+    EXPECT_EQ(m_wizard.cell(1, 1), "firstName");
+    EXPECT_EQ(m_wizard.cell(1, 3), "copy");
+    ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), "user_list[]"));
+    EXPECT_EQ(m_wizard.find<QLineEdit>(ObjectName::itemClassField)->text(), "XYUserListItem");
+    EXPECT_EQ(m_wizard.cell(1, 1), "userId");
     const QStringList styled = allCells();
 
     action(ObjectName::undoAction)->trigger();
     EXPECT_EQ(allCells(), before) << "one undo takes back every name";
-    EXPECT_TRUE(wizard.window().conversion().Edits().Empty());
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
     action(ObjectName::redoAction)->trigger();
     EXPECT_EQ(allCells(), styled);
 }
 
 TEST_F(WindowStyle, TheMenuActionAsksAgainWithTheLastChoiceAndKeepsTypedNames)
 {
-    ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
-    wizard.editCell(1, 1, "given", WizardHarness::Commit::Enter);
-    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "", .copyStorage = false};
+    ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), "Root"));
+    m_wizard.editCell(1, 1, "given", WizardHarness::Commit::Enter);
+    m_wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "", .copyStorage = false};
     action(ObjectName::styleAction)->trigger();
-    EXPECT_EQ(wizard.stylePreviews.last(), "Changes 7 names and 0 storage attributes");
-    EXPECT_EQ(wizard.cell(1, 1), "given") << "a name the user typed is kept";
-    EXPECT_EQ(wizard.cell(0, 2), "Root");
-    EXPECT_EQ(wizard.cell(1, 3), "strong");
-    wizard.styleAnswer.reset();
+    EXPECT_EQ(m_wizard.stylePreviews.last(), "Changes 7 names and 0 storage attributes");
+    EXPECT_EQ(m_wizard.cell(1, 1), "given") << "a name the user typed is kept";
+    EXPECT_EQ(m_wizard.cell(0, 2), "Root");
+    EXPECT_EQ(m_wizard.cell(1, 3), "strong");
+    m_wizard.styleAnswer.reset();
     action(ObjectName::styleAction)->trigger();
-    EXPECT_EQ(wizard.stylePreviews.last(), "Changes nothing: every name and storage attribute already follows it")
+    EXPECT_EQ(m_wizard.stylePreviews.last(), "Changes nothing: every name and storage attribute already follows it")
         << "the dialog starts from the style last applied";
-    EXPECT_EQ(wizard.window().undoStack().count(), 2) << "cancelled, nothing is pushed";
+    EXPECT_EQ(m_wizard.window().undoStack().count(), 2) << "cancelled, nothing is pushed";
 }
 
 TEST_F(WindowStyle, TheStylesEditsAreKeptInTheProject)
 {
-    wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
-    wizard.click(ObjectName::styleButton);
+    m_wizard.styleAnswer = NamingStyle{.camelNames = true, .classPrefix = "XY", .copyStorage = true};
+    m_wizard.click(ObjectName::styleButton);
     QTemporaryDir folder;
     const QString path = folder.filePath("p.jvproject");
-    ASSERT_TRUE(wizard.window().saveProject(path));
+    ASSERT_TRUE(m_wizard.window().saveProject(path));
     std::stringstream text;
     text << std::ifstream(path.toStdString()).rdbuf();
     EXPECT_NE(text.str().find("\"type\": \"XYHomeAddress\""), std::string::npos) << text.str();
@@ -142,7 +142,7 @@ TEST(WindowStyleFixes, FixAllNamesInTheStyleInForce)
         if (c.styleUndone)
             wizard.find<QAction>(ObjectName::undoAction)->trigger();
         wizard.click(ObjectName::fixAllButton);
-        EXPECT_TRUE(wizard.window().conversion().Hazards().Empty());
+        EXPECT_TRUE(wizard.window().conversion().hazards().empty());
         ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "Root"));
         EXPECT_EQ((QStringList{wizard.cell(1, 1), wizard.cell(2, 1)}), c.names);
     }
@@ -178,7 +178,7 @@ TEST(StyleDialogControls, APrefixThatIsNoIdentifierStopsOkAndSaysWhy)
                        [](const NamingStyle&) { return QString("preview"); });
     QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
     std::vector<std::string> prefixes = {kWiderLetters, "1X"};
-    for (const HostileText& hostile : HostileTexts())
+    for (const HostileText& hostile : hostileTexts())
         prefixes.push_back(hostile.text);
     for (const std::string& prefix : prefixes) {
         SCOPED_TRACE(prefix);

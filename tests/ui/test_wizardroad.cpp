@@ -27,7 +27,7 @@
 namespace {
 
 // Lines as the converter prints them: each ended by a line feed.
-std::string Printed(const std::vector<std::string>& lines)
+std::string printed(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines)
@@ -63,8 +63,8 @@ TEST_P(SampleRoad, CodePreviewShowsTheGoldenTexts)
         wizard.click(ObjectName::declareBox);
     if (c.nullSafe)
         wizard.click(ObjectName::nullSafeBox);
-    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), ReadGolden(std::string("code/") + c.golden + ".h"));
-    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), ReadGolden(std::string("code/") + c.golden + ".m"));
+    EXPECT_EQ(wizard.lines(ObjectName::headerEditor), readGolden(std::string("code/") + c.golden + ".h"));
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), readGolden(std::string("code/") + c.golden + ".m"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +112,7 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
     EXPECT_EQ(wizard.lines(ObjectName::jsonEditor), std::vector<std::string>{json});
     wizard.next();
     ASSERT_TRUE(wizard.document().jsonObject) << wizard.document().parseError->message();
-    EXPECT_EQ(wizard.document().jsonObject.First().CurrentKey(), "p\u2029q");
+    EXPECT_EQ(wizard.document().jsonObject.first().currentKey(), "p\u2029q");
     ASSERT_TRUE(wizard.choose(wizard.structure(), "Root"));
     wizard.next();
     wizard.next();
@@ -121,8 +121,8 @@ TEST(Road, ParagraphSeparatorsGoFromThePasteToTheCopiedCodeAsTheConverterWritesT
         if (nullSafe)
             wizard.click(ObjectName::nullSafeBox);
         const std::string copied =
-            Printed(wizard.lines(ObjectName::headerEditor)) + Printed(wizard.lines(ObjectName::sourceEditor));
-        EXPECT_EQ(copied, ConverterOutput(json, nullSafe ? std::vector<std::string>{"--null-safe"}
+            printed(wizard.lines(ObjectName::headerEditor)) + printed(wizard.lines(ObjectName::sourceEditor));
+        EXPECT_EQ(copied, converterOutput(json, nullSafe ? std::vector<std::string>{"--null-safe"}
                                                          : std::vector<std::string>{}));
         EXPECT_NE(copied.find(R"(@"p\u2029q")"), std::string::npos) << nullSafe;
     }
@@ -170,8 +170,8 @@ TEST(SampleRoad, EditsInTheEditorGiveTheGoldenEditedTexts)
     ASSERT_EQ(wizard.cell(2, 0), "age");
     wizard.editCell(2, 1, "years", Commit::Enter);
     wizard.next();
-    ExpectMatchesGolden("code/edits.h", wizard.lines(ObjectName::headerEditor));
-    ExpectMatchesGolden("code/edits.m", wizard.lines(ObjectName::sourceEditor));
+    expectMatchesGolden("code/edits.h", wizard.lines(ObjectName::headerEditor));
+    expectMatchesGolden("code/edits.m", wizard.lines(ObjectName::sourceEditor));
 }
 
 TEST(SampleRoad, EditsSurviveATripToTheCodeAndANewTripFromTheStructure)
@@ -182,7 +182,7 @@ TEST(SampleRoad, EditsSurviveATripToTheCodeAndANewTripFromTheStructure)
     wizard.editCell(1, 1, "semester", WizardHarness::Commit::Enter);
     wizard.next();
     const auto edited = wizard.lines(ObjectName::headerEditor);
-    EXPECT_NE(edited, ReadGolden("code/sample.h"));
+    EXPECT_NE(edited, readGolden("code/sample.h"));
     wizard.previous();
     EXPECT_EQ(wizard.cell(1, 1), "semester") << "the editor rows stay as they were left";
     wizard.next();
@@ -217,14 +217,14 @@ TEST(SampleRoad, OptionsKeepTheirStateForTheWindowsLife)
     EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::synthesizeBox)->isChecked());
     EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::declareBox)->isChecked());
     EXPECT_FALSE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
-    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), ReadGolden("code/sample_synthesize.m"));
+    EXPECT_EQ(wizard.lines(ObjectName::sourceEditor), readGolden("code/sample_synthesize.m"));
 
     wizard.click(ObjectName::nullSafeBox);
     wizard.previous();
     wizard.next();
     EXPECT_TRUE(wizard.find<QCheckBox>(ObjectName::nullSafeBox)->isChecked());
-    EXPECT_EQ(Printed(wizard.lines(ObjectName::sourceEditor)),
-              ConverterOutput(std::string(kSampleJSON), {"--autosynthesize", "--null-safe", "--header", "/dev/null"}));
+    EXPECT_EQ(printed(wizard.lines(ObjectName::sourceEditor)),
+              converterOutput(std::string(kSampleJSON), {"--autosynthesize", "--null-safe", "--header", "/dev/null"}));
 }
 
 TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)

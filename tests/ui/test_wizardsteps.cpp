@@ -26,7 +26,7 @@ const QString kSample = QString::fromUtf8(
     R"({"term":"第一学期","grade":3,"class":2,"teachers":{"math":"王老师", "english":"李老师"},"slogans":["好好学习，天天向上","知识就是力量","三年二班最棒"],"students":[{"name":"张三","age":17,"address":"西湖区","gender":"男","subjects":["数学","语文"]},{"name":"李四","age":18,"address":"上城区","gender":"女","subjects":["数学","语文","英语"]}]})");
 
 // Every index of a view's model, parents first.
-QModelIndexList AllIndexes(const QAbstractItemModel& model)
+QModelIndexList allIndexes(const QAbstractItemModel& model)
 {
     QModelIndexList all;
     QModelIndexList pending{QModelIndex()};
@@ -101,20 +101,20 @@ void PrintTo(const StepRow& row, std::ostream* os)
     *os << row.name;
 }
 
-void ToStructure(WizardHarness& w)
+void toStructure(WizardHarness& w)
 {
     w.next();
 }
-void ToStructureWithRoot(WizardHarness& w)
+void toStructureWithRoot(WizardHarness& w)
 {
     w.next();
     ASSERT_TRUE(w.choose(w.structure(), "Root"));
 }
-void ToNaming(WizardHarness& w)
+void toNaming(WizardHarness& w)
 {
     w.toNamingWithSampleRoot();
 }
-void ToCode(WizardHarness& w)
+void toCode(WizardHarness& w)
 {
     w.toNamingWithSampleRoot();
     w.next();
@@ -138,20 +138,20 @@ TEST_P(StepTable, ButtonLeadsToTheStepWithItsButtonsPanelAndListItem)
 INSTANTIATE_TEST_SUITE_P(Rows, StepTable,
                          ::testing::Values(StepRow{"SourceNext", [](WizardHarness&) {}, ObjectName::nextButton,
                                                    WizardStep::Structure, true, false, ObjectName::structurePanel},
-                                           StepRow{"StructureNext", ToStructureWithRoot, ObjectName::nextButton,
+                                           StepRow{"StructureNext", toStructureWithRoot, ObjectName::nextButton,
                                                    WizardStep::Naming, true, true, ObjectName::namingPanel},
-                                           StepRow{"NamingNext", ToNaming, ObjectName::nextButton, WizardStep::Code,
+                                           StepRow{"NamingNext", toNaming, ObjectName::nextButton, WizardStep::Code,
                                                    true, false, ObjectName::codePanel},
-                                           StepRow{"CodeNextIsDisabled", ToCode, ObjectName::nextButton,
+                                           StepRow{"CodeNextIsDisabled", toCode, ObjectName::nextButton,
                                                    WizardStep::Code, true, false, ObjectName::codePanel},
                                            StepRow{"SourcePreviousIsDisabled", [](WizardHarness&) {},
                                                    ObjectName::previousButton, WizardStep::Source, false, true,
                                                    ObjectName::sourcePanel},
-                                           StepRow{"StructurePrevious", ToStructure, ObjectName::previousButton,
+                                           StepRow{"StructurePrevious", toStructure, ObjectName::previousButton,
                                                    WizardStep::Source, false, true, ObjectName::sourcePanel},
-                                           StepRow{"NamingPrevious", ToNaming, ObjectName::previousButton,
+                                           StepRow{"NamingPrevious", toNaming, ObjectName::previousButton,
                                                    WizardStep::Structure, true, true, ObjectName::structurePanel},
-                                           StepRow{"CodePrevious", ToCode, ObjectName::previousButton,
+                                           StepRow{"CodePrevious", toCode, ObjectName::previousButton,
                                                    WizardStep::Naming, true, true, ObjectName::namingPanel}),
                          [](const ::testing::TestParamInfo<StepRow>& info) { return std::string(info.param.name); });
 
@@ -166,7 +166,7 @@ TEST(StepWork, NextFromTheSourceParsesTheMemoAndShowsRootExpanded)
     EXPECT_EQ(root.data().toString(), "Root");
     EXPECT_TRUE(tree->isExpanded(root));
     EXPECT_EQ(tree->model()->rowCount(root), 6);
-    for (const QModelIndex& index : AllIndexes(*tree->model())) {
+    for (const QModelIndex& index : allIndexes(*tree->model())) {
         if (index != root) {
             EXPECT_FALSE(tree->isExpanded(index)) << index.data().toString().toStdString();
         }
@@ -206,7 +206,7 @@ TEST(StepWork, ReadAllItemsShowsTheMembersOfEveryItemAndBack)
     ASSERT_TRUE(wizard.choose(wizard.structure(), "a[]"));
     box->click();
     ASSERT_NE(wizard.window().rootCandidate(), nullptr);
-    EXPECT_EQ(wizard.window().rootCandidate()->Key, "a");
+    EXPECT_EQ(wizard.window().rootCandidate()->key, "a");
     EXPECT_TRUE(wizard.nextEnabled());
     const QModelIndexList selected = wizard.structure()->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
@@ -246,7 +246,7 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     wizard.toNamingWithSampleRoot();
     ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
     const JsonTreeTag* arrayTag = wizard.editingTags().front();
-    const std::string itemClass = arrayTag->ArrayItemType.str();
+    const std::string itemClass = arrayTag->arrayItemType.str();
     wizard.previous();
     EXPECT_EQ(wizard.selectedStructure()->model()->rowCount(), 0);
     EXPECT_EQ(wizard.rows(), 0);
@@ -256,12 +256,12 @@ TEST(StepWork, PreviousFromNamingEmptiesTheSecondTreeAndTheEditorButKeepsTheChoi
     const QModelIndexList kept = wizard.structure()->selectionModel()->selectedRows();
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.first().data().toString(), "Root");
-    EXPECT_EQ(wizard.window().rootCandidate()->Key, "Root");
+    EXPECT_EQ(wizard.window().rootCandidate()->key, "Root");
     // The field is unlinked: what is typed into it now reaches no tag.
     field->setFocus();
     QTest::keyClicks(field, "Stray");
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(arrayTag->ArrayItemType, itemClass);
+    EXPECT_EQ(arrayTag->arrayItemType, itemClass);
 }
 
 TEST(StepWork, PreviousFromTheCodeEmptiesBothMemosAndKeepsTheEditor)
@@ -305,7 +305,7 @@ void PrintTo(const Marks& m, std::ostream* os)
     *os << "line " << m.line << (m.character ? ", character marked" : ", no character marked");
 }
 
-Marks FaultMarks(const JsonSourceEdit& memo)
+Marks faultMarks(const JsonSourceEdit& memo)
 {
     const int line = memo.markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker);
     const long at = memo.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
@@ -341,11 +341,11 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
     EXPECT_TRUE(wizard.find<QWidget>(ObjectName::sourceFaultBar)->isVisible());
     EXPECT_EQ(wizard.find<QLabel>(ObjectName::sourceFaultReason)->text(), reason->text());
     EXPECT_FALSE(wizard.find<QLabel>(ObjectName::sourceFaultIcon)->pixmap().isNull());
-    EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{c.line - 1, c.marksCharacter}));
+    EXPECT_EQ(faultMarks(*wizard.source()), (Marks{c.line - 1, c.marksCharacter}));
 
     QTest::keyClick(wizard.source(), Qt::Key_Space);
     EXPECT_FALSE(wizard.find<QWidget>(ObjectName::sourceFaultBar)->isVisible());
-    EXPECT_EQ(FaultMarks(*wizard.source()), (Marks{-1, false}));
+    EXPECT_EQ(faultMarks(*wizard.source()), (Marks{-1, false}));
 
     wizard.setSource(kSample);
     wizard.next();
@@ -443,7 +443,7 @@ TEST_P(RootChoices, EnableNextOnlyForObjectsAndArraysOfObjectsAndSayWhy)
     ASSERT_TRUE(wizard.choose(wizard.structure(), "obj"));
     EXPECT_TRUE(wizard.nextEnabled());
     EXPECT_TRUE(line->isHidden());
-    EXPECT_EQ(wizard.window().rootCandidate()->Key, "obj");
+    EXPECT_EQ(wizard.window().rootCandidate()->key, "obj");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -506,7 +506,7 @@ TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
     wizard.setSource(R"({"a":{"b":{"c":{"d":1}},"e":[{"f":{"g":2}}]},"h":3})");
     wizard.next();
     QTreeView* tree = wizard.structure();
-    const QModelIndexList all = AllIndexes(*tree->model());
+    const QModelIndexList all = allIndexes(*tree->model());
     wizard.click(ObjectName::collapseButton);
     for (const QModelIndex& index : all)
         EXPECT_FALSE(tree->isExpanded(index)) << index.data().toString().toStdString();
@@ -524,7 +524,7 @@ TEST(StructureViews, ExpandAndCollapseReachEveryDepth)
 }
 
 // How many nested levels are expanded, going down the first child from the top.
-int ExpandedLevels(const QTreeView& tree)
+int expandedLevels(const QTreeView& tree)
 {
     int levels = 0;
     for (QModelIndex node = tree.model()->index(0, 0); node.isValid() && tree.isExpanded(node);
@@ -538,7 +538,7 @@ int ExpandedLevels(const QTreeView& tree)
 TEST(StructureViews, ExpandOfAVeryDeepDocumentStopsAtTheBound)
 {
     constexpr int kDepth = 30000;
-    ASSERT_LT(StructureView::ExpandableLevels(), kDepth);
+    ASSERT_LT(StructureView::expandableLevels(), kDepth);
     std::string json;
     for (int i = 0; i < kDepth; ++i)
         json += R"({"a":)";
@@ -548,14 +548,14 @@ TEST(StructureViews, ExpandOfAVeryDeepDocumentStopsAtTheBound)
     wizard.next();
     QTreeView* tree = wizard.structure();
     wizard.click(ObjectName::expandButton);
-    EXPECT_EQ(ExpandedLevels(*tree), StructureView::ExpandableLevels());
+    EXPECT_EQ(expandedLevels(*tree), StructureView::expandableLevels());
     wizard.click(ObjectName::collapseButton);
-    EXPECT_EQ(ExpandedLevels(*tree), 0);
+    EXPECT_EQ(expandedLevels(*tree), 0);
 
     tree->setFocus();
     tree->setCurrentIndex(tree->model()->index(0, 0));
     QTest::keyClick(tree, Qt::Key_Asterisk);
-    EXPECT_EQ(ExpandedLevels(*tree), StructureView::ExpandableLevels());
+    EXPECT_EQ(expandedLevels(*tree), StructureView::expandableLevels());
     tree->scrollToBottom();
     QApplication::processEvents();
 }

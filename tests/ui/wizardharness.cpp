@@ -229,7 +229,7 @@ std::vector<std::string> WizardHarness::lines(const char* memo) const
     std::vector<std::string> result;
     const QStringList split = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     for (const QString& line : split)
-        result.push_back(ToStdString(line));
+        result.push_back(toStdString(line));
     return result;
 }
 
