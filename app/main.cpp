@@ -9,6 +9,8 @@
 
 #include <iostream>
 
+using namespace jsonvelmora;
+
 int main(int argc, char** argv)
 {
     restartWithHugePageHeap(argv);

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace jsonvelmora {
+
 const char* const kWindowUsage =
     "usage: jsonvelmora [--language en|zh_CN] [FILE | PROJECT.jvproject | --screenshots DIR]\n"
     "  Opens the wizard window with the sample JSON text, or with the text of\n"
@@ -62,3 +64,5 @@ WindowArguments readWindowArguments(int argc, const char* const* argv)
         arguments.problem = "--screenshots takes no file";
     return arguments;
 }
+
+}  // namespace jsonvelmora

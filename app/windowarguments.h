@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 // What the window program was asked for on its command line.
 struct WindowArguments {
     std::string language;     // --language: "en" or "zh_CN"; empty to follow the system's
@@ -15,3 +17,5 @@ WindowArguments readWindowArguments(int argc, const char* const* argv);
 
 // How to call the program, for a command line it cannot follow.
 extern const char* const kWindowUsage;
+
+}  // namespace jsonvelmora

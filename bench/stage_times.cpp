@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Bytes of heap in use (glibc's own count).
@@ -43,6 +45,10 @@ double seconds(std::chrono::steady_clock::time_point since)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora
+
+using namespace jsonvelmora;
 
 int main(int argc, char** argv)
 {

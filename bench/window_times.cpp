@@ -30,6 +30,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::optional<std::string> readFile(const std::string& path)
@@ -170,6 +172,10 @@ int timeSixPastes(const std::string& text)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora
+
+using namespace jsonvelmora;
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace jsonvelmora {
+
 const std::string kCliUsage = cliUsageText();
 
 namespace {
@@ -150,3 +152,5 @@ bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     options.fileGiven = haveFile || options.sample;
     return checkStyle(options, why);
 }
+
+}  // namespace jsonvelmora

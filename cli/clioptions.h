@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // One tag edit given on the command line, applied after the defaults.
 struct TagEdit {
     TagField field;
@@ -41,3 +43,5 @@ bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
 
 // What --help prints, made from the option table (cli/clioptiontable.cpp).
 extern const std::string kCliUsage;
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 using S = CliSection;
@@ -144,3 +146,5 @@ std::span<const std::string_view> cliExitStatus()
 {
     return kExitStatus;
 }
+
+}  // namespace jsonvelmora

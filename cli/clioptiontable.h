@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+namespace jsonvelmora {
+
 // Where an option shows in --help, the README and the man page: sections in
 // this order, options in table order within each.
 enum class CliSection { Structure, Code, Edits, Output, Projects, Input, General };
@@ -53,3 +55,5 @@ std::span<const std::string_view> cliNotes();        // how edits, warnings and 
 std::span<const std::string_view> cliExitStatus();
 // What the synopsis ends with: the input, after every option but the Input and General ones.
 inline constexpr std::string_view kCliSynopsisInput = "[--sample | [--] FILE]";
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr std::size_t kWidth = 94;
@@ -68,3 +70,5 @@ std::string cliUsageText()
     addParagraphs(text, cliNotes());
     return text;
 }
+
+}  // namespace jsonvelmora

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A field of a --tree line: backslash, tab, line feed and carriage return
@@ -497,3 +499,5 @@ int runConverter(const CliOptions& options, std::istream& in, std::ostream& out,
 {
     return Converter(options, err).run(in, out);
 }
+
+}  // namespace jsonvelmora

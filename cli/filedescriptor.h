@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 // Owns an open file descriptor and closes it when it goes, unless it was closed already.
 class FileDescriptor {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     int m_fd;
 };
+
+}  // namespace jsonvelmora

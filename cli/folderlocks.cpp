@@ -8,6 +8,8 @@
 #include <tuple>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct OpenFolder {
@@ -66,3 +68,5 @@ FolderLocks::~FolderLocks()
     for (const int fd : m_locked)
         close(fd);
 }
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // An exclusive lock (flock) on each of some folders, held while it lives. The
 // converter takes the folders its outputs are renamed into before it renames
 // them, so that runs writing the same files rename them one run after another
@@ -20,3 +22,5 @@ public:
 private:
     std::vector<int> m_locked;  // descriptors owned here, each of a locked folder
 };
+
+}  // namespace jsonvelmora

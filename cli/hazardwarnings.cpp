@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 const char* fieldName(HazardField field)
@@ -43,3 +45,5 @@ void warnOfHazards(const HazardReport& report, const std::string& file, const st
     if (report.size() > kMaxWarnings)
         sayLine(err, file + ": warning: " + std::to_string(report.size() - kMaxWarnings) + " more hazards not shown");
 }
+
+}  // namespace jsonvelmora

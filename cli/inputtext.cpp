@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 void sayCannotRead(const std::string& file, int error, std::ostream& err)
@@ -107,3 +109,5 @@ std::size_t InputText::readSome(char* buffer, std::size_t size)
     }
     return static_cast<std::size_t>(m_in.gcount());
 }
+
+}  // namespace jsonvelmora

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The converter's input text, handed to the parser a chunk at a time: `in` when
 // file is "-", else the file's (a regular file, a pipe, a FIFO, a device). A
 // regular file of kJsonTextSizeLimit bytes or more is refused unread; the parser
@@ -39,3 +41,5 @@ private:
     std::size_t m_startGiven = 0;
     int m_error = 0;  // errno of a failed read
 };
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 int run(int argc, char** argv)
@@ -29,6 +31,10 @@ int run(int argc, char** argv)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora
+
+using namespace jsonvelmora;
 
 // Every failure ends as one line on standard error and a nonzero status, never as an escaped exception.
 int main(int argc, char** argv)

@@ -3,6 +3,8 @@
 #include "cliusage.h"
 #include "textwrap.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 // Text for troff: a backslash is \e, a hyphen \- (so that options copy as typed),
@@ -104,3 +106,5 @@ std::string cliReadmeOptions()
     }
     return text;
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+using namespace jsonvelmora;
+
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "man") == 0) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel's own limit before ELOOP
@@ -234,3 +236,5 @@ bool writeOutputFiles(const std::vector<std::pair<OutputTarget, const std::strin
     }
     return ok && renameIntoPlace(pending, temporaries, err);
 }
+
+}  // namespace jsonvelmora

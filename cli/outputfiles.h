@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 // A file a text is to go to, as found before anything is written.
 struct OutputTarget {
     std::string path;  // as given; messages name it
@@ -38,3 +40,5 @@ bool sameOutputFile(const OutputTarget& a, const OutputTarget& b);
 // The renames hold the locks of the targets' folders (FolderLocks); a temporary
 // file is removed on failure and on a signal that ends the run (TemporaryFiles).
 bool writeOutputFiles(const std::vector<std::pair<OutputTarget, const std::string*>>& outputs, std::ostream& err);
+
+}  // namespace jsonvelmora

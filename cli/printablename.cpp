@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace jsonvelmora {
+
 namespace {
 
 void appendHex(unsigned char c, std::string& out)
@@ -44,3 +46,5 @@ void sayLine(std::ostream& err, std::string_view message)
 {
     err << printableName(message) << '\n';
 }
+
+}  // namespace jsonvelmora

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sys/stat.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 const std::string kTooLarge = ": a project file is at most " + std::to_string(Project::kMostFileBytes >> 20) + " MiB";
@@ -73,3 +75,5 @@ std::optional<Project> readProjectFile(const std::string& path, std::istream& in
                 path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " + error.reason);
     return project;
 }
+
+}  // namespace jsonvelmora

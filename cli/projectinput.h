@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 // Reads the project file at path (- for standard input, in). Nothing, with one
 // line said on err ("PATH:LINE:COLUMN: reason"), when it cannot be read, is no
 // regular file (standard input may be a pipe), is larger than
@@ -29,3 +31,5 @@ private:
     TextSource& m_source;
     std::string& m_kept;
 };
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
@@ -113,3 +115,5 @@ TemporaryFiles::SignalsHeld::~SignalsHeld()
     // pthread_sigmask leaves errno alone: a failure the caller reports survives.
     pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
 }
+
+}  // namespace jsonvelmora

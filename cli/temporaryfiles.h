@@ -3,6 +3,8 @@
 #include <csignal>
 #include <string>
 
+namespace jsonvelmora {
+
 // The temporary files the texts are written to before they are renamed into
 // place. While one lives, SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGXFSZ (a text
 // beyond the file size limit) remove every file it holds and then end the
@@ -38,3 +40,5 @@ public:
         sigset_t m_before;
     };
 };
+
+}  // namespace jsonvelmora

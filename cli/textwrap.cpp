@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 std::string wrapText(std::string_view prefix, std::string_view text, std::size_t width, std::string_view indent)
 {
     std::string wrapped(prefix);
@@ -28,3 +30,5 @@ std::string wrapText(std::string_view prefix, std::string_view text, std::size_t
     }
     return wrapped;
 }
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 // A big structure is hundreds of thousands of small allocations, each page
 // touched once: page faults were a third of the converter's time on wide and
 // deep documents, and of the window's walk of them. With huge pages on request (the kernel's usual "madvise"
@@ -19,3 +21,5 @@ void restartWithHugePageHeap(char** argv)
     // Not started again (no /proc, say): go on as this process is.
     unsetenv("GLIBC_TUNABLES");
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <new>
 
+namespace jsonvelmora {
+
 // An allocator for the document's large vectors: buffers of several megabytes
 // come from huge pages (on a big document the page faults otherwise cost as much
 // as parsing), smaller ones from the usual heap.
@@ -45,3 +47,5 @@ struct BigBufferAllocator {
 private:
     static bool isSmall(std::size_t bytes) { return bytes < 2 * hugepagebuffer::kHugePage; }
 };
+
+}  // namespace jsonvelmora

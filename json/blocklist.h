@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 // Elements made in place, in blocks of about 64 KiB: an element never moves and
 // costs no allocation of its own, which for hundreds of thousands of small
 // objects saves the allocator's header and a pointer each. Indexing and
@@ -74,3 +76,5 @@ private:
     std::vector<std::unique_ptr<Block>> m_blocks;
     std::size_t m_size = 0;
 };
+
+}  // namespace jsonvelmora

@@ -1,5 +1,7 @@
 #include "bytescan.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 bool inRange(char c, unsigned low, unsigned high)
@@ -78,3 +80,5 @@ std::size_t countCharacters(const char* begin, const char* end)
         continuations += (static_cast<unsigned char>(*at) & 0xC0) == 0x80;
     return static_cast<std::size_t>(end - begin) - continuations;
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <emmintrin.h>
 
+namespace jsonvelmora {
+
 // Scans over runs of bytes, 16 at a time with SSE2 (every x86-64 processor has
 // it), then one at a time for the last few. Each gives the first byte at or
 // after begin that ends the run, or end.
@@ -44,3 +46,5 @@ const char* findLineBreak(const char* begin, const char* end);
 // How many characters the UTF-8 bytes hold: the bytes that are not continuation
 // bytes (10xxxxxx).
 std::size_t countCharacters(const char* begin, const char* end);
+
+}  // namespace jsonvelmora

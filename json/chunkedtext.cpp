@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Large enough that a read costs little beside parsing what it gave, small
@@ -80,3 +82,5 @@ void ChunkedText::refill()
     }
     *m_end = '\0';
 }
+
+}  // namespace jsonvelmora

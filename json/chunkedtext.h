@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A text read from a TextSource a chunk at a time, as the document reader's
 // source. It holds the bytes from the position given to KeepFrom() on, so that
 // whatever a parse error or a check needs of the token being read is still
@@ -67,3 +69,5 @@ private:
     bool m_ended = false;
     bool m_tooLarge = false;
 };
+
+}  // namespace jsonvelmora

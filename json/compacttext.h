@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A text of a tag's field in 16 bytes, half of std::string's 32: up to 15 bytes
 // are kept in place (most keys, names and types), longer texts on the heap. A
 // structure of 100,000 nodes holds five such fields a node, so the half saved
@@ -115,3 +117,5 @@ private:
 
     alignas(8) char m_bytes[16];
 };
+
+}  // namespace jsonvelmora

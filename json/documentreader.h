@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace jsonvelmora {
+
 // Reads one JSON text from a source (see tokenread.h) and hands its handler the
 // events RapidJSON's iterative reader gives, in the same order, with the same
 // error codes at the same offsets: StartObject, EndObject(count), StartArray,
@@ -187,3 +189,5 @@ private:
     std::vector<Open> m_open;
     rapidjson::ParseResult m_result;
 };
+
+}  // namespace jsonvelmora

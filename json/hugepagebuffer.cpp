@@ -4,6 +4,8 @@
 #include <new>
 #include <sys/mman.h>
 
+namespace jsonvelmora {
+
 namespace hugepagebuffer {
 
 void* allocate(std::size_t bytes)
@@ -23,3 +25,5 @@ void free(void* buffer) noexcept
 }
 
 }  // namespace hugepagebuffer
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace jsonvelmora {
+
 // Memory for buffers of several megabytes, aligned to 2 MiB and marked for
 // transparent huge pages where the platform has them, so that filling them takes
 // one page fault per 2 MiB instead of one per 4 KiB. The one place that calls
@@ -16,3 +18,5 @@ void* allocate(std::size_t bytes);
 void free(void* buffer) noexcept;
 
 }  // namespace hugepagebuffer
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 // One value of a parsed document. Containers link their children by index:
 // firstChild, then nextSibling from child to child, in text order.
 struct JsonNode {
@@ -63,3 +65,5 @@ public:
         return {pool.data() + n.textOffset, n.textLength};
     }
 };
+
+}  // namespace jsonvelmora

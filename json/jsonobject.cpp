@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 JsonObject::JsonObject(std::shared_ptr<const JsonDocument> document, std::uint32_t index)
     : m_document(std::move(document)),
       m_index(index)
@@ -27,3 +29,5 @@ JsonObject JsonObject::wrap(const JsonValue& objectValue) const
 {
     return {m_document, objectValue.index()};
 }
+
+}  // namespace jsonvelmora

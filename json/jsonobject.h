@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A counted reference to an object of a document, or to its top value when
 // that is an array: while any JsonObject of a document exists, the document
 // stays alive. Empty when default-made.
@@ -49,3 +51,5 @@ private:
     std::shared_ptr<const JsonDocument> m_document;
     std::uint32_t m_index = 0;
 };
+
+}  // namespace jsonvelmora

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 unsigned hexValue(char c)
@@ -268,8 +270,8 @@ private:
     {
         if (!add(kind, {}))
             return false;
-        m_open.push_back(
-            {m_added, JsonNode::None, kind == JsonValueKind::Array, m_addedPlace, kind == JsonValueKind::Object ? m_places.newObject() : 0});
+        m_open.push_back({m_added, JsonNode::None, kind == JsonValueKind::Array, m_addedPlace,
+                          kind == JsonValueKind::Object ? m_places.newObject() : 0});
         return true;
     }
 
@@ -442,3 +444,5 @@ ParseOutcome parseJsonObject(TextSource& text, const ParseOptions& options)
     ChunkedText source(text);
     return parse(source, options);
 }
+
+}  // namespace jsonvelmora

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // What parsing a source text gave: a document whose top value is an object or
 // an array, or the reason the text was rejected.
 struct ParseOutcome {
@@ -47,3 +49,5 @@ ParseOutcome parseJsonObject(std::string_view text, const ParseOptions& options 
 // The same for a text read from source a chunk at a time: it is never held
 // whole, and errors get the same line and column.
 ParseOutcome parseJsonObject(TextSource& source, const ParseOptions& options = {});
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Deep documents would otherwise grow by two blanks per level on every line;
@@ -320,3 +322,5 @@ std::optional<std::string> reformatJson(std::string_view text, ReformatFaults fa
 {
     return Reformatter(text).layOut(faults);
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The JSON text laid out over lines: a container whose one-line form fits in 80
 // characters, with its indentation and key, stays on one line ("[1, 2]", one blank
 // after each comma and colon); any other gets a line break and indentation after
@@ -17,3 +19,5 @@
 // the parser's report points.
 enum class ReformatFaults { Refuse, KeepRest };
 std::optional<std::string> reformatJson(std::string_view text, ReformatFaults faults = ReformatFaults::Refuse);
+
+}  // namespace jsonvelmora

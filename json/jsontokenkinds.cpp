@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 bool isWordByte(char c)
@@ -105,3 +107,5 @@ void classifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds)
         start = end + 1;
     }
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // What a byte of a JSON text belongs to, for colouring it.
 enum class JsonTokenKind : std::uint8_t {
     Blank,  // white space, and what lies between tokens
@@ -22,3 +24,5 @@ enum class JsonTokenKind : std::uint8_t {
 // starts outside any token, and colouring the lines on screen needs none of
 // the text before them.
 void classifyJsonText(std::string_view text, std::span<JsonTokenKind> kinds);
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A plain, non-owning reference to one value of a document. It stays valid as
 // long as something keeps the document alive.
 class JsonValue {
@@ -47,3 +49,5 @@ inline JsonValueKind valueKindOf(const JsonValue& value)
 {
     return value.kind();
 }
+
+}  // namespace jsonvelmora

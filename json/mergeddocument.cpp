@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 class Merger {
@@ -49,7 +51,8 @@ private:
     void open(std::uint32_t node)
     {
         const PlaceFacts& facts = m_document.places[m_document.nodes[node].place];
-        m_pending.push_back({node, m_document.nodes[node].kind == JsonValueKind::Object ? facts.firstMember : facts.items});
+        m_pending.push_back(
+            {node, m_document.nodes[node].kind == JsonValueKind::Object ? facts.firstMember : facts.items});
     }
 
     JsonValueKind kindOf(std::uint32_t place) const
@@ -103,3 +106,5 @@ JsonDocument mergedDocument(JsonDocument&& facts)
     Merger(document).run();
     return document;
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstddef>
 
+namespace jsonvelmora {
+
 Decimal readDecimal(std::string_view literal)
 {
     Decimal value;
@@ -111,3 +113,5 @@ int significantBits(std::uint64_t magnitude)
 {
     return magnitude == 0 ? 0 : 64 - std::countl_zero(magnitude) - std::countr_zero(magnitude);
 }
+
+}  // namespace jsonvelmora

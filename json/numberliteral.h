@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A number literal's value, exactly, as sign, digits and a power of ten: the literal
 // 1.50e3 is + "15" x 10^2. The digits have no leading or trailing zeros; zero
 // has none at all.
@@ -40,3 +42,5 @@ NumberShape shapeOfNumber(std::string_view literal);
 // The bits a whole number's magnitude needs from its highest set bit to its
 // lowest (0 for 0): a floating type holds it exactly when its mantissa has as many.
 int significantBits(std::uint64_t magnitude);
+
+}  // namespace jsonvelmora

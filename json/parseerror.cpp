@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace jsonvelmora {
+
 std::string ParseError::message() const
 {
     if (!located)
@@ -73,3 +75,5 @@ ParseError TextPosition::errorHere(std::size_t offset, std::optional<char> next,
     error.column = 1 + (lineBreakBefore ? 0 : m_characters);
     return error;
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // Why a text was not accepted, and where: line and column count from 1; the
 // column counts characters (not bytes) from the start of the line.
 struct ParseError {
@@ -40,3 +42,5 @@ private:
     std::size_t m_characters = 0;  // since the line began
     bool m_afterCR = false;        // the last byte passed is a CR
 };
+
+}  // namespace jsonvelmora

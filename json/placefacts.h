@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace jsonvelmora {
+
 // What every value at one place of a document's structure holds. A place is a
 // path of keys from the top value in which an array's items all count as one
 // place: "statuses[].user.id" is one place, however many statuses there are.
@@ -23,8 +25,8 @@ struct PlaceFacts {
 
     // Counts fit 32 bits: a text is less than 4 GiB, and each value takes two bytes.
     PerValueKind<std::uint32_t> kinds{};  // values seen, by JsonValueKind
-    std::uint32_t present = 0;             // objects of the parent place that hold this member at least once
-    std::uint32_t lastParent = 0;          // serial of the last such object, to count each once
+    std::uint32_t present = 0;            // objects of the parent place that hold this member at least once
+    std::uint32_t lastParent = 0;         // serial of the last such object, to count each once
 
     bool fractional = false;  // some number is not whole; only plain whole numbers are read after it
     bool beyond64 = false;    // some whole number is beyond 64 bits
@@ -56,3 +58,5 @@ struct PlaceFacts {
 // (ids, names) make a place of every key; beyond this many, later keys are
 // not followed and the facts say they are incomplete.
 inline constexpr std::size_t kPlaceLimit = 1'000'000;
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace jsonvelmora {
+
 PlaceRecorder::PlaceRecorder(JsonDocument& document, bool everywhere) : m_document(document), m_everywhere(everywhere)
 {
 }
@@ -149,3 +151,5 @@ void PlaceRecorder::record(std::uint32_t place, std::uint32_t owner, JsonValueKi
     case NumberShape::Fraction: facts.fractional = true; break;
     }
 }
+
+}  // namespace jsonvelmora

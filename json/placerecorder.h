@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 // Gathers a document's facts by place while its text is read: the parser asks
 // for the place of every member and item as it comes, and records every value
 // there. Only values inside arrays need places when the document keeps first
@@ -44,3 +46,5 @@ private:
     std::size_t m_indexed = 0;
     std::uint32_t m_objects = 0;
 };
+
+}  // namespace jsonvelmora

@@ -1,5 +1,7 @@
 #include "textencoding.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 bool startsWith(std::string_view text, std::string_view prefix)
@@ -55,3 +57,5 @@ const char* textEncodingName(TextEncoding encoding)
     }
     return "UTF-8";
 }
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The encodings a JSON text may come in (RFC 4627, section 3).
 enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
@@ -17,3 +19,5 @@ EncodingGuess guessTextEncoding(std::string_view text);
 
 // "UTF-8", "UTF-16LE", ...
 const char* textEncodingName(TextEncoding encoding);
+
+}  // namespace jsonvelmora

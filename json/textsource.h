@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace jsonvelmora {
+
 // A JSON text handed over a piece at a time (a file, a pipe, standard input).
 class TextSource {
 public:
@@ -10,3 +12,5 @@ public:
     // where the text ends. A source that cannot go on ends there and keeps why.
     virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // How the document reader reads white space, strings and numbers: over the
 // bytes the source holds, scanning them in place, and copying a token only
 // where it has escapes or runs past the held bytes. What is accepted, and every
@@ -315,3 +317,5 @@ void readNumber(Source& source, Handler& handler, Fail fail)
     if (!handler.RawNumber(literal.data(), static_cast<rapidjson::SizeType>(literal.size()), true))
         fail(rapidjson::kParseErrorTermination, start);
 }
+
+}  // namespace jsonvelmora

@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace jsonvelmora {
+
 // The six kinds of JSON value, in this order.
 enum class JsonValueKind : std::uint8_t { Null, Object, Array, Number, String, Boolean };
 inline constexpr std::size_t kValueKindCount = 6;
 // Every kind, in their order.
-inline constexpr std::array<JsonValueKind, kValueKindCount> kValueKinds{
-    JsonValueKind::Null,   JsonValueKind::Object, JsonValueKind::Array,
-    JsonValueKind::Number, JsonValueKind::String, JsonValueKind::Boolean};
+inline constexpr std::array<JsonValueKind, kValueKindCount> kValueKinds{JsonValueKind::Null,   JsonValueKind::Object,
+                                                                        JsonValueKind::Array,  JsonValueKind::Number,
+                                                                        JsonValueKind::String, JsonValueKind::Boolean};
 
 // A count (or any value) for each kind, indexed by the kind or by its number.
 template <class T>
@@ -33,3 +35,5 @@ constexpr const char* valueKindText(JsonValueKind kind)
     }
     return "a value";
 }
+
+}  // namespace jsonvelmora

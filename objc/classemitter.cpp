@@ -9,6 +9,8 @@
 
 #include "structure/structurenode.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 void appendInstanceVariables(const StructureNode& node, const CodeFormats& formats, LineText& out)
@@ -138,3 +140,5 @@ void emitClasses(const StructureNode& root, const CodeFormats& formats, LineList
     header = headerText.lines();
     source = sourceText.lines();
 }
+
+}  // namespace jsonvelmora

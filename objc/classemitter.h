@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+namespace jsonvelmora {
+
 struct StructureNode;
 
 // Both texts of the classes of the tree below root (root is the root class),
@@ -20,3 +22,5 @@ enum class CodePart { Header, Source };
 // lines, about 64 KiB), so that it is never held whole.
 void writeClassText(const StructureNode& root, const CodeFormats& formats, CodePart part,
                     const std::function<void(std::string_view)>& write);
+
+}  // namespace jsonvelmora

@@ -13,6 +13,8 @@
 #include <numeric>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The scalar number types and the NSNumber selector that converts to each.
@@ -96,10 +98,13 @@ MemberStatement statementOf(const JsonTreeTag& tag, JsonValueKind kind, std::str
         if (type == "NSDictionary")
             return MemberStatement::Plain;
         return type == "NSMutableDictionary" ? MemberStatement::MutableDictionary : MemberStatement::NestedClass;
-    case JsonValueKind::Number: return lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
-    case JsonValueKind::String: return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
+    case JsonValueKind::Number:
+        return lookup(kSelectors, type).empty() ? MemberStatement::Plain : MemberStatement::Converting;
+    case JsonValueKind::String:
+        return type == "NSMutableString" ? MemberStatement::MutableString : MemberStatement::Plain;
     // NSNumber and id keep a boolean as the dictionary gives it, null or of another kind too.
-    case JsonValueKind::Boolean: return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
+    case JsonValueKind::Boolean:
+        return type == "NSNumber" || type == "id" ? MemberStatement::Plain : MemberStatement::Boolean;
     case JsonValueKind::Array:
         if (tag.isArrayOfObjects())
             return MemberStatement::ArrayOfObjects;
@@ -119,7 +124,8 @@ bool nullOrMissing(const JsonTreeTag& tag)
     const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
     if (facts == nullptr || facts->parent == PlaceFacts::None)
         return false;
-    return facts->kinds[JsonValueKind::Null] > 0 || facts->present < document->places[facts->parent].kinds[JsonValueKind::Object];
+    return facts->kinds[JsonValueKind::Null] > 0 ||
+           facts->present < document->places[facts->parent].kinds[JsonValueKind::Object];
 }
 
 // The class every item of a plain array is of, for a modern header's
@@ -170,7 +176,8 @@ std::string modernType(const JsonTreeTag& tag, std::string type)
 
 bool getsClass(const JsonTreeTag& tag)
 {
-    return tag.isArrayOfObjects() || (valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(tag.generatedType));
+    return tag.isArrayOfObjects() ||
+           (valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(tag.generatedType));
 }
 
 bool writesBackAsJson(const JsonTreeTag& tag, std::string_view type)
@@ -268,3 +275,5 @@ bool ClassPlan::anyMember() const
 {
     return !m_classes.front().node->children.empty();
 }
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 struct StructureNode;
 
@@ -58,12 +60,12 @@ struct MemberPlan {
     const StructureNode* node = nullptr;
     MemberStatement statement = MemberStatement::Plain;
     JsonValueKind kind = JsonValueKind::Null;  // of the sample's value
-    bool object = true;           // declared as an object (a pointer, or id), not a scalar
-    bool canBeNil = false;        // see PlanMember
-    std::string_view name;        // the property's
-    std::string ivar;             // the instance variable clang synthesizes: "_" + name
-    std::string_view typeName;    // the type as edited: "NSString", "int"
-    std::string type;             // the type as declared: "NSString*", "int", "id"; modern: "NSArray<NSString *>*"
+    bool object = true;                        // declared as an object (a pointer, or id), not a scalar
+    bool canBeNil = false;                     // see PlanMember
+    std::string_view name;                     // the property's
+    std::string ivar;                          // the instance variable clang synthesizes: "_" + name
+    std::string_view typeName;                 // the type as edited: "NSString", "int"
+    std::string type;  // the type as declared: "NSString*", "int", "id"; modern: "NSArray<NSString *>*"
     std::string_view storage;
     std::string_view key;           // the JSON key, as it is
     std::string keyLiteral;         // the key as a string literal's contents
@@ -121,3 +123,5 @@ public:
 private:
     std::vector<PlannedClass> m_classes;
 };
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include "templates.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 LineList withImport(std::string import, const LineList& lines)
@@ -50,3 +52,5 @@ std::optional<std::string> codeFileNameProblem(std::string_view rootClass)
     }
     return std::nullopt;
 }
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The header as a file of its own: Foundation's import, a blank line, then the header lines.
 LineList headerFileLines(const LineList& header);
 
@@ -19,3 +21,5 @@ std::string fileText(const LineList& lines);
 // Why rootClass cannot name the files rootClass.h and rootClass.m and be
 // imported by that name; nothing when it can.
 std::optional<std::string> codeFileNameProblem(std::string_view rootClass);
+
+}  // namespace jsonvelmora

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace jsonvelmora {
+
 // The code options, as the emitter reads them; objc/codeoptions.h says
 // everything else of each (its flag, project key, window box, default).
 struct CodeFormats {
@@ -12,3 +14,5 @@ struct CodeFormats {
 
     bool operator==(const CodeFormats&) const = default;
 };
+
+}  // namespace jsonvelmora

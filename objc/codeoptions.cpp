@@ -1,5 +1,7 @@
 #include "codeoptions.h"
 
+namespace jsonvelmora {
+
 CodeFormats defaultCodeFormats()
 {
     CodeFormats formats;
@@ -16,3 +18,5 @@ bool sameHazardOptions(const CodeFormats& a, const CodeFormats& b)
     }
     return true;
 }
+
+}  // namespace jsonvelmora

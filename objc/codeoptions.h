@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // What the converter's --help, the README and the man page say of an option.
 struct OptionFlag {
     std::string_view name;      // "--null-safe"
@@ -114,3 +116,5 @@ CodeFormats defaultCodeFormats();
 // Whether the hazards of a tree are the same under both option sets: only the
 // options that change hazards differ, if any.
 bool sameHazardOptions(const CodeFormats& a, const CodeFormats& b);
+
+}  // namespace jsonvelmora

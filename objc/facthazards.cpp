@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The type that holds any value of a kind as an object.
@@ -209,7 +211,8 @@ std::optional<Hazard> otherKindsHazard(const JsonTreeTag& tag, const PlaceFacts&
     // A boolean read as BOOL would be written back as NO for a value of another
     // kind: under the write-back it is kept as read, in id, like a number (as
     // it is where NSNumber already holds it).
-    const bool plain = kind == JsonValueKind::Number || kind == JsonValueKind::String || kind == JsonValueKind::Null || (kind == JsonValueKind::Array && !tag.selfObject) ||
+    const bool plain = kind == JsonValueKind::Number || kind == JsonValueKind::String || kind == JsonValueKind::Null ||
+                       (kind == JsonValueKind::Array && !tag.selfObject) ||
                        (kind == JsonValueKind::Boolean && (writeBack || !isScalarBoolean(type)));
     if (!plain && nullSafe)
         return std::nullopt;
@@ -369,3 +372,5 @@ std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe)
     return make(HazardKind::LaterMembers, HazardField::Node,
                 "later items have members that the class lacks: " + lacking + " (read all items)", "");
 }
+
+}  // namespace jsonvelmora

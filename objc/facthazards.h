@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 struct StructureNode;
 
@@ -37,3 +39,5 @@ std::optional<Hazard> repeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts
 // structure, members its item class lacks, or objects after a first item that
 // is none.
 std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe);
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace jsonvelmora {
+
 // What is wrong with a node's generated code.
 enum class HazardKind : std::uint8_t {
     NumberOutOfRange,     // a whole number outside the range of its integer type (or of float)
@@ -54,3 +56,5 @@ struct Hazard {
     std::string reason;
     std::string fix;
 };
+
+}  // namespace jsonvelmora

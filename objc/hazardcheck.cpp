@@ -22,6 +22,8 @@
 #include <tuple>
 #include <unordered_set>
 
+namespace jsonvelmora {
+
 namespace {
 
 using PropertyNames = NameSet<SetterNameRule>;
@@ -188,7 +190,8 @@ private:
     void checkClassName(const StructureNode& node)
     {
         const std::string_view name = classNameOf(node);
-        const HazardField field = valueKindOf(node.tag->value) == JsonValueKind::Array ? HazardField::ItemClass : HazardField::Type;
+        const HazardField field =
+            valueKindOf(node.tag->value) == JsonValueKind::Array ? HazardField::ItemClass : HazardField::Type;
         std::optional<HazardKind> kind;
         std::string reason;
         if (!isIdentifier(name)) {
@@ -623,3 +626,5 @@ HazardReport checkHazards(const StructureNode& root, const CodeFormats& formats,
     }
     return report;
 }
+
+}  // namespace jsonvelmora

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 
 // How many cells of each field need attention in a whole tree.
@@ -59,3 +61,5 @@ private:
 // the code options write them: null-safe initializers raise on nothing. The
 // fixes name as naming says.
 HazardReport checkHazards(const StructureNode& root, const CodeFormats& formats = {}, const FixNaming& naming = {});
+
+}  // namespace jsonvelmora

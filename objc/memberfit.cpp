@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 bool isDictionaryType(std::string_view type)
@@ -111,3 +113,5 @@ bool isFreshObject(const JsonTreeTag& tag, std::string_view type)
 {
     return valueKindOf(tag.value) == JsonValueKind::Object && !isDictionaryType(type);
 }
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 
 // Whether a member declared with this type is an object pointer: every kind but
@@ -25,3 +27,5 @@ bool isKnownStorage(std::string_view storage);
 // Whether the member's value is a new object that only its property holds:
 // a weak or assign property would let it go at once.
 bool isFreshObject(const JsonTreeTag& tag, std::string_view type);
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include "classplan.h"
 #include "templates.h"
 
+namespace jsonvelmora {
+
 std::string arrayItemComment(const MemberPlan& member)
 {
     if (member.statement == MemberStatement::ArrayOfObjects)
@@ -55,3 +57,5 @@ std::string memberInitializer(const MemberPlan& member, bool nullSafe)
         return {};
     return nullSafe ? safeInitializer(member) : plainInitializer(member);
 }
+
+}  // namespace jsonvelmora

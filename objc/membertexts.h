@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 struct MemberPlan;
 
 // " // array of <item class>" on an array of objects, otherwise empty.
@@ -12,3 +14,5 @@ std::string arrayItemComment(const MemberPlan& member);
 // has none. With nullSafe the statement reads the member through
 // JVObjectForKey (templates::kNullSafeHelper) and never raises.
 std::string memberInitializer(const MemberPlan& member, bool nullSafe = false);
+
+}  // namespace jsonvelmora

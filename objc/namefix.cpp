@@ -2,6 +2,8 @@
 
 #include "objcnames.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 bool isWordCharacter(char c)
@@ -90,3 +92,5 @@ std::string firstFree(const std::string& base, const std::function<bool(std::str
         }
     }
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The naming rule of every suggested fix, in one place:
 // - A name that is no identifier is split into words at every character other
 //   than an ASCII letter, digit or '_', and the words are joined with the first
@@ -53,3 +55,5 @@ std::string classNameFrom(std::string_view name, const FixNaming& naming = {});
 // does not refuse appended; `next` is left past the number used, so that many
 // names from one base cost no more than one each.
 std::string firstFree(const std::string& base, const std::function<bool(std::string_view)>& taken, int& next);
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 bool isLower(char c)
@@ -93,8 +95,9 @@ std::optional<std::string> styledText(const StructureNode& node, TagField field,
     switch (field) {
     case TagField::Name: return style.camelNames && node.parent != nullptr ? camelPropertyName(key) : std::nullopt;
     case TagField::Type:
-        return style.camelNames && valueKindOf(tag.value) == JsonValueKind::Object ? camelClassName(key, style.classPrefix, "")
-                                                                      : std::nullopt;
+        return style.camelNames && valueKindOf(tag.value) == JsonValueKind::Object
+                   ? camelClassName(key, style.classPrefix, "")
+                   : std::nullopt;
     case TagField::ItemClass:
         return style.camelNames && tag.isArrayOfObjects() ? camelClassName(key, style.classPrefix, "Item")
                                                           : std::nullopt;
@@ -163,3 +166,5 @@ StyleEdits findStyleEdits(const StructureNode& root, const NamingStyle& style)
     }
     return found;
 }
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 // The project's own naming conventions, applied in one step over the defaults:
 // lower camel case properties, upper camel case classes after a prefix, and
 // `copy` storage for the immutable value classes.
@@ -64,3 +66,5 @@ struct StyleEdits {
     std::size_t pointerBytes = 0;
 };
 StyleEdits findStyleEdits(const StructureNode& root, const NamingStyle& style);
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 
+namespace jsonvelmora {
+
 namespace {
 
 // An integer type's range: the largest negative magnitude and the largest positive value.
@@ -135,3 +137,5 @@ bool floatingHoldsWhole(std::string_view type, std::uint64_t magnitude)
         return significantBits(magnitude) <= std::numeric_limits<double>::digits;
     return true;
 }
+
+}  // namespace jsonvelmora

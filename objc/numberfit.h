@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // How a JSON number fits the C type a member declares.
 enum class NumberFit : std::uint8_t {
     Fits,         // the type holds the value (or the type is no scalar number type the check knows)
@@ -27,3 +29,5 @@ bool isScalarNumberType(std::string_view type);
 // Whether type, "float" or "double", holds a whole number of that magnitude
 // exactly; any other type is not asked and gives true.
 bool floatingHoldsWhole(std::string_view type, std::uint64_t magnitude);
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace jsonvelmora {
+
 // The names the generated code must not use, each with its reason. Every entry
 // was found by compiling: tests/hazards/names_check.py generates a class that
 // uses each entry in its role and shows that clang (against GNUstep Base with
@@ -402,3 +404,5 @@ bool isMultiWordCType(std::string_view type)
                                                                "unsigned long long", "long double"};
     return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // Why a name cannot stand where the generated code puts it.
 enum class NameClash : std::uint8_t {
     Keyword,              // a keyword of C, Objective-C or their extensions
@@ -60,3 +62,5 @@ bool inOwnershipFamily(std::string_view name);
 
 // The C scalar types whose name holds a space, which the type cell accepts as they are.
 bool isMultiWordCType(std::string_view type);
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
@@ -63,3 +65,5 @@ std::string literalContents(std::string_view text)
     }
     return literal;
 }
+
+}  // namespace jsonvelmora

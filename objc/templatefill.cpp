@@ -1,5 +1,7 @@
 #include "templatefill.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 void endLine(LineText& out)
@@ -87,3 +89,5 @@ LineList LineText::lines() const
     }
     return lines;
 }
+
+}  // namespace jsonvelmora

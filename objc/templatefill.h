@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 // The number of %s holes in text, or kNotATemplate when a '%' in it does not
 // start one.
 inline constexpr std::size_t kNotATemplate = std::string_view::npos;
@@ -219,3 +221,5 @@ LineList fillTemplateLines(const Pattern& pattern, const Values&... values)
     appendTemplate(text, pattern, values...);
     return text.lines();
 }
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include "templatefill.h"
 
+namespace jsonvelmora {
+
 // Every fixed text the emitter writes. Each %s is filled, in order, by
 // FillTemplate, each $name$ by the value given for that name (the names listed
 // first, in the order the values are given); the count in a template's type is
@@ -215,3 +217,5 @@ inline constexpr NamedTemplate<2> kJSONMethods{"model data", R"(
 })"};
 
 }  // namespace templates
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 
 #include "structure/structurenode.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 using namespace valuetemplates;
@@ -192,3 +194,5 @@ void appendValueMethods(const PlannedClass& planned, const CodeFormats& formats,
     forEach(planned, formats, out, appendDescribe);
     appendTemplate(out, kCloseDescription);
 }
+
+}  // namespace jsonvelmora

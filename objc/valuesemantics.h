@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace jsonvelmora {
+
 struct MemberPlan;
 struct PlannedClass;
 
@@ -39,3 +41,5 @@ void appendInterface(std::string_view className, const CodeFormats& formats, Lin
 // encodeWithCoder:, copyWithZone:, isEqual:, hash and description, each built
 // from every member; nothing otherwise.
 void appendValueMethods(const PlannedClass& planned, const CodeFormats& formats, LineText& out);
+
+}  // namespace jsonvelmora

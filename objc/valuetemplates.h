@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The texts of value semantics (CodeFormats::ValueSemantics): secure coding,
 // copying, equality, hash and description. Each %s is filled, in order, by
 // FillTemplate, as in templates.h. Member names go into the holes as they
@@ -148,3 +150,5 @@ inline constexpr Template<0> kCloseDescription{R"(    [text appendString:@">"];
 )"};
 
 }  // namespace valuetemplates
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 
 #include "structure/structurenode.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 // The statement that writes the member back under its key; a member the
@@ -47,3 +49,5 @@ void appendWriteBackDefinitions(const PlannedClass& planned, const CodeFormats& 
     else
         appendTemplate(out, templates::kJSONMethods, "id", "NSData*");
 }
+
+}  // namespace jsonvelmora

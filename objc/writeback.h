@@ -2,6 +2,8 @@
 
 #include "codeformats.h"
 
+namespace jsonvelmora {
+
 struct LineText;
 struct PlannedClass;
 
@@ -13,3 +15,5 @@ void appendWriteBackDeclarations(const CodeFormats& formats, LineText& out);
 // Their definitions for its implementation, each member written back as the
 // plan reads it.
 void appendWriteBackDefinitions(const PlannedClass& planned, const CodeFormats& formats, LineText& out);
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include "objc/hazardcheck.h"
 #include "structure/jsontreetag.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 // A round fixes names, types and storage together; a second round finds what
@@ -46,3 +48,5 @@ bool applyFixes(const StructureNode& root, const CodeFormats& formats,
     }
     return checkHazards(root, formats, naming).empty();
 }
+
+}  // namespace jsonvelmora

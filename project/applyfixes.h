@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace jsonvelmora {
+
 // Applies every suggested fix of the tree below root to its tags, checking
 // again after each round until no fixable hazard remains (a few rounds at
 // most: a round's fixes are chosen to agree with each other). Gives whether
@@ -17,3 +19,5 @@
 bool applyFixes(const StructureNode& root, const CodeFormats& formats = {},
                 const std::function<void(const StructureNode&, HazardField)>& changed = {},
                 const FixNaming& naming = {});
+
+}  // namespace jsonvelmora

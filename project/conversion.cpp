@@ -15,6 +15,8 @@
 #include <tuple>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
@@ -262,7 +264,7 @@ std::vector<EditChange> Conversion::applyFixes()
     if (root == nullptr)
         return {};
     std::set<std::pair<const StructureNode*, TagField>> fixed;
-    ::applyFixes(
+    jsonvelmora::applyFixes(
         *root, m_codeOptions,
         [&fixed](const StructureNode& node, HazardField field) { fixed.emplace(&node, editedField(field)); },
         m_fixNaming);
@@ -362,3 +364,5 @@ void Conversion::generateCode(LineList& header, LineList& source) const
     if (const StructureNode* root = this->root())
         emitClasses(*root, m_codeOptions, header, source);
 }
+
+}  // namespace jsonvelmora

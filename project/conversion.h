@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 class PointerFinder;
 
 // A change of one edit: the text before and after (nothing: the default shows).
@@ -158,3 +160,5 @@ private:
     mutable std::unique_ptr<PointerFinder> m_previewFinder;
     mutable std::unique_ptr<PointerFinder> m_chosenFinder;
 };
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 const std::optional<std::string> kNoEdit;
@@ -48,3 +50,5 @@ std::size_t EditLayer::count() const
             std::count_if(fields.begin(), fields.end(), [](const auto& edit) { return edit.has_value(); }));
     return count;
 }
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 // The user's edits, kept apart from the defaults the walk gives: for each node,
 // named by its JSON Pointer from the top value, the fields the user set. A
 // node's tag shows its defaults with these texts laid over them, so an edit
@@ -33,3 +35,5 @@ public:
 private:
     std::map<std::string, Fields> m_edits;
 };
+
+}  // namespace jsonvelmora

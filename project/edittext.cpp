@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The characters beyond ASCII that no name holds, with what they are.
@@ -172,3 +174,5 @@ std::string textProblemReason(TextRole role, const TextProblem& problem)
     }
     return reason + "; a class prefix is ASCII letters, digits and _, and starts with no digit";
 }
+
+}  // namespace jsonvelmora

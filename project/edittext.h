@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // What the text of an edit may be. Edits come from project files people share
 // and from the arguments of scripts, and their texts go into the generated code
 // as they are; so only a text that is a name, a type or a storage attribute is
@@ -64,3 +66,5 @@ std::string textProblemReason(TextRole role, const TextProblem& problem);
 
 // "U+202E": how a message names a character.
 std::string codePointName(char32_t character);
+
+}  // namespace jsonvelmora

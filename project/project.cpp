@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr std::array<std::string_view, 4> kSteps = {"source", "structure", "naming", "code"};
@@ -485,3 +487,5 @@ bool isProjectStep(std::string_view step)
     }
     return false;
 }
+
+}  // namespace jsonvelmora

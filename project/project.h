@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // What a project file keeps of a conversion, so that it can be made again:
 // the sample (a file, by a path relative to the project file, or the text
 // itself), the root, Read all items, the code options, the user's edits by
@@ -44,3 +46,5 @@ std::optional<Project> readProject(std::string_view text, ParseError& error);
 
 // Whether a step name is one a project file may hold.
 bool isProjectStep(std::string_view step);
+
+}  // namespace jsonvelmora

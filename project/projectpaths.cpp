@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace jsonvelmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,3 +43,5 @@ std::vector<std::string> projectSampleFiles(const std::string& projectFile, cons
         return {named.string()};
     return {real.string(), named.string()};
 }
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 const char* kindWord(JsonValueKind kind)
@@ -54,7 +56,8 @@ StructureRecord recordStructure(const StructureTree& preview)
             continue;
         }
         // The step "0" after an array, whose members the tree shows from its first element.
-        const std::string base = valueKindOf(node.tag->value) == JsonValueKind::Array ? next.pointer + "/0" : next.pointer;
+        const std::string base =
+            valueKindOf(node.tag->value) == JsonValueKind::Array ? next.pointer + "/0" : next.pointer;
         for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
             std::string pointer = base;
             appendPointerStep(pointer, (*child)->tag->key);
@@ -88,3 +91,5 @@ std::vector<std::string> structureDrift(const StructureRecord& before, const Str
     }
     return lines;
 }
+
+}  // namespace jsonvelmora

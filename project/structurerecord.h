@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // One node of a structure as a project file records it: its JSON Pointer from
 // the top value and the kind of its value ("object", "array", "string", "number",
 // "boolean", "null").
@@ -36,3 +38,5 @@ StructureRecord recordStructure(const StructureTree& preview);
 // ("/statuses/0/geo: null → object"), in the order of `now` and then of
 // `before`. Added members are told only when `before` is complete.
 std::vector<std::string> structureDrift(const StructureRecord& before, const StructureRecord& now);
+
+}  // namespace jsonvelmora

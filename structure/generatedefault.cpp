@@ -2,6 +2,8 @@
 
 #include "numbertext.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 Menu sharedMenu(LineList entries)
@@ -89,3 +91,5 @@ void JsonTreeTag::generateDefault()
         break;
     }
 }
+
+}  // namespace jsonvelmora

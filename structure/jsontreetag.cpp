@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 JsonTreeTag::JsonTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key,
                          JsonValue value)
     : parentObject(std::move(parentObject)),
@@ -21,3 +23,5 @@ std::string_view JsonTreeTag::className() const
 {
     return valueKindOf(value) == JsonValueKind::Array ? arrayItemType.view() : generatedType.view();
 }
+
+}  // namespace jsonvelmora

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 
 // The list that owns every tag; new tags add themselves to it.
@@ -54,3 +56,5 @@ public:
     };
     JsonTreeTag(Registration, JsonObject parentObject, JsonObject selfObject, std::string_view key, JsonValue value);
 };
+
+}  // namespace jsonvelmora

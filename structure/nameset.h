@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 // Names compared exactly.
 struct ExactNameRule {
     static char folded(char c) { return c; }
@@ -157,3 +159,5 @@ private:
     std::size_t m_mask = 0;     // its size less one; 0 while there is none
     std::size_t m_size = 0;
 };
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace jsonvelmora {
+
 void appendPointerStep(std::string& pointer, std::string_view key)
 {
     pointer += '/';
@@ -30,3 +32,5 @@ std::string nodePointer(const StructureNode& node)
     }
     return pointer;
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A double in the general format: 15 significant digits, trailing zeros dropped,
@@ -86,3 +88,5 @@ std::string defaultNumberType(std::string_view literal)
         return "int";
     return numberText(literal).find('.') == std::string::npos ? "int" : "double";
 }
+
+}  // namespace jsonvelmora

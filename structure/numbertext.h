@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The text on which a number's default type is decided, made from its literal:
 // a literal of 12 or more characters without "." that is a signed 64-bit whole
 // number is written back as that integer; every other literal is read as a double
@@ -12,3 +14,5 @@ std::string numberText(std::string_view literal);
 
 // "double" when the number's text holds ".", otherwise "int".
 std::string defaultNumberType(std::string_view literal);
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include "jsontreetag.h"
 
+namespace jsonvelmora {
+
 namespace {
 
 bool hasFacts(const JsonTreeTag& tag)
@@ -61,3 +63,5 @@ const PlaceFacts* RepeatedKeys::valuesOf(std::string_view key) const
     const auto found = m_values.find(key);
     return found == m_values.end() ? nullptr : &found->second;
 }
+
+}  // namespace jsonvelmora

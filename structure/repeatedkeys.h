@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 
 // The keys that repeat among one class's members where the document keeps no
@@ -44,3 +46,5 @@ private:
     std::unordered_map<std::string_view, PlaceFacts> m_values;
     std::vector<const StructureNode*> m_members;
 };
+
+}  // namespace jsonvelmora

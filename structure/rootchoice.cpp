@@ -1,5 +1,7 @@
 #include "rootchoice.h"
 
+namespace jsonvelmora {
+
 bool canBeRoot(const JsonTreeTag& tag)
 {
     const JsonValueKind kind = valueKindOf(tag.value);
@@ -23,3 +25,5 @@ std::optional<std::string> rootRefusal(const StructureNode& node)
         what.append(" is an array whose first item is no object");
     return what + ": there are no members to model";
 }
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 // Why a node of the whole document's tree cannot become the root class, or
 // nothing when it can: an object can, and so can an array whose first item is
 // an object (its item class becomes the root class). The top node is "the
@@ -15,3 +17,5 @@ std::optional<std::string> rootRefusal(const StructureNode& node);
 
 // Whether the node of this tag can become the root class (RootRefusal gives none).
 bool canBeRoot(const JsonTreeTag& tag);
+
+}  // namespace jsonvelmora

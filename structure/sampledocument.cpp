@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 // 2097151 -> "2,097,151"
@@ -93,3 +95,5 @@ void SampleDocument::buildEditableGrids(const StructureNode* rootItem)
             pending.push_back(*child);
     }
 }
+
+}  // namespace jsonvelmora

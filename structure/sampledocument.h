@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // A parsed sample: the source text, its document and every tag.
 class SampleDocument {
 public:
@@ -46,3 +48,5 @@ private:
     void clearStructure();
     void adoptParse(ParseOutcome outcome);
 };
+
+}  // namespace jsonvelmora

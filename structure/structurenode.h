@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 class JsonTreeTag;
 
 // A node of a structure tree: display text, the tag it refers to (not owned),
@@ -18,3 +20,5 @@ struct StructureNode {
     int childrenCount() const { return static_cast<int>(children.size()); }
     StructureNode* child(int index) const { return children[static_cast<std::size_t>(index)]; }
 };
+
+}  // namespace jsonvelmora

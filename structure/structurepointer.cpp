@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The pointer's reference tokens with ~1 and ~0 resolved; none when malformed.
@@ -162,3 +164,5 @@ StructureNode* samePlace(const StructureNode& fromRoot, const StructureNode& fro
     }
     return target;
 }
+
+}  // namespace jsonvelmora

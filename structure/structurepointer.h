@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 // The node of the tree that a JSON Pointer (RFC 6901) from the top value names.
 // The tree shows an array by its first element, so a step into an array must be
 // "0", and the step after it names a member of that element; a key step takes the
@@ -41,3 +43,5 @@ private:
 // The node at the same place in another tree walked from the same object.
 // `from` lies in the subtree of `fromRoot`; null when it does not.
 StructureNode* samePlace(const StructureNode& fromRoot, const StructureNode& from, StructureNode& toRoot);
+
+}  // namespace jsonvelmora

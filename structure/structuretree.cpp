@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 StructureNode* StructureTree::addNode(StructureNode* parent, std::string text, JsonTreeTag* tag)
 {
     StructureNode& node = m_nodes.emplace_back();
@@ -19,3 +21,5 @@ void StructureTree::clear()
     m_top.clear();
     m_nodes.clear();
 }
+
+}  // namespace jsonvelmora

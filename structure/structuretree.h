@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // Owns the nodes of one tree, stored flat so that clearing a tree of any depth
 // needs no recursion. Clearing destroys nodes, never tags.
 class StructureTree {
@@ -30,3 +32,5 @@ private:
     std::deque<StructureNode> m_nodes;
     std::vector<StructureNode*> m_top;
 };
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Finds the first member with a key. Objects of a few members are searched
@@ -252,3 +254,5 @@ void fillChosenTree(TagList& tags, const JsonTreeTag& chosen, StructureTree& tre
     if (chosen.selfObject)
         walkMembers(tags, chosen.selfObject, tree, root);
 }
+
+}  // namespace jsonvelmora

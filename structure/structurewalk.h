@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // Walks the top value `top` (an object, or the array at the top of a text)
 // into a new tree, one new tag per node, owned by `tags`. The root node, titled
 // topKey and expanded, comes first; a root that is an array is titled topKey +
@@ -35,3 +37,5 @@ struct StructureSize {
 StructureSize measureStructure(const JsonObject& top, std::uint64_t limit);
 // MeasureStructure(current, limit).nodes.
 std::uint64_t countStructureNodes(const JsonObject& current, std::uint64_t limit);
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A field of a tag that the user can edit: one column of the name and type
 // grid, or the item class of an array of objects.
 enum class TagField { Name, Type, Storage, ItemClass };
@@ -28,3 +30,5 @@ inline std::string_view tagFieldName(TagField field)
     constexpr std::string_view names[] = {"name", "type", "storage", "item class"};
     return names[static_cast<int>(field)];
 }
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A string's contents as a summary shows them: control characters escaped as
@@ -103,3 +105,5 @@ std::string valueSummary(const JsonValue& value)
     }
     return {};
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace jsonvelmora {
+
 // The longest text of a string or number a summary shows, in characters; a
 // longer one is cut and ends in "…".
 inline constexpr std::size_t kSummaryTextLength = 40;
@@ -18,3 +20,5 @@ inline constexpr std::size_t kSummaryTextLength = 40;
 // document that merges every item, an array counts all the items of its place,
 // and says in how many arrays they stand when there are several.
 std::string valueSummary(const JsonValue& value);
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // A converter run in process, as the program runs it: its exit status and
 // what it printed on standard output and standard error.
 struct ConverterRun {
@@ -47,3 +49,5 @@ inline std::vector<std::string> splitLines(const std::string& text)
         lines.push_back(line);
     return lines;
 }
+
+}  // namespace jsonvelmora

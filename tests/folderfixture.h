@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace jsonvelmora {
+
 // A test with a new folder of its own, removed after it.
 class FolderFixture : public ::testing::Test {
 protected:
@@ -36,3 +38,5 @@ protected:
 
     std::string m_dir = "/tmp/jv_files_XXXXXX";
 };
+
+}  // namespace jsonvelmora

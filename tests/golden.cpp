@@ -8,6 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::string pathOf(const std::string& name)
@@ -64,3 +66,5 @@ void expectMatchesGolden(const std::string& name, const std::vector<std::string>
     if (readGolden(name) != lines)
         ADD_FAILURE() << "output differs from " << path << ":\n" << unifiedDiff(path, lines);
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // Texts that would put code, or what cannot be seen, into the generated text
 // if an edit took them as they are; each with why a name refuses it. Every way
 // an edit comes in (the converter's options, a project file, the window's grid,
@@ -44,3 +46,5 @@ inline const std::vector<HostileText>& hostileTexts()
 // Letters beyond ASCII: a name takes them (the hazard check's fixes rename
 // them), a storage attribute and a class prefix do not.
 inline const std::string kWiderLetters = "prénom";
+
+}  // namespace jsonvelmora

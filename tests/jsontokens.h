@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The text without the white space outside strings: what a layout may not change.
 inline std::string jsonTokens(std::string_view json)
 {
@@ -25,3 +27,5 @@ inline std::string jsonTokens(std::string_view json)
     }
     return tokens;
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Counts the elements alive, so that the test sees every one destroyed once.
@@ -48,3 +50,5 @@ TEST(BlockList, ElementsStayWhereTheyWereMadeAndAreDestroyedOnce)
     }
     EXPECT_EQ(alive, 0) << "the list destroys what it holds";
 }
+
+}  // namespace jsonvelmora

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Run lengths around the 16-byte blocks: in the first block, on either side of
@@ -125,3 +127,5 @@ TEST(CountCharacters, CountsEachUtf8SequenceOnce)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

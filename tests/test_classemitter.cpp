@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -353,3 +355,5 @@ TEST(GeneratedCode, TextsWrittenInPiecesAreTheLineLists)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

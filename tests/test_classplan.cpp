@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -187,3 +189,5 @@ TEST(MemberPlan, CanBeNilFromTheFactsOfEveryItem)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

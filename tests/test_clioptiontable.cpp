@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::vector<std::string> splitLines(const std::string& text)
@@ -189,3 +191,5 @@ TEST(CliReadmeOptions, ListsEachOptionInMarkdown)
     // Markup characters of a help text are escaped, not taken as markup.
     EXPECT_NE(list.find("#import \\<Foundation/Foundation.h>"), std::string::npos);
 }
+
+}  // namespace jsonvelmora

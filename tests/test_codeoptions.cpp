@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A line only an option's effect writes into the sample's code.
@@ -125,3 +127,5 @@ TEST_F(CodeOptionRoad, OnlyTheFirstOptionsAreWrittenWhenOff)
         EXPECT_EQ(written, option.writtenWhenOff) << option.projectKey;
     }
 }
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Texts on both sides of the 15 bytes kept in place, with and without zero bytes.
@@ -62,3 +64,5 @@ TEST(CompactText, TakesAPartOfItself)
     inPlace = same;
     EXPECT_EQ(inPlace, "cdef");
 }
+
+}  // namespace jsonvelmora

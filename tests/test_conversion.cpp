@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr const char* kResponse = R"({
@@ -350,3 +352,5 @@ TEST(ConversionFixes, FixAllAfterTheStyleLeavesTheStyleNothingToDo)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

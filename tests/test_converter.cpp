@@ -23,6 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct Outcome {
@@ -1048,3 +1050,5 @@ TEST_F(ConverterProcess, ExitCodes)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

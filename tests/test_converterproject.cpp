@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr const char* kResponse = R"({
@@ -253,3 +255,5 @@ TEST_F(ConverterProject, AProjectIsNeverWrittenOverTheSampleNorCodeOverTheProjec
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

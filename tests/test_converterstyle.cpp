@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 const std::string kTwitter = std::string(JV_TEST_DATA) + "/twitter.json";
@@ -33,7 +35,8 @@ std::vector<std::string> split(const std::string& line, char separator)
 
 TEST(ConverterStyle, TwitterCodeMatchesItsGoldenTexts)
 {
-    const std::vector<std::string> lines = splitLines(converterOutput("", with(kStyle, {"--fix", "--quiet", kTwitter})));
+    const std::vector<std::string> lines =
+        splitLines(converterOutput("", with(kStyle, {"--fix", "--quiet", kTwitter})));
     // No null-safe function: the implementation starts with its first class.
     const auto source = std::find_if(lines.begin(), lines.end(),
                                      [](const std::string& line) { return line.starts_with("@implementation"); });
@@ -226,3 +229,5 @@ TEST_F(ConverterStyleProject, KeepsTheStylesNamesAsEdits)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr TextRole kRoles[] = {TextRole::Name, TextRole::Type, TextRole::Storage, TextRole::ItemClass,
@@ -127,3 +129,5 @@ TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::string joined(const LineList* list)
@@ -95,3 +97,5 @@ TEST(GenerateDefault, AgainGivesTheSameValuesAndDropsEdits)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 const char* kindName(HazardKind kind)
@@ -830,3 +832,5 @@ INSTANTIATE_TEST_SUITE_P(Members, WriteBackHazards,
                                                          {"/l/0/n type null NSNumber", "/l/0/b type null NSNumber"}}));
 
 }  // namespace
+
+}  // namespace jsonvelmora

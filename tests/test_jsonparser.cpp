@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 using namespace std::string_literals;
 
 namespace {
@@ -86,7 +88,9 @@ TEST(JsonParser, GivesEachValueItsKindAndText)
     std::vector<JsonValueKind> kinds;
     for (JsonObject::Cursor c = top.first(); !c.eoF(); c.next())
         kinds.push_back(valueKindOf(c.currentValue()));
-    EXPECT_EQ(kinds, (std::vector<JsonValueKind>{JsonValueKind::String, JsonValueKind::Number, JsonValueKind::Boolean, JsonValueKind::Boolean, JsonValueKind::Null, JsonValueKind::Object, JsonValueKind::Array}));
+    EXPECT_EQ(kinds, (std::vector<JsonValueKind>{JsonValueKind::String, JsonValueKind::Number, JsonValueKind::Boolean,
+                                                 JsonValueKind::Boolean, JsonValueKind::Null, JsonValueKind::Object,
+                                                 JsonValueKind::Array}));
     EXPECT_EQ(top.member("s").text(), "12");
     EXPECT_EQ(top.member("n").text(), "-1.50E+3") << "a number keeps its literal";
     EXPECT_TRUE(top.member("t").boolean());
@@ -434,3 +438,5 @@ TEST(JsonParser, ParsesAndFreesDocumentsNestedDeeply)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::size_t longestLine(const std::string& text)
@@ -164,3 +166,5 @@ TEST(Reformat, LongOneLineDocumentBecomesShortLines)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // One letter a byte: blank, number, string, unclosed string, property,
@@ -39,3 +41,5 @@ TEST(JsonTokenKinds, EveryByteGetsTheKindOfItsToken)
     for (const auto& c : cases)
         EXPECT_EQ(letters(c.text), c.letters) << c.text;
 }
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct MemberCase {
@@ -283,3 +285,5 @@ INSTANTIATE_TEST_SUITE_P(Separators, KeyLiterals,
                                            KeyCase{"\\\\u2029", R"(\\u2029)"}));
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct NameCase {
@@ -155,3 +157,5 @@ TEST(OwnershipFamily, TheWordThenTheEndOrAnUppercaseLetter)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Names enough to move a set from its short vector into its table.
@@ -59,3 +61,5 @@ TEST(NameSet, GrowsFindsEveryNameAndEmptiesForTheNextClass)
     EXPECT_TRUE(set.contains("id"));
     EXPECT_FALSE(set.contains(names[1]));
 }
+
+}  // namespace jsonvelmora

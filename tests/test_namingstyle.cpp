@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A key through the style: the property name and the class name (prefix "TW")
@@ -354,3 +356,5 @@ TEST(StyleConversion, ATreeWhoseEditsWouldTakeTooMuchIsRefused)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 TEST(NodePointer, EveryNodesPointerFindsItAgain)
@@ -31,3 +33,5 @@ TEST(NodePointer, EveryNodesPointerFindsItAgain)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct FitCase {
@@ -58,3 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"1e40", "NSNumber", NumberFit::Fits, "double"}, FitCase{"1e40", "MyType", NumberFit::Fits, "double"}));
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr std::uint64_t kTwoTo63 = 9223372036854775808ULL;
@@ -128,3 +130,5 @@ TEST(SignificantBits, CountFromTheHighestSetBitToTheLowest)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

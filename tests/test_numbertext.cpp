@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct NumberCase {
@@ -79,3 +81,5 @@ TEST(NumberText, WholeNumbersGetTheTypeTheirTextGives)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

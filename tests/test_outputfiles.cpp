@@ -20,6 +20,8 @@
 
 extern char** environ;
 
+namespace jsonvelmora {
+
 namespace {
 
 const std::string kCli = JV_CLI_PATH;
@@ -133,3 +135,5 @@ TEST_F(OutputFiles, ASignalRemovesTheTemporaryFile)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

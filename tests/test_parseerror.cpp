@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Line breaks of every kind, UTF-8 of two to four bytes, long runs without a
@@ -92,3 +94,5 @@ TEST(TextPosition, CountsLongRunsAsParseErrorAt)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

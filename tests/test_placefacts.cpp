@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The place at a path from the top object: keys and "[]" for items, split by '.'.
@@ -181,3 +183,5 @@ TEST(PlaceFacts, ManyDistinctKeysStopBeforeMemoryRunsOut)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

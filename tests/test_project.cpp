@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 Project aProject()
@@ -314,3 +316,5 @@ TEST(StructureDrift, ADeepDocumentIsRecordedOnlyToItsDepthLimit)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 TEST(SampleDocument, StartsEmptyAndOwnsTheTagsItsWalksCreate)
@@ -159,3 +161,5 @@ TEST(SampleDocument, TwoModelsKeepTheirTagsApart)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct PointerCase {
@@ -110,3 +112,5 @@ TEST(PointerFinder, FindsWhatFindByPointerFindsInAWideObject)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

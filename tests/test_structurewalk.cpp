@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -273,3 +275,5 @@ TEST(StructureWalk, HandlesDocumentsNestedDeeply)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 // FillTemplate is callable with exactly as many text values as the template
@@ -101,3 +103,5 @@ TEST(TemplateFill, AppendsLinesToOneTextAndKnowsWhereEachEnds)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Each row: a text, whether every item counts, the path to a value (a key, or
@@ -101,3 +103,5 @@ TEST(ValueSummary, CutsALongStringAndALongNumberAfterFortyCharacters)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

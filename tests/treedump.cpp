@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 std::vector<std::string> dumpTree(const StructureTree& tree)
 {
     std::vector<std::string> lines;
@@ -31,3 +33,5 @@ void parseAndWalk(SampleDocument& model, const std::string& text, StructureTree&
     ASSERT_TRUE(model.jsonObject) << model.parseError->message();
     fillStructureTree(model.jsonTags, model.jsonObject, "Root", tree);
 }
+
+}  // namespace jsonvelmora

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 // The tree as indented lines, two spaces per depth: the display text, then
 // " +" when the node is expanded and " @" when its tag's SelfObject is set.
 std::vector<std::string> dumpTree(const StructureTree& tree);
@@ -13,3 +15,5 @@ std::vector<std::string> dumpTree(const StructureTree& tree);
 // as leaving the first wizard step does.
 class SampleDocument;
 void parseAndWalk(SampleDocument& model, const std::string& text, StructureTree& tree);
+
+}  // namespace jsonvelmora

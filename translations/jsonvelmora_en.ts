@@ -79,96 +79,6 @@
     </message>
 </context>
 <context>
-    <name>FindBar</name>
-    <message>
-        <source>Pre&amp;vious</source>
-        <translation>Pre&amp;vious</translation>
-    </message>
-    <message>
-        <source>Ne&amp;xt</source>
-        <translation>Ne&amp;xt</translation>
-    </message>
-    <message>
-        <source>Match c&amp;ase</source>
-        <translation>Match c&amp;ase</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
-        <translation>The text to find; Enter finds the next match, Shift+Enter the one before</translation>
-    </message>
-    <message>
-        <source>Find the match before the selection (Shift+F3)</source>
-        <translation>Find the match before the selection (Shift+F3)</translation>
-    </message>
-    <message>
-        <source>Find the match after the selection (F3)</source>
-        <translation>Find the match after the selection (F3)</translation>
-    </message>
-    <message>
-        <source>Find only matches whose capitals and small letters are as typed</source>
-        <translation>Find only matches whose capitals and small letters are as typed</translation>
-    </message>
-    <message>
-        <source>Close the find bar (Escape)</source>
-        <translation>Close the find bar (Escape)</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>Not found</translation>
-    </message>
-    <message>
-        <source>Wrapped to the top</source>
-        <translation>Wrapped to the top</translation>
-    </message>
-    <message>
-        <source>Wrapped to the bottom</source>
-        <translation>Wrapped to the bottom</translation>
-    </message>
-</context>
-<context>
-    <name>GeneratedCodePanel</name>
-    <message>
-        <source>Header</source>
-        <translation>Header</translation>
-    </message>
-    <message>
-        <source>Copy &amp;header</source>
-        <translation>Copy &amp;header</translation>
-    </message>
-    <message>
-        <source>Copy the whole header text</source>
-        <translation>Copy the whole header text</translation>
-    </message>
-    <message>
-        <source>Implementation</source>
-        <translation>Implementation</translation>
-    </message>
-    <message>
-        <source>Copy i&amp;mplementation</source>
-        <translation>Copy i&amp;mplementation</translation>
-    </message>
-    <message>
-        <source>Copy the whole implementation text</source>
-        <translation>Copy the whole implementation text</translation>
-    </message>
-    <message>
-        <source>The header text: Save (Ctrl+S) writes it as ROOT.h</source>
-        <translation>The header text: Save (Ctrl+S) writes it as ROOT.h</translation>
-    </message>
-    <message>
-        <source>The implementation text: Save (Ctrl+S) writes it as ROOT.m</source>
-        <translation>The implementation text: Save (Ctrl+S) writes it as ROOT.m</translation>
-    </message>
-    <message>
-        <source>Previous leads back to the names and types, where Fix all mends them</source>
-        <translation>Previous leads back to the names and types, where Fix all mends them</translation>
-    </message>
-</context>
-<context>
     <name>HazardSummary</name>
     <message numerus="yes">
         <source>%n name(s)</source>
@@ -262,208 +172,6 @@
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>the text is not valid UTF-8</translation>
-    </message>
-</context>
-<context>
-    <name>NameTypeModel</name>
-    <message>
-        <source>JSON Name</source>
-        <translation>JSON Name</translation>
-    </message>
-    <message>
-        <source>Generated Name</source>
-        <translation>Generated Name</translation>
-    </message>
-    <message>
-        <source>Generated Type</source>
-        <translation>Generated Type</translation>
-    </message>
-    <message>
-        <source>StorageType</source>
-        <translation>StorageType</translation>
-    </message>
-    <message>
-        <source>%1 (fix: %2 &quot;%3&quot;)</source>
-        <translation>%1 (fix: %2 &quot;%3&quot;)</translation>
-    </message>
-</context>
-<context>
-    <name>NamingPanel</name>
-    <message>
-        <source>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</source>
-        <translation>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</translation>
-    </message>
-    <message>
-        <source>Class name for &amp;items of array</source>
-        <translation>Class name for &amp;items of array</translation>
-    </message>
-    <message>
-        <source>&amp;Drop Them</source>
-        <translation>&amp;Drop Them</translation>
-    </message>
-    <message>
-        <source>Fix &amp;all</source>
-        <translation>Fix &amp;all</translation>
-    </message>
-    <message>
-        <source>The chosen root and its members: choose a node to edit its name and type and those of its members</source>
-        <translation>The chosen root and its members: choose a node to edit its name and type and those of its members</translation>
-    </message>
-    <message>
-        <source>The name of the class generated for the objects of this array</source>
-        <translation>The name of the class generated for the objects of this array</translation>
-    </message>
-    <message>
-        <source>Names, types and storage attributes that will not compile or lose data</source>
-        <translation>Names, types and storage attributes that will not compile or lose data</translation>
-    </message>
-    <message>
-        <source>Apply every suggested fix; each can still be changed afterwards (Alt+A)</source>
-        <translation>Apply every suggested fix; each can still be changed afterwards (Alt+A)</translation>
-    </message>
-    <message>
-        <source>Forget the edits that no longer apply (Alt+D)</source>
-        <translation>Forget the edits that no longer apply (Alt+D)</translation>
-    </message>
-    <message>
-        <source>&amp;Classes and members</source>
-        <translation>&amp;Classes and members</translation>
-    </message>
-    <message>
-        <source>&amp;Style…</source>
-        <translation>&amp;Style…</translation>
-    </message>
-    <message>
-        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
-        <translation>Name every property and class in the project&apos;s style, in one step (Alt+S)</translation>
-    </message>
-</context>
-<context>
-    <name>SourcePanel</name>
-    <message>
-        <source>Paste source JSON text here</source>
-        <translation>Paste source JSON text here</translation>
-    </message>
-    <message>
-        <source>Pasted text reformatted for editing: only white space between tokens changed</source>
-        <translation>Pasted text reformatted for editing: only white space between tokens changed</translation>
-    </message>
-    <message>
-        <source>&amp;Word wrap</source>
-        <translation>&amp;Word wrap</translation>
-    </message>
-    <message>
-        <source>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</source>
-        <translation>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</translation>
-    </message>
-    <message>
-        <source>Wrap long lines at the memo&apos;s width</source>
-        <translation>Wrap long lines at the memo&apos;s width</translation>
-    </message>
-    <message>
-        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
-        <translation>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</translation>
-    </message>
-</context>
-<context>
-    <name>StructurePanel</name>
-    <message>
-        <source>E&amp;xpand</source>
-        <translation>E&amp;xpand</translation>
-    </message>
-    <message>
-        <source>&amp;Collapse</source>
-        <translation>&amp;Collapse</translation>
-    </message>
-    <message>
-        <source>Read all &amp;items</source>
-        <translation>Read all &amp;items</translation>
-    </message>
-    <message>
-        <source>Open every node of the tree</source>
-        <translation>Open every node of the tree</translation>
-    </message>
-    <message>
-        <source>Close every node of the tree</source>
-        <translation>Close every node of the tree</translation>
-    </message>
-    <message>
-        <source>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</source>
-        <translation>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</translation>
-    </message>
-    <message>
-        <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
-        <translation>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</translation>
-    </message>
-    <message>
-        <source>Select a node as &amp;root for generating code</source>
-        <translation>Select a node as &amp;root for generating code</translation>
-    </message>
-</context>
-<context>
-    <name>StructureTreeModel</name>
-    <message>
-        <source>Something here or below needs attention</source>
-        <translation>Something here or below needs attention</translation>
-    </message>
-</context>
-<context>
-    <name>StyleDialog</name>
-    <message>
-        <source>Changes nothing: every name and storage attribute already follows it</source>
-        <translation>Changes nothing: every name and storage attribute already follows it</translation>
-    </message>
-    <message>
-        <source>Changes %1 and %2</source>
-        <translation>Changes %1 and %2</translation>
-    </message>
-    <message>
-        <source>1 name</source>
-        <translation>1 name</translation>
-    </message>
-    <message>
-        <source>%1 names</source>
-        <translation>%1 names</translation>
-    </message>
-    <message>
-        <source>1 storage attribute</source>
-        <translation>1 storage attribute</translation>
-    </message>
-    <message>
-        <source>%1 storage attributes</source>
-        <translation>%1 storage attributes</translation>
-    </message>
-    <message>
-        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
-        <translation>&amp;Copy storage for NSString, NSArray and NSDictionary</translation>
-    </message>
-    <message>
-        <source>Naming Style</source>
-        <translation>Naming Style</translation>
-    </message>
-    <message>
-        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
-        <translation>Camel case: lowerCamel properties, UpperCamel classes</translation>
-    </message>
-    <message>
-        <source>Names as they are</source>
-        <translation>Names as they are</translation>
-    </message>
-    <message>
-        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
-        <translation>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</translation>
-    </message>
-    <message>
-        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
-        <translation>Their mutable kinds keep strong storage: copy would make them immutable</translation>
-    </message>
-    <message>
-        <source>&amp;Names:</source>
-        <translation>&amp;Names:</translation>
-    </message>
-    <message>
-        <source>Class &amp;prefix:</source>
-        <translation>Class &amp;prefix:</translation>
     </message>
 </context>
 <context>
@@ -595,7 +303,299 @@ Replace them?</translation>
     </message>
 </context>
 <context>
-    <name>WizardWindow</name>
+    <name>jsonvelmora::FindBar</name>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Pre&amp;vious</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Match c&amp;ase</source>
+        <translation>Match c&amp;ase</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
+        <translation>The text to find; Enter finds the next match, Shift+Enter the one before</translation>
+    </message>
+    <message>
+        <source>Find the match before the selection (Shift+F3)</source>
+        <translation>Find the match before the selection (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Find the match after the selection (F3)</source>
+        <translation>Find the match after the selection (F3)</translation>
+    </message>
+    <message>
+        <source>Find only matches whose capitals and small letters are as typed</source>
+        <translation>Find only matches whose capitals and small letters are as typed</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Close the find bar (Escape)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top</source>
+        <translation>Wrapped to the top</translation>
+    </message>
+    <message>
+        <source>Wrapped to the bottom</source>
+        <translation>Wrapped to the bottom</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::GeneratedCodePanel</name>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Copy &amp;header</source>
+        <translation>Copy &amp;header</translation>
+    </message>
+    <message>
+        <source>Copy the whole header text</source>
+        <translation>Copy the whole header text</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>Implementation</translation>
+    </message>
+    <message>
+        <source>Copy i&amp;mplementation</source>
+        <translation>Copy i&amp;mplementation</translation>
+    </message>
+    <message>
+        <source>Copy the whole implementation text</source>
+        <translation>Copy the whole implementation text</translation>
+    </message>
+    <message>
+        <source>The header text: Save (Ctrl+S) writes it as ROOT.h</source>
+        <translation>The header text: Save (Ctrl+S) writes it as ROOT.h</translation>
+    </message>
+    <message>
+        <source>The implementation text: Save (Ctrl+S) writes it as ROOT.m</source>
+        <translation>The implementation text: Save (Ctrl+S) writes it as ROOT.m</translation>
+    </message>
+    <message>
+        <source>Previous leads back to the names and types, where Fix all mends them</source>
+        <translation>Previous leads back to the names and types, where Fix all mends them</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::NameTypeModel</name>
+    <message>
+        <source>JSON Name</source>
+        <translation>JSON Name</translation>
+    </message>
+    <message>
+        <source>Generated Name</source>
+        <translation>Generated Name</translation>
+    </message>
+    <message>
+        <source>Generated Type</source>
+        <translation>Generated Type</translation>
+    </message>
+    <message>
+        <source>StorageType</source>
+        <translation>StorageType</translation>
+    </message>
+    <message>
+        <source>%1 (fix: %2 &quot;%3&quot;)</source>
+        <translation>%1 (fix: %2 &quot;%3&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::NamingPanel</name>
+    <message>
+        <source>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</source>
+        <translation>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</translation>
+    </message>
+    <message>
+        <source>Class name for &amp;items of array</source>
+        <translation>Class name for &amp;items of array</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Them</source>
+        <translation>&amp;Drop Them</translation>
+    </message>
+    <message>
+        <source>Fix &amp;all</source>
+        <translation>Fix &amp;all</translation>
+    </message>
+    <message>
+        <source>The chosen root and its members: choose a node to edit its name and type and those of its members</source>
+        <translation>The chosen root and its members: choose a node to edit its name and type and those of its members</translation>
+    </message>
+    <message>
+        <source>The name of the class generated for the objects of this array</source>
+        <translation>The name of the class generated for the objects of this array</translation>
+    </message>
+    <message>
+        <source>Names, types and storage attributes that will not compile or lose data</source>
+        <translation>Names, types and storage attributes that will not compile or lose data</translation>
+    </message>
+    <message>
+        <source>Apply every suggested fix; each can still be changed afterwards (Alt+A)</source>
+        <translation>Apply every suggested fix; each can still be changed afterwards (Alt+A)</translation>
+    </message>
+    <message>
+        <source>Forget the edits that no longer apply (Alt+D)</source>
+        <translation>Forget the edits that no longer apply (Alt+D)</translation>
+    </message>
+    <message>
+        <source>&amp;Classes and members</source>
+        <translation>&amp;Classes and members</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>&amp;Style…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
+        <translation>Name every property and class in the project&apos;s style, in one step (Alt+S)</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::SourcePanel</name>
+    <message>
+        <source>Paste source JSON text here</source>
+        <translation>Paste source JSON text here</translation>
+    </message>
+    <message>
+        <source>Pasted text reformatted for editing: only white space between tokens changed</source>
+        <translation>Pasted text reformatted for editing: only white space between tokens changed</translation>
+    </message>
+    <message>
+        <source>&amp;Word wrap</source>
+        <translation>&amp;Word wrap</translation>
+    </message>
+    <message>
+        <source>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</source>
+        <translation>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</translation>
+    </message>
+    <message>
+        <source>Wrap long lines at the memo&apos;s width</source>
+        <translation>Wrap long lines at the memo&apos;s width</translation>
+    </message>
+    <message>
+        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
+        <translation>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructurePanel</name>
+    <message>
+        <source>E&amp;xpand</source>
+        <translation>E&amp;xpand</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse</source>
+        <translation>&amp;Collapse</translation>
+    </message>
+    <message>
+        <source>Read all &amp;items</source>
+        <translation>Read all &amp;items</translation>
+    </message>
+    <message>
+        <source>Open every node of the tree</source>
+        <translation>Open every node of the tree</translation>
+    </message>
+    <message>
+        <source>Close every node of the tree</source>
+        <translation>Close every node of the tree</translation>
+    </message>
+    <message>
+        <source>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</source>
+        <translation>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</translation>
+    </message>
+    <message>
+        <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
+        <translation>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</translation>
+    </message>
+    <message>
+        <source>Select a node as &amp;root for generating code</source>
+        <translation>Select a node as &amp;root for generating code</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructureTreeModel</name>
+    <message>
+        <source>Something here or below needs attention</source>
+        <translation>Something here or below needs attention</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StyleDialog</name>
+    <message>
+        <source>Changes nothing: every name and storage attribute already follows it</source>
+        <translation>Changes nothing: every name and storage attribute already follows it</translation>
+    </message>
+    <message>
+        <source>Changes %1 and %2</source>
+        <translation>Changes %1 and %2</translation>
+    </message>
+    <message>
+        <source>1 name</source>
+        <translation>1 name</translation>
+    </message>
+    <message>
+        <source>%1 names</source>
+        <translation>%1 names</translation>
+    </message>
+    <message>
+        <source>1 storage attribute</source>
+        <translation>1 storage attribute</translation>
+    </message>
+    <message>
+        <source>%1 storage attributes</source>
+        <translation>%1 storage attributes</translation>
+    </message>
+    <message>
+        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
+        <translation>&amp;Copy storage for NSString, NSArray and NSDictionary</translation>
+    </message>
+    <message>
+        <source>Naming Style</source>
+        <translation>Naming Style</translation>
+    </message>
+    <message>
+        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
+        <translation>Camel case: lowerCamel properties, UpperCamel classes</translation>
+    </message>
+    <message>
+        <source>Names as they are</source>
+        <translation>Names as they are</translation>
+    </message>
+    <message>
+        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
+        <translation>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</translation>
+    </message>
+    <message>
+        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
+        <translation>Their mutable kinds keep strong storage: copy would make them immutable</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>&amp;Names:</translation>
+    </message>
+    <message>
+        <source>Class &amp;prefix:</source>
+        <translation>Class &amp;prefix:</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::WizardWindow</name>
     <message>
         <source>Source JSON</source>
         <translation>Source JSON</translation>

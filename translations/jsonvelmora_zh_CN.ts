@@ -79,96 +79,6 @@
     </message>
 </context>
 <context>
-    <name>FindBar</name>
-    <message>
-        <source>Pre&amp;vious</source>
-        <translation>上一个(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Ne&amp;xt</source>
-        <translation>下一个(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Match c&amp;ase</source>
-        <translation>区分大小写(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
-        <translation>要查找的文本；Enter 查找下一个匹配，Shift+Enter 查找上一个</translation>
-    </message>
-    <message>
-        <source>Find the match before the selection (Shift+F3)</source>
-        <translation>查找选区之前的匹配（Shift+F3）</translation>
-    </message>
-    <message>
-        <source>Find the match after the selection (F3)</source>
-        <translation>查找选区之后的匹配（F3）</translation>
-    </message>
-    <message>
-        <source>Find only matches whose capitals and small letters are as typed</source>
-        <translation>只查找大小写与输入一致的匹配</translation>
-    </message>
-    <message>
-        <source>Close the find bar (Escape)</source>
-        <translation>关闭查找栏（Escape）</translation>
-    </message>
-    <message>
-        <source>Not found</source>
-        <translation>未找到</translation>
-    </message>
-    <message>
-        <source>Wrapped to the top</source>
-        <translation>已从开头继续查找</translation>
-    </message>
-    <message>
-        <source>Wrapped to the bottom</source>
-        <translation>已从末尾继续查找</translation>
-    </message>
-</context>
-<context>
-    <name>GeneratedCodePanel</name>
-    <message>
-        <source>Header</source>
-        <translation>头文件</translation>
-    </message>
-    <message>
-        <source>Copy &amp;header</source>
-        <translation>复制头文件(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Copy the whole header text</source>
-        <translation>复制头文件的全部文本</translation>
-    </message>
-    <message>
-        <source>Implementation</source>
-        <translation>实现文件</translation>
-    </message>
-    <message>
-        <source>Copy i&amp;mplementation</source>
-        <translation>复制实现文件(&amp;M)</translation>
-    </message>
-    <message>
-        <source>Copy the whole implementation text</source>
-        <translation>复制实现文件的全部文本</translation>
-    </message>
-    <message>
-        <source>The header text: Save (Ctrl+S) writes it as ROOT.h</source>
-        <translation>头文件文本：保存（Ctrl+S）将其写为 ROOT.h</translation>
-    </message>
-    <message>
-        <source>The implementation text: Save (Ctrl+S) writes it as ROOT.m</source>
-        <translation>实现文件文本：保存（Ctrl+S）将其写为 ROOT.m</translation>
-    </message>
-    <message>
-        <source>Previous leads back to the names and types, where Fix all mends them</source>
-        <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
-    </message>
-</context>
-<context>
     <name>HazardSummary</name>
     <message numerus="yes">
         <source>%n name(s)</source>
@@ -256,208 +166,6 @@
     <message>
         <source>the text is not valid UTF-8</source>
         <translation>文本不是有效的 UTF-8</translation>
-    </message>
-</context>
-<context>
-    <name>NameTypeModel</name>
-    <message>
-        <source>JSON Name</source>
-        <translation>JSON 名称</translation>
-    </message>
-    <message>
-        <source>Generated Name</source>
-        <translation>生成的名称</translation>
-    </message>
-    <message>
-        <source>Generated Type</source>
-        <translation>生成的类型</translation>
-    </message>
-    <message>
-        <source>StorageType</source>
-        <translation>存储类型</translation>
-    </message>
-    <message>
-        <source>%1 (fix: %2 &quot;%3&quot;)</source>
-        <translation>%1（修复：%2 “%3”）</translation>
-    </message>
-</context>
-<context>
-    <name>NamingPanel</name>
-    <message>
-        <source>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</source>
-        <translation>所选节点及其成员的名称与类型：直接输入或按 F2 编辑单元格；Enter 保留编辑，Escape 恢复原值</translation>
-    </message>
-    <message>
-        <source>Class name for &amp;items of array</source>
-        <translation>数组元素的类名(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Drop Them</source>
-        <translation>丢弃它们(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Fix &amp;all</source>
-        <translation>全部修复(&amp;A)</translation>
-    </message>
-    <message>
-        <source>The chosen root and its members: choose a node to edit its name and type and those of its members</source>
-        <translation>所选的根及其成员：选择一个节点以编辑它及其成员的名称与类型</translation>
-    </message>
-    <message>
-        <source>The name of the class generated for the objects of this array</source>
-        <translation>为此数组中的对象生成的类的名称</translation>
-    </message>
-    <message>
-        <source>Names, types and storage attributes that will not compile or lose data</source>
-        <translation>无法编译或会丢失数据的名称、类型和存储属性</translation>
-    </message>
-    <message>
-        <source>Apply every suggested fix; each can still be changed afterwards (Alt+A)</source>
-        <translation>应用所有建议的修复；之后仍可逐一更改（Alt+A）</translation>
-    </message>
-    <message>
-        <source>Forget the edits that no longer apply (Alt+D)</source>
-        <translation>丢弃不再适用的编辑（Alt+D）</translation>
-    </message>
-    <message>
-        <source>&amp;Classes and members</source>
-        <translation>类与成员(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Style…</source>
-        <translation>命名风格(&amp;S)…</translation>
-    </message>
-    <message>
-        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
-        <translation>按项目的风格一步命名每个属性和类（Alt+S）</translation>
-    </message>
-</context>
-<context>
-    <name>SourcePanel</name>
-    <message>
-        <source>Paste source JSON text here</source>
-        <translation>在此粘贴 JSON 源文本</translation>
-    </message>
-    <message>
-        <source>Pasted text reformatted for editing: only white space between tokens changed</source>
-        <translation>粘贴的文本已为编辑重新排版：只改动了记号之间的空白</translation>
-    </message>
-    <message>
-        <source>&amp;Word wrap</source>
-        <translation>自动换行(&amp;W)</translation>
-    </message>
-    <message>
-        <source>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</source>
-        <translation>JSON 文本：粘贴、打开文件（Ctrl+O）或将文件拖放到窗口上</translation>
-    </message>
-    <message>
-        <source>Wrap long lines at the memo&apos;s width</source>
-        <translation>按文本框的宽度折行显示长行</translation>
-    </message>
-    <message>
-        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
-        <translation>此文本暂停自动换行：要换行，文本框须一次排版全部 %1 MB。文本小于 1 MB 时恢复。</translation>
-    </message>
-</context>
-<context>
-    <name>StructurePanel</name>
-    <message>
-        <source>E&amp;xpand</source>
-        <translation>展开(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Collapse</source>
-        <translation>折叠(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Read all &amp;items</source>
-        <translation>读取所有元素(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Open every node of the tree</source>
-        <translation>展开树的每个节点</translation>
-    </message>
-    <message>
-        <source>Close every node of the tree</source>
-        <translation>折叠树的每个节点</translation>
-    </message>
-    <message>
-        <source>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</source>
-        <translation>让每个数组的元素类拥有其所有元素的成员，每个成员的类型取自其第一个非 null 值；关闭时由第一个元素决定</translation>
-    </message>
-    <message>
-        <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
-        <translation>整个文本的结构：选择一个对象或对象数组，其类将成为根类（* 展开节点的整个子树）</translation>
-    </message>
-    <message>
-        <source>Select a node as &amp;root for generating code</source>
-        <translation>选择一个节点作为生成代码的根(&amp;R)</translation>
-    </message>
-</context>
-<context>
-    <name>StructureTreeModel</name>
-    <message>
-        <source>Something here or below needs attention</source>
-        <translation>此处或其下有需要处理的问题</translation>
-    </message>
-</context>
-<context>
-    <name>StyleDialog</name>
-    <message>
-        <source>Changes nothing: every name and storage attribute already follows it</source>
-        <translation>不作任何更改：每个名称和存储属性都已符合此风格</translation>
-    </message>
-    <message>
-        <source>Changes %1 and %2</source>
-        <translation>更改%1和%2</translation>
-    </message>
-    <message>
-        <source>1 name</source>
-        <translation>1 个名称</translation>
-    </message>
-    <message>
-        <source>%1 names</source>
-        <translation>%1 个名称</translation>
-    </message>
-    <message>
-        <source>1 storage attribute</source>
-        <translation>1 个存储属性</translation>
-    </message>
-    <message>
-        <source>%1 storage attributes</source>
-        <translation>%1 个存储属性</translation>
-    </message>
-    <message>
-        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
-        <translation>NSString、NSArray 和 NSDictionary 使用 copy 存储(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Naming Style</source>
-        <translation>命名风格</translation>
-    </message>
-    <message>
-        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
-        <translation>驼峰式：属性为 lowerCamel，类为 UpperCamel</translation>
-    </message>
-    <message>
-        <source>Names as they are</source>
-        <translation>保持名称原样</translation>
-    </message>
-    <message>
-        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
-        <translation>加在此风格生成的每个类名之前（TW：TWUser、TWStatusesItem）</translation>
-    </message>
-    <message>
-        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
-        <translation>它们的可变类型保持 strong 存储：copy 会使其不可变</translation>
-    </message>
-    <message>
-        <source>&amp;Names:</source>
-        <translation>名称(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>Class &amp;prefix:</source>
-        <translation>类前缀(&amp;P)：</translation>
     </message>
 </context>
 <context>
@@ -589,7 +297,299 @@ Replace them?</source>
     </message>
 </context>
 <context>
-    <name>WizardWindow</name>
+    <name>jsonvelmora::FindBar</name>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>上一个(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>下一个(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Match c&amp;ase</source>
+        <translation>区分大小写(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>The text to find; Enter finds the next match, Shift+Enter the one before</source>
+        <translation>要查找的文本；Enter 查找下一个匹配，Shift+Enter 查找上一个</translation>
+    </message>
+    <message>
+        <source>Find the match before the selection (Shift+F3)</source>
+        <translation>查找选区之前的匹配（Shift+F3）</translation>
+    </message>
+    <message>
+        <source>Find the match after the selection (F3)</source>
+        <translation>查找选区之后的匹配（F3）</translation>
+    </message>
+    <message>
+        <source>Find only matches whose capitals and small letters are as typed</source>
+        <translation>只查找大小写与输入一致的匹配</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>关闭查找栏（Escape）</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Wrapped to the top</source>
+        <translation>已从开头继续查找</translation>
+    </message>
+    <message>
+        <source>Wrapped to the bottom</source>
+        <translation>已从末尾继续查找</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::GeneratedCodePanel</name>
+    <message>
+        <source>Header</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Copy &amp;header</source>
+        <translation>复制头文件(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Copy the whole header text</source>
+        <translation>复制头文件的全部文本</translation>
+    </message>
+    <message>
+        <source>Implementation</source>
+        <translation>实现文件</translation>
+    </message>
+    <message>
+        <source>Copy i&amp;mplementation</source>
+        <translation>复制实现文件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Copy the whole implementation text</source>
+        <translation>复制实现文件的全部文本</translation>
+    </message>
+    <message>
+        <source>The header text: Save (Ctrl+S) writes it as ROOT.h</source>
+        <translation>头文件文本：保存（Ctrl+S）将其写为 ROOT.h</translation>
+    </message>
+    <message>
+        <source>The implementation text: Save (Ctrl+S) writes it as ROOT.m</source>
+        <translation>实现文件文本：保存（Ctrl+S）将其写为 ROOT.m</translation>
+    </message>
+    <message>
+        <source>Previous leads back to the names and types, where Fix all mends them</source>
+        <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::NameTypeModel</name>
+    <message>
+        <source>JSON Name</source>
+        <translation>JSON 名称</translation>
+    </message>
+    <message>
+        <source>Generated Name</source>
+        <translation>生成的名称</translation>
+    </message>
+    <message>
+        <source>Generated Type</source>
+        <translation>生成的类型</translation>
+    </message>
+    <message>
+        <source>StorageType</source>
+        <translation>存储类型</translation>
+    </message>
+    <message>
+        <source>%1 (fix: %2 &quot;%3&quot;)</source>
+        <translation>%1（修复：%2 “%3”）</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::NamingPanel</name>
+    <message>
+        <source>The names and types of the chosen node and its members: type, or press F2, to edit a cell; Enter keeps the edit, Escape gives back the value</source>
+        <translation>所选节点及其成员的名称与类型：直接输入或按 F2 编辑单元格；Enter 保留编辑，Escape 恢复原值</translation>
+    </message>
+    <message>
+        <source>Class name for &amp;items of array</source>
+        <translation>数组元素的类名(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Drop Them</source>
+        <translation>丢弃它们(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Fix &amp;all</source>
+        <translation>全部修复(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The chosen root and its members: choose a node to edit its name and type and those of its members</source>
+        <translation>所选的根及其成员：选择一个节点以编辑它及其成员的名称与类型</translation>
+    </message>
+    <message>
+        <source>The name of the class generated for the objects of this array</source>
+        <translation>为此数组中的对象生成的类的名称</translation>
+    </message>
+    <message>
+        <source>Names, types and storage attributes that will not compile or lose data</source>
+        <translation>无法编译或会丢失数据的名称、类型和存储属性</translation>
+    </message>
+    <message>
+        <source>Apply every suggested fix; each can still be changed afterwards (Alt+A)</source>
+        <translation>应用所有建议的修复；之后仍可逐一更改（Alt+A）</translation>
+    </message>
+    <message>
+        <source>Forget the edits that no longer apply (Alt+D)</source>
+        <translation>丢弃不再适用的编辑（Alt+D）</translation>
+    </message>
+    <message>
+        <source>&amp;Classes and members</source>
+        <translation>类与成员(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Style…</source>
+        <translation>命名风格(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Name every property and class in the project&apos;s style, in one step (Alt+S)</source>
+        <translation>按项目的风格一步命名每个属性和类（Alt+S）</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::SourcePanel</name>
+    <message>
+        <source>Paste source JSON text here</source>
+        <translation>在此粘贴 JSON 源文本</translation>
+    </message>
+    <message>
+        <source>Pasted text reformatted for editing: only white space between tokens changed</source>
+        <translation>粘贴的文本已为编辑重新排版：只改动了记号之间的空白</translation>
+    </message>
+    <message>
+        <source>&amp;Word wrap</source>
+        <translation>自动换行(&amp;W)</translation>
+    </message>
+    <message>
+        <source>The JSON text: paste it, open a file (Ctrl+O) or drop one on the window</source>
+        <translation>JSON 文本：粘贴、打开文件（Ctrl+O）或将文件拖放到窗口上</translation>
+    </message>
+    <message>
+        <source>Wrap long lines at the memo&apos;s width</source>
+        <translation>按文本框的宽度折行显示长行</translation>
+    </message>
+    <message>
+        <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
+        <translation>此文本暂停自动换行：要换行，文本框须一次排版全部 %1 MB。文本小于 1 MB 时恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructurePanel</name>
+    <message>
+        <source>E&amp;xpand</source>
+        <translation>展开(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse</source>
+        <translation>折叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Read all &amp;items</source>
+        <translation>读取所有元素(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Open every node of the tree</source>
+        <translation>展开树的每个节点</translation>
+    </message>
+    <message>
+        <source>Close every node of the tree</source>
+        <translation>折叠树的每个节点</translation>
+    </message>
+    <message>
+        <source>Give each array&apos;s item class the members of all its items, each typed after its first value that is not null; off, the first item decides</source>
+        <translation>让每个数组的元素类拥有其所有元素的成员，每个成员的类型取自其第一个非 null 值；关闭时由第一个元素决定</translation>
+    </message>
+    <message>
+        <source>The structure of the whole text: choose the object, or array of objects, whose class becomes the root class (* opens a node&apos;s subtree)</source>
+        <translation>整个文本的结构：选择一个对象或对象数组，其类将成为根类（* 展开节点的整个子树）</translation>
+    </message>
+    <message>
+        <source>Select a node as &amp;root for generating code</source>
+        <translation>选择一个节点作为生成代码的根(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructureTreeModel</name>
+    <message>
+        <source>Something here or below needs attention</source>
+        <translation>此处或其下有需要处理的问题</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StyleDialog</name>
+    <message>
+        <source>Changes nothing: every name and storage attribute already follows it</source>
+        <translation>不作任何更改：每个名称和存储属性都已符合此风格</translation>
+    </message>
+    <message>
+        <source>Changes %1 and %2</source>
+        <translation>更改%1和%2</translation>
+    </message>
+    <message>
+        <source>1 name</source>
+        <translation>1 个名称</translation>
+    </message>
+    <message>
+        <source>%1 names</source>
+        <translation>%1 个名称</translation>
+    </message>
+    <message>
+        <source>1 storage attribute</source>
+        <translation>1 个存储属性</translation>
+    </message>
+    <message>
+        <source>%1 storage attributes</source>
+        <translation>%1 个存储属性</translation>
+    </message>
+    <message>
+        <source>&amp;Copy storage for NSString, NSArray and NSDictionary</source>
+        <translation>NSString、NSArray 和 NSDictionary 使用 copy 存储(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Naming Style</source>
+        <translation>命名风格</translation>
+    </message>
+    <message>
+        <source>Camel case: lowerCamel properties, UpperCamel classes</source>
+        <translation>驼峰式：属性为 lowerCamel，类为 UpperCamel</translation>
+    </message>
+    <message>
+        <source>Names as they are</source>
+        <translation>保持名称原样</translation>
+    </message>
+    <message>
+        <source>Put before every class name the style makes (TW: TWUser, TWStatusesItem)</source>
+        <translation>加在此风格生成的每个类名之前（TW：TWUser、TWStatusesItem）</translation>
+    </message>
+    <message>
+        <source>Their mutable kinds keep strong storage: copy would make them immutable</source>
+        <translation>它们的可变类型保持 strong 存储：copy 会使其不可变</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Class &amp;prefix:</source>
+        <translation>类前缀(&amp;P)：</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::WizardWindow</name>
     <message>
         <source>Source JSON</source>
         <translation>原始JSON串</translation>

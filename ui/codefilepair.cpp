@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+namespace jsonvelmora {
+
 CodeFilePair::CodeFilePair(const QString& folder, std::string_view rootClass)
     : m_rootClass(rootClass),
       m_header(QDir(folder).filePath(toQString(m_rootClass) + QStringLiteral(".h"))),
@@ -66,3 +68,5 @@ bool CodeFilePair::write(const LineList& header, const LineList& source, QString
     }
     return true;
 }
+
+}  // namespace jsonvelmora

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The header and implementation files of generated code in one folder, named
 // after the root class: ROOT.h and ROOT.m.
 class CodeFilePair {
@@ -31,3 +33,5 @@ private:
     QString m_header;
     QString m_source;
 };
+
+}  // namespace jsonvelmora

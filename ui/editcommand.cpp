@@ -1,5 +1,7 @@
 #include "editcommand.h"
 
+namespace jsonvelmora {
+
 EditCommand::EditCommand(const QString& text, std::vector<EditChange> changes, Conversion& conversion,
                          std::function<void()> shown)
     : QUndoCommand(text),
@@ -31,3 +33,5 @@ void EditCommand::undo()
         m_conversion.setEdit(change->pointer, change->field, change->before);
     m_shown();
 }
+
+}  // namespace jsonvelmora

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 // One step of the user's edits to undo or redo: a cell, a fix, or Fix all with
 // every edit it made. Redo sets each edit's text after, undo its text before;
 // `shown` is told after either, to show the tags as they now stand.
@@ -30,3 +32,5 @@ private:
     Conversion& m_conversion;
     std::function<void()> m_shown;
 };
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include "structure/structurenode.h"
 
+namespace jsonvelmora {
+
 std::vector<JsonTreeTag*> editingTagsOf(const StructureNode& node)
 {
     std::vector<JsonTreeTag*> tags;
@@ -11,3 +13,5 @@ std::vector<JsonTreeTag*> editingTagsOf(const StructureNode& node)
         tags.push_back(child->tag);
     return tags;
 }
+
+}  // namespace jsonvelmora

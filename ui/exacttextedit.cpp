@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 ExactTextEdit::ExactTextEdit(QWidget* parent) : QsciScintilla(parent)
 {
     setUtf8(true);
@@ -87,3 +89,5 @@ void ExactTextEdit::changeText(std::size_t bytes, const std::function<void()>& c
     if (SendScintilla(SCI_GETLINECOUNT) != lines)
         emit linesChanged();
 }
+
+}  // namespace jsonvelmora

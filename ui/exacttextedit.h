@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // A text view over Scintilla: it stores the UTF-8 bytes it is given and lays out
 // only the lines on screen. QTextDocument turns U+2029 into a paragraph break,
 // no-break spaces into blanks in its plain text, and spends a block on every
@@ -42,3 +44,5 @@ private:
 
     int m_digits = 0;
 };
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace jsonvelmora {
+
 QString fieldText(HazardField field)
 {
     static constexpr const char* kTexts[kHazardFieldCount] = {
@@ -21,3 +23,5 @@ QString fieldText(TagField field)
     }
     return fieldText(HazardField::ItemClass);
 }
+
+}  // namespace jsonvelmora

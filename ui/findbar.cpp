@@ -16,6 +16,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+namespace jsonvelmora {
+
 FindBar::FindBar(QWidget* parent)
     : QFrame(parent),
       field(named(new QLineEdit(this), ObjectName::findField)),
@@ -160,3 +162,5 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+}  // namespace jsonvelmora

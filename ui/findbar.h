@@ -10,6 +10,8 @@ class QPushButton;
 class QToolButton;
 class QsciScintilla;
 
+namespace jsonvelmora {
+
 // The slim bar that finds a text in one memo: a field, Previous and Next, a
 // case switch, a line that says when the search wrapped or found nothing, and
 // a close button. Enter finds the next match, Shift+Enter the one before;
@@ -53,3 +55,5 @@ private:
 
     QPointer<QsciScintilla> m_editor;
 };
+
+}  // namespace jsonvelmora

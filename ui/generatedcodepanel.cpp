@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr int kBoxesInARow = 3;
@@ -153,3 +155,5 @@ void GeneratedCodePanel::setCodeOptions(const CodeFormats& options)
         m_optionBoxes[i]->setChecked(options.*kCodeOptions[i].member);
     }
 }
+
+}  // namespace jsonvelmora

@@ -6,11 +6,14 @@
 
 #include <vector>
 
-class ExactTextEdit;
-class MessageLine;
 class QCheckBox;
 class QPushButton;
 class QSplitter;
+
+namespace jsonvelmora {
+
+class ExactTextEdit;
+class MessageLine;
 
 // The controls of the step Code: a check box per code option over the header
 // text (left) and the implementation text (right), with a splitter between;
@@ -46,3 +49,5 @@ public:
     ExactTextEdit* sourceEditor;
     QPushButton* copySourceButton;
 };
+
+}  // namespace jsonvelmora

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace jsonvelmora {
+
 namespace {
 
 QString translated(const char* text, std::size_t count = 0)
@@ -35,3 +37,5 @@ QString hazardSummary(const HazardCounts& counts)
                    .arg(said.join(translated(QT_TRANSLATE_NOOP("HazardSummary", ", "))), text);
     return translated(QT_TRANSLATE_N_NOOP("HazardSummary", "%1 need(s) attention"), counts.total()).arg(text);
 }
+
+}  // namespace jsonvelmora

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 QString refusal(const QString& path, const QString& reason)
@@ -105,3 +107,5 @@ std::optional<QString> readJsonFile(const QString& path, QString& why)
     }
     return text;
 }
+
+}  // namespace jsonvelmora

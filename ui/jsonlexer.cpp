@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The style of QScintilla's JSON lexer for each kind of token.
@@ -86,3 +88,5 @@ void JsonLexer::styleText(int start, int end)
         piece = pieceEnd;
     }
 }
+
+}  // namespace jsonvelmora

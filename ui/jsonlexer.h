@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace jsonvelmora {
+
 // Colours JSON as QScintilla's own JSON lexer does, with its styles and
 // colours, but line by line: its lexer carries a state from the text's start,
 // so showing the end of a pasted 10 MB text meant colouring every byte before
@@ -31,3 +33,5 @@ private:
     std::vector<JsonTokenKind> m_kinds;
     std::vector<char> m_styles;
 };
+
+}  // namespace jsonvelmora

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Counts characters, not bytes, only of the lines long enough in bytes.
@@ -248,3 +250,5 @@ void JsonSourceEdit::clearFault()
     SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
     emit faultCleared();
 }
+
+}  // namespace jsonvelmora

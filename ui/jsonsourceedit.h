@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace jsonvelmora {
+
 class JsonLexer;
 
 // The source editor. A paste that brings a line longer than kLongLine goes in
@@ -84,3 +86,5 @@ private:
     bool m_wrapWanted = false;
     bool m_tooBigToWrap = false;
 };
+
+}  // namespace jsonvelmora

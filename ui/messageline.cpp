@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr int kGap = 5;
@@ -52,3 +54,5 @@ void MessageLine::resizeEvent(QResizeEvent* event)
     QLabel::resizeEvent(event);
     m_icon->move(0, (height() - m_icon->height()) / 2);
 }
+
+}  // namespace jsonvelmora

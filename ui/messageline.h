@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QStyle>
 
+namespace jsonvelmora {
+
 // A line that tells of a failure and must not be overlooked: the style's
 // warning or error icon before the text, and the text in the error colour.
 // Shown and hidden as one label; text() is the message alone.
@@ -28,3 +30,5 @@ private:
     QStyle::StandardPixmap m_iconKind;
     QLabel* m_icon;
 };
+
+}  // namespace jsonvelmora

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace jsonvelmora {
+
 namespace {
 
 QStyle* styleOf(const QStyleOptionViewItem& option)
@@ -232,3 +234,5 @@ void NameTypeDelegate::commitPicked()
 {
     emit commitData(qobject_cast<QWidget*>(sender()));
 }
+
+}  // namespace jsonvelmora

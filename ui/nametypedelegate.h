@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace jsonvelmora {
+
 // The cells of the name and type grid: a line edit for "Generated Name", an
 // editable combo for the two type columns (any text may be typed; the list only
 // offers). Cells that are not being edited are painted as the editor they open,
@@ -33,3 +35,5 @@ public:
 private slots:
     void commitPicked();
 };
+
+}  // namespace jsonvelmora

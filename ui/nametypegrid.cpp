@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 // No name column gets narrower than this when the name columns share the width.
@@ -108,3 +110,5 @@ bool NameTypeGrid::viewportEvent(QEvent* event)
         fitColumns();
     return QTableView::viewportEvent(event);
 }
+
+}  // namespace jsonvelmora

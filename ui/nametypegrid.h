@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace jsonvelmora {
+
 // The name and type grid. It is one stop of the window's tab chain: Tab and
 // Shift+Tab walk its cells and leave it after the last cell or before the first,
 // also out of an open editor, which they commit. Arrows move between cells
@@ -34,3 +36,5 @@ private:
     std::array<int, kColumns> m_userWidths{};
     bool m_fitting = false;  // the grid itself is setting widths
 };
+
+}  // namespace jsonvelmora

@@ -14,13 +14,17 @@
 #include <array>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr std::array<std::string_view, NameTypeModel::ColumnCount> kColumnKeys = {"json_name", "gen_name", "gen_type",
                                                                                   "sto_type"};
 constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
-    QT_TRANSLATE_NOOP("NameTypeModel", "JSON Name"), QT_TRANSLATE_NOOP("NameTypeModel", "Generated Name"),
-    QT_TRANSLATE_NOOP("NameTypeModel", "Generated Type"), QT_TRANSLATE_NOOP("NameTypeModel", "StorageType")};
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "JSON Name"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Name"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Type"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType")};
 
 QStringList toQStringList(const LineList* lines)
 {
@@ -195,3 +199,5 @@ Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return index.column() == JsonName ? shown : shown | Qt::ItemIsEditable;
 }
+
+}  // namespace jsonvelmora

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 class HazardReport;
 struct Hazard;
 class JsonTreeTag;
@@ -67,3 +69,5 @@ private:
     std::vector<JsonTreeTag*> m_rows;
     std::shared_ptr<const HazardReport> m_hazards;
 };
+
+}  // namespace jsonvelmora

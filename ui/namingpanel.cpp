@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr int kRowPitch = 21;
@@ -52,8 +54,9 @@ NamingPanel::NamingPanel(QWidget* parent)
     : QFrame(parent),
       splitter(named(new QSplitter(Qt::Horizontal, this), ObjectName::namingSplitter)),
       treeSide(named(new QFrame(splitter), ObjectName::namingTreeSide)),
-      treeLabel(named(new QLabel(QCoreApplication::translate("NamingPanel", "&Classes and members"), treeSide),
-                      ObjectName::chosenTreeLabel)),
+      treeLabel(
+          named(new QLabel(QCoreApplication::translate("jsonvelmora::NamingPanel", "&Classes and members"), treeSide),
+                ObjectName::chosenTreeLabel)),
       tree(new StructureView(ObjectName::chosenTree, treeSide)),
       gridSide(named(new QFrame(splitter), ObjectName::namingGridSide)),
       itemClassBarPlace(named(new QFrame(gridSide), ObjectName::itemClassBarPlace)),
@@ -108,7 +111,7 @@ NamingPanel::NamingPanel(QWidget* parent)
     hazards->addWidget(hazardSummary, 1);
     hazards->addWidget(fixAllButton);
     styleButton->setToolTip(QCoreApplication::translate(
-        "NamingPanel", "Name every property and class in the project's style, in one step (Alt+S)"));
+        "jsonvelmora::NamingPanel", "Name every property and class in the project's style, in one step (Alt+S)"));
     styleButton->setFocusPolicy(Qt::ClickFocus);
     hazards->addWidget(styleButton);
 
@@ -172,3 +175,5 @@ void NamingPanel::fitTreeSide(bool widenOnly)
         return;
     splitter->setSizes({side, total - side});
 }
+
+}  // namespace jsonvelmora

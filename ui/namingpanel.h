@@ -2,11 +2,14 @@
 
 #include <QFrame>
 
-class MessageLine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSplitter;
+
+namespace jsonvelmora {
+
+class MessageLine;
 class NameTypeGrid;
 class StructureView;
 
@@ -47,3 +50,5 @@ public:
     QPushButton* styleButton;
     NameTypeGrid* grid;
 };
+
+}  // namespace jsonvelmora

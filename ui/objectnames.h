@@ -1,5 +1,7 @@
 #pragma once
 
+namespace jsonvelmora {
+
 // The object name of every control the window names: the window and its panels
 // give them through Named(...), the tests and the screenshot tour find them by
 // these, and the style sheet selects by them. Each name is the control's role.
@@ -110,3 +112,5 @@ inline constexpr char sourceEditor[] = "sourceEditor";
 inline constexpr char copySourceButton[] = "copySourceButton";
 
 }  // namespace ObjectName
+
+}  // namespace jsonvelmora

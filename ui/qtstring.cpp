@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace jsonvelmora {
+
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,3 +42,5 @@ std::string toStdString(const QString& text)
     const QByteArray utf8 = toUtf8Bytes(text);
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
+
+}  // namespace jsonvelmora

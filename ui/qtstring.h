@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace jsonvelmora {
+
 // The one place where the core's UTF-8 std::string meets Qt's QString.
 QString toQString(std::string_view text);
 std::string toStdString(const QString& text);
@@ -18,3 +20,5 @@ QByteArray toUtf8Bytes(const QString& text);
 std::string joinedUtf8(const LineList& lines);
 // The same into text, whose memory it reuses.
 void joinUtf8(const LineList& lines, std::string& text);
+
+}  // namespace jsonvelmora

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace jsonvelmora {
+
 namespace {
 
 const QString kFilesKey = QStringLiteral("recentFiles");
@@ -48,3 +50,5 @@ void RecentFiles::setLastFolder(const QString& folder)
 {
     QSettings().setValue(kFolderKey, folder);
 }
+
+}  // namespace jsonvelmora

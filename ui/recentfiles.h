@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace jsonvelmora {
+
 // The files and projects the window opened or saved last, newest first, and
 // the folder its file dialogs start in; both kept in the user's settings.
 class RecentFiles {
@@ -18,3 +20,5 @@ public:
     static QString lastFolder();
     static void setLastFolder(const QString& folder);
 };
+
+}  // namespace jsonvelmora

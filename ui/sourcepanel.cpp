@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QStyle>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The warning icon and the reason beside it, in the colour of the marks in the editor.
@@ -105,8 +107,10 @@ void SourcePanel::showWrapHeld(bool heldOff)
 void SourcePanel::sayWrapHeldSize()
 {
     const double megabytes = static_cast<double>(editor->length()) / (1024 * 1024);
-    wrapHeldNote->setText(QCoreApplication::translate("SourcePanel",
+    wrapHeldNote->setText(QCoreApplication::translate("jsonvelmora::SourcePanel",
                                                       "Word wrap is paused for this text: to wrap, the memo lays out "
                                                       "all %1 MB of it at once. It comes back for a text under 1 MB.")
                               .arg(megabytes, 0, 'f', 1));
 }
+
+}  // namespace jsonvelmora

@@ -4,9 +4,12 @@
 
 #include <cstddef>
 
-class JsonSourceEdit;
 class QCheckBox;
 class QLabel;
+
+namespace jsonvelmora {
+
+class JsonSourceEdit;
 
 // The controls of the step Source JSON: the source editor, its word-wrap
 // switch, the line that tells when a paste was reformatted, and the bar that
@@ -34,3 +37,5 @@ private:
     // The note's text for the text's size now.
     void sayWrapHeldSize();
 };
+
+}  // namespace jsonvelmora

@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 class Camera {
@@ -159,3 +161,5 @@ bool saveStepScreenshots(const QString& directory, QString& why)
     }
     return true;
 }
+
+}  // namespace jsonvelmora

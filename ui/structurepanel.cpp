@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+namespace jsonvelmora {
+
 StructurePanel::StructurePanel(QWidget* parent)
     : QFrame(parent),
       caption(named(new QLabel(tr("Select a node as &root for generating code"), this), ObjectName::structureCaption)),
@@ -65,3 +67,5 @@ StructurePanel::StructurePanel(QWidget* parent)
     column->addWidget(driftLine);
     column->addWidget(tree, 1);
 }
+
+}  // namespace jsonvelmora

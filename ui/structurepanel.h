@@ -2,10 +2,13 @@
 
 #include <QFrame>
 
-class MessageLine;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+
+namespace jsonvelmora {
+
+class MessageLine;
 class StructureView;
 
 // The controls of the step Structure: the tree of the whole document, in
@@ -29,3 +32,5 @@ public:
     MessageLine* driftLine;
     StructureView* tree;
 };
+
+}  // namespace jsonvelmora

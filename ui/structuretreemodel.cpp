@@ -12,6 +12,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 namespace {
 
 const StructureTree kNoTree;
@@ -130,3 +132,5 @@ Qt::ItemFlags StructureTreeModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
            (node->children.empty() ? Qt::ItemNeverHasChildren : Qt::NoItemFlags);
 }
+
+}  // namespace jsonvelmora

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace jsonvelmora {
+
 // Shows a structure tree to a QTreeView: every index points at the tree's own
 // node, so nothing is copied and a fill of any size is one model reset. The
 // tree belongs to its conversion, which must keep it until the model is given
@@ -48,3 +50,5 @@ private:
     Columns m_columns;
     std::function<bool(const StructureNode*)> m_marked;
 };
+
+}  // namespace jsonvelmora

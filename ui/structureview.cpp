@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Qt's tree view lays out expanded nodes by recursion, about 300 bytes of stack
@@ -77,3 +79,5 @@ void StructureView::keyPressEvent(QKeyEvent* event)
         expandRecursively(currentIndex(), below);
     event->accept();
 }
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include <QTreeView>
 
+namespace jsonvelmora {
+
 // A tree view set up to show a structure tree: no header, alternating rows,
 // one selected node at a time, no editing. The names' column fits them; a
 // second column, when the model has one, takes the rest of the width. Opening every level at once stops
@@ -25,3 +27,5 @@ protected:
     // '*' opens the current node's subtree within the same bound.
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+}  // namespace jsonvelmora

@@ -2,6 +2,8 @@
 
 #include "objectnames.h"
 
+namespace jsonvelmora {
+
 QString styleBook2()
 {
     return QStringLiteral("QFrame#%1, QFrame#%2, QFrame#%3 {"
@@ -14,3 +16,5 @@ QString styleBook2()
              QLatin1String(ObjectName::itemClassBar), QLatin1String(ObjectName::gridFrame),
              QLatin1String(ObjectName::nameTypeGrid));
 }
+
+}  // namespace jsonvelmora

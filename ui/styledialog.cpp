@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace jsonvelmora {
+
 namespace {
 
 QString counted(int count, const QString& one, const QString& many)
@@ -83,3 +85,5 @@ void StyleDialog::showPreview()
     previewLine->setText(problem ? textRefusal(TextRole::ClassPrefix, prefixField->text(), *problem)
                                  : m_preview(chosen));
 }
+
+}  // namespace jsonvelmora

@@ -12,6 +12,8 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
+namespace jsonvelmora {
+
 // The naming style's choices: camel case names or names as they are, the class
 // prefix, copy storage; and a line that says what OK would change.
 class StyleDialog : public QDialog {
@@ -39,3 +41,5 @@ private:
 
 // What a style's changes amount to: "Changes 8 names and 4 storage attributes".
 QString stylePreviewText(int names, int storage);
+
+}  // namespace jsonvelmora

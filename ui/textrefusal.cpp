@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace jsonvelmora {
+
 namespace {
 
 QString translated(const char* text)
@@ -91,3 +93,5 @@ QString textRefusal(TextRole role, const QString& text, const TextProblem& probl
 {
     return fault(role, text, problem) + QLatin1Char(' ') + rule(role);
 }
+
+}  // namespace jsonvelmora

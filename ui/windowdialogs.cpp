@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace jsonvelmora {
+
 WindowDialogs nativeDialogs()
 {
     WindowDialogs dialogs;
@@ -82,3 +84,5 @@ WindowDialogs nativeDialogs()
     };
     return dialogs;
 }
+
+}  // namespace jsonvelmora

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace jsonvelmora {
+
 // What the user answers when edits not saved in a project would go.
 enum class UnsavedEdits { Save, Discard, Cancel };
 
@@ -42,3 +44,5 @@ struct WindowDialogs {
 
 // The native file dialogs and message boxes; the file dialogs start in the folder last used.
 WindowDialogs nativeDialogs();
+
+}  // namespace jsonvelmora

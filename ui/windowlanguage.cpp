@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace jsonvelmora {
+
 QStringList windowLanguages()
 {
     return {QStringLiteral("en"), QStringLiteral("zh_CN")};
@@ -41,3 +43,5 @@ bool WindowLanguage::install(QTranslator& translator, const QString& name, const
 {
     return translator.load(name, folder) && QCoreApplication::installTranslator(&translator);
 }
+
+}  // namespace jsonvelmora

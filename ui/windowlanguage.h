@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+namespace jsonvelmora {
+
 // The languages the window speaks: "en" and "zh_CN".
 QStringList windowLanguages();
 // The window's language for a locale: Simplified Chinese for Chinese written in
@@ -36,3 +38,5 @@ private:
     bool m_editorLoaded = false;
     bool m_qtLoaded = false;
 };
+
+}  // namespace jsonvelmora

@@ -47,12 +47,15 @@
 #include <memory>
 #include <new>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The step list's captions, translated where they are shown.
-constexpr const char* kStepTexts[] = {
-    QT_TRANSLATE_NOOP("WizardWindow", "Source JSON"), QT_TRANSLATE_NOOP("WizardWindow", "Structure"),
-    QT_TRANSLATE_NOOP("WizardWindow", "Names and Types"), QT_TRANSLATE_NOOP("WizardWindow", "Code")};
+constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Source JSON"),
+                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Structure"),
+                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Names and Types"),
+                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Code")};
 
 // The room left and right of a step's caption in the step list, and the least width of a row.
 constexpr int kStepTextMargin = 8;
@@ -72,11 +75,12 @@ void setUpStepList(QListWidget* list)
     // Every row as wide as the longest caption in the language shown.
     int widest = kLeastStepWidth;
     for (const char* text : kStepTexts) {
-        const QString caption = QCoreApplication::translate("WizardWindow", text);
+        const QString caption = QCoreApplication::translate("jsonvelmora::WizardWindow", text);
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(caption) + 2 * kStepTextMargin);
     }
     for (const char* text : kStepTexts)
-        (new QListWidgetItem(QCoreApplication::translate("WizardWindow", text), list))->setSizeHint(QSize(widest, 30));
+        (new QListWidgetItem(QCoreApplication::translate("jsonvelmora::WizardWindow", text), list))
+            ->setSizeHint(QSize(widest, 30));
     list->setCurrentRow(0);
     list->setFixedWidth(widest + 4);
     list->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -592,3 +596,5 @@ void WizardWindow::generateCode()
     joinUtf8(m_source, text);
     m_codePanel->sourceEditor->setUtf8Text(text);
 }
+
+}  // namespace jsonvelmora

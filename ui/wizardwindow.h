@@ -16,12 +16,6 @@
 #include <string>
 #include <vector>
 
-class ExactTextEdit;
-class FindBar;
-class GeneratedCodePanel;
-class MessageLine;
-class NameTypeDelegate;
-class NamingPanel;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -32,6 +26,15 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTreeView;
+
+namespace jsonvelmora {
+
+class ExactTextEdit;
+class FindBar;
+class GeneratedCodePanel;
+class MessageLine;
+class NameTypeDelegate;
+class NamingPanel;
 class SourcePanel;
 class StructurePanel;
 
@@ -260,3 +263,5 @@ private:
     StructureTreeModel m_chosenModel;
     NameTypeModel m_nameTypeModel;
 };
+
+}  // namespace jsonvelmora

@@ -27,15 +27,18 @@
 #include <QPushButton>
 #include <QUndoStack>
 
+namespace jsonvelmora {
+
 namespace {
 
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
 QString editText(TagField field)
 {
-    constexpr const char* texts[] = {
-        QT_TRANSLATE_NOOP("WizardWindow", "Edit Name"), QT_TRANSLATE_NOOP("WizardWindow", "Edit Type"),
-        QT_TRANSLATE_NOOP("WizardWindow", "Edit Storage"), QT_TRANSLATE_NOOP("WizardWindow", "Edit Item Class")};
-    return QCoreApplication::translate("WizardWindow", texts[static_cast<int>(field)]);
+    constexpr const char* texts[] = {QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Edit Name"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Edit Type"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Edit Storage"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Edit Item Class")};
+    return QCoreApplication::translate("jsonvelmora::WizardWindow", texts[static_cast<int>(field)]);
 }
 
 // The first few stale edits, "/statuses/0/geo (type), …", as the line above the grid names them.
@@ -293,3 +296,5 @@ void WizardWindow::applyStyle()
     // From the style on, Fix all names in it too; undoing the style undoes that.
     pushEdits(tr("Style"), std::move(*changes), fixNamingOf(*style));
 }
+
+}  // namespace jsonvelmora

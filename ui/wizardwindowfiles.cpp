@@ -22,6 +22,8 @@
 
 #include <optional>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The one local file a drag brings; empty when it brings anything else.
@@ -154,3 +156,5 @@ bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace jsonvelmora

@@ -17,6 +17,8 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+namespace jsonvelmora {
+
 void WizardWindow::setUpFindActions(QMenu* edit)
 {
     m_findAction = named(edit->addAction(tr("&Find\u2026"), this, [this] { openFindBar(); }), ObjectName::findAction);
@@ -89,3 +91,5 @@ void WizardWindow::goToLine()
         editor->goToLine(*wanted);
     editor->setFocus();
 }
+
+}  // namespace jsonvelmora

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace jsonvelmora {
+
 void WizardWindow::focusStep(WizardStep step)
 {
     switch (step) {
@@ -133,3 +135,5 @@ void WizardWindow::commitOpenCell()
     if (grid->isAncestorOf(QApplication::focusWidget()))
         grid->setFocus();
 }
+
+}  // namespace jsonvelmora

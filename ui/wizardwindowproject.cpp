@@ -27,6 +27,8 @@
 #include <QSaveFile>
 #include <QUndoStack>
 
+namespace jsonvelmora {
+
 namespace {
 
 constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
@@ -366,3 +368,5 @@ void WizardWindow::openRecent(const QString& path)
     else
         openJsonFile(path);
 }
+
+}  // namespace jsonvelmora

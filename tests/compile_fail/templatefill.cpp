@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace jsonvelmora {
+
 #if defined(JV_HOLES_NOT_AS_DECLARED)
 constexpr Template<2> kChecked{"only %s"};
 #elif defined(JV_LONE_PERCENT)
@@ -22,3 +24,5 @@ const std::string kFilled = fillTemplate(Template<1>{"%s"}, "a", "b");
 const std::string kFilled = fillTemplate(Template<1>{"%s"}, "a");
 const std::string kNamed = fillTemplate(NamedTemplate<2>{"a b", "$a$$b$$a$"}, "a", "b");
 #endif
+
+}  // namespace jsonvelmora

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::string withoutSpace(std::string text)
@@ -29,6 +31,10 @@ bool parsesAsObject(std::string text)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora
+
+using namespace jsonvelmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

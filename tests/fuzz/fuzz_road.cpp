@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Whether a hazard left after every fix still names a fix: the fixes would
@@ -130,6 +132,10 @@ void road(const RoadOptions& options, std::string text)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora
+
+using namespace jsonvelmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace jsonvelmora;
+
 // GoogleTest cases that need widgets run inside one QApplication; listing the
 // cases (as CTest's discovery does) needs none.
 int main(int argc, char** argv)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 struct Case {
@@ -46,3 +48,5 @@ TEST(EditingTags, AreTheNodeAndItsDirectChildren)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 const QString kHostile =
@@ -39,7 +41,10 @@ protected:
         ASSERT_TRUE(m_wizard.choose(m_wizard.selectedStructure(), "Root"));
     }
 
-    QVariant role(int row, int column, int role) const { return m_wizard.grid()->model()->index(row, column).data(role); }
+    QVariant role(int row, int column, int role) const
+    {
+        return m_wizard.grid()->model()->index(row, column).data(role);
+    }
     QString summary() const { return m_wizard.find<QLabel>(ObjectName::hazardSummary)->text(); }
     bool treeMarked(const QString& node) const
     {
@@ -211,3 +216,5 @@ TEST_F(HazardMarks, MarkedAndUnmarkedSiblingsLineUp)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

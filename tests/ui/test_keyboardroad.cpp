@@ -26,6 +26,8 @@
 
 #include <string_view>
 
+namespace jsonvelmora {
+
 namespace {
 
 std::string fileContents(const QString& path)
@@ -177,3 +179,5 @@ TEST(KeyboardRoad, ATopArrayFromAPasteToSavedFiles)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Commit = WizardHarness::Commit;
@@ -300,3 +302,5 @@ TEST_F(Editor, TheStepOpensOnTheRootsRowsAndItsBar)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

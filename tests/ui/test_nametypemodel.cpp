@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 class NameTypes : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(NameTypes, SetDataRefusesATextThatIsNoNameTypeOrStorageAndSaysWhy)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

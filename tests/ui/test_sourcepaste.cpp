@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A one-line object longer than the editor's limit for one line (the limit
@@ -318,3 +320,5 @@ TEST_F(SourcePaste, DeletingABigTextBringsWordWrapBack)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -18,6 +18,8 @@
 #include <new>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Counts down the blocks of tags still allowed to be made; at zero, making the
@@ -28,9 +30,11 @@ std::atomic<int> blocksUntilFailure{-1};
 constexpr std::size_t kTagBlockBytes = TagList::kElementsPerBlock * sizeof(JsonTreeTag);
 
 }  // namespace
+}  // namespace jsonvelmora
 
 void* operator new(std::size_t size)
 {
+    using jsonvelmora::blocksUntilFailure, jsonvelmora::kTagBlockBytes;
     if (size == kTagBlockBytes && blocksUntilFailure.load() >= 0 && blocksUntilFailure.fetch_sub(1) == 0)
         throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size))
@@ -53,6 +57,8 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+
+namespace jsonvelmora {
 
 namespace {
 
@@ -162,3 +168,5 @@ TEST(StepFailures, AWalkThatRunsOutOfMemoryLeavesAUsableWindow)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

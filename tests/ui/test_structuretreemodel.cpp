@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // The model's rows as indented lines, in the shape DumpTree gives the tree
@@ -103,3 +105,5 @@ TEST_F(StructureModel, ReachesTheBottomOfADeepTree)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

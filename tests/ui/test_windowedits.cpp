@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Commit = WizardHarness::Commit;
@@ -48,10 +50,10 @@ protected:
     {
         m_wizard.setSource(kResponse);
         m_wizard.next();
-        ::toNaming(m_wizard, "Root");
+        jsonvelmora::toNaming(m_wizard, "Root");
     }
-    void show(const char* node) { ::show(m_wizard, node); }
-    void toNaming(const char* root) { ::toNaming(m_wizard, root); }
+    void show(const char* node) { jsonvelmora::show(m_wizard, node); }
+    void toNaming(const char* root) { jsonvelmora::toNaming(m_wizard, root); }
     QString shown(const char* name) const { return m_wizard.find<QLabel>(name)->text(); }
     bool visible(const char* name) const { return !m_wizard.find<QWidget>(name)->isHidden(); }
     QAction* action(const char* name) const { return m_wizard.find<QAction>(name); }
@@ -243,3 +245,5 @@ TEST_F(WindowEdits, ATextThatIsNoNameTypeOrStorageIsRefusedWithItsReason)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

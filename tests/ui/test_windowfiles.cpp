@@ -31,6 +31,8 @@
 
 #include <sys/stat.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 // A window whose dialogs are answered from here and whose messages are kept.
@@ -212,7 +214,8 @@ TEST_F(Files, SaveWritesEachFileCompleteWithItsImports)
     EXPECT_TRUE(m_overwriteAsked.isEmpty());
     const WizardWindow& shown = m_wizard.window();
     EXPECT_EQ(read(m_folder.filePath("TRoot.h")).toStdString(), fileText(headerFileLines(shown.headerLines())));
-    EXPECT_EQ(read(m_folder.filePath("TRoot.m")).toStdString(), fileText(sourceFileLines(shown.sourceLines(), "TRoot")));
+    EXPECT_EQ(read(m_folder.filePath("TRoot.m")).toStdString(),
+              fileText(sourceFileLines(shown.sourceLines(), "TRoot")));
     EXPECT_TRUE(read(m_folder.filePath("TRoot.h")).startsWith("#import <Foundation/Foundation.h>\n\n@interface"));
     EXPECT_TRUE(read(m_folder.filePath("TRoot.m")).startsWith("#import \"TRoot.h\"\n\n@implementation"));
     const auto* status = m_wizard.find<QLabel>(ObjectName::statusLine);
@@ -276,7 +279,7 @@ TEST_F(Files, SaveRefusesARootClassThatCannotNameAFileAndAFolderItCannotWrite)
     EXPECT_EQ(m_foldersAsked, 0);
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_EQ(m_errors[0], "Cannot save the code files: the root class name may not hold a slash, a quote, a line "
-                         "break or a NUL.");
+                           "break or a NUL.");
 
     m_wizard.previous();
     m_wizard.editCell(0, 2, "TRoot", WizardHarness::Commit::Enter);
@@ -309,3 +312,5 @@ TEST_F(Files, CopyButtonsCopyExactlyWhatSaveWrites)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

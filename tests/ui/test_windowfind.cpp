@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // "Ann" and "ann" on the first and last lines, "Name" beside "name".
@@ -277,3 +279,5 @@ INSTANTIATE_TEST_SUITE_P(Window, GoToLine, ::testing::ValuesIn(kLineCases),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -27,6 +27,8 @@
 #include <map>
 #include <string>
 
+namespace jsonvelmora {
+
 namespace {
 
 TEST(WindowKeys, TheSourceMemoHasTheFocusAtStartSoThatAPasteGoesIn)
@@ -153,7 +155,10 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(onNamingGrid(m_wizard)); }
     void at(int row, int column) { m_wizard.grid()->setCurrentIndex(m_wizard.grid()->model()->index(row, column)); }
     // isAncestorOf counts the grid itself.
-    bool editing() const { return m_wizard.focus() != m_wizard.grid() && m_wizard.grid()->isAncestorOf(m_wizard.focus()); }
+    bool editing() const
+    {
+        return m_wizard.focus() != m_wizard.grid() && m_wizard.grid()->isAncestorOf(m_wizard.focus());
+    }
     QStringList cells() const
     {
         QStringList all;
@@ -485,3 +490,5 @@ TEST(WindowKeys, TheCodeOptionsTickByTheirMnemonicsWithTheFindBarOpen)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -25,6 +25,8 @@
 #include <memory>
 #include <set>
 
+namespace jsonvelmora {
+
 namespace {
 
 TEST(WindowLanguage, FollowsTheLocaleSimplifiedChineseOrElseEnglish)
@@ -247,3 +249,5 @@ TEST(WindowProgram, SpeaksTheSystemsLanguageOrTheOneItIsGiven)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

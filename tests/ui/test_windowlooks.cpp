@@ -27,6 +27,8 @@
 
 #include <map>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Whether the line shows the style's icon at its left, clear of its text, and its text in the error colour.
@@ -396,3 +398,5 @@ TEST(Looks, AWideWindowGivesItsWidthToTheNames)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -25,6 +25,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+namespace jsonvelmora {
+
 namespace {
 
 using Commit = WizardHarness::Commit;
@@ -418,3 +420,5 @@ TEST(RecentFiles, KeepTheLastEightNewestFirstEachOnce)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

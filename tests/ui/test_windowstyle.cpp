@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 const QString kResponse = QStringLiteral(R"({"first_name": "a", "home_address": {"street_name": "x"},
@@ -201,3 +203,5 @@ TEST(StyleDialogControls, APrefixThatIsNoIdentifierStopsOkAndSaysWhy)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace jsonvelmora {
+
 namespace {
 
 // Lines as the converter prints them: each ended by a line feed.
@@ -248,3 +250,5 @@ TEST(SampleRoad, CodeMemosAreReadOnlyFixedWidthAndUnwrapped)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

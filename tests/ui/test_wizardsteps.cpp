@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace jsonvelmora {
+
 namespace {
 
 const QString kSample = QString::fromUtf8(
@@ -623,3 +625,5 @@ TEST(StepWork, TheRootAndTheGridsNodeStayChosenWhileTheTextHasThem)
 }
 
 }  // namespace
+
+}  // namespace jsonvelmora

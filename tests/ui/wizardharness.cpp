@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace jsonvelmora {
+
 WizardHarness::WizardHarness() : m_window(std::make_unique<WizardWindow>())
 {
     for (QAbstractItemView* view :
@@ -249,3 +251,5 @@ void PrintTo(WizardStep step, std::ostream* out)
     constexpr const char* kNames[] = {"Source", "Structure", "Naming", "Code"};
     *out << "WizardStep::" << kNames[static_cast<int>(step)];
 }
+
+}  // namespace jsonvelmora

@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
-class JsonSourceEdit;
 class QAbstractButton;
 class QAbstractItemModelTester;
 class QTableView;
 class QTreeView;
+
+namespace jsonvelmora {
+
+class JsonSourceEdit;
 
 // A wizard window on screen (offscreen) and the user's hands: every action goes
 // through the window's own controls with QtTest's mouse and key events.
@@ -110,3 +113,5 @@ private:
 
 // A step as a failed comparison names it.
 void PrintTo(WizardStep step, std::ostream* out);
+
+}  // namespace jsonvelmora
