@@ -36,7 +36,7 @@ std::optional<std::vector<std::string>> referenceTokens(std::string_view pointer
     return tokens;
 }
 
-StructureNode* childWithKey(const StructureNode& node, const std::string& key)
+StructureNode* searchedChildWithKey(const StructureNode& node, const std::string& key)
 {
     for (StructureNode* child : node.children) {
         if (child->tag->key == key)
@@ -100,7 +100,7 @@ StructureNode* follow(const StructureTree& tree, std::string_view pointer, std::
 
 StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
 {
-    return follow(tree, pointer, why, childWithKey);
+    return follow(tree, pointer, why, searchedChildWithKey);
 }
 
 StructureNode* PointerFinder::find(std::string_view pointer, std::string& why)
@@ -114,7 +114,7 @@ StructureNode* PointerFinder::childWithKey(const StructureNode& node, const std:
     // A few members are searched faster than indexed.
     constexpr std::size_t kMostSearched = 16;
     if (node.children.size() <= kMostSearched)
-        return childWithKey(node, key);
+        return searchedChildWithKey(node, key);
     auto [place, added] = m_members.try_emplace(&node);
     if (added)
         place->second = indexMembers(node);
