@@ -2,7 +2,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -13,6 +15,23 @@ constexpr std::array<char, 9> kStyles = {
     QsciLexerJSON::UnclosedString, QsciLexerJSON::Property, QsciLexerJSON::EscapeSequence,
     QsciLexerJSON::Operator,       QsciLexerJSON::Keyword,  QsciLexerJSON::Error,
 };
+
+// Styles kUndrawn every byte of a line past the first kDrawnBytes, from a character's start on.
+void LeaveUndrawn(std::string_view text, std::span<char> styles)
+{
+    for (std::size_t lineStart = 0; lineStart < text.size();) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos)
+            lineEnd = text.size();
+        std::size_t cut = lineStart + JsonLexer::kDrawnBytes;
+        while (cut < lineEnd && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            ++cut;
+        if (cut < lineEnd)
+            std::fill(styles.begin() + static_cast<std::ptrdiff_t>(cut),
+                      styles.begin() + static_cast<std::ptrdiff_t>(lineEnd), static_cast<char>(JsonLexer::kUndrawn));
+        lineStart = lineEnd + 1;
+    }
+}
 
 }  // namespace
 
@@ -82,6 +101,7 @@ void JsonLexer::styleText(int start, int end)
         ClassifyJsonText(text.substr(piece, size), m_kinds);
         for (std::size_t i = 0; i < size; ++i)
             m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
+        LeaveUndrawn(text.substr(piece, size), m_styles);
         memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size), m_styles.data());
         piece = pieceEnd;
     }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ bool HasLongLine(std::string_view text)
         lineStart = lineEnd + 1;
     }
     return false;
+}
+
+std::size_t Utf8Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 // A paste of many megabytes takes a moment to lay out: the pointer says so meanwhile.
@@ -66,21 +73,31 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     m_lexer->setDefaultFont(fixed);
     m_lexer->setFont(fixed);
     setLexer(m_lexer);
+    SendScintilla(SCI_STYLESETVISIBLE, static_cast<unsigned long>(JsonLexer::kUndrawn), 0L);
     showLineNumbers();
 
     const QColor fault = faultColour(palette());
     setMarginWidth(1, 14);
-    setMarginMarkerMask(1, 1 << kFaultMarker);
+    setMarginMarkerMask(1, (1 << kFaultMarker) | (1 << kFoldMarker));
     markerDefine(QsciScintilla::RightArrow, kFaultMarker);
     setMarkerBackgroundColor(fault, kFaultMarker);
     setMarkerForegroundColor(fault, kFaultMarker);
     indicatorDefine(QsciScintilla::SquiggleIndicator, kFaultIndicator);
     setIndicatorForegroundColor(fault, kFaultIndicator);
+    const QColor note = palette().color(QPalette::PlaceholderText);
+    markerDefine(QsciScintilla::ThreeDots, kFoldMarker);
+    setMarkerForegroundColor(note, kFoldMarker);
+    setMarkerBackgroundColor(note, kFoldMarker);
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(kFoldNoteStyle), note);
+    SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(kFoldNoteStyle), 1L);
+    setAnnotationDisplay(AnnotationStandard);
 
     // Every change of the text, also one made without Scintilla's notices, ends a fault's mark.
     connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::clearFault);
     // Also sent after a big change, which Scintilla makes without its notices.
     connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::followTextSize);
+    connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::settleFolds);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &JsonSourceEdit::unfoldCaretLine);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int modificationType, const char*, int length) { textModified(modificationType, length); });
 }
@@ -136,12 +153,85 @@ void JsonSourceEdit::pasteText(const QString& given)
     // Nothing of a big paste is kept for undo: not the text replaced, nor a copy of this one.
     if (big)
         SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETSELECTIONSTART));
     replaceSelection(text);
     if (big) {
         SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
     }
+    foldLongLines(firstLine, SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
     emit pasted(reformatted);
+}
+
+void JsonSourceEdit::foldLongLines(long firstLine, long lastLine)
+{
+    // Read in place: the lines of 100 MB of records are too many to ask Scintilla one by one.
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    auto lineStart = static_cast<std::size_t>(SendScintilla(SCI_POSITIONFROMLINE, firstLine));
+    const auto end = static_cast<std::size_t>(SendScintilla(SCI_GETLINEENDPOSITION, lastLine));
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const void* lineEnd = std::memchr(bytes + lineStart, '\n', end - lineStart);
+        const std::size_t length =
+            (lineEnd == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(lineEnd) - bytes)) -
+            lineStart;
+        if (line > 0 && length > static_cast<std::size_t>(kLongLine))
+            foldLine(line, Utf8Characters(std::string_view(bytes + lineStart, length)));
+        lineStart += length + 1;
+    }
+}
+
+void JsonSourceEdit::foldLine(long line, std::size_t characters)
+{
+    SendScintilla(SCI_HIDELINES, line, line);
+    markerAdd(static_cast<int>(line - 1), kFoldMarker);
+    annotate(static_cast<int>(line - 1),
+             tr("Line %1 is folded: %L2 characters long. Go to Line (Ctrl+L) or a match of Find there shows it.")
+                 .arg(line + 1)
+                 .arg(static_cast<qulonglong>(characters)),
+             kFoldNoteStyle);
+    m_hasFolds = true;
+}
+
+bool JsonSourceEdit::lineFolded(long line) const
+{
+    return SendScintilla(SCI_GETLINEVISIBLE, line - 1) == 0;
+}
+
+void JsonSourceEdit::unfoldLine(long line)
+{
+    SendScintilla(SCI_SHOWLINES, line, line);
+    if (line > 0) {
+        markerDelete(static_cast<int>(line - 1), kFoldMarker);
+        clearAnnotations(static_cast<int>(line - 1));
+    }
+}
+
+// The caret comes into a folded line by a search or a position set; the keys skip hidden lines.
+void JsonSourceEdit::unfoldCaretLine()
+{
+    if (!m_hasFolds)
+        return;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    if (SendScintilla(SCI_GETLINEVISIBLE, line) != 0)
+        return;
+    unfoldLine(line);
+    SendScintilla(SCI_SCROLLCARET);
+    settleFolds();
+}
+
+void JsonSourceEdit::settleFolds()
+{
+    if (!m_hasFolds)
+        return;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (long marked = SendScintilla(SCI_MARKERNEXT, 0L, 1L << kFoldMarker); marked >= 0;
+         marked = SendScintilla(SCI_MARKERNEXT, marked + 1, 1L << kFoldMarker)) {
+        const long line = marked + 1;
+        if (line >= lines || SendScintilla(SCI_GETLINEVISIBLE, line) != 0 ||
+            SendScintilla(SCI_LINELENGTH, line) <= kLongLine)
+            unfoldLine(line);
+    }
+    m_hasFolds = SendScintilla(SCI_MARKERNEXT, 0L, 1L << kFoldMarker) >= 0;
 }
 
 void JsonSourceEdit::setWordWrap(bool wanted)
@@ -202,6 +292,7 @@ void JsonSourceEdit::markFault(std::size_t line, std::size_t column)
     } else {
         at = lineStart;
     }
+    unfoldLine(faultLine);
     SendScintilla(SCI_GOTOPOS, at);
     markerAdd(static_cast<int>(faultLine), kFaultMarker);
     if (at < lineEnd) {
@@ -226,6 +317,7 @@ void JsonSourceEdit::goToLine(long line)
 {
     const long lastLine = SendScintilla(SCI_GETLINECOUNT) - 1;
     const long target = std::clamp(line - 1, 0L, lastLine);
+    unfoldLine(target);
     SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_POSITIONFROMLINE, target));
     centreLine(target);
 }
