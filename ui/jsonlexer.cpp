@@ -16,21 +16,42 @@ constexpr std::array<char, 9> kStyles = {
     QsciLexerJSON::Operator,       QsciLexerJSON::Keyword,  QsciLexerJSON::Error,
 };
 
-// Styles kUndrawn every byte of a line past the first kDrawnBytes, from a character's start on.
-void LeaveUndrawn(std::string_view text, std::span<char> styles)
+bool Continues(std::string_view text, std::size_t at)
 {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+// Styles kUndrawn every byte of a line past the first kDrawnBytes but those
+// from alsoFrom to alsoTo (counted in text), each range widened to whole
+// characters; whether it left any byte undrawn.
+bool LeaveUndrawn(std::string_view text, std::span<char> styles, std::size_t alsoFrom, std::size_t alsoTo)
+{
+    while (Continues(text, alsoFrom) && alsoFrom > 0)
+        --alsoFrom;
+    while (Continues(text, alsoTo))
+        ++alsoTo;
+    const auto undraw = [&](std::size_t from, std::size_t to) {
+        if (from < to)
+            std::fill(styles.begin() + static_cast<std::ptrdiff_t>(from),
+                      styles.begin() + static_cast<std::ptrdiff_t>(to), static_cast<char>(JsonLexer::kUndrawn));
+    };
+    bool left = false;
     for (std::size_t lineStart = 0; lineStart < text.size();) {
-        std::size_t lineEnd = text.find('\n', lineStart);
+        // Scintilla ends a line at a carriage return too.
+        std::size_t lineEnd = text.find_first_of("\r\n", lineStart);
         if (lineEnd == std::string_view::npos)
             lineEnd = text.size();
         std::size_t cut = lineStart + JsonLexer::kDrawnBytes;
-        while (cut < lineEnd && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        while (Continues(text, cut))
             ++cut;
-        if (cut < lineEnd)
-            std::fill(styles.begin() + static_cast<std::ptrdiff_t>(cut),
-                      styles.begin() + static_cast<std::ptrdiff_t>(lineEnd), static_cast<char>(JsonLexer::kUndrawn));
+        if (cut < lineEnd) {
+            undraw(cut, std::clamp(alsoFrom, cut, lineEnd));
+            undraw(std::clamp(alsoTo, cut, lineEnd), lineEnd);
+            left = true;
+        }
         lineStart = lineEnd + 1;
     }
+    return left;
 }
 
 }  // namespace
@@ -67,6 +88,12 @@ bool JsonLexer::defaultEolFill(int style) const
     return m_json.defaultEolFill(style);
 }
 
+void JsonLexer::drawAlso(long from, long to)
+{
+    m_alsoFrom = from;
+    m_alsoTo = to;
+}
+
 void JsonLexer::styleText(int start, int end)
 {
     QsciScintilla* memo = editor();
@@ -101,7 +128,11 @@ void JsonLexer::styleText(int start, int end)
         ClassifyJsonText(text.substr(piece, size), m_kinds);
         for (std::size_t i = 0; i < size; ++i)
             m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
-        LeaveUndrawn(text.substr(piece, size), m_styles);
+        // The range drawn too, counted from the piece's start; empty when it lies before.
+        const auto pieceStart = static_cast<long>(piece) + from;
+        const auto alsoFrom = static_cast<std::size_t>(std::max(m_alsoFrom - pieceStart, 0L));
+        const auto alsoTo = static_cast<std::size_t>(std::max(m_alsoTo - pieceStart, 0L));
+        m_leftUndrawn = LeaveUndrawn(text.substr(piece, size), m_styles, alsoFrom, alsoTo) || m_leftUndrawn;
         memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size), m_styles.data());
         piece = pieceEnd;
     }

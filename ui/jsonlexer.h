@@ -18,7 +18,8 @@
 // some thousands of characters: to show any of a line Scintilla measures
 // every character of it in every style that is drawn (a line of one 10 MB
 // string took 4 s each time it came into view), and skips those of a style
-// not drawn.
+// not drawn. The bytes around one place the editor names (where its caret
+// is) are drawn too.
 class JsonLexer : public QsciLexerCustom {
     Q_OBJECT
 
@@ -37,8 +38,16 @@ public:
 
     void styleText(int start, int end) override;
 
+    // Draws these bytes too (positions in the text) when they lie past a line's drawn start.
+    void drawAlso(long from, long to);
+    // Whether any byte has been left undrawn since the lexer began.
+    bool leftUndrawn() const { return m_leftUndrawn; }
+
 private:
     QsciLexerJSON m_json;  // the styles and colours this lexer takes over
     std::vector<JsonTokenKind> m_kinds;
     std::vector<char> m_styles;
+    long m_alsoFrom = 0;
+    long m_alsoTo = 0;
+    bool m_leftUndrawn = false;
 };

@@ -97,7 +97,14 @@ JsonSourceEdit::JsonSourceEdit(QWidget* parent) : ExactTextEdit(parent), m_lexer
     // Also sent after a big change, which Scintilla makes without its notices.
     connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::followTextSize);
     connect(this, &QsciScintilla::textChanged, this, &JsonSourceEdit::settleFolds);
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &JsonSourceEdit::unfoldCaretLine);
+    // Scintilla tells of a move of the caret while it paints: the line is shown
+    // and coloured anew, and the caret brought into sight, once the paint is over.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        if (!m_followQueued) {
+            m_followQueued = true;
+            QMetaObject::invokeMethod(this, &JsonSourceEdit::followCaret, Qt::QueuedConnection);
+        }
+    });
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int modificationType, const char*, int length) { textModified(modificationType, length); });
 }
@@ -115,7 +122,49 @@ void JsonSourceEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (selectionHoldsUndrawn()) {
+        const QString typed = event->text();
+        const bool typing = !typed.isEmpty() && typed.front() >= QLatin1Char(' ') && typed.front() != QChar(0x7F) &&
+                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (event->matches(QKeySequence::Cut)) {
+            cut();
+        } else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+            removeSelectedText();
+        } else if (typing) {
+            replaceSelection(ToUtf8Bytes(typed).toStdString());
+        } else {
+            ExactTextEdit::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        return;
+    }
     ExactTextEdit::keyPressEvent(event);
+}
+
+bool JsonSourceEdit::selectionHoldsUndrawn() const
+{
+    return m_lexer->leftUndrawn() && !isReadOnly() && SendScintilla(SCI_GETSELECTIONS) == 1 &&
+           SendScintilla(SCI_GETSELECTIONEMPTY) == 0 && SendScintilla(SCI_SELECTIONISRECTANGLE) == 0;
+}
+
+void JsonSourceEdit::cut()
+{
+    if (!selectionHoldsUndrawn()) {
+        ExactTextEdit::cut();
+        return;
+    }
+    copy();
+    replaceSelection({});
+}
+
+void JsonSourceEdit::removeSelectedText()
+{
+    if (!selectionHoldsUndrawn()) {
+        ExactTextEdit::removeSelectedText();
+        return;
+    }
+    replaceSelection({});
 }
 
 void JsonSourceEdit::paste()
@@ -165,18 +214,28 @@ void JsonSourceEdit::pasteText(const QString& given)
 
 void JsonSourceEdit::foldLongLines(long firstLine, long lastLine)
 {
-    // Read in place: the lines of 100 MB of records are too many to ask Scintilla one by one.
+    // Read in place for runs between line feeds: the lines of 100 MB of records
+    // are too many to ask Scintilla one by one. A long run may still hold short
+    // lines, ended by a lone carriage return: its lines are asked for.
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    auto lineStart = static_cast<std::size_t>(SendScintilla(SCI_POSITIONFROMLINE, firstLine));
+    const auto start = static_cast<std::size_t>(SendScintilla(SCI_POSITIONFROMLINE, firstLine));
     const auto end = static_cast<std::size_t>(SendScintilla(SCI_GETLINEENDPOSITION, lastLine));
-    for (long line = firstLine; line <= lastLine; ++line) {
-        const void* lineEnd = std::memchr(bytes + lineStart, '\n', end - lineStart);
-        const std::size_t length =
-            (lineEnd == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(lineEnd) - bytes)) -
-            lineStart;
-        if (line > 0 && length > static_cast<std::size_t>(kLongLine))
-            foldLine(line, Utf8Characters(std::string_view(bytes + lineStart, length)));
-        lineStart += length + 1;
+    for (std::size_t runStart = start; runStart < end;) {
+        const void* feed = std::memchr(bytes + runStart, '\n', end - runStart);
+        const std::size_t runEnd =
+            feed == nullptr ? end : static_cast<std::size_t>(static_cast<const char*>(feed) - bytes);
+        if (runEnd - runStart > static_cast<std::size_t>(kLongLine)) {
+            const long last = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(runEnd));
+            for (long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(runStart)); line <= last;
+                 ++line) {
+                const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+                const long length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
+                if (line > 0 && length > kLongLine)
+                    foldLine(line,
+                             Utf8Characters(std::string_view(bytes + lineStart, static_cast<std::size_t>(length))));
+            }
+        }
+        runStart = runEnd + 1;
     }
 }
 
@@ -199,7 +258,9 @@ bool JsonSourceEdit::lineFolded(long line) const
 
 void JsonSourceEdit::unfoldLine(long line)
 {
-    SendScintilla(SCI_SHOWLINES, line, line);
+    // An edit may have taken the line away, and left its marks on the line before.
+    if (line < SendScintilla(SCI_GETLINECOUNT))
+        SendScintilla(SCI_SHOWLINES, line, line);
     if (line > 0) {
         markerDelete(static_cast<int>(line - 1), kFoldMarker);
         clearAnnotations(static_cast<int>(line - 1));
@@ -207,16 +268,49 @@ void JsonSourceEdit::unfoldLine(long line)
 }
 
 // The caret comes into a folded line by a search or a position set; the keys skip hidden lines.
-void JsonSourceEdit::unfoldCaretLine()
+void JsonSourceEdit::followCaret()
 {
-    if (!m_hasFolds)
-        return;
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
-    if (SendScintilla(SCI_GETLINEVISIBLE, line) != 0)
-        return;
-    unfoldLine(line);
-    SendScintilla(SCI_SCROLLCARET);
-    settleFolds();
+    m_followQueued = false;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
+    bool moved = false;
+    if (m_hasFolds && SendScintilla(SCI_GETLINEVISIBLE, line) == 0) {
+        unfoldLine(line);
+        settleFolds();
+        moved = true;
+    }
+    const long drawnStart = SendScintilla(SCI_POSITIONFROMLINE, line) + static_cast<long>(JsonLexer::kDrawnBytes);
+    // Drawn anew only near the ends of what is drawn: colouring the line again lays it out again.
+    constexpr long kQuarter = static_cast<long>(JsonLexer::kDrawnBytes) / 4;
+    if (caret >= drawnStart && SendScintilla(SCI_GETLINEENDPOSITION, line) > drawnStart &&
+        (caret < m_drawnFrom + kQuarter || caret > m_drawnTo - kQuarter)) {
+        drawAroundCaret(caret);
+        moved = true;
+    }
+    // The caret was placed where nothing was shown; a scroll alone leaves it
+    // where it is. Painted first: the paint wraps the line anew. Scintilla's
+    // own scroll to the caret missed a caret far into a long wrapped line.
+    if (moved) {
+        SendScintilla(SCI_SCROLLCARET);
+        QMetaObject::invokeMethod(
+            this,
+            [this, line] {
+                viewport()->repaint();
+                centreLine(line);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void JsonSourceEdit::drawAroundCaret(long caret)
+{
+    const long half = static_cast<long>(JsonLexer::kDrawnBytes) / 2;
+    m_drawnFrom = caret - half;
+    m_drawnTo = caret + half;
+    m_lexer->drawAlso(m_drawnFrom, m_drawnTo);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
+    m_lexer->styleText(static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)),
+                       static_cast<int>(SendScintilla(SCI_GETLINEENDPOSITION, line)));
 }
 
 void JsonSourceEdit::settleFolds()
@@ -323,9 +417,17 @@ void JsonSourceEdit::goToLine(long line)
 }
 
 // The line before the fault (often the one missing a comma) stays in sight.
+// Of a line wrapped, the part the caret is on.
 void JsonSourceEdit::centreLine(long line)
 {
-    const long shown = SendScintilla(SCI_VISIBLEFROMDOCLINE, line);
+    long shown = SendScintilla(SCI_VISIBLEFROMDOCLINE, line);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (SendScintilla(SCI_LINEFROMPOSITION, caret) == line) {
+        const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, line);
+        shown += (SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret) -
+                  SendScintilla(SCI_POINTYFROMPOSITION, 0UL, lineStart)) /
+                 std::max(1L, SendScintilla(SCI_TEXTHEIGHT, line));
+    }
     const long onScreen = SendScintilla(SCI_LINESONSCREEN);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, std::max(0L, shown - onScreen / 2));
 }

@@ -26,6 +26,11 @@ class JsonLexer;
 // every paint slow, a resize or a step shown again; hidden, it costs nothing.
 // Its bytes stay in the text as they are; the line shows again once the caret
 // is put in it (Go to Line, a fault there, a match of the find bar there).
+// A line shown is drawn up to JsonLexer::kDrawnBytes, and around the caret.
+//
+// Scintilla takes the bytes not drawn for protected text and refuses a user's
+// change of them: a change of a selection holding some (a delete, a cut,
+// typing over it) is made here.
 class JsonSourceEdit : public ExactTextEdit {
     Q_OBJECT
 
@@ -71,6 +76,8 @@ public:
 
 public slots:
     void paste() override;
+    void cut() override;
+    void removeSelectedText() override;
 
 signals:
     // After every paste: whether the pasted text was laid out anew.
@@ -95,7 +102,11 @@ private:
     void foldLongLines(long firstLine, long lastLine);
     void foldLine(long line, std::size_t characters);
     void unfoldLine(long line);
-    void unfoldCaretLine();
+    // Shows the caret's line if folded, and draws the bytes around the caret.
+    void followCaret();
+    void drawAroundCaret(long caret);
+    // Whether a change of the selection must be made here, past Scintilla's protection.
+    bool selectionHoldsUndrawn() const;
     // Unfolds what an edit left no longer folded as it was, and drops its marks.
     void settleFolds();
 
@@ -105,4 +116,7 @@ private:
     bool m_wrapWanted = false;
     bool m_tooBigToWrap = false;
     bool m_hasFolds = false;
+    bool m_followQueued = false;
+    long m_drawnFrom = 0;  // the bytes drawn around the caret
+    long m_drawnTo = 0;
 };
