@@ -288,8 +288,9 @@ void JsonSourceEdit::followCaret()
         moved = true;
     }
     // The caret was placed where nothing was shown; a scroll alone leaves it
-    // where it is. Painted first: the paint wraps the line anew. Scintilla's
-    // own scroll to the caret missed a caret far into a long wrapped line.
+    // where it is. Of a long line wrapped, Scintilla's scroll to the caret
+    // goes by the line's parts as they were before it was coloured anew: the
+    // line is centred on the caret again once painted (and wrapped) anew.
     if (moved) {
         SendScintilla(SCI_SCROLLCARET);
         QMetaObject::invokeMethod(
