@@ -37,10 +37,12 @@ bool LeaveUndrawn(std::string_view text, std::span<char> styles, std::size_t als
     };
     bool left = false;
     for (std::size_t lineStart = 0; lineStart < text.size();) {
-        // Scintilla ends a line at a carriage return too.
-        std::size_t lineEnd = text.find_first_of("\r\n", lineStart);
-        if (lineEnd == std::string_view::npos)
-            lineEnd = text.size();
+        // Scintilla ends a line at a carriage return too. Not find_first_of,
+        // which looks each byte up in the set with a call of its own.
+        const auto lineEnd =
+            static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(),
+                                                  [](char byte) { return byte == '\n' || byte == '\r'; }) -
+                                     text.begin());
         std::size_t cut = lineStart + JsonLexer::kDrawnBytes;
         while (Continues(text, cut))
             ++cut;
