@@ -426,11 +426,11 @@ TEST_F(SourcePaste, ALongLineFoldsButTheFirstAndIsDrawnUpToItsDrawnBytes)
         const char* name;
         std::string text;
         long longLine;  // counted from 1
-        bool folded;    // the long line is the third
+        bool folded;    // and then the third line folded
     } cases[] = {
         {"line feeds", LongTokenText(token), 3, true},
+        // These two not JSON from their first byte, so not laid out anew with line feeds.
         {"carriage returns and line feeds", "x" + WithLineEnds(LongTokenText(token), "\r\n"), 3, true},
-        // Not JSON from their first byte, so not laid out anew with line feeds.
         {"carriage returns", "x" + WithLineEnds(LongTokenText(token), "\r"), 3, true},
         {"the string alone", "\"" + token + "\"", 1, false},
     };
