@@ -199,6 +199,11 @@ void JsonSourceEdit::pasteText(const QString& given)
     // Off before the text goes in: wrapping it would lay out all of it.
     if (big)
         applyWrap(m_wrapWanted, true);
+    // A line still long wraps only once folded and coloured: to wrap it as the
+    // text goes in, Scintilla would measure every character of it.
+    const bool wrapAfter = wrapMode() != WrapNone && HasLongLine(text);
+    if (wrapAfter)
+        setWrapMode(WrapNone);
     // Nothing of a big paste is kept for undo: not the text replaced, nor a copy of this one.
     if (big)
         SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
@@ -209,6 +214,8 @@ void JsonSourceEdit::pasteText(const QString& given)
         SendScintilla(SCI_EMPTYUNDOBUFFER);
     }
     foldLongLines(firstLine, SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+    if (wrapAfter)
+        setWrapMode(WrapWord);
     emit pasted(reformatted);
 }
 
@@ -242,6 +249,16 @@ void JsonSourceEdit::foldLongLines(long firstLine, long lastLine)
 void JsonSourceEdit::foldLine(long line, std::size_t characters)
 {
     SendScintilla(SCI_HIDELINES, line, line);
+    // Coloured at once when the text may wrap, so that its bytes past the drawn
+    // ones are not measured: wrapping lays out a hidden line too, and the
+    // colouring comes only with a paint. Scintilla still colours the text from
+    // where it stood, this line again with it.
+    const long styledTo = SendScintilla(SCI_GETENDSTYLED);
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    if (!m_tooBigToWrap && styledTo < lineEnd) {
+        m_lexer->styleText(static_cast<int>(SendScintilla(SCI_POSITIONFROMLINE, line)), static_cast<int>(lineEnd));
+        SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(styledTo), 0L);
+    }
     markerAdd(static_cast<int>(line - 1), kFoldMarker);
     annotate(static_cast<int>(line - 1),
              tr("Line %1 is folded: %L2 characters long. Go to Line (Ctrl+L) or a match of Find there shows it.")

@@ -365,7 +365,11 @@ TEST_F(SourcePaste, ALongStringsLineComesFoldedAndTheTextStaysAsPasted)
     const std::string text = LongTokenText(LongToken());
     JsonSourceEdit* memo = wizard.source();
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"paste", [&] { paste(QString::fromStdString(text)); }},
+        {"paste",
+         [&] {
+             paste(QString::fromStdString(text));
+             EXPECT_EQ(memo->wrapMode(), QsciScintilla::WrapWord) << "wraps as the box asks";
+         }},
         {"Next and Previous",
          [&] {
              wizard.next();
