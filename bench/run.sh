@@ -105,7 +105,9 @@ for doc in classes_10k deep_100k wide_100k hostile_100k api_100mb; do
   "${hugepages[@]}" build-bench/bench/stage_times "$docs/$doc.json"
 done
 
-# The window's steps, off screen, beside a plain text editor taking the one-line text.
+# The window's steps, off screen, beside a plain text editor taking the one-line text;
+# last, the source step's paste, Previous and word-wrap clicks on a 10 MB document of
+# one string beside api_10mb, with the ratio and its goal (at most 1.5 x).
 echo "== window"
 "${hugepages[@]}" build-bench/bench/window_times --reference "$docs" 2>/dev/null
 # Whole processes: the window shown and one paste.

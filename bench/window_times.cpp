@@ -1,10 +1,14 @@
 // Times the wizard window's steps on big documents, off screen: each figure is
 // one user action plus the event processing that lays out and paints its result.
 //
-// usage: window_times [--reference] DOCUMENT_DIR
+// usage: window_times [--reference | --one-string] DOCUMENT_DIR
 //          window_times --paste FILE | --six-pastes FILE
 //   --reference also times a plain QPlainTextEdit taking the 10 MB one-line
 //   text as it is (what the source editor's reformatting avoids); slow.
+//   Without --paste or --six-pastes it ends with the source step's actions on
+//   a 10 MB document of one string beside api_10mb.json, with the ratio and
+//   its goal: the shape of a text must not decide the editor's speed;
+//   --one-string times only that.
 //   --paste pastes FILE once into the source memo, for the peak memory of the
 //   whole process; --six-pastes prints the resident memory after one paste and
 //   after six pastes and a select-all delete.
@@ -22,6 +26,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -29,6 +35,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace jsonvelmora {
 
@@ -45,14 +52,25 @@ std::optional<std::string> readFile(const std::string& path)
     return text;
 }
 
-// Runs the action, then everything it queued (layout, paint), and prints the time.
-void time(const std::string& label, const std::function<void()>& action)
+// Runs the action, then everything it queued (layout, paint), and gives the seconds.
+double seconds(const std::function<void()>& action)
 {
     const auto start = std::chrono::steady_clock::now();
     action();
     QApplication::processEvents();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "  " << label << std::string(label.size() < 40 ? 40 - label.size() : 1, ' ') << seconds << " s\n";
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string padded(const std::string& label)
+{
+    return label + std::string(label.size() < 40 ? 40 - label.size() : 1, ' ');
+}
+
+// Times the action as seconds does and prints the time.
+void time(const std::string& label, const std::function<void()>& action)
+{
+    const double taken = seconds(action);
+    std::cout << "  " << padded(label) << taken << " s\n";
 }
 
 class Window {
@@ -121,6 +139,70 @@ void road(const std::string& name, const std::string& text)
     time("Previous", [&] { w.click(ObjectName::previousButton); });
 }
 
+// The source step's actions whose time a long token decided, each timed once on a fresh window.
+constexpr std::array kSourceActions = {"paste", "Previous (back to the source)", "Word wrap off", "Word wrap on"};
+using SourceTimes = std::array<double, kSourceActions.size()>;
+
+SourceTimes sourceActions(const std::string& text)
+{
+    Window w;
+    Window::copy(text);
+    SourceTimes times{};
+    times[0] = seconds([&] { w.paste(); });
+    w.click(ObjectName::nextButton);
+    QApplication::processEvents();
+    times[1] = seconds([&] { w.click(ObjectName::previousButton); });
+    times[2] = seconds([&] { w.click(ObjectName::wordWrapBox); });
+    times[3] = seconds([&] { w.click(ObjectName::wordWrapBox); });
+    return times;
+}
+
+double median(std::vector<double> figures)
+{
+    std::sort(figures.begin(), figures.end());
+    return figures[figures.size() / 2];
+}
+
+// A text of one string and a text of records, of the same size, in turn (A B A B
+// ...) so that a drift of the machine's speed moves both alike: the median time
+// of each action on each, and the median of the rounds' ratios. Goal: the one
+// string takes at most 1.5 x the time of the records.
+void besideRecords(const std::string& oneString, const std::string& records)
+{
+    constexpr int kRounds = 3;
+    constexpr double kGoal = 1.5;
+    std::cout << "one string of " << oneString.size() << " bytes beside api_10mb.json, median of " << kRounds
+              << " rounds\n";
+    std::array<std::vector<double>, kSourceActions.size()> stringTimes, recordTimes, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const SourceTimes a = sourceActions(oneString);
+        const SourceTimes b = sourceActions(records);
+        for (std::size_t i = 0; i < kSourceActions.size(); ++i) {
+            stringTimes[i].push_back(a[i]);
+            recordTimes[i].push_back(b[i]);
+            ratios[i].push_back(b[i] > 0 ? a[i] / b[i] : 0);
+        }
+    }
+    for (std::size_t i = 0; i < kSourceActions.size(); ++i) {
+        const double ratio = median(ratios[i]);
+        std::cout << "  " << padded(kSourceActions[i]) << "string " << median(stringTimes[i]) << " s | records "
+                  << median(recordTimes[i]) << " s | ratio " << ratio << " | goal <= " << kGoal
+                  << " x: " << (ratio <= kGoal ? "met" : "missed") << "\n";
+    }
+}
+
+// {"id":1,"blob":"..."} of this many bytes in one line, the string without a
+// break opportunity, as a base64 image is.
+std::string oneString(std::size_t bytes)
+{
+    std::string text = R"({"id":1,"blob":")";
+    const std::size_t letters = bytes - text.size() - 2;
+    text.reserve(bytes);
+    for (std::size_t i = 0; i < letters; ++i)
+        text += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7919) % 64];
+    return text + R"("})";
+}
+
 // What a plain editor does with the same one-line text, for comparison.
 void plainEditorReference(const std::string& text)
 {
@@ -182,8 +264,9 @@ int main(int argc, char** argv)
     const bool reference = argc == 3 && std::strcmp(argv[1], "--reference") == 0;
     const bool pasteOnce = argc == 3 && std::strcmp(argv[1], "--paste") == 0;
     const bool sixPastes = argc == 3 && std::strcmp(argv[1], "--six-pastes") == 0;
-    if (argc != 2 && !reference && !pasteOnce && !sixPastes) {
-        std::cerr << "usage: window_times [--reference] DOCUMENT_DIR\n"
+    const bool oneStringOnly = argc == 3 && std::strcmp(argv[1], "--one-string") == 0;
+    if (argc != 2 && !reference && !pasteOnce && !sixPastes && !oneStringOnly) {
+        std::cerr << "usage: window_times [--reference | --one-string] DOCUMENT_DIR\n"
                      "       window_times --paste FILE | --six-pastes FILE\n";
         return 2;
     }
@@ -198,23 +281,28 @@ int main(int argc, char** argv)
         return pasteOnce ? timePasteOnce(*text) : timeSixPastes(*text);
     }
     const std::string dir = argv[argc - 1];
-
-    road("sample", std::string(kSampleJSON));
-    // A value of a megabyte without a break opportunity, as a base64 image is.
-    std::string image;
-    for (std::size_t i = 0; image.size() < 1024 * 1024; ++i)
-        image += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[(i * 7919) % 64];
-    road("one string of 1 MB", R"({"id":1,"image":")" + image + R"("})");
-    for (const char* doc :
-         {"api_10mb.json", "api_10mb_pretty.json", "wide_100k.json", "classes_10k.json", "deep_10k.json"}) {
-        const std::optional<std::string> text = readFile(dir + "/" + doc);
-        if (!text) {
+    const auto read = [&](const char* doc) {
+        std::optional<std::string> text = readFile(dir + "/" + doc);
+        if (!text)
             std::cerr << "window_times: cannot read " << dir << "/" << doc << "\n";
-            return 1;
+        return text;
+    };
+    const std::optional<std::string> records = read("api_10mb.json");
+    if (!records)
+        return 1;
+    if (!oneStringOnly) {
+        road("sample", std::string(kSampleJSON));
+        road("one string of 1 MB", oneString(1024 * 1024));
+        road("api_10mb.json", *records);
+        if (reference)
+            plainEditorReference(*records);
+        for (const char* doc : {"api_10mb_pretty.json", "wide_100k.json", "classes_10k.json", "deep_10k.json"}) {
+            const std::optional<std::string> text = read(doc);
+            if (!text)
+                return 1;
+            road(doc, *text);
         }
-        road(doc, *text);
-        if (reference && std::strcmp(doc, "api_10mb.json") == 0)
-            plainEditorReference(*text);
     }
+    besideRecords(oneString(records->size()), *records);
     return 0;
 }

@@ -393,6 +393,13 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::JsonSourceEdit</name>
+    <message>
+        <source>Line %1 is folded: %L2 characters long. Go to Line (Ctrl+L) or a match of Find there shows it.</source>
+        <translation>Line %1 is folded: %L2 characters long. Go to Line (Ctrl+L) or a match of Find there shows it.</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::NameTypeModel</name>
     <message>
         <source>JSON Name</source>

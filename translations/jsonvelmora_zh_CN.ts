@@ -387,6 +387,13 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::JsonSourceEdit</name>
+    <message>
+        <source>Line %1 is folded: %L2 characters long. Go to Line (Ctrl+L) or a match of Find there shows it.</source>
+        <translation>第 %1 行已折叠：长 %L2 个字符。转到行（Ctrl+L）或在其中查找到匹配时显示该行。</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::NameTypeModel</name>
     <message>
         <source>JSON Name</source>

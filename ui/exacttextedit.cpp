@@ -66,8 +66,10 @@ void ExactTextEdit::replaceSelection(std::string_view text)
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_TARGETFROMSELECTION);
     const auto selected = static_cast<std::size_t>(SendScintilla(SCI_GETTARGETEND) - SendScintilla(SCI_GETTARGETSTART));
+    // Scintilla asks for a pointer to the bytes even when there are none.
+    const char* bytes = text.empty() ? "" : text.data();
     changeText(std::max(text.size(), selected),
-               [&] { SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data()); });
+               [&] { SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), bytes); });
     SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
     SendScintilla(SCI_ENDUNDOACTION);
 }

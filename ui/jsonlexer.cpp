@@ -2,7 +2,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace jsonvelmora {
@@ -15,6 +17,46 @@ constexpr std::array<char, 9> kStyles = {
     QsciLexerJSON::UnclosedString, QsciLexerJSON::Property, QsciLexerJSON::EscapeSequence,
     QsciLexerJSON::Operator,       QsciLexerJSON::Keyword,  QsciLexerJSON::Error,
 };
+
+bool continues(std::string_view text, std::size_t at)
+{
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
+// Styles kUndrawn every byte of a line past the first kDrawnBytes but those
+// from alsoFrom to alsoTo (counted in text), each range widened to whole
+// characters; whether it left any byte undrawn.
+bool leaveUndrawn(std::string_view text, std::span<char> styles, std::size_t alsoFrom, std::size_t alsoTo)
+{
+    while (continues(text, alsoFrom) && alsoFrom > 0)
+        --alsoFrom;
+    while (continues(text, alsoTo))
+        ++alsoTo;
+    const auto undraw = [&](std::size_t from, std::size_t to) {
+        if (from < to)
+            std::fill(styles.begin() + static_cast<std::ptrdiff_t>(from),
+                      styles.begin() + static_cast<std::ptrdiff_t>(to), static_cast<char>(JsonLexer::kUndrawn));
+    };
+    bool left = false;
+    for (std::size_t lineStart = 0; lineStart < text.size();) {
+        // Scintilla ends a line at a carriage return too. Not find_first_of,
+        // which looks each byte up in the set with a call of its own.
+        const auto lineEnd =
+            static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart), text.end(),
+                                                  [](char byte) { return byte == '\n' || byte == '\r'; }) -
+                                     text.begin());
+        std::size_t cut = lineStart + JsonLexer::kDrawnBytes;
+        while (continues(text, cut))
+            ++cut;
+        if (cut < lineEnd) {
+            undraw(cut, std::clamp(alsoFrom, cut, lineEnd));
+            undraw(std::clamp(alsoTo, cut, lineEnd), lineEnd);
+            left = true;
+        }
+        lineStart = lineEnd + 1;
+    }
+    return left;
+}
 
 }  // namespace
 
@@ -48,6 +90,12 @@ QFont JsonLexer::defaultFont(int style) const
 bool JsonLexer::defaultEolFill(int style) const
 {
     return m_json.defaultEolFill(style);
+}
+
+void JsonLexer::drawAlso(long from, long to)
+{
+    m_alsoFrom = from;
+    m_alsoTo = to;
 }
 
 void JsonLexer::styleText(int start, int end)
@@ -84,6 +132,11 @@ void JsonLexer::styleText(int start, int end)
         classifyJsonText(text.substr(piece, size), m_kinds);
         for (std::size_t i = 0; i < size; ++i)
             m_styles[i] = kStyles[static_cast<std::size_t>(m_kinds[i])];
+        // The range drawn too, counted from the piece's start; empty when it lies before.
+        const auto pieceStart = static_cast<long>(piece) + from;
+        const auto alsoFrom = static_cast<std::size_t>(std::max(m_alsoFrom - pieceStart, 0L));
+        const auto alsoTo = static_cast<std::size_t>(std::max(m_alsoTo - pieceStart, 0L));
+        m_leftUndrawn = leaveUndrawn(text.substr(piece, size), m_styles, alsoFrom, alsoTo) || m_leftUndrawn;
         memo->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(size), m_styles.data());
         piece = pieceEnd;
     }

@@ -1,8 +1,10 @@
 // Pastes into the source editor: a long one-line JSON text is laid out over
 // lines (up to its first fault when it is not JSON), anything else goes in as
-// it is; a big paste or delete leaves nothing to undo.
+// it is; a big paste or delete leaves nothing to undo; a line of one long
+// string comes in folded, and its bytes stay as they were pasted.
 #include "wizardharness.h"
 
+#include "ui/jsonlexer.h"
 #include "ui/jsonsourceedit.h"
 
 #include "json/samplejson.h"
@@ -13,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <Qsci/qscilexerjson.h>
 #include <QTest>
@@ -317,6 +321,277 @@ TEST_F(SourcePaste, DeletingABigTextBringsWordWrapBack)
     EXPECT_EQ(m_wizard.source()->length(), 0);
     EXPECT_NE(m_wizard.source()->wrapMode(), QsciScintilla::WrapNone);
     EXPECT_TRUE(m_wizard.find<QLabel>(ObjectName::wrapHeldNote)->isHidden());
+}
+
+// A string longer than the editor's limit for a line, as a base64 image is,
+// with characters of two and three bytes among its letters (é, U+2029, a
+// no-break space), and this inserted in its middle.
+std::string LongToken(const std::string& middle = {})
+{
+    std::string token;
+    while (token.size() <= 3 * static_cast<std::size_t>(JsonSourceEdit::kLongLine))
+        token += "QUJD+/09\xc3\xa9\xe2\x80\xa9\xc2\xa0";
+    return token.insert(token.size() / 2, middle);
+}
+
+// The string on the third of five lines, laid out as a paste lays out JSON.
+std::string LongTokenText(const std::string& token)
+{
+    return "{\n  \"id\": 1,\n  \"blob\": \"" + token + "\",\n  \"tail\": true\n}";
+}
+
+// The lines (counted from 1) folded, with a note and with a fold marker, as
+// "folded 3, note 2, marker 2"; empty when there are none.
+std::string Folds(JsonSourceEdit* memo)
+{
+    std::string folded, notes, markers;
+    for (int line = 0; line < memo->lines(); ++line) {
+        const std::string number = " " + std::to_string(line + 1);
+        if (memo->lineFolded(line + 1))
+            folded += number;
+        if (!memo->annotation(line).isEmpty())
+            notes += number;
+        if (memo->markersAtLine(line) & (1 << JsonSourceEdit::kFoldMarker))
+            markers += number;
+    }
+    if (folded.empty() && notes.empty() && markers.empty())
+        return {};
+    return "folded" + folded + ", note" + notes + ", marker" + markers;
+}
+
+// The text pasted is the text kept, copied and converted, whatever the source
+// step does around it; its long line stays folded all along, and the line
+// before says so.
+TEST_F(SourcePaste, ALongStringsLineComesFoldedAndTheTextStaysAsPasted)
+{
+    const std::string text = LongTokenText(LongToken());
+    JsonSourceEdit* memo = m_wizard.source();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"paste",
+         [&] {
+             paste(QString::fromStdString(text));
+             EXPECT_EQ(memo->wrapMode(), QsciScintilla::WrapWord) << "wraps as the box asks";
+         }},
+        {"Next and Previous",
+         [&] {
+             m_wizard.next();
+             EXPECT_TRUE(m_wizard.document().sourceJSONText == text);
+             EXPECT_TRUE(m_wizard.document().jsonObject);
+             m_wizard.previous();
+         }},
+        {"word wrap off", [&] { m_wizard.click(ObjectName::wordWrapBox); }},
+        {"word wrap on", [&] { m_wizard.click(ObjectName::wordWrapBox); }},
+        {"a keystroke on the first line and its undo",
+         [&] {
+             memo->setCursorPosition(0, 1);
+             QTest::keyClick(memo, Qt::Key_Space);
+             QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"Ctrl+A, Ctrl+C",
+         [&] {
+             QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+             EXPECT_TRUE(QApplication::clipboard()->text().toStdString() == text);
+         }},
+    };
+    const std::size_t characters = QString::fromStdString(LongToken()).size() + 13;  // with `  "blob": "",`
+    for (const auto& [name, action] : steps) {
+        action();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(memo->utf8Text() == text) << name;
+        EXPECT_FALSE(noteShown()) << name << ": laid out as a paste lays out, it is kept as it is";
+        EXPECT_EQ(Folds(memo), "folded 3, note 2, marker 2") << name;
+        EXPECT_EQ(memo->annotation(1),
+                  QStringLiteral("Line 3 is folded: %1 characters long. Go to Line (Ctrl+L) or a match of Find there "
+                                 "shows it.")
+                      .arg(QLocale().toString(static_cast<qulonglong>(characters))))
+            << name;
+    }
+    m_wizard.next();
+    EXPECT_TRUE(m_wizard.document().sourceJSONText == text);
+}
+
+std::string WithLineEnds(std::string text, const std::string& lineEnd)
+{
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + lineEnd.size()))
+        text.replace(at, 1, lineEnd);
+    return text;
+}
+
+// The long line folds whatever ends the lines, but for the first, which
+// Scintilla cannot hide. Shown, a long line is drawn up to its first
+// kDrawnBytes bytes, cut at a character's start (and around the caret, here
+// at the text's end).
+TEST_F(SourcePaste, ALongLineFoldsButTheFirstAndIsDrawnUpToItsDrawnBytes)
+{
+    JsonSourceEdit* memo = m_wizard.source();
+    ASSERT_EQ(memo->SendScintilla(QsciScintilla::SCI_STYLEGETVISIBLE, static_cast<unsigned long>(JsonLexer::kUndrawn)),
+              0);
+    const std::string token = LongToken();
+    const struct {
+        const char* name;
+        std::string text;
+        long longLine;  // counted from 1
+        bool folded;    // and then the third line folded
+    } cases[] = {
+        {"line feeds", LongTokenText(token), 3, true},
+        // These two not JSON from their first byte, so not laid out anew with line feeds.
+        {"carriage returns and line feeds", "x" + WithLineEnds(LongTokenText(token), "\r\n"), 3, true},
+        {"carriage returns", "x" + WithLineEnds(LongTokenText(token), "\r"), 3, true},
+        {"the string alone", "\"" + token + "\"", 1, false},
+    };
+    for (const auto& c : cases) {
+        paste(QString::fromStdString(c.text));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(memo->utf8Text() == c.text) << c.name << ": laid out anew";
+        EXPECT_EQ(Folds(memo), c.folded ? "folded 3, note 2, marker 2" : "") << c.name;
+        const long lineStart = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, c.longLine - 1);
+        const long lineEnd = memo->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, c.longLine - 1);
+        // The first byte not drawn starts a character.
+        auto undrawn = static_cast<std::size_t>(lineStart) + JsonLexer::kDrawnBytes;
+        while ((static_cast<unsigned char>(c.text[undrawn]) & 0xC0) == 0x80)
+            ++undrawn;
+        for (std::size_t at : {static_cast<std::size_t>(lineStart) + JsonLexer::kDrawnBytes / 2, undrawn - 1, undrawn,
+                               static_cast<std::size_t>(lineStart + lineEnd) / 2}) {
+            EXPECT_EQ(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(at)),
+                      at < undrawn ? QsciLexerJSON::String : JsonLexer::kUndrawn)
+                << c.name << ", byte " << at - static_cast<std::size_t>(lineStart) << " of the long line";
+        }
+    }
+}
+
+// Whatever puts the caret in a folded line shows the line, with the caret in
+// sight and the bytes around it drawn; the line's note and marker go.
+TEST_F(SourcePaste, AFoldedLineShowsAndIsDrawnWhereGoToLineFindOrAFaultPutsTheCaret)
+{
+    JsonSourceEdit* memo = m_wizard.source();
+    const std::string fault = "\\q";
+    const auto columnOf = [&](const std::string& text, const std::string& what) {
+        const std::size_t lineStart = text.find("  \"blob\"");
+        return static_cast<int>(QString::fromStdString(text.substr(lineStart, text.find(what) - lineStart)).size()) + 1;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::function<void()> action;
+        int column;  // where the caret lands on line 3
+    } cases[] = {
+        {"Go to Line 3", LongTokenText(LongToken()),
+         [&] {
+             m_wizard.lineAnswer = 3;
+             m_wizard.press(Qt::Key_L, Qt::ControlModifier);
+         },
+         1},
+        {"a match of Find in the string", LongTokenText(LongToken("needle")),
+         [&] {
+             memo->setCursorPosition(0, 0);
+             m_wizard.press(Qt::Key_F, Qt::ControlModifier);
+             m_wizard.type(QStringLiteral("needle"));
+         },
+         columnOf(LongTokenText(LongToken("needle")), "needle") + 6},
+        {"the parser's fault in the string", LongTokenText(LongToken(fault)),
+         [&] {
+             m_wizard.next();
+             ASSERT_TRUE(m_wizard.document().parseError);
+             m_wizard.previous();
+         },
+         columnOf(LongTokenText(LongToken(fault)), fault)},
+    };
+    for (const auto& c : cases) {
+        paste(QString::fromStdString(c.text));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(memo->lineFolded(3)) << c.name;
+        c.action();
+        // Scintilla tells of the caret's move as it paints; the line is then shown, painted and scrolled to.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(Folds(memo), "") << c.name;
+        EXPECT_EQ(m_wizard.caret().line, 3) << c.name;
+        EXPECT_EQ(m_wizard.caret().column, c.column) << c.name;
+        const long caret = memo->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+        const long x = memo->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, caret);
+        const long y = memo->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, caret);
+        EXPECT_TRUE(x >= 0 && x < memo->viewport()->width() && y >= 0 && y < memo->viewport()->height())
+            << c.name << ": the caret at " << x << ", " << y;
+        for (const long at : {caret - 1, caret})
+            EXPECT_NE(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(at)),
+                      JsonLexer::kUndrawn)
+                << c.name << ": the caret's place is drawn";
+        EXPECT_TRUE(memo->utf8Text() == c.text) << c.name;
+        m_wizard.press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(memo->markerFindNext(0, 1 << JsonSourceEdit::kFaultMarker), 2) << "the fault's line is marked";
+}
+
+// An edit that takes the folded line away, or leaves it short, takes its fold along.
+TEST_F(SourcePaste, AnEditThatEndsALongLineEndsItsFold)
+{
+    JsonSourceEdit* memo = m_wizard.source();
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"select-all delete",
+         [&] {
+             QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_Delete);
+         }},
+        {"a small paste over the whole text", [&] { paste(QStringLiteral("{}")); }},
+        {"the lines from the second on deleted",
+         [&] {
+             memo->setSelection(1, 0, memo->lines() - 1, 1);
+             QTest::keyClick(memo, Qt::Key_Delete);
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        paste(QString::fromStdString(LongTokenText(LongToken())));
+        ASSERT_EQ(Folds(memo), "folded 3, note 2, marker 2") << name;
+        edit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Folds(memo), "") << name;
+    }
+}
+
+// Scintilla refuses a user's change of bytes not drawn, as of protected text: a
+// selection holding some is changed all the same, as one step to undo.
+TEST_F(SourcePaste, ASelectionHoldingUndrawnBytesChangesAsAnyOther)
+{
+    JsonSourceEdit* memo = m_wizard.source();
+    const std::string text = LongTokenText(LongToken());
+    // Far enough past the drawn start that the bytes drawn around the caret there leave some undrawn before.
+    const std::size_t inside = text.find("QUJD", text.find("\"blob\"") + 4 * JsonLexer::kDrawnBytes);
+    const std::size_t before = text.find("QUJD", inside - 2 * JsonLexer::kDrawnBytes);
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [=] { QTest::keyClick(memo, k, modifiers); };
+    };
+    const struct {
+        const char* name;
+        std::size_t from;
+        std::size_t to;
+        std::function<void()> keys;
+        std::string put;
+        bool copied;
+    } cases[] = {
+        {"Delete from the second line into the string", text.find("\"id\""), inside, key(Qt::Key_Delete), "", false},
+        {"Backspace of bytes inside the string", before, inside, key(Qt::Key_Backspace), "", false},
+        {"typing over the whole text", 0, text.size(), key(Qt::Key_X), "x", false},
+        {"typing over bytes inside the string", before, inside, [&] { QTest::keyClick(memo, 'X'); }, "X", false},
+        {"Ctrl+X of bytes inside the string", before, inside, key(Qt::Key_X, Qt::ControlModifier), "", true},
+    };
+    for (const auto& c : cases) {
+        paste(QString::fromStdString(text));
+        memo->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(c.from), static_cast<long>(c.to));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(memo->SendScintilla(QsciScintilla::SCI_GETSTYLEAT,
+                                      static_cast<unsigned long>(c.to - JsonLexer::kDrawnBytes)),
+                  JsonLexer::kUndrawn)
+            << c.name << ": the selection holds bytes not drawn";
+        c.keys();
+        EXPECT_TRUE(memo->utf8Text() == text.substr(0, c.from) + c.put + text.substr(c.to)) << c.name;
+        if (c.copied) {
+            EXPECT_TRUE(QApplication::clipboard()->text().toStdString() == text.substr(c.from, c.to - c.from))
+                << c.name;
+        }
+        memo->undo();
+        EXPECT_TRUE(memo->utf8Text() == text) << c.name << ": undone";
+    }
 }
 
 }  // namespace
