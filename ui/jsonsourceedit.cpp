@@ -41,7 +41,7 @@ bool hasLongLine(std::string_view text)
     return false;
 }
 
-std::size_t Utf8Characters(std::string_view text)
+std::size_t utf8Characters(std::string_view text)
 {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
@@ -241,7 +241,7 @@ void JsonSourceEdit::foldLongLines(long firstLine, long lastLine)
                 const long length = SendScintilla(SCI_GETLINEENDPOSITION, line) - lineStart;
                 if (line > 0 && length > kLongLine)
                     foldLine(line,
-                             Utf8Characters(std::string_view(bytes + lineStart, static_cast<std::size_t>(length))));
+                             utf8Characters(std::string_view(bytes + lineStart, static_cast<std::size_t>(length))));
             }
         }
         runStart = runEnd + 1;

@@ -326,7 +326,7 @@ TEST_F(SourcePaste, DeletingABigTextBringsWordWrapBack)
 // A string longer than the editor's limit for a line, as a base64 image is,
 // with characters of two and three bytes among its letters (é, U+2029, a
 // no-break space), and this inserted in its middle.
-std::string LongToken(const std::string& middle = {})
+std::string longToken(const std::string& middle = {})
 {
     std::string token;
     while (token.size() <= 3 * static_cast<std::size_t>(JsonSourceEdit::kLongLine))
@@ -335,14 +335,14 @@ std::string LongToken(const std::string& middle = {})
 }
 
 // The string on the third of five lines, laid out as a paste lays out JSON.
-std::string LongTokenText(const std::string& token)
+std::string longTokenText(const std::string& token)
 {
     return "{\n  \"id\": 1,\n  \"blob\": \"" + token + "\",\n  \"tail\": true\n}";
 }
 
 // The lines (counted from 1) folded, with a note and with a fold marker, as
 // "folded 3, note 2, marker 2"; empty when there are none.
-std::string Folds(JsonSourceEdit* memo)
+std::string folds(JsonSourceEdit* memo)
 {
     std::string folded, notes, markers;
     for (int line = 0; line < memo->lines(); ++line) {
@@ -364,7 +364,7 @@ std::string Folds(JsonSourceEdit* memo)
 // before says so.
 TEST_F(SourcePaste, ALongStringsLineComesFoldedAndTheTextStaysAsPasted)
 {
-    const std::string text = LongTokenText(LongToken());
+    const std::string text = longTokenText(longToken());
     JsonSourceEdit* memo = m_wizard.source();
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"paste",
@@ -394,13 +394,13 @@ TEST_F(SourcePaste, ALongStringsLineComesFoldedAndTheTextStaysAsPasted)
              EXPECT_TRUE(QApplication::clipboard()->text().toStdString() == text);
          }},
     };
-    const std::size_t characters = QString::fromStdString(LongToken()).size() + 13;  // with `  "blob": "",`
+    const std::size_t characters = QString::fromStdString(longToken()).size() + 13;  // with `  "blob": "",`
     for (const auto& [name, action] : steps) {
         action();
         QCoreApplication::processEvents();
         EXPECT_TRUE(memo->utf8Text() == text) << name;
         EXPECT_FALSE(noteShown()) << name << ": laid out as a paste lays out, it is kept as it is";
-        EXPECT_EQ(Folds(memo), "folded 3, note 2, marker 2") << name;
+        EXPECT_EQ(folds(memo), "folded 3, note 2, marker 2") << name;
         EXPECT_EQ(memo->annotation(1),
                   QStringLiteral("Line 3 is folded: %1 characters long. Go to Line (Ctrl+L) or a match of Find there "
                                  "shows it.")
@@ -411,7 +411,7 @@ TEST_F(SourcePaste, ALongStringsLineComesFoldedAndTheTextStaysAsPasted)
     EXPECT_TRUE(m_wizard.document().sourceJSONText == text);
 }
 
-std::string WithLineEnds(std::string text, const std::string& lineEnd)
+std::string withLineEnds(std::string text, const std::string& lineEnd)
 {
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + lineEnd.size()))
         text.replace(at, 1, lineEnd);
@@ -427,24 +427,24 @@ TEST_F(SourcePaste, ALongLineFoldsButTheFirstAndIsDrawnUpToItsDrawnBytes)
     JsonSourceEdit* memo = m_wizard.source();
     ASSERT_EQ(memo->SendScintilla(QsciScintilla::SCI_STYLEGETVISIBLE, static_cast<unsigned long>(JsonLexer::kUndrawn)),
               0);
-    const std::string token = LongToken();
+    const std::string token = longToken();
     const struct {
         const char* name;
         std::string text;
         long longLine;  // counted from 1
         bool folded;    // and then the third line folded
     } cases[] = {
-        {"line feeds", LongTokenText(token), 3, true},
+        {"line feeds", longTokenText(token), 3, true},
         // These two not JSON from their first byte, so not laid out anew with line feeds.
-        {"carriage returns and line feeds", "x" + WithLineEnds(LongTokenText(token), "\r\n"), 3, true},
-        {"carriage returns", "x" + WithLineEnds(LongTokenText(token), "\r"), 3, true},
+        {"carriage returns and line feeds", "x" + withLineEnds(longTokenText(token), "\r\n"), 3, true},
+        {"carriage returns", "x" + withLineEnds(longTokenText(token), "\r"), 3, true},
         {"the string alone", "\"" + token + "\"", 1, false},
     };
     for (const auto& c : cases) {
         paste(QString::fromStdString(c.text));
         QCoreApplication::processEvents();
         ASSERT_TRUE(memo->utf8Text() == c.text) << c.name << ": laid out anew";
-        EXPECT_EQ(Folds(memo), c.folded ? "folded 3, note 2, marker 2" : "") << c.name;
+        EXPECT_EQ(folds(memo), c.folded ? "folded 3, note 2, marker 2" : "") << c.name;
         const long lineStart = memo->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, c.longLine - 1);
         const long lineEnd = memo->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, c.longLine - 1);
         // The first byte not drawn starts a character.
@@ -476,26 +476,26 @@ TEST_F(SourcePaste, AFoldedLineShowsAndIsDrawnWhereGoToLineFindOrAFaultPutsTheCa
         std::function<void()> action;
         int column;  // where the caret lands on line 3
     } cases[] = {
-        {"Go to Line 3", LongTokenText(LongToken()),
+        {"Go to Line 3", longTokenText(longToken()),
          [&] {
              m_wizard.lineAnswer = 3;
              m_wizard.press(Qt::Key_L, Qt::ControlModifier);
          },
          1},
-        {"a match of Find in the string", LongTokenText(LongToken("needle")),
+        {"a match of Find in the string", longTokenText(longToken("needle")),
          [&] {
              memo->setCursorPosition(0, 0);
              m_wizard.press(Qt::Key_F, Qt::ControlModifier);
              m_wizard.type(QStringLiteral("needle"));
          },
-         columnOf(LongTokenText(LongToken("needle")), "needle") + 6},
-        {"the parser's fault in the string", LongTokenText(LongToken(fault)),
+         columnOf(longTokenText(longToken("needle")), "needle") + 6},
+        {"the parser's fault in the string", longTokenText(longToken(fault)),
          [&] {
              m_wizard.next();
              ASSERT_TRUE(m_wizard.document().parseError);
              m_wizard.previous();
          },
-         columnOf(LongTokenText(LongToken(fault)), fault)},
+         columnOf(longTokenText(longToken(fault)), fault)},
     };
     for (const auto& c : cases) {
         paste(QString::fromStdString(c.text));
@@ -505,7 +505,7 @@ TEST_F(SourcePaste, AFoldedLineShowsAndIsDrawnWhereGoToLineFindOrAFaultPutsTheCa
         // Scintilla tells of the caret's move as it paints; the line is then shown, painted and scrolled to.
         for (int round = 0; round < 3; ++round)
             QCoreApplication::processEvents();
-        EXPECT_EQ(Folds(memo), "") << c.name;
+        EXPECT_EQ(folds(memo), "") << c.name;
         EXPECT_EQ(m_wizard.caret().line, 3) << c.name;
         EXPECT_EQ(m_wizard.caret().column, c.column) << c.name;
         const long caret = memo->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
@@ -541,11 +541,11 @@ TEST_F(SourcePaste, AnEditThatEndsALongLineEndsItsFold)
          }},
     };
     for (const auto& [name, edit] : edits) {
-        paste(QString::fromStdString(LongTokenText(LongToken())));
-        ASSERT_EQ(Folds(memo), "folded 3, note 2, marker 2") << name;
+        paste(QString::fromStdString(longTokenText(longToken())));
+        ASSERT_EQ(folds(memo), "folded 3, note 2, marker 2") << name;
         edit();
         QCoreApplication::processEvents();
-        EXPECT_EQ(Folds(memo), "") << name;
+        EXPECT_EQ(folds(memo), "") << name;
     }
 }
 
@@ -554,7 +554,7 @@ TEST_F(SourcePaste, AnEditThatEndsALongLineEndsItsFold)
 TEST_F(SourcePaste, ASelectionHoldingUndrawnBytesChangesAsAnyOther)
 {
     JsonSourceEdit* memo = m_wizard.source();
-    const std::string text = LongTokenText(LongToken());
+    const std::string text = longTokenText(longToken());
     // Far enough past the drawn start that the bytes drawn around the caret there leave some undrawn before.
     const std::size_t inside = text.find("QUJD", text.find("\"blob\"") + 4 * JsonLexer::kDrawnBytes);
     const std::size_t before = text.find("QUJD", inside - 2 * JsonLexer::kDrawnBytes);
