@@ -226,6 +226,20 @@ void Conversion::setEdit(const std::string& pointer, TagField field, std::option
         showEdits(*node, m_edits.fieldsOf(pointer));
 }
 
+std::optional<EditChange> Conversion::requestText(const StructureNode& chosenNode, TagField field, std::string text)
+{
+    JsonTreeTag& tag = *chosenNode.tag;
+    if (!hasField(tag, field) || fieldText(tag, field) == text)
+        return std::nullopt;
+    if (!addressable(chosenNode)) {
+        fieldText(tag, field) = std::move(text);
+        return std::nullopt;
+    }
+    std::string pointer = pointerOf(chosenNode);
+    std::optional<std::string> before = m_edits.find(pointer, field);
+    return EditChange{std::move(pointer), field, std::move(before), std::move(text)};
+}
+
 std::vector<StaleEdit> Conversion::staleEdits() const
 {
     std::vector<StaleEdit> stale;

@@ -103,6 +103,12 @@ public:
     void setEdits(EditLayer edits);
     // Sets an edit, or removes it (nothing); the node at pointer shows it at once.
     void setEdit(const std::string& pointer, TagField field, std::optional<std::string> text);
+    // What the user's request to give a field of a node of the chosen tree this
+    // text becomes: the edit to make (its text before and after), which setEdit
+    // makes when the undo history does it. Nothing when the text is already
+    // there, or when the node is not addressable: then its tag takes the text at
+    // once, until the next tree, as no edit.
+    std::optional<EditChange> requestText(const StructureNode& chosenNode, TagField field, std::string text);
     // The edits that name no node of the document, or a field their node lacks,
     // in the order of their pointers.
     std::vector<StaleEdit> staleEdits() const;

@@ -204,6 +204,38 @@ TEST(ConversionEdits, NodesNoPointerNamesKeepNoEdits)
               fieldText(*top.child(2)->child(0)->tag, TagField::Name).str());
 }
 
+// A request for a field's text is the edit to make, which the undo history
+// then makes; the tag stays until it does. A node no pointer names takes the
+// text at once, as no edit; the text already shown and a field the node lacks
+// ask for nothing.
+TEST(ConversionEdits, ARequestIsTheEditToMake)
+{
+    Conversion conversion;
+    load(conversion, R"({"a": [{"x": 1}], "a": {"y": 2}, "b": 3})");
+    choose(conversion, "");
+    const StructureNode& top = *conversion.root();
+    const StructureNode& b = *top.child(2);
+    conversion.setEdit("/b", TagField::Name, "bee");
+
+    const std::optional<EditChange> change = conversion.requestText(b, TagField::Type, "long");
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->pointer, "/b");
+    EXPECT_EQ(change->field, TagField::Type);
+    EXPECT_EQ(change->before, std::nullopt);
+    EXPECT_EQ(change->after, "long");
+    EXPECT_EQ(shown(conversion, "/b", TagField::Type), "int") << "only the edit changes the tag";
+    const std::optional<EditChange> rename = conversion.requestText(b, TagField::Name, "bees");
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->before, "bee");
+
+    EXPECT_FALSE(conversion.requestText(b, TagField::Name, "bee")) << "the text shown already";
+    EXPECT_FALSE(conversion.requestText(b, TagField::ItemClass, "Item")) << "no item class on a number";
+    const StructureNode& repeated = *top.child(1)->child(0);
+    EXPECT_FALSE(conversion.requestText(repeated, TagField::Name, "why"));
+    EXPECT_EQ(fieldText(*repeated.tag, TagField::Name), "why");
+    EXPECT_EQ(conversion.edits().find("/a/y", TagField::Name), std::nullopt);
+}
+
 TEST(ConversionRoot, RefusalsLeaveTheRootAsItWas)
 {
     Conversion conversion;

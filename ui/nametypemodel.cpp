@@ -18,8 +18,6 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr std::array<std::string_view, NameTypeModel::ColumnCount> kColumnKeys = {"json_name", "gen_name", "gen_type",
-                                                                                  "sto_type"};
 constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "JSON Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Name"),
@@ -57,20 +55,6 @@ QString hazardTip(const Hazard& hazard)
         .arg(toQString(hazard.reason), fieldText(hazard.field), toQString(hazard.fix));
 }
 
-// The one change handler of the grid's cells: the column's key names the tag field.
-bool nameTypeCellChange(JsonTreeTag& tag, std::string_view key, std::string text)
-{
-    if (key == "gen_name")
-        tag.generatedName = std::move(text);
-    else if (key == "gen_type")
-        tag.generatedType = std::move(text);
-    else if (key == "sto_type")
-        tag.storageType = std::move(text);
-    else
-        return false;
-    return true;
-}
-
 }  // namespace
 
 NameTypeModel::NameTypeModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -82,11 +66,6 @@ TagField NameTypeModel::columnField(int column)
     case StorageType: return TagField::Storage;
     default: return TagField::Name;
     }
-}
-
-std::string_view NameTypeModel::columnKey(int column)
-{
-    return column >= 0 && column < ColumnCount ? kColumnKeys[static_cast<std::size_t>(column)] : std::string_view();
 }
 
 void NameTypeModel::setRows(std::vector<JsonTreeTag*> rows)
@@ -130,11 +109,7 @@ bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int
         emit refused(textRefusal(textRole, value.toString(), *problem));
         return false;
     }
-    if (!nameTypeCellChange(*tag, columnKey(index.column()), std::move(text)))
-        return false;
-    // A row shows one tag: all of it is shown anew.
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
-    emit edited(index.row(), index.column());
+    emit textRequested(index.row(), columnField(index.column()), text);
     return true;
 }
 

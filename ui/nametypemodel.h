@@ -18,8 +18,9 @@ class JsonTreeTag;
 
 // The name and type grid: one row per tag, four columns read from the tag
 // itself. The model holds its own list of the tags it shows (the window's
-// editing tags when it set them); an edit goes through setData, which
-// writes the tag field that the column names and tells the views.
+// editing tags when it set them). The model never writes a tag: setData checks
+// the text and asks for it (textRequested); whoever makes the change in the
+// conversion shows it again (setHazards shows every row anew).
 class NameTypeModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,8 +31,6 @@ public:
 
     explicit NameTypeModel(QObject* parent = nullptr);
 
-    // The key by which a column names the tag field it edits.
-    static std::string_view columnKey(int column);
     // The tag field an editable column edits (the name for any other column).
     static TagField columnField(int column);
 
@@ -51,15 +50,15 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Writes an edited name, type or storage attribute into the row's tag; a
-    // text that cannot be one (CheckText) is refused, and said by refused.
+    // Asks for an edited name, type or storage attribute (textRequested); a
+    // text that cannot be one (checkText) is refused, and said by refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
-    // A cell was given another text through setData.
-    void edited(int row, int column);
+    // setData was given another text for the field of the row's tag.
+    void textRequested(int row, TagField field, const std::string& text);
     // A text was refused for a cell: why, in the window's language.
     void refused(const QString& reason);
 

@@ -213,8 +213,13 @@ WizardWindow::WizardWindow(QWidget* parent)
     });
     connect(m_namingPanel->itemClassField, &QLineEdit::editingFinished, this, &WizardWindow::renameItemClass);
     connect(&m_nameTypeModel, &NameTypeModel::refused, this, &WizardWindow::showFailure);
-    connect(&m_nameTypeModel, &NameTypeModel::edited, this,
-            [this](int row, int column) { guarded([this, row, column] { keepCellEdit(row, column); }); });
+    connect(&m_nameTypeModel, &NameTypeModel::textRequested, this,
+            [this](int row, TagField field, const std::string& text) {
+                guarded([this, row, field, &text] {
+                    if (const StructureNode* node = rowNode(row))
+                        requestText(*node, field, text);
+                });
+            });
     connect(m_namingPanel->dropStaleEditsButton, &QPushButton::clicked, this,
             [this] { guarded([this] { dropStaleEdits(); }); });
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &WizardWindow::showTitle);

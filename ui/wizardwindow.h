@@ -154,8 +154,10 @@ private:
     void buildNameTypeEditor();
     // The node a grid row shows: the chosen node, then its members.
     const StructureNode* rowNode(int row) const;
-    // A cell took another text: it becomes an edit, one step to undo.
-    void keepCellEdit(int row, int column);
+    // Asks the conversion to give the node's field this text: an edit, one step
+    // to undo, or for a node that is not addressable a text its tag shows while
+    // this tree lasts. The views show the conversion as it then stands.
+    void requestText(const StructureNode& node, TagField field, const std::string& text);
     // Makes the changes one undoable step named `text` ("Fix all"); fixNaming,
     // when given, is how the fixes name from this step on (Style…).
     void pushEdits(const QString& text, std::vector<EditChange> changes,

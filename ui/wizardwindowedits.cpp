@@ -106,22 +106,12 @@ const StructureNode* WizardWindow::rowNode(int row) const
     return row == 0 ? m_editingNode : m_editingNode->child(row - 1);
 }
 
-void WizardWindow::keepCellEdit(int row, int column)
+void WizardWindow::requestText(const StructureNode& node, TagField field, const std::string& text)
 {
-    const StructureNode* node = rowNode(row);
-    if (node == nullptr)
-        return;
-    // A member of a repeated key after its first has no pointer of its own:
-    // its cell keeps the text while this tree lasts, as no edit.
-    if (!m_conversion->addressable(*node)) {
-        checkHazards();
-        return;
-    }
-    const TagField field = NameTypeModel::columnField(column);
-    std::string pointer = m_conversion->pointerOf(*node);
-    std::optional<std::string> before = m_conversion->edits().find(pointer, field);
-    std::optional<std::string> after = fieldText(*node->tag, field).str();
-    pushEdits(editText(field), {{std::move(pointer), field, std::move(before), std::move(after)}});
+    if (std::optional<EditChange> change = m_conversion->requestText(node, field, text))
+        pushEdits(editText(field), {std::move(*change)});
+    else
+        showEdits();
 }
 
 void WizardWindow::renameItemClass()
@@ -137,16 +127,7 @@ void WizardWindow::renameItemClass()
         field->setText(toQString(node->tag->arrayItemType));
         return;
     }
-    guarded([this, node, &text] {
-        if (!m_conversion->addressable(*node)) {
-            node->tag->arrayItemType = text;
-            checkHazards();
-            return;
-        }
-        std::string pointer = m_conversion->pointerOf(*node);
-        std::optional<std::string> before = m_conversion->edits().find(pointer, TagField::ItemClass);
-        pushEdits(editText(TagField::ItemClass), {{std::move(pointer), TagField::ItemClass, std::move(before), text}});
-    });
+    guarded([this, node, &text] { requestText(*node, TagField::ItemClass, text); });
 }
 
 void WizardWindow::pushEdits(const QString& text, std::vector<EditChange> changes,
@@ -240,17 +221,14 @@ void WizardWindow::showFixMenu(const QPoint& position)
     QAction* fix = menu.addAction(tr("Fix: %1").arg(toQString(hazard->fix)));
     fix->setToolTip(toQString(hazard->reason));
     const TagField field = NameTypeModel::columnField(cell.column());
-    connect(fix, &QAction::triggered, this,
-            [this, cell = QPersistentModelIndex(cell), node, field, text = hazard->fix] {
-                guarded([this, &cell, node, field, &text] {
-                    if (!m_conversion->addressable(*node)) {
-                        m_nameTypeModel.setData(cell, toQString(text), Qt::EditRole);
-                        return;
-                    }
-                    const std::string pointer = m_conversion->pointerOf(*node);
-                    pushEdits(tr("Fix"), {{pointer, field, m_conversion->edits().find(pointer, field), text}});
-                });
-            });
+    connect(fix, &QAction::triggered, this, [this, node, field, text = hazard->fix] {
+        guarded([this, node, field, &text] {
+            if (std::optional<EditChange> change = m_conversion->requestText(*node, field, text))
+                pushEdits(tr("Fix"), {std::move(*change)});
+            else
+                showEdits();
+        });
+    });
     menu.exec(grid->viewport()->mapToGlobal(position));
 }
 

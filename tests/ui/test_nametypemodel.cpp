@@ -79,44 +79,44 @@ TEST_F(NameTypes, OnlyTheJsonNameColumnIsReadOnly)
         EXPECT_TRUE(m_model.flags(m_model.index(1, column)) & Qt::ItemIsEditable) << column;
 }
 
-TEST_F(NameTypes, ColumnsHaveTheirCaptionsAndKeys)
+TEST_F(NameTypes, ColumnsHaveTheirCaptions)
 {
     const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType"};
-    const char* keys[] = {"json_name", "gen_name", "gen_type", "sto_type"};
-    for (int column = 0; column < NameTypeModel::ColumnCount; ++column) {
+    for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         EXPECT_EQ(m_model.headerData(column, Qt::Horizontal).toString(), captions[column]);
-        EXPECT_EQ(NameTypeModel::columnKey(column), keys[column]);
-    }
-    EXPECT_EQ(NameTypeModel::columnKey(NameTypeModel::ColumnCount), "");
 }
 
-TEST_F(NameTypes, SetDataWritesTheColumnsFieldAndShowsTheRowAnew)
+// The model never writes a tag: setData asks for the text of the column's
+// field, and the tag stays as it is until the conversion changes it.
+TEST_F(NameTypes, SetDataAsksForTheColumnsFieldAndLeavesTheTag)
 {
     edit(R"({"a":1,"b":2})", "Root");
     const JsonTreeTag& b = *m_editingTags[2];
     struct Edit {
         int column;
         QString text;
-        const CompactText* field;
+        TagField field;
     };
-    for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", &b.generatedName},
-                          Edit{NameTypeModel::GeneratedType, "long long", &b.generatedType},
-                          Edit{NameTypeModel::StorageType, "weak", &b.storageType}}) {
-        QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+    QSignalSpy requested(&m_model, &NameTypeModel::textRequested);
+    for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", TagField::Name},
+                          Edit{NameTypeModel::GeneratedType, "long long", TagField::Type},
+                          Edit{NameTypeModel::StorageType, "weak", TagField::Storage}}) {
         EXPECT_TRUE(m_model.setData(m_model.index(2, e.column), e.text));
-        EXPECT_EQ(*e.field, e.text.toStdString());
-        ASSERT_EQ(changed.size(), 1);
-        EXPECT_EQ(changed[0][0].toModelIndex(), m_model.index(2, 0));
-        EXPECT_EQ(changed[0][1].toModelIndex(), m_model.index(2, 3));
-        EXPECT_EQ(m_model.index(2, e.column).data().toString(), e.text);
+        ASSERT_FALSE(requested.empty());
+        EXPECT_EQ(requested.last()[0].toInt(), 2);
+        EXPECT_EQ(requested.last()[1].value<TagField>(), e.field);
+        EXPECT_EQ(requested.last()[2].value<std::string>(), e.text.toStdString());
     }
-    QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+    EXPECT_EQ(requested.size(), 3);
+    EXPECT_TRUE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), "b")) << "the same text again";
     EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::JsonName), "x")) << "the key is not edited";
     EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), "x", Qt::DisplayRole));
     EXPECT_FALSE(m_model.setData(m_model.index(5, NameTypeModel::GeneratedName), "x"));
-    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(requested.size(), 3) << "no request for the same text, the key, another role or no row";
     EXPECT_EQ(b.key, "b");
-    EXPECT_EQ(b.generatedName, "renamed");
+    EXPECT_EQ(b.generatedName, "b");
+    EXPECT_EQ(b.generatedType, "int");
+    EXPECT_EQ(b.storageType, "assign");
 }
 
 // A text that cannot be a name, a type or storage never reaches the tag: the
