@@ -96,6 +96,9 @@ public:
             return 1;
         if (const int status = findOutputs())
             return status;
+        // A project's choices come first; a flag can only add to them.
+        if (m_project)
+            m_conversion.takeProject(*m_project);
         m_conversion.setAllItems(m_options.allItems || (m_project && m_project->allItems));
         if (!readSample(in))
             return 1;
@@ -291,8 +294,8 @@ private:
         return true;
     }
 
-    // The project's edits lie over the defaults; what changed since it was
-    // saved, and edits whose node is gone, are warnings.
+    // The project's edits lie over the defaults (takeProject laid them); what
+    // changed since it was saved, and edits whose node is gone, are warnings.
     void applyProject()
     {
         const std::string& project = m_options.projectFile;
@@ -302,7 +305,6 @@ private:
             warnOfSome(changes.size(), m_inputName, "changes",
                        [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i]; });
         }
-        m_conversion.setEdits(std::move(m_project->edits));
         const std::vector<StaleEdit> stale = m_conversion.staleEdits();
         warnOfSome(stale.size(), project, "edits that no longer apply", [&](std::size_t i) {
             return "an edit no longer applies: " + stale[i].pointer + " (" + std::string(tagFieldName(stale[i].field)) +
@@ -415,7 +417,7 @@ private:
 
     bool makeProjectText()
     {
-        Project project;
+        Project project = m_conversion.toProject();
         if (m_options.sample)
             project.sampleText = std::string(kSampleJSON);
         else if (m_inputFile == "-")
@@ -424,11 +426,6 @@ private:
             project.sampleText = m_project->sampleText;
         else
             project.samplePath = projectSamplePath(m_options.saveProjectFile, m_inputFile);
-        project.root = m_conversion.rootPointer();
-        project.allItems = m_conversion.allItems();
-        project.codeOptions = m_conversion.codeOptions();
-        project.edits = m_conversion.edits();
-        project.structure = recordStructure(m_conversion.preview());
         std::string why;
         std::optional<std::string> text = projectText(project, why);
         if (!text) {

@@ -226,6 +226,26 @@ void Conversion::setEdit(const std::string& pointer, TagField field, std::option
         showEdits(*node, m_edits.fieldsOf(pointer));
 }
 
+Project Conversion::toProject() const
+{
+    Project project;
+    project.root = m_rootPointer;
+    project.allItems = allItems();
+    project.codeOptions = m_codeOptions;
+    project.edits = m_edits;
+    if (parsed())
+        project.structure = recordStructure(m_preview);
+    return project;
+}
+
+void Conversion::takeProject(const Project& project)
+{
+    setAllItems(project.allItems);
+    setCodeOptions(project.codeOptions);
+    setEdits(project.edits);
+    setFixNaming({});
+}
+
 std::optional<EditChange> Conversion::requestText(const StructureNode& chosenNode, TagField field, std::string text)
 {
     JsonTreeTag& tag = *chosenNode.tag;

@@ -4,6 +4,7 @@
 
 #include "objc/codeformats.h"
 #include "editlayer.h"
+#include "project.h"
 #include "objc/hazardcheck.h"
 #include "structure/linelist.h"
 #include "objc/namingstyle.h"
@@ -109,6 +110,15 @@ public:
     // there, or when the node is not addressable: then its tag takes the text at
     // once, until the next tree, as no edit.
     std::optional<EditChange> requestText(const StructureNode& chosenNode, TagField field, std::string text);
+    // The project as the conversion stands: the root last chosen, whether all
+    // items are read, the code options, the edits and, once parsed, the record
+    // of the structure. Its sample (text or path, relative to where the project
+    // goes) and step are the caller's to set.
+    Project toProject() const;
+    // Takes what a project chose before its sample is parsed: whether all
+    // items are read, the code options and the edits, with the fixes naming
+    // as ever. Its root is chosen once the sample is parsed.
+    void takeProject(const Project& project);
     // The edits that name no node of the document, or a field their node lacks,
     // in the order of their pointers.
     std::vector<StaleEdit> staleEdits() const;

@@ -236,6 +236,40 @@ TEST(ConversionEdits, ARequestIsTheEditToMake)
     EXPECT_EQ(conversion.edits().find("/a/y", TagField::Name), std::nullopt);
 }
 
+// A project made of a conversion, taken by another before its sample is
+// parsed, gives the same code: the root, all items, the options and the edits
+// go across, and the record of the structure comes with it.
+TEST(ConversionProject, AConversionGoesIntoAProjectAndBack)
+{
+    Conversion made;
+    made.setCodeOptions({.nullSafe = true, .modern = true});
+    load(made, kResponse, true);
+    choose(made, "/statuses");
+    made.setEdit("/statuses/0/text", TagField::Name, "body");
+    made.setEdit("/statuses/0/geo", TagField::Type, "NSDictionary");
+    const Project project = made.toProject();
+    EXPECT_EQ(project.root, "/statuses");
+    EXPECT_TRUE(project.allItems);
+    EXPECT_TRUE(project.codeOptions.nullSafe);
+    EXPECT_TRUE(project.codeOptions.modern);
+    EXPECT_EQ(project.edits.find("/statuses/0/text", TagField::Name), "body");
+    EXPECT_FALSE(project.structure.nodes.empty());
+
+    Conversion taken;
+    taken.setFixNaming({.camel = true, .classPrefix = "TW"});
+    taken.takeProject(project);
+    load(taken, kResponse, taken.allItems());
+    choose(taken, project.root);
+    LineList madeHeader, madeSource, takenHeader, takenSource;
+    made.generateCode(madeHeader, madeSource);
+    taken.generateCode(takenHeader, takenSource);
+    EXPECT_EQ(takenHeader, madeHeader);
+    EXPECT_EQ(takenSource, madeSource);
+    EXPECT_EQ(shown(taken, "/statuses/0/text", TagField::Name), "body");
+    EXPECT_FALSE(taken.fixNamingInForce().camel) << "a project's fixes name as ever";
+    EXPECT_EQ(taken.fixNamingInForce().classPrefix, "");
+}
+
 TEST(ConversionRoot, RefusalsLeaveTheRootAsItWas)
 {
     Conversion conversion;

@@ -241,6 +241,7 @@ WizardWindow::WizardWindow(QWidget* parent)
         });
     });
     connect(m_codePanel, &GeneratedCodePanel::optionsChanged, this, [this] {
+        m_conversion->setCodeOptions(codeOptions());
         guarded([this] { generateCode(); });
         showTitle();
     });

@@ -174,18 +174,14 @@ bool WizardWindow::replaceSourceText(const QString& doing)
 
 Project WizardWindow::currentProject(const QString& path) const
 {
-    Project project;
+    Project project = m_conversion->toProject();
     if (!m_sampleFile.isEmpty())
         project.samplePath = projectSamplePath(toStdString(path), toStdString(m_sampleFile));
     else
         project.sampleText = m_sourcePanel->editor->utf8Text();
+    // The node chosen in the structure step's tree, which Next has not made the root yet.
     project.root = rootPointer();
-    project.allItems = m_structurePanel->allItemsBox->isChecked();
-    project.codeOptions = codeOptions();
     project.step = kStepNames[static_cast<int>(m_step)];
-    project.edits = m_conversion->edits();
-    if (m_conversion->parsed())
-        project.structure = recordStructure(m_conversion->preview());
     return project;
 }
 
@@ -275,8 +271,7 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
     // The project's root is chosen as the parse shows the tree; the grid shows its members.
     m_keptRoot = project.root;
     m_keptMembersOf.reset();
-    m_conversion->setEdits(project.edits);
-    m_conversion->setFixNaming({});
+    m_conversion->takeProject(project);
     setAllItemsBox(project.allItems);
     m_codePanel->setCodeOptions(project.codeOptions);
     putSourceText(sampleText, sampleFile);
