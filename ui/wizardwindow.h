@@ -156,8 +156,9 @@ private:
     const StructureNode* rowNode(int row) const;
     // Asks the conversion to give the node's field this text: an edit, one step
     // to undo, or for a node that is not addressable a text its tag shows while
-    // this tree lasts. The views show the conversion as it then stands.
-    void requestText(const StructureNode& node, TagField field, const std::string& text);
+    // this tree lasts. The views show the conversion as it then stands. label
+    // names the step in the Edit menu ("Fix"); none: the field's ("Edit Name").
+    void requestText(const StructureNode& node, TagField field, const std::string& text, const QString& label = {});
     // Makes the changes one undoable step named `text` ("Fix all"); fixNaming,
     // when given, is how the fixes name from this step on (Style…).
     void pushEdits(const QString& text, std::vector<EditChange> changes,

@@ -106,10 +106,10 @@ const StructureNode* WizardWindow::rowNode(int row) const
     return row == 0 ? m_editingNode : m_editingNode->child(row - 1);
 }
 
-void WizardWindow::requestText(const StructureNode& node, TagField field, const std::string& text)
+void WizardWindow::requestText(const StructureNode& node, TagField field, const std::string& text, const QString& label)
 {
     if (std::optional<EditChange> change = m_conversion->requestText(node, field, text))
-        pushEdits(editText(field), {std::move(*change)});
+        pushEdits(label.isEmpty() ? editText(field) : label, {std::move(*change)});
     else
         showEdits();
 }
@@ -222,12 +222,7 @@ void WizardWindow::showFixMenu(const QPoint& position)
     fix->setToolTip(toQString(hazard->reason));
     const TagField field = NameTypeModel::columnField(cell.column());
     connect(fix, &QAction::triggered, this, [this, node, field, text = hazard->fix] {
-        guarded([this, node, field, &text] {
-            if (std::optional<EditChange> change = m_conversion->requestText(*node, field, text))
-                pushEdits(tr("Fix"), {std::move(*change)});
-            else
-                showEdits();
-        });
+        guarded([this, node, field, &text] { requestText(*node, field, text, tr("Fix")); });
     });
     menu.exec(grid->viewport()->mapToGlobal(position));
 }
