@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     const std::size_t heapBefore = heapInUse();
     start = std::chrono::steady_clock::now();
     if (!conversion.parse()) {
-        std::cerr << conversion.parseFault()->message() << "\n";
+        std::cerr << conversion.parseFault()->message().text() << "\n";
         return 1;
     }
     const std::size_t nodes = conversion.preview().nodeCount();

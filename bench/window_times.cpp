@@ -122,7 +122,7 @@ void road(const std::string& name, const std::string& text)
     time("Word wrap on", [&] { w.click(ObjectName::wordWrapBox); });
     time("Next: parse, walk, tree shown", [&] { w.click(ObjectName::nextButton); });
     if (w.document().parseError) {
-        std::cout << "  rejected: " << w.document().parseError->message() << "\n";
+        std::cout << "  rejected: " << w.document().parseError->message().text() << "\n";
         return;
     }
     time("Expand", [&] { w.click(ObjectName::expandButton); });

@@ -107,7 +107,7 @@ public:
             std::string place = m_inputName;
             if (error.located)
                 place += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
-            sayLine(m_err, place + ": " + error.reason);
+            sayLine(m_err, place + ": " + error.reason.text());
             return 1;
         }
         m_conversion.setCodeOptions(codeOptions());
@@ -300,10 +300,10 @@ private:
     {
         const std::string& project = m_options.projectFile;
         if (!m_project->structure.nodes.empty()) {
-            const std::vector<std::string> changes =
+            const std::vector<Message> changes =
                 structureDrift(m_project->structure, recordStructure(m_conversion.preview()));
             warnOfSome(changes.size(), m_inputName, "changes",
-                       [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i]; });
+                       [&](std::size_t i) { return "changed since " + project + " was saved: " + changes[i].text(); });
         }
         const std::vector<StaleEdit> stale = m_conversion.staleEdits();
         warnOfSome(stale.size(), project, "edits that no longer apply", [&](std::size_t i) {
@@ -327,10 +327,10 @@ private:
 
     const StructureNode* find(const std::string& option, const std::string& pointer)
     {
-        std::string why;
+        Message why;
         const StructureNode* node = m_conversion.findNode(pointer, why);
         if (node == nullptr)
-            sayLine(m_err, option + " \"" + pointer + "\": " + why);
+            sayLine(m_err, option + " \"" + pointer + "\": " + why.text());
         return node;
     }
 
@@ -343,12 +343,12 @@ private:
         const StructureNode* node = find(option, pointer);
         if (node == nullptr)
             return false;
-        if (const std::optional<std::string> refusal = m_conversion.chooseRoot(*node)) {
+        if (const std::optional<Message> refusal = m_conversion.chooseRoot(*node)) {
             // Without --root the top is the root the user did not choose: the text is to blame.
             if (pointer.empty() && !m_options.rootGiven)
-                sayLine(m_err, m_inputName + ": " + *refusal);
+                sayLine(m_err, m_inputName + ": " + refusal->text());
             else
-                sayLine(m_err, option + " \"" + pointer + "\": " + *refusal);
+                sayLine(m_err, option + " \"" + pointer + "\": " + refusal->text());
             return false;
         }
         return true;
@@ -361,10 +361,10 @@ private:
 
     bool applyStyle()
     {
-        std::string why;
+        Message why;
         if (m_conversion.applyStyle(namingStyle(), why))
             return true;
-        sayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why);
+        sayLine(m_err, m_inputName + ": --style " + m_options.style + ": " + why.text());
         return false;
     }
 
@@ -376,7 +376,7 @@ private:
             if (const std::optional<TextProblem> problem = checkText(roleOf(edit.field), edit.text)) {
                 sayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
                                    "\": the " + std::string(tagFieldName(edit.field)) + " \"" + edit.text + "\" " +
-                                   textProblemReason(roleOf(edit.field), *problem));
+                                   textProblemReason(roleOf(edit.field), *problem).text());
                 return false;
             }
         }
@@ -426,10 +426,10 @@ private:
             project.sampleText = m_project->sampleText;
         else
             project.samplePath = projectSamplePath(m_options.saveProjectFile, m_inputFile);
-        std::string why;
+        Message why;
         std::optional<std::string> text = projectText(project, why);
         if (!text) {
-            sayLine(m_err, "--save-project: " + why);
+            sayLine(m_err, "--save-project: " + why.text());
             return false;
         }
         m_projectText = std::move(*text);
@@ -445,8 +445,8 @@ private:
         std::string sourceStart;
         if (m_options.imports) {
             const std::string rootClass = m_conversion.rootClassName();
-            if (const std::optional<std::string> problem = codeFileNameProblem(rootClass)) {
-                sayLine(m_err, "--imports: " + *problem);
+            if (const std::optional<Message> problem = codeFileNameProblem(rootClass)) {
+                sayLine(m_err, "--imports: " + problem->text());
                 return false;
             }
             headerStart = fileText(headerFileLines({}));

@@ -35,7 +35,8 @@ void warnOfHazards(const HazardReport& report, const std::string& file, const st
     // Keys, names and the file name may hold any character: each line is escaped whole.
     for (std::size_t i = 0; i < report.size() && i < kMaxWarnings; ++i) {
         const Hazard& hazard = report.hazardAt(i);
-        std::string line = file + ": warning: " + rootPointer + nodePointer(report.nodeAt(i)) + ": " + hazard.reason;
+        std::string line =
+            file + ": warning: " + rootPointer + nodePointer(report.nodeAt(i)) + ": " + hazard.reason.text();
         if (hazard.fix.empty())
             line += " (fix: none by an edit)";
         else

@@ -71,8 +71,8 @@ std::optional<Project> readProjectFile(const std::string& path, std::istream& in
     ParseError error;
     std::optional<Project> project = readProject(text, error);
     if (!project)
-        sayLine(err,
-                path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " + error.reason);
+        sayLine(err, path + ':' + std::to_string(error.line) + ':' + std::to_string(error.column) + ": " +
+                         error.reason.text());
     return project;
 }
 

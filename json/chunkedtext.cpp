@@ -41,7 +41,7 @@ std::optional<char> ChunkedText::byteAt(std::size_t offset) const
     return *at;
 }
 
-ParseError ChunkedText::errorAt(std::size_t offset, std::string reason) const
+ParseError ChunkedText::errorAt(std::size_t offset, Message reason) const
 {
     TextPosition position = m_position;
     position.pass({m_data, offset - m_base});

@@ -51,7 +51,7 @@ public:
     // The byte at offset (at least the last KeepFrom, at most Tell()), or none where the text ends.
     std::optional<char> byteAt(std::size_t offset) const;
     // The error at offset (at least the last KeepFrom, at most Tell()).
-    ParseError errorAt(std::size_t offset, std::string reason) const;
+    ParseError errorAt(std::size_t offset, Message reason) const;
     bool tooLarge() const { return m_tooLarge; }
 
 private:

@@ -71,7 +71,7 @@ bool holdsEncodedSurrogate(const char* s, std::size_t length)
 }
 
 constexpr const char* kNumberOutOfRange =
-    "number out of range: its magnitude exceeds the largest double (about 1.8e308)";
+    WINDOW_TEXT("CoreMessage", "number out of range: its magnitude exceeds the largest double (about 1.8e308)");
 
 // Whether a JSON number literal's magnitude is beyond the largest double.
 // Numbers too small for a double are fine: they are 0, as is a zero mantissa
@@ -153,7 +153,7 @@ public:
     {
         if (exceedsDouble(std::string_view(s, length))) {
             // The reader has just consumed the literal, which it copies unchanged.
-            error = m_source.errorAt(m_source.Tell() - length, kNumberOutOfRange);
+            error = m_source.errorAt(m_source.Tell() - length, Message(kNumberOutOfRange));
             return false;
         }
         return add(JsonValueKind::Number, {s, length});
@@ -219,8 +219,9 @@ private:
     bool add(JsonValueKind kind, std::string_view text, bool truth = false)
     {
         if (m_open.empty() && kind != JsonValueKind::Object && kind != JsonValueKind::Array) {
-            error = m_source.errorAt(m_topStart, std::string("the text is ") + valueKindText(kind) +
-                                                     ": there are no members to model");
+            error = m_source.errorAt(
+                m_topStart, Message(WINDOW_TEXT("CoreMessage", "the text is %1: there are no members to model"),
+                                    {Message(valueKindText(kind))}));
             return false;
         }
         markEventEnd();
@@ -298,7 +299,9 @@ private:
             return true;
         }
         const std::size_t at = m_eventEnd + loneLowSurrogateEscape(m_source.held(m_eventEnd));
-        error = m_source.errorAt(at, "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape");
+        error = m_source.errorAt(
+            at, Message(WINDOW_TEXT(
+                    "CoreMessage", "a low surrogate escape (\\uDC00 to \\uDFFF) must follow a high surrogate escape")));
         return false;
     }
 
@@ -337,7 +340,7 @@ public:
     {
         return offset < m_text.size() ? std::optional<char>(m_text[offset]) : std::nullopt;
     }
-    ParseError errorAt(std::size_t offset, std::string reason) const
+    ParseError errorAt(std::size_t offset, Message reason) const
     {
         return parseErrorAt(m_text, offset, std::move(reason));
     }
@@ -348,45 +351,58 @@ private:
     std::size_t m_at = 0;
 };
 
-std::string controlCharacterReason(unsigned char c)
+Message controlCharacterReason(unsigned char c)
 {
     static const char* const hex = "0123456789ABCDEF";
     std::string code = "U+00";
     code += hex[c >> 4];
     code += hex[c & 15];
-    return "control character " + code + " must be written as an escape inside a string";
+    return Message(WINDOW_TEXT("CoreMessage", "control character %1 must be written as an escape inside a string"),
+                   {code});
 }
 
 // Why the reader stopped at offset; at is the byte there, none at the end of the text.
-std::string reasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::optional<char> at)
+Message reasonFor(rapidjson::ParseErrorCode code, std::size_t offset, std::optional<char> at)
 {
     using namespace rapidjson;
     if (at == '\0')
-        return "a NUL character is not allowed in JSON text";
-    const bool atEnd = !at;
-    const std::string ends = atEnd ? "the text ends early: " : "";
+        return Message(WINDOW_TEXT("CoreMessage", "a NUL character is not allowed in JSON text"));
+    // Where the text ends early, the reason says so first.
+    const auto early = [atEnd = !at](const char* reason) {
+        return atEnd ? Message(WINDOW_TEXT("CoreMessage", "the text ends early: %1"), {Message(reason)})
+                     : Message(reason);
+    };
     switch (code) {
     case kParseErrorDocumentEmpty:
-        return offset == 0 ? "the text is empty; a JSON object or array is expected"
-                           : "the text holds only white space; a JSON object or array is expected";
-    case kParseErrorDocumentRootNotSingular: return "unexpected text after the top value";
-    case kParseErrorValueInvalid: return ends + "expected a JSON value";
-    case kParseErrorObjectMissName: return ends + "expected a member name in double quotes";
-    case kParseErrorObjectMissColon: return ends + "expected ':' after a member name";
-    case kParseErrorObjectMissCommaOrCurlyBracket: return ends + "expected ',' or '}' after an object member";
-    case kParseErrorArrayMissCommaOrSquareBracket: return ends + "expected ',' or ']' after an array element";
-    case kParseErrorStringUnicodeEscapeInvalidHex: return "a \\u escape needs four hexadecimal digits";
+        return Message(
+            offset == 0
+                ? WINDOW_TEXT("CoreMessage", "the text is empty; a JSON object or array is expected")
+                : WINDOW_TEXT("CoreMessage", "the text holds only white space; a JSON object or array is expected"));
+    case kParseErrorDocumentRootNotSingular:
+        return Message(WINDOW_TEXT("CoreMessage", "unexpected text after the top value"));
+    case kParseErrorValueInvalid: return early(WINDOW_TEXT("CoreMessage", "expected a JSON value"));
+    case kParseErrorObjectMissName: return early(WINDOW_TEXT("CoreMessage", "expected a member name in double quotes"));
+    case kParseErrorObjectMissColon: return early(WINDOW_TEXT("CoreMessage", "expected ':' after a member name"));
+    case kParseErrorObjectMissCommaOrCurlyBracket:
+        return early(WINDOW_TEXT("CoreMessage", "expected ',' or '}' after an object member"));
+    case kParseErrorArrayMissCommaOrSquareBracket:
+        return early(WINDOW_TEXT("CoreMessage", "expected ',' or ']' after an array element"));
+    case kParseErrorStringUnicodeEscapeInvalidHex:
+        return Message(WINDOW_TEXT("CoreMessage", "a \\u escape needs four hexadecimal digits"));
     case kParseErrorStringUnicodeSurrogateInvalid:
-        return "a high surrogate escape (\\uD800 to \\uDBFF) must be followed by a low surrogate escape";
+        return Message(WINDOW_TEXT(
+            "CoreMessage", "a high surrogate escape (\\uD800 to \\uDBFF) must be followed by a low surrogate escape"));
     case kParseErrorStringEscapeInvalid:
-        if (!atEnd && static_cast<unsigned char>(*at) < 0x20)
+        if (at && static_cast<unsigned char>(*at) < 0x20)
             return controlCharacterReason(static_cast<unsigned char>(*at));
-        return "invalid escape sequence in a string";
-    case kParseErrorStringMissQuotationMark: return "the text ends inside a string";
-    case kParseErrorStringInvalidEncoding: return "invalid UTF-8 byte sequence";
-    case kParseErrorNumberMissFraction: return "expected a digit after the decimal point";
-    case kParseErrorNumberMissExponent: return "expected a digit in the exponent";
-    default: return ends + "syntax error";
+        return Message(WINDOW_TEXT("CoreMessage", "invalid escape sequence in a string"));
+    case kParseErrorStringMissQuotationMark:
+        return Message(WINDOW_TEXT("CoreMessage", "the text ends inside a string"));
+    case kParseErrorStringInvalidEncoding: return Message(WINDOW_TEXT("CoreMessage", "invalid UTF-8 byte sequence"));
+    case kParseErrorNumberMissFraction:
+        return Message(WINDOW_TEXT("CoreMessage", "expected a digit after the decimal point"));
+    case kParseErrorNumberMissExponent: return Message(WINDOW_TEXT("CoreMessage", "expected a digit in the exponent"));
+    default: return early(WINDOW_TEXT("CoreMessage", "syntax error"));
     }
 }
 
@@ -404,7 +420,7 @@ ParseOutcome parse(Source& source, const ParseOptions& options)
     const rapidjson::ParseResult result = DocumentReader<Source, DocumentBuilder<Source>>(source, builder).read();
     ParseOutcome outcome;
     if (source.tooLarge()) {
-        outcome.error = parseErrorAt({}, 0, kJsonTextTooLarge);
+        outcome.error = parseErrorAt({}, 0, Message(kJsonTextTooLarge));
     } else if (builder.error) {
         outcome.error = std::move(builder.error);
     } else if (result.IsError()) {
@@ -417,7 +433,7 @@ ParseOutcome parse(Source& source, const ParseOptions& options)
         if (!document->placesComplete) {
             outcome.error = ParseError();
             outcome.error->located = false;  // the reason concerns the whole text
-            outcome.error->reason = kTooManyPlaces;
+            outcome.error->reason = Message(kTooManyPlaces);
         } else
             outcome.document = std::make_shared<JsonDocument>(mergedDocument(std::move(*document)));
     } else {
@@ -432,7 +448,7 @@ ParseOutcome parseJsonObject(std::string_view text, const ParseOptions& options)
 {
     if (text.size() >= kJsonTextSizeLimit) {
         ParseOutcome outcome;
-        outcome.error = parseErrorAt(text, 0, kJsonTextTooLarge);
+        outcome.error = parseErrorAt(text, 0, Message(kJsonTextTooLarge));
         return outcome;
     }
     WholeText source(text);

@@ -24,7 +24,8 @@ struct ParseOutcome {
 // are 32 bits, and in a shorter text every offset and length fits them.
 inline constexpr std::size_t kJsonTextSizeLimit = std::size_t{std::numeric_limits<std::uint32_t>::max()} + 1;
 // Why such a text is refused.
-inline constexpr const char* kJsonTextTooLarge = "the text is too large: it must be under 4 GiB";
+inline constexpr const char* kJsonTextTooLarge =
+    WINDOW_TEXT("CoreMessage", "the text is too large: it must be under 4 GiB");
 
 // How a text is read.
 struct ParseOptions {
@@ -36,8 +37,9 @@ struct ParseOptions {
 
 // Why a text whose items hold more distinct members than the facts follow is
 // refused when every item counts.
-inline constexpr const char* kTooManyPlaces =
-    "the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead";
+inline constexpr const char* kTooManyPlaces = WINDOW_TEXT(
+    "CoreMessage",
+    "the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead");
 
 // Parses text that must be exactly one JSON object or array with only space,
 // tab, CR and LF around it. Strict UTF-8; numbers beyond the range of a double are rejected.

@@ -7,14 +7,15 @@
 
 namespace jsonvelmora {
 
-std::string ParseError::message() const
+Message ParseError::message() const
 {
     if (!located)
         return reason;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+    return Message(WINDOW_TEXT("CoreMessage", "line %1, column %2: %3"),
+                   {std::to_string(line), std::to_string(column), reason});
 }
 
-ParseError parseErrorAt(std::string_view text, std::size_t offset, std::string reason)
+ParseError parseErrorAt(std::string_view text, std::size_t offset, Message reason)
 {
     ParseError error;
     error.offset = offset;
@@ -65,7 +66,7 @@ void TextPosition::pass(std::string_view bytes)
     }
 }
 
-ParseError TextPosition::errorHere(std::size_t offset, std::optional<char> next, std::string reason) const
+ParseError TextPosition::errorHere(std::size_t offset, std::optional<char> next, Message reason) const
 {
     ParseError error;
     error.offset = offset;

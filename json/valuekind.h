@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowtext.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,18 +24,18 @@ struct PerValueKind : std::array<T, kValueKindCount> {
     constexpr const T& operator[](JsonValueKind kind) const { return (*this)[static_cast<std::size_t>(kind)]; }
 };
 
-// The kind as a message names it: "null", "an object", "a number", ...
+// The kind as a message names it: "null", "an object", "a number", ... (a pattern of no holes)
 constexpr const char* valueKindText(JsonValueKind kind)
 {
     switch (kind) {
-    case JsonValueKind::Null: return "null";
-    case JsonValueKind::Object: return "an object";
-    case JsonValueKind::Array: return "an array";
-    case JsonValueKind::Number: return "a number";
-    case JsonValueKind::String: return "a string";
-    case JsonValueKind::Boolean: return "a boolean";
+    case JsonValueKind::Null: return WINDOW_TEXT("CoreMessage", "null");
+    case JsonValueKind::Object: return WINDOW_TEXT("CoreMessage", "an object");
+    case JsonValueKind::Array: return WINDOW_TEXT("CoreMessage", "an array");
+    case JsonValueKind::Number: return WINDOW_TEXT("CoreMessage", "a number");
+    case JsonValueKind::String: return WINDOW_TEXT("CoreMessage", "a string");
+    case JsonValueKind::Boolean: return WINDOW_TEXT("CoreMessage", "a boolean");
     }
-    return "a value";
+    return WINDOW_TEXT("CoreMessage", "a value");
 }
 
 }  // namespace jsonvelmora

@@ -38,17 +38,19 @@ std::string fileText(const LineList& lines)
     return text;
 }
 
-std::optional<std::string> codeFileNameProblem(std::string_view rootClass)
+std::optional<Message> codeFileNameProblem(std::string_view rootClass)
 {
     if (rootClass.empty())
-        return "the root class has no name";
+        return Message(WINDOW_TEXT("CoreMessage", "the root class has no name"));
     if (rootClass == "." || rootClass == "..")
-        return "the root class name \"" + std::string(rootClass) + "\" names a folder";
+        return Message(WINDOW_TEXT("CoreMessage", "the root class name \"%1\" names a folder"),
+                       {std::string(rootClass)});
     // A slash would reach into another folder, and #import "..." ends at a
     // quote or a line break; a NUL ends every file name.
     for (const char c : rootClass) {
         if (c == '/' || c == '"' || c == '\n' || c == '\r' || c == '\0')
-            return "the root class name may not hold a slash, a quote, a line break or a NUL";
+            return Message(
+                WINDOW_TEXT("CoreMessage", "the root class name may not hold a slash, a quote, a line break or a NUL"));
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "json/message.h"
 #include "structure/linelist.h"
 
 #include <optional>
@@ -20,6 +21,6 @@ std::string fileText(const LineList& lines);
 
 // Why rootClass cannot name the files rootClass.h and rootClass.m and be
 // imported by that name; nothing when it can.
-std::optional<std::string> codeFileNameProblem(std::string_view rootClass);
+std::optional<Message> codeFileNameProblem(std::string_view rootClass);
 
 }  // namespace jsonvelmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codeformats.h"
-#include "windowtext.h"
+#include "json/windowtext.h"
 
 #include <array>
 #include <string_view>

@@ -27,11 +27,12 @@ const char* objectTypeFor(JsonValueKind kind)
 
 // Where the values counted lie: in some items of an array, or in repeats of a
 // key within one object (the dictionary keeps only one of them).
-std::string in(std::uint64_t count, std::uint64_t items)
+Message in(std::uint64_t count, std::uint64_t items)
 {
     if (items >= 2)
-        return "in " + std::to_string(count) + " of " + std::to_string(items) + " items";
-    return count == 1 ? std::string("in a repeat of its key") : "in " + std::to_string(count) + " repeats of its key";
+        return Message(WINDOW_TEXT("CoreMessage", "in %1 of %2 items"), {std::to_string(count), std::to_string(items)});
+    return count == 1 ? Message(WINDOW_TEXT("CoreMessage", "in a repeat of its key"))
+                      : Message(WINDOW_TEXT("CoreMessage", "in %1 repeats of its key"), {std::to_string(count)});
 }
 
 // Whether a member declared with type holds a value of kind as the initializer
@@ -76,10 +77,10 @@ std::string widerType(const PlaceFacts& facts)
 }
 
 // The whole number of the facts that the type cannot hold, as written; empty when it holds all.
-std::string outOfRange(const PlaceFacts& facts, std::string_view type)
+Message outOfRange(const PlaceFacts& facts, std::string_view type)
 {
     if (facts.beyond64)
-        return "a number beyond 64 bits";
+        return Message(WINDOW_TEXT("CoreMessage", "a number beyond 64 bits"));
     const std::string positive = std::to_string(facts.largestPositive);
     if (fitOfNumber(positive, type) == NumberFit::OutOfRange)
         return positive;
@@ -104,7 +105,7 @@ std::pair<JsonValueKind, std::uint64_t> otherKinds(const PlaceFacts& facts, Json
     return found;
 }
 
-Hazard make(HazardKind kind, HazardField field, std::string reason, std::string fix)
+Hazard make(HazardKind kind, HazardField field, Message reason, std::string fix)
 {
     return Hazard{kind, field, std::move(reason), std::move(fix)};
 }
@@ -119,7 +120,8 @@ std::optional<Hazard> nullSampleHazard(const PlaceFacts& facts, std::uint64_t it
     if (otherKinds(facts, JsonValueKind::Null, fix).second > 0)
         fix = "id";
     return make(HazardKind::NullInItems, HazardField::Type,
-                "null in the sample, " + std::string(valueKindText(facts.firstKind)) + " " + in(facts.nonNull(), items),
+                Message(WINDOW_TEXT("CoreMessage", "null in the sample, %1 %2"),
+                        {Message(valueKindText(facts.firstKind)), in(facts.nonNull(), items)}),
                 fix);
 }
 
@@ -145,15 +147,19 @@ std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t it
     const std::uint64_t nulls = facts.kinds[JsonValueKind::Null];
     if (nulls == 0)
         return std::nullopt;
-    const std::string nullIn = "null " + in(nulls, items) + ": " + std::string(type);
+    // "null in 2 of 5 items: int" and what that type makes of it.
+    const auto nullIn = [&](const char* what) {
+        return Message(WINDOW_TEXT("CoreMessage", "null %1: %2 %3"),
+                       {in(nulls, items), std::string(type), Message(what)});
+    };
     const char* fix = writeBack ? scalarObjectFix(facts, kind) : "NSNumber";
     if (kind == JsonValueKind::Number && isScalarNumberType(type)) {
         if (!nullSafe)
             return make(HazardKind::NullInItems, HazardField::Type,
-                        nullIn + " raises on load (or use null-safe initializers)", fix);
+                        nullIn(WINDOW_TEXT("CoreMessage", "raises on load (or use null-safe initializers)")), fix);
         if (writeBack)
             return make(HazardKind::NullInItems, HazardField::Type,
-                        nullIn + " reads it as 0, and the write-back writes 0", fix);
+                        nullIn(WINDOW_TEXT("CoreMessage", "reads it as 0, and the write-back writes 0")), fix);
         return std::nullopt;
     }
     if (kind != JsonValueKind::Boolean || !isScalarBoolean(type))
@@ -161,10 +167,12 @@ std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t it
     // Under the write-back NSNumber keeps the null, as it does for a number.
     if (writeBack)
         return make(HazardKind::NullInItems, HazardField::Type,
-                    nullIn + (nullSafe ? " reads it as NO, and the write-back writes false" : " raises on load"), fix);
+                    nullIn(nullSafe ? WINDOW_TEXT("CoreMessage", "reads it as NO, and the write-back writes false")
+                                    : WINDOW_TEXT("CoreMessage", "raises on load")),
+                    fix);
     if (!nullSafe)
-        return make(HazardKind::NullInItems, HazardField::Node, nullIn + " raises on load; use null-safe initializers",
-                    "");
+        return make(HazardKind::NullInItems, HazardField::Node,
+                    nullIn(WINDOW_TEXT("CoreMessage", "raises on load; use null-safe initializers")), "");
     return std::nullopt;
 }
 
@@ -186,15 +194,20 @@ std::optional<Hazard> widerNumberHazard(const PlaceFacts& facts, JsonValueKind k
         if (floatingHoldsWhole(type, facts.mostBits))
             return std::nullopt;
         const std::string value = (facts.mostBitsNegative ? "-" : "") + std::to_string(facts.mostBits);
-        return make(HazardKind::LaterLosesDigits, HazardField::Type,
-                    value + " of a later item loses digits as " + std::string(type), holdingType(facts));
+        return make(
+            HazardKind::LaterLosesDigits, HazardField::Type,
+            Message(WINDOW_TEXT("CoreMessage", "%1 of a later item loses digits as %2"), {value, std::string(type)}),
+            holdingType(facts));
     }
     if (facts.fractional)
         return make(HazardKind::LaterFraction, HazardField::Type,
-                    "a fraction in later items: " + std::string(type) + " drops it", holdingType(facts));
-    if (const std::string beyond = outOfRange(facts, type); !beyond.empty())
+                    Message(WINDOW_TEXT("CoreMessage", "a fraction in later items: %1 drops it"), {std::string(type)}),
+                    holdingType(facts));
+    if (Message beyond = outOfRange(facts, type); !beyond.empty())
         return make(HazardKind::LaterOutOfRange, HazardField::Type,
-                    std::string(type) + " cannot hold " + beyond + " of a later item", holdingType(facts));
+                    Message(WINDOW_TEXT("CoreMessage", "%1 cannot hold %2 of a later item"),
+                            {std::string(type), std::move(beyond)}),
+                    holdingType(facts));
     return std::nullopt;
 }
 
@@ -217,8 +230,9 @@ std::optional<Hazard> otherKindsHazard(const JsonTreeTag& tag, const PlaceFacts&
     if (!plain && nullSafe)
         return std::nullopt;
     return make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
-                std::string(valueKindText(other)) + " " + in(count, items) +
-                    (plain ? "" : ": reading it raises; use null-safe initializers"),
+                plain ? Message(WINDOW_TEXT("CoreMessage", "%1 %2"), {Message(valueKindText(other)), in(count, items)})
+                      : Message(WINDOW_TEXT("CoreMessage", "%1 %2: reading it raises; use null-safe initializers"),
+                                {Message(valueKindText(other)), in(count, items)}),
                 plain ? "id" : "");
 }
 
@@ -236,11 +250,17 @@ std::optional<Hazard> nonObjectItemsHazard(const PlaceFacts& items)
             break;
         }
     }
-    return make(HazardKind::NonObjectItems, HazardField::Node,
-                std::to_string(others) + " of " + std::to_string(items.values()) + " items " +
-                    (others == 1 ? "is no object (" : "are no objects (the first: ") + valueKindText(first) +
-                    (others == 1 ? "): reading it raises" : "): reading them raises") + "; use null-safe initializers",
-                "");
+    return make(
+        HazardKind::NonObjectItems, HazardField::Node,
+        Message(
+            others == 1
+                ? WINDOW_TEXT("CoreMessage",
+                              "%1 of %2 items is no object (%3): reading it raises; use null-safe initializers")
+                : WINDOW_TEXT(
+                      "CoreMessage",
+                      "%1 of %2 items are no objects (the first: %3): reading them raises; use null-safe initializers"),
+            {std::to_string(others), std::to_string(items.values()), Message(valueKindText(first))}),
+        "");
 }
 
 // A scalar missing from some items reads 0 or NO: a hazard for a number, and
@@ -250,14 +270,19 @@ std::optional<Hazard> missingScalarHazard(const PlaceFacts& facts, std::uint64_t
 {
     if (facts.present >= items)
         return std::nullopt;
-    const std::string missing = "missing from " + std::to_string(items - facts.present) + " of " +
-                                std::to_string(items) + " items: " + std::string(type);
+    // "missing from 2 of 5 items: int" and what that type makes of it.
+    const auto missing = [&](const char* what) {
+        return Message(
+            WINDOW_TEXT("CoreMessage", "missing from %1 of %2 items: %3 %4"),
+            {std::to_string(items - facts.present), std::to_string(items), std::string(type), Message(what)});
+    };
     if (kind == JsonValueKind::Number && isScalarNumberType(type))
-        return make(HazardKind::MissingInItems, HazardField::Type, missing + " reads it as 0",
+        return make(HazardKind::MissingInItems, HazardField::Type, missing(WINDOW_TEXT("CoreMessage", "reads it as 0")),
                     writeBack ? scalarObjectFix(facts, kind) : "NSNumber");
     if (kind == JsonValueKind::Boolean && writeBack && isScalarBoolean(type))
         return make(HazardKind::MissingInItems, HazardField::Type,
-                    missing + " reads it as NO, and the write-back writes false", scalarObjectFix(facts, kind));
+                    missing(WINDOW_TEXT("CoreMessage", "reads it as NO, and the write-back writes false")),
+                    scalarObjectFix(facts, kind));
     return std::nullopt;
 }
 
@@ -343,13 +368,16 @@ std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe)
         if (items.kinds[JsonValueKind::Object] == 0)
             return std::nullopt;
         const JsonValue first = tag.value.firstChild();
-        return make(HazardKind::LaterObjects, HazardField::Node,
-                    (first.isSet() ? "the first item is " + std::string(valueKindText(valueKindOf(first)))
-                                   : std::string("the array is empty in the sample")) +
-                        ", but " + std::to_string(items.kinds[JsonValueKind::Object]) +
-                        (items.kinds[JsonValueKind::Object] == 1 ? " item is an object" : " items are objects") +
-                        ": read all items for an item class",
-                    "");
+        return make(
+            HazardKind::LaterObjects, HazardField::Node,
+            Message(items.kinds[JsonValueKind::Object] == 1
+                        ? WINDOW_TEXT("CoreMessage", "%1, but %2 item is an object: read all items for an item class")
+                        : WINDOW_TEXT("CoreMessage", "%1, but %2 items are objects: read all items for an item class"),
+                    {first.isSet() ? Message(WINDOW_TEXT("CoreMessage", "the first item is %1"),
+                                             {Message(valueKindText(valueKindOf(first)))})
+                                   : Message(WINDOW_TEXT("CoreMessage", "the array is empty in the sample")),
+                     std::to_string(items.kinds[JsonValueKind::Object])}),
+            "");
     }
     NameSet<ExactNameRule> known;
     known.reserve(array.children.size());
@@ -367,10 +395,14 @@ std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe)
     }
     if (count == 0)
         return std::nullopt;
-    if (count > 3)
-        lacking += " and " + std::to_string(count - 3) + " more";
-    return make(HazardKind::LaterMembers, HazardField::Node,
-                "later items have members that the class lacks: " + lacking + " (read all items)", "");
+    const Message members =
+        count > 3 ? Message(WINDOW_TEXT("CoreMessage", "%1 and %2 more"), {lacking, std::to_string(count - 3)})
+                  : Message(lacking);
+    return make(
+        HazardKind::LaterMembers, HazardField::Node,
+        Message(WINDOW_TEXT("CoreMessage", "later items have members that the class lacks: %1 (read all items)"),
+                {members}),
+        "");
 }
 
 }  // namespace jsonvelmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/message.h"
+
 #include <cstdint>
 #include <string>
 
@@ -53,7 +55,7 @@ inline constexpr int kHazardFieldCount = 5;
 struct Hazard {
     HazardKind kind;
     HazardField field;
-    std::string reason;
+    Message reason;
     std::string fix;
 };
 

@@ -182,7 +182,7 @@ private:
         return m_classNames;
     }
 
-    void add(const StructureNode& node, HazardKind kind, HazardField field, std::string reason, std::string fix)
+    void add(const StructureNode& node, HazardKind kind, HazardField field, Message reason, std::string fix)
     {
         hazardsFound.push_back({&node, Hazard{kind, field, std::move(reason), std::move(fix)}});
     }
@@ -193,19 +193,24 @@ private:
         const HazardField field =
             valueKindOf(node.tag->value) == JsonValueKind::Array ? HazardField::ItemClass : HazardField::Type;
         std::optional<HazardKind> kind;
-        std::string reason;
+        Message reason;
         if (!isIdentifier(name)) {
             kind = HazardKind::NotAnIdentifier;
-            reason = name.empty() ? "the class name is empty" : "class name " + quoted(name) + " is no identifier";
+            reason = name.empty()
+                         ? Message(WINDOW_TEXT("CoreMessage", "the class name is empty"))
+                         : Message(WINDOW_TEXT("CoreMessage", "class name %1 is no identifier"), {quoted(name)});
         } else if (const ReservedName* clash = classNameClash(name)) {
             kind = kindOf(clash->clash);
-            reason = "class name " + quoted(name) + " " + std::string(clash->reason);
+            reason = Message(WINDOW_TEXT("CoreMessage", "class name %1 %2"), {quoted(name), Message(clash->reason)});
         } else if (m_valueSemantics && isValueMethodParameter(name)) {
             kind = HazardKind::MethodLocal;
-            reason = "class name " + quoted(name) + " is hidden by a parameter of the value-semantics methods";
+            reason = Message(
+                WINDOW_TEXT("CoreMessage", "class name %1 is hidden by a parameter of the value-semantics methods"),
+                {quoted(name)});
         } else if (m_classesSeen.contains(name)) {
             kind = HazardKind::DuplicateClass;
-            reason = "class name " + quoted(name) + " is already taken by another class of the text";
+            reason = Message(WINDOW_TEXT("CoreMessage", "class name %1 is already taken by another class of the text"),
+                             {quoted(name)});
         }
         if (!kind) {
             m_classesSeen.insert(name);
@@ -252,9 +257,11 @@ private:
             checkStorage(*member, isClassObject(tag) || typeVerdict(tag).typeText ? tag.generatedType.view() : type);
             if (m_toDictionary && type == tag.generatedType.view() && !writesBackAsJson(tag, type))
                 add(*member, HazardKind::WriteBackType, HazardField::Type,
-                    "the write-back cannot write a " + quoted(type) + " member as JSON: " +
-                        (isObjectMember(tag, type) ? "it may hold an object JSON cannot hold"
-                                                   : "it knows no NSNumber for the type"),
+                    Message(WINDOW_TEXT("CoreMessage", "the write-back cannot write a %1 member as JSON: %2"),
+                            {quoted(type),
+                             isObjectMember(tag, type)
+                                 ? Message(WINDOW_TEXT("CoreMessage", "it may hold an object JSON cannot hold"))
+                                 : Message(WINDOW_TEXT("CoreMessage", "it knows no NSNumber for the type"))}),
                     kindDefaultType(tag));
             if (std::optional<Hazard> items = itemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
@@ -344,7 +351,8 @@ private:
         const std::string_view type = tag.generatedType;
         if (dataKeyed) {
             add(member, HazardKind::KeysAreData, HazardField::Type,
-                "keys such as " + quoted(member.children.front()->tag->key) + " are data (ids or names), not fields",
+                Message(WINDOW_TEXT("CoreMessage", "keys such as %1 are data (ids or names), not fields"),
+                        {quoted(member.children.front()->tag->key)}),
                 "NSDictionary");
             return "NSDictionary";
         }
@@ -355,11 +363,13 @@ private:
         if (!verdict.typeText) {
             std::string fix = kindDefaultType(tag);
             add(member, HazardKind::BadTypeText, HazardField::Type,
-                type.empty() ? "the type is empty" : "type " + quoted(type) + " is no type name", fix);
+                type.empty() ? Message(WINDOW_TEXT("CoreMessage", "the type is empty"))
+                             : Message(WINDOW_TEXT("CoreMessage", "type %1 is no type name"), {quoted(type)}),
+                fix);
             return fix;
         }
         if (!verdict.kindFits) {
-            std::string problem = typeKindProblem(tag);
+            Message problem = typeKindProblem(tag);
             std::string fix = kindDefaultType(tag);
             add(member, HazardKind::TypeKindMismatch, HazardField::Type, std::move(problem), fix);
             return fix;
@@ -399,15 +409,19 @@ private:
         case NumberFit::Fits: break;
         case NumberFit::OutOfRange:
             add(member, HazardKind::NumberOutOfRange, HazardField::Type,
-                std::string(literal) + " does not fit " + std::string(type), fix);
+                Message(WINDOW_TEXT("CoreMessage", "%1 does not fit %2"), {std::string(literal), std::string(type)}),
+                fix);
             break;
         case NumberFit::Fraction:
             add(member, HazardKind::NumberFraction, HazardField::Type,
-                std::string(literal) + " is not whole: " + std::string(type) + " drops the fraction", fix);
+                Message(WINDOW_TEXT("CoreMessage", "%1 is not whole: %2 drops the fraction"),
+                        {std::string(literal), std::string(type)}),
+                fix);
             break;
         case NumberFit::LosesDigits:
             add(member, HazardKind::NumberLosesDigits, HazardField::Type,
-                std::string(literal) + " loses digits as " + std::string(type), fix);
+                Message(WINDOW_TEXT("CoreMessage", "%1 loses digits as %2"), {std::string(literal), std::string(type)}),
+                fix);
             break;
         }
         return fix;
@@ -423,30 +437,38 @@ private:
         if (stemIsName)
             learnCurrent(owner);
         std::optional<HazardKind> kind;
-        std::string reason;
+        Message reason;
         if (!isIdentifier(name)) {
             kind = HazardKind::NotAnIdentifier;
-            reason = name.empty() ? "the name is empty" : "name " + quoted(name) + " is no identifier";
+            reason = name.empty() ? Message(WINDOW_TEXT("CoreMessage", "the name is empty"))
+                                  : Message(WINDOW_TEXT("CoreMessage", "name %1 is no identifier"), {quoted(name)});
         } else if (const ReservedName* clash = propertyNameClash(name)) {
             kind = kindOf(clash->clash);
-            reason = "name " + quoted(name) + " " + std::string(clash->reason);
+            reason = Message(WINDOW_TEXT("CoreMessage", "name %1 %2"), {quoted(name), Message(clash->reason)});
         } else if (m_toDictionary && isWriteBackMethodName(name)) {
             kind = HazardKind::WriteBackMethod;
-            reason = "name " + quoted(name) + " is a method the write-back adds to every class";
+            reason = Message(WINDOW_TEXT("CoreMessage", "name %1 is a method the write-back adds to every class"),
+                             {quoted(name)});
         } else if (objectTyped && inOwnershipFamily(name)) {
             kind = HazardKind::OwnershipFamily;
-            reason = "name " + quoted(name) + " makes ARC read the getter as returning an object the caller owns";
+            reason = Message(
+                WINDOW_TEXT("CoreMessage", "name %1 makes ARC read the getter as returning an object the caller owns"),
+                {quoted(name)});
         } else if (m_resolved.contains(name)) {
             kind = HazardKind::DuplicateProperty;
-            reason = "class " + std::string(classNameOf(owner)) + " already has a property named " + quoted(name) +
-                     " (or one with its setter)";
+            reason =
+                Message(WINDOW_TEXT("CoreMessage", "class %1 already has a property named %2 (or one with its setter)"),
+                        {std::string(classNameOf(owner)), quoted(name)});
         } else if (const std::optional<std::string> other = ivarPartner(name)) {
             kind = HazardKind::DuplicateProperty;
-            reason = "name " + quoted(name) + " and the property " + quoted(*other) + " of class " +
-                     std::string(classNameOf(owner)) + " would share an instance variable";
+            reason = Message(
+                WINDOW_TEXT("CoreMessage", "name %1 and the property %2 of class %3 would share an instance variable"),
+                {quoted(name), quoted(*other), std::string(classNameOf(owner))});
         } else if (stemIsName && (m_stems.contains(name) || m_identifierStems.contains(name))) {
             kind = HazardKind::ArrayLocalClash;
-            reason = "name " + quoted(name) + " gives the array's local variables the names of another array's";
+            reason = Message(
+                WINDOW_TEXT("CoreMessage", "name %1 gives the array's local variables the names of another array's"),
+                {quoted(name)});
         }
         std::string_view final = name;
         if (kind) {
@@ -473,7 +495,10 @@ private:
         const std::string_view stem = stemIsName ? final : std::string_view(tag.key);
         if (!stemIsName && m_stems.contains(stem))
             add(member, HazardKind::ArrayLocalClash, HazardField::Node,
-                "the repeated key " + quoted(tag.key) + " gives two arrays of objects the same local variables", "");
+                Message(WINDOW_TEXT("CoreMessage",
+                                    "the repeated key %1 gives two arrays of objects the same local variables"),
+                        {quoted(tag.key)}),
+                "");
         m_stems.insert(stem);
     }
 
@@ -507,14 +532,18 @@ private:
         const std::string fix = object ? "strong" : "assign";
         if (!isKnownStorage(storage)) {
             add(member, HazardKind::UnknownStorage, HazardField::Storage,
-                "storage " + quoted(storage) + " is no storage attribute", fix);
+                Message(WINDOW_TEXT("CoreMessage", "storage %1 is no storage attribute"), {quoted(storage)}), fix);
         } else if (!object && storage != "assign") {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + quoted(storage) + " needs an object type, and " + std::string(type) + " is a scalar", fix);
+                Message(WINDOW_TEXT("CoreMessage", "storage %1 needs an object type, and %2 is a scalar"),
+                        {quoted(storage), std::string(type)}),
+                fix);
         } else if (object && (storage == "assign" || storage == "unsafe_unretained" ||
                               (storage == "weak" && isFreshObject(tag, type)))) {
             add(member, HazardKind::StorageMismatch, HazardField::Storage,
-                "storage " + quoted(storage) + " does not keep the " + std::string(type) + " object alive", fix);
+                Message(WINDOW_TEXT("CoreMessage", "storage %1 does not keep the %2 object alive"),
+                        {quoted(storage), std::string(type)}),
+                fix);
         }
     }
 

@@ -61,7 +61,7 @@ std::string kindDefaultType(const JsonTreeTag& tag)
     return {};
 }
 
-std::string typeKindProblem(const JsonTreeTag& tag)
+Message typeKindProblem(const JsonTreeTag& tag)
 {
     const std::string_view type = tag.generatedType;
     switch (valueKindOf(tag.value)) {
@@ -70,14 +70,15 @@ std::string typeKindProblem(const JsonTreeTag& tag)
         if (isScalarNumberType(type) || type == "NSNumber" || type == "id")
             return {};
         if (isScalarType(type) || isFoundationClass(type) || isOtherFoundationType(type))
-            return "a number cannot be read into " + std::string(type);
+            return Message(WINDOW_TEXT("CoreMessage", "a number cannot be read into %1"), {std::string(type)});
         return {};
     case JsonValueKind::Boolean:
         // NSNumber and id hold the boolean as the dictionary gives it.
         if ((isScalarType(type) && !isMultiWordCType(type)) || type == "NSNumber" || type == "id")
             return {};
         if (isFoundationClass(type) || isOtherFoundationType(type) || isMultiWordCType(type))
-            return "a boolean is read as BOOL, which " + std::string(type) + " cannot hold";
+            return Message(WINDOW_TEXT("CoreMessage", "a boolean is read as BOOL, which %1 cannot hold"),
+                           {std::string(type)});
         return {};
     case JsonValueKind::Object:
         // An object is a class of its own unless typed as a dictionary; class names are checked as such.
@@ -85,14 +86,18 @@ std::string typeKindProblem(const JsonTreeTag& tag)
     case JsonValueKind::Array:
         if (tag.selfObject && isFoundationClass(type) && type != "NSArray" && type != "NSMutableArray" &&
             type != "NSObject")
-            return "an array of objects is built as an NSMutableArray, which " + std::string(type) + " cannot hold";
+            return Message(
+                WINDOW_TEXT("CoreMessage", "an array of objects is built as an NSMutableArray, which %1 cannot hold"),
+                {std::string(type)});
         [[fallthrough]];
     case JsonValueKind::String:
     case JsonValueKind::Null:
         // id is declared as it is: it holds any object.
         if (isScalarType(type) || (isOtherFoundationType(type) && type != "id"))
-            return "the member is declared as " + std::string(type) +
-                   "*, which cannot hold the object the dictionary gives";
+            return Message(
+                WINDOW_TEXT("CoreMessage",
+                            "the member is declared as %1*, which cannot hold the object the dictionary gives"),
+                {std::string(type)});
         return {};
     }
     return {};

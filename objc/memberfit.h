@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json/message.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,7 @@ std::string kindDefaultType(const JsonTreeTag& tag);
 
 // Why type cannot hold the member's kind of value; empty when it can, or when
 // the type is an identifier the check does not know (a user's own typedef).
-std::string typeKindProblem(const JsonTreeTag& tag);
+Message typeKindProblem(const JsonTreeTag& tag);
 
 // Whether the storage attribute is one the compiler knows.
 bool isKnownStorage(std::string_view storage);

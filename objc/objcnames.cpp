@@ -1,5 +1,7 @@
 #include "objcnames.h"
 
+#include "json/windowtext.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,33 +27,41 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr std::string_view kCKeyword = "is a C keyword";
-constexpr std::string_view kCStandardKeyword = "is a keyword of C11";
-constexpr std::string_view kGnuKeyword = "is a keyword of the GNU C dialect the compiler uses";
-constexpr std::string_view kArcKeyword = "is an ownership qualifier of ARC";
-constexpr std::string_view kNullabilityKeyword = "is a nullability keyword";
-constexpr std::string_view kClangKeyword = "is a keyword of the compiler";
-constexpr std::string_view kPragmaOperator = "is the preprocessor's pragma operator";
-constexpr std::string_view kBuiltinMacro = "is a macro the compiler predefines";
-constexpr std::string_view kGnustepFlagMacro = "is a macro of GNUstep's compiler flags";
-constexpr std::string_view kCLibraryMacro = "is a macro of the C library's headers";
-constexpr std::string_view kFoundationMacro = "is a macro of the Foundation headers or the system headers they include";
-constexpr std::string_view kReservedByC =
+constexpr const char* kCKeyword = WINDOW_TEXT("CoreMessage", "is a C keyword");
+constexpr const char* kCStandardKeyword = WINDOW_TEXT("CoreMessage", "is a keyword of C11");
+constexpr const char* kGnuKeyword = WINDOW_TEXT("CoreMessage", "is a keyword of the GNU C dialect the compiler uses");
+constexpr const char* kArcKeyword = WINDOW_TEXT("CoreMessage", "is an ownership qualifier of ARC");
+constexpr const char* kNullabilityKeyword = WINDOW_TEXT("CoreMessage", "is a nullability keyword");
+constexpr const char* kClangKeyword = WINDOW_TEXT("CoreMessage", "is a keyword of the compiler");
+constexpr const char* kPragmaOperator = WINDOW_TEXT("CoreMessage", "is the preprocessor's pragma operator");
+constexpr const char* kBuiltinMacro = WINDOW_TEXT("CoreMessage", "is a macro the compiler predefines");
+constexpr const char* kGnustepFlagMacro = WINDOW_TEXT("CoreMessage", "is a macro of GNUstep's compiler flags");
+constexpr const char* kCLibraryMacro = WINDOW_TEXT("CoreMessage", "is a macro of the C library's headers");
+constexpr const char* kFoundationMacro =
+    WINDOW_TEXT("CoreMessage", "is a macro of the Foundation headers or the system headers they include");
+constexpr const char* kReservedByC = WINDOW_TEXT(
+    "CoreMessage",
     "is reserved: C keeps names that begin with \"__\" or \"_\" and an uppercase letter for the compiler and "
-    "its library";
-constexpr std::string_view kNSObjectMethod = "is a method of NSObject: the property would replace it for every caller";
-constexpr std::string_view kArcMethod = "is a memory-management method of NSObject that ARC forbids defining";
-constexpr std::string_view kInitializerSelector =
+    "its library");
+constexpr const char* kNSObjectMethod =
+    WINDOW_TEXT("CoreMessage", "is a method of NSObject: the property would replace it for every caller");
+constexpr const char* kArcMethod =
+    WINDOW_TEXT("CoreMessage", "is a memory-management method of NSObject that ARC forbids defining");
+constexpr const char* kInitializerSelector = WINDOW_TEXT(
+    "CoreMessage",
     "is a method initWithDictionary: sends to the dictionary's values: a second method of that name makes the call "
-    "ambiguous";
-constexpr std::string_view kFoundationClass = "is a Foundation class";
-constexpr std::string_view kObjcType = "is a type of the Objective-C runtime";
-constexpr std::string_view kFoundationType = "is a type of the Foundation headers";
-constexpr std::string_view kCLibraryType = "is a type of the C library headers Foundation includes";
-constexpr std::string_view kLibraryFunction = "is a function the Foundation headers declare";
-constexpr std::string_view kMethodLocal = "is a name initWithDictionary: uses itself";
-constexpr std::string_view kWriteBackFunction = "is the function the JSON methods report their errors with";
-constexpr std::string_view kNullSafeFunction = "is the function null-safe initializers read their members with";
+    "ambiguous");
+constexpr const char* kFoundationClass = WINDOW_TEXT("CoreMessage", "is a Foundation class");
+constexpr const char* kObjcType = WINDOW_TEXT("CoreMessage", "is a type of the Objective-C runtime");
+constexpr const char* kFoundationType = WINDOW_TEXT("CoreMessage", "is a type of the Foundation headers");
+constexpr const char* kCLibraryType =
+    WINDOW_TEXT("CoreMessage", "is a type of the C library headers Foundation includes");
+constexpr const char* kLibraryFunction = WINDOW_TEXT("CoreMessage", "is a function the Foundation headers declare");
+constexpr const char* kMethodLocal = WINDOW_TEXT("CoreMessage", "is a name initWithDictionary: uses itself");
+constexpr const char* kWriteBackFunction =
+    WINDOW_TEXT("CoreMessage", "is the function the JSON methods report their errors with");
+constexpr const char* kNullSafeFunction =
+    WINDOW_TEXT("CoreMessage", "is the function null-safe initializers read their members with");
 
 // One entry a line, so that the Objective-C checks can read the table.
 constexpr ReservedName kReservedNames[] = {
@@ -263,9 +273,10 @@ constexpr ReservedName kHeaderMacros[] = {
 constexpr ReservedName kReservedByCEntry{"", NameClash::ReservedByC, NameRole::Both, kReservedByC};
 
 // Every property name whose instance variable is a keyword or macro.
-constexpr ReservedName kIvarEntry{"", NameClash::ReservedByC, NameRole::Ivar,
-                                  "gives the property the instance variable \"_\" and its name, which is a keyword "
-                                  "or a macro"};
+constexpr ReservedName kIvarEntry{
+    "", NameClash::ReservedByC, NameRole::Ivar,
+    WINDOW_TEXT("CoreMessage",
+                "gives the property the instance variable \"_\" and its name, which is a keyword or a macro")};
 
 // The keywords and macros of "_" and an uppercase letter, without the "_":
 // the property names whose instance variable they are.

@@ -28,7 +28,7 @@ struct ReservedName {
     std::string_view name;
     NameClash clash;
     NameRole role;
-    std::string_view reason;
+    const char* reason;  // a message's pattern, with no holes
 };
 
 // Every reserved name written by hand, as one table (the Objective-C checks compile each entry).

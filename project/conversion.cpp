@@ -114,23 +114,23 @@ void Conversion::releaseDocument()
     m_sample.jsonTags.clear();
 }
 
-const StructureNode* Conversion::findNode(std::string_view pointer, std::string& why) const
+const StructureNode* Conversion::findNode(std::string_view pointer, Message& why) const
 {
     return finderOf(m_preview).find(pointer, why);
 }
 
-std::optional<std::string> Conversion::chooseRoot(std::string_view pointer)
+std::optional<Message> Conversion::chooseRoot(std::string_view pointer)
 {
-    std::string why;
+    Message why;
     const StructureNode* node = findNode(pointer, why);
     if (node == nullptr)
         return why;
     return chooseRoot(*node);
 }
 
-std::optional<std::string> Conversion::chooseRoot(const StructureNode& node)
+std::optional<Message> Conversion::chooseRoot(const StructureNode& node)
 {
-    if (std::optional<std::string> refusal = rootRefusal(node))
+    if (std::optional<Message> refusal = rootRefusal(node))
         return refusal;
     std::string pointer = nodePointer(node);
     if (m_root != nullptr && pointer == m_rootPointer)
@@ -176,7 +176,7 @@ std::optional<std::string_view> Conversion::belowRoot(const std::string& pointer
 const StructureNode* Conversion::chosenNode(const std::string& pointer) const
 {
     const std::optional<std::string_view> below = belowRoot(pointer);
-    std::string why;
+    Message why;
     return below ? finderOf(*m_root).find(*below, why) : nullptr;
 }
 
@@ -264,7 +264,7 @@ std::vector<StaleEdit> Conversion::staleEdits() const
 {
     std::vector<StaleEdit> stale;
     for (const auto& [pointer, fields] : m_edits.nodes()) {
-        std::string why;
+        Message why;
         const StructureNode* node = findNode(pointer, why);
         for (const TagField field : kFields) {
             if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !hasField(*node->tag, field)))
@@ -334,7 +334,7 @@ std::vector<EditChange> Conversion::applyFixes()
     return changes;
 }
 
-std::optional<std::vector<EditChange>> Conversion::styleChanges(const NamingStyle& style, std::string& why) const
+std::optional<std::vector<EditChange>> Conversion::styleChanges(const NamingStyle& style, Message& why) const
 {
     const StructureNode* root = this->root();
     if (root == nullptr)
@@ -342,8 +342,10 @@ std::optional<std::vector<EditChange>> Conversion::styleChanges(const NamingStyl
     StyleEdits found = findStyleEdits(*root, style);
     const std::size_t bytes = found.pointerBytes + found.edits.size() * m_rootPointer.size();
     if (bytes > kMostStylePointerBytes) {
-        why = "the style would make edits whose pointers take " + std::to_string(bytes >> 20) + " MB, more than the " +
-              std::to_string(kMostStylePointerBytes >> 20) + " MB one step may keep";
+        why = Message(
+            WINDOW_TEXT("CoreMessage",
+                        "the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep"),
+            {std::to_string(bytes >> 20), std::to_string(kMostStylePointerBytes >> 20)});
         return std::nullopt;
     }
     // A node no pointer names could keep no edit: the style leaves it as it is.
@@ -363,7 +365,7 @@ std::optional<std::vector<EditChange>> Conversion::styleChanges(const NamingStyl
     return changes;
 }
 
-std::optional<std::vector<EditChange>> Conversion::applyStyle(const NamingStyle& style, std::string& why)
+std::optional<std::vector<EditChange>> Conversion::applyStyle(const NamingStyle& style, Message& why)
 {
     std::optional<std::vector<EditChange>> changes = styleChanges(style, why);
     if (changes)

@@ -77,13 +77,13 @@ public:
     // The whole document's structure; empty until a text is parsed.
     const StructureTree& preview() const { return m_preview; }
     // The node of the preview a pointer from the top value names; null, with why, when none.
-    const StructureNode* findNode(std::string_view pointer, std::string& why) const;
+    const StructureNode* findNode(std::string_view pointer, Message& why) const;
 
     // Makes a node of the preview the root: its tree is walked, its defaults
     // filled and the edits laid over them. Gives why the node cannot be the root
     // (then nothing changes). Choosing the root already chosen keeps its tree.
-    std::optional<std::string> chooseRoot(std::string_view pointer);
-    std::optional<std::string> chooseRoot(const StructureNode& node);
+    std::optional<Message> chooseRoot(std::string_view pointer);
+    std::optional<Message> chooseRoot(const StructureNode& node);
     // The chosen tree's top node; null until a root is chosen after the last parse.
     const StructureNode* root() const;
     // The chosen root's tree (the preview itself for the top value); null until a root is chosen.
@@ -131,10 +131,10 @@ public:
     // The edits the naming style would make in the chosen tree, the user's edits
     // kept, in the order of their pointers; nothing changes. Nothing, with why,
     // when their pointers would pass kMostStylePointerBytes (a tree thousands deep).
-    std::optional<std::vector<EditChange>> styleChanges(const NamingStyle& style, std::string& why) const;
+    std::optional<std::vector<EditChange>> styleChanges(const NamingStyle& style, Message& why) const;
     // Makes those edits, and gives them (nothing, with why, as StyleChanges);
     // the fixes name in the style from then on.
-    std::optional<std::vector<EditChange>> applyStyle(const NamingStyle& style, std::string& why);
+    std::optional<std::vector<EditChange>> applyStyle(const NamingStyle& style, Message& why);
     // How the hazards' fixes name: as ever at first, in the style last applied after.
     void setFixNaming(FixNaming naming) { m_fixNaming = std::move(naming); }
     const FixNaming& fixNamingInForce() const { return m_fixNaming; }

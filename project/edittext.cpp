@@ -147,32 +147,52 @@ std::string codePointName(char32_t character)
     return name.data();
 }
 
-std::string textProblemReason(TextRole role, const TextProblem& problem)
+Message textProblemReason(TextRole role, const TextProblem& problem)
 {
-    std::string reason;
+    Message reason;
     const std::string character = codePointName(problem.character);
     switch (problem.fault) {
-    case TextFault::Empty: reason = "is empty"; break;
-    case TextFault::NotUtf8: reason = "is not UTF-8"; break;
-    case TextFault::LineBreak: reason = "holds a line break (" + character + ")"; break;
-    case TextFault::Control: reason = "holds a control character (" + character + ")"; break;
-    case TextFault::Unseen: reason = "holds a space or an invisible character (" + character + ")"; break;
-    case TextFault::Punctuation:
-        reason = "holds \"" + std::string(1, static_cast<char>(problem.character)) + "\"";
+    case TextFault::Empty: reason = Message(WINDOW_TEXT("CoreMessage", "is empty")); break;
+    case TextFault::NotUtf8: reason = Message(WINDOW_TEXT("CoreMessage", "is not UTF-8")); break;
+    case TextFault::LineBreak:
+        reason = Message(WINDOW_TEXT("CoreMessage", "holds a line break (%1)"), {character});
         break;
-    case TextFault::NotAscii: reason = "holds " + character + ", which is not ASCII"; break;
-    case TextFault::LeadingDigit: reason = "starts with a digit"; break;
-    case TextFault::NotStorage: reason = "is none of the storage attributes"; break;
+    case TextFault::Control:
+        reason = Message(WINDOW_TEXT("CoreMessage", "holds a control character (%1)"), {character});
+        break;
+    case TextFault::Unseen:
+        reason = Message(WINDOW_TEXT("CoreMessage", "holds a space or an invisible character (%1)"), {character});
+        break;
+    case TextFault::Punctuation:
+        reason =
+            Message(WINDOW_TEXT("CoreMessage", "holds \"%1\""), {std::string(1, static_cast<char>(problem.character))});
+        break;
+    case TextFault::NotAscii:
+        reason = Message(WINDOW_TEXT("CoreMessage", "holds %1, which is not ASCII"), {character});
+        break;
+    case TextFault::LeadingDigit: reason = Message(WINDOW_TEXT("CoreMessage", "starts with a digit")); break;
+    case TextFault::NotStorage:
+        reason = Message(WINDOW_TEXT("CoreMessage", "is none of the storage attributes"));
+        break;
     }
     switch (role) {
     case TextRole::Name:
-    case TextRole::ItemClass: return reason + "; a name is letters, digits and _";
+    case TextRole::ItemClass:
+        return Message(WINDOW_TEXT("CoreMessage", "%1; a name is letters, digits and _"), {reason});
     case TextRole::Type:
-        return reason + "; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long";
-    case TextRole::Storage: return reason + "; storage is assign, copy, retain, strong, weak or unsafe_unretained";
+        return Message(
+            WINDOW_TEXT("CoreMessage",
+                        "%1; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long"),
+            {reason});
+    case TextRole::Storage:
+        return Message(
+            WINDOW_TEXT("CoreMessage", "%1; storage is assign, copy, retain, strong, weak or unsafe_unretained"),
+            {reason});
     case TextRole::ClassPrefix: break;
     }
-    return reason + "; a class prefix is ASCII letters, digits and _, and starts with no digit";
+    return Message(
+        WINDOW_TEXT("CoreMessage", "%1; a class prefix is ASCII letters, digits and _, and starts with no digit"),
+        {reason});
 }
 
 }  // namespace jsonvelmora

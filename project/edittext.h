@@ -1,5 +1,6 @@
 #pragma once
 
+#include "json/message.h"
 #include "structure/tagfield.h"
 
 #include <cstdint>
@@ -62,7 +63,7 @@ std::optional<TextProblem> checkText(TextRole role, std::string_view text);
 // The problem in English, after the text's name: `holds ";"; a name is letters,
 // digits and _`. A character is shown as itself when it is printable ASCII,
 // otherwise as U+XXXX.
-std::string textProblemReason(TextRole role, const TextProblem& problem);
+Message textProblemReason(TextRole role, const TextProblem& problem);
 
 // "U+202E": how a message names a character.
 std::string codePointName(char32_t character);

@@ -173,7 +173,10 @@ std::size_t valueStart(std::string_view text, std::size_t ordinal)
 
 const char* kindName(Node::Kind kind)
 {
-    constexpr const char* names[] = {"an object", "an array", "a string", "a number", "true or false", "null"};
+    constexpr const char* names[] = {
+        WINDOW_TEXT("CoreMessage", "an object"),     WINDOW_TEXT("CoreMessage", "an array"),
+        WINDOW_TEXT("CoreMessage", "a string"),      WINDOW_TEXT("CoreMessage", "a number"),
+        WINDOW_TEXT("CoreMessage", "true or false"), WINDOW_TEXT("CoreMessage", "null")};
     return names[kind];
 }
 
@@ -184,18 +187,19 @@ public:
 
     std::optional<Project> read(const Node& top)
     {
-        if (!expect(top, Node::Object, "a project file"))
+        if (!expect(top, Node::Object, Message(WINDOW_TEXT("CoreMessage", "a project file"))))
             return std::nullopt;
         const Node* version = field(top, "version");
         if (version == nullptr) {
-            fail(top, "a project file needs \"version\"");
+            fail(top, Message(WINDOW_TEXT("CoreMessage", "a project file needs \"version\"")));
             return std::nullopt;
         }
-        if (!expect(*version, Node::Number, "\"version\""))
+        if (!expect(*version, Node::Number, std::string("\"version\"")))
             return std::nullopt;
         if (version->text != std::to_string(Project::kFormatVersion)) {
-            fail(*version, "format version " + version->text + " is unknown; this JSONVelmora reads version " +
-                               std::to_string(Project::kFormatVersion));
+            fail(*version,
+                 Message(WINDOW_TEXT("CoreMessage", "format version %1 is unknown; this JSONVelmora reads version %2"),
+                         {version->text, std::to_string(Project::kFormatVersion)}));
             return std::nullopt;
         }
         Project project;
@@ -204,7 +208,7 @@ public:
                 return std::nullopt;
         }
         if (!project.samplePath && !project.sampleText) {
-            fail(top, "a project file needs \"sample\"");
+            fail(top, Message(WINDOW_TEXT("CoreMessage", "a project file needs \"sample\"")));
             return std::nullopt;
         }
         return project;
@@ -218,14 +222,16 @@ private:
         if (key == "sample")
             return readSample(value, project);
         if (key == "root")
-            return text(value, "\"root\"", project.root);
+            return text(value, std::string("\"root\""), project.root);
         if (key == "allItems")
-            return boolean(value, "\"allItems\"", project.allItems);
+            return boolean(value, std::string("\"allItems\""), project.allItems);
         if (key == "step") {
-            if (!text(value, "\"step\"", project.step))
+            if (!text(value, std::string("\"step\""), project.step))
                 return false;
             return isProjectStep(project.step) ||
-                   fail(value, "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\"");
+                   fail(value,
+                        Message(WINDOW_TEXT("CoreMessage",
+                                            "\"step\" must be \"source\", \"structure\", \"naming\" or \"code\"")));
         }
         if (key == "code")
             return readCode(value, project.codeOptions);
@@ -233,25 +239,25 @@ private:
             return readEdits(value, project.edits);
         if (key == "structure")
             return readStructure(value, project.structure);
-        return fail(value, "unknown field \"" + key + "\"");
+        return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\""), {key}));
     }
 
     bool readSample(const Node& sample, Project& project)
     {
-        if (!expect(sample, Node::Object, "\"sample\""))
+        if (!expect(sample, Node::Object, std::string("\"sample\"")))
             return false;
         for (const auto& [key, value] : sample.members) {
             std::optional<std::string>& target = key == "path" ? project.samplePath : project.sampleText;
             if (key != "path" && key != "text")
-                return fail(value, "unknown field \"" + key + "\" in \"sample\"");
+                return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in \"sample\""), {key}));
             target.emplace();
-            if (!text(value, "\"sample\"'s \"" + key + "\"", *target))
+            if (!text(value, Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"%1\""), {key}), *target))
                 return false;
             if (key == "path" && !samplePathNamesFile(value, *target))
                 return false;
         }
         if (project.samplePath.has_value() == project.sampleText.has_value())
-            return fail(sample, "\"sample\" needs either \"path\" or \"text\"");
+            return fail(sample, Message(WINDOW_TEXT("CoreMessage", "\"sample\" needs either \"path\" or \"text\"")));
         return true;
     }
 
@@ -260,19 +266,20 @@ private:
     bool samplePathNamesFile(const Node& value, const std::string& path)
     {
         if (path.empty())
-            return fail(value, "\"sample\"'s \"path\" is empty");
+            return fail(value, Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"path\" is empty")));
         return path.find('\0') == std::string::npos ||
-               fail(value, "\"sample\"'s \"path\" holds a NUL character (\\u0000)");
+               fail(value,
+                    Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"path\" holds a NUL character (\\u0000)")));
     }
 
     bool readCode(const Node& code, CodeFormats& options)
     {
-        if (!expect(code, Node::Object, "\"code\""))
+        if (!expect(code, Node::Object, std::string("\"code\"")))
             return false;
         for (const auto& [key, value] : code.members) {
             const auto option = std::ranges::find(kCodeOptions, key, &CodeOption::projectKey);
             if (option == kCodeOptions.end())
-                return fail(value, "unknown field \"" + key + "\" in \"code\"");
+                return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in \"code\""), {key}));
             if (!boolean(value, "\"" + key + "\"", options.*option->member))
                 return false;
         }
@@ -281,25 +288,28 @@ private:
 
     bool readEdits(const Node& edits, EditLayer& layer)
     {
-        if (!expect(edits, Node::Object, "\"edits\""))
+        if (!expect(edits, Node::Object, std::string("\"edits\"")))
             return false;
         for (const auto& [pointer, fields] : edits.members) {
-            if (!expect(fields, Node::Object, "the edits of \"" + pointer + "\""))
+            if (!expect(fields, Node::Object, Message(WINDOW_TEXT("CoreMessage", "the edits of \"%1\""), {pointer})))
                 return false;
             for (const auto& [key, value] : fields.members) {
                 std::size_t field = 0;
                 while (field < kEditKeys.size() && key != kEditKeys[field])
                     ++field;
                 if (field == kEditKeys.size())
-                    return fail(value, "unknown field \"" + key + "\" in the edits of \"" + pointer + "\"");
+                    return fail(value,
+                                Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in the edits of \"%2\""),
+                                        {key, pointer}));
                 std::string edited;
-                const std::string what = "\"" + key + "\" of \"" + pointer + "\"";
+                const Message what = Message(WINDOW_TEXT("CoreMessage", "\"%1\" of \"%2\""), {key, pointer});
                 if (!text(value, what, edited))
                     return false;
                 // An edit's text goes into the code as it is: it must be a name, a type or storage.
                 const TextRole role = roleOf(static_cast<TagField>(field));
                 if (const std::optional<TextProblem> problem = checkText(role, edited))
-                    return fail(value, what + " " + textProblemReason(role, *problem));
+                    return fail(
+                        value, Message(WINDOW_TEXT("CoreMessage", "%1 %2"), {what, textProblemReason(role, *problem)}));
                 layer.set(pointer, static_cast<TagField>(field), std::move(edited));
             }
         }
@@ -308,22 +318,23 @@ private:
 
     bool readStructure(const Node& structure, StructureRecord& record)
     {
-        if (!expect(structure, Node::Object, "\"structure\""))
+        if (!expect(structure, Node::Object, std::string("\"structure\"")))
             return false;
         for (const auto& [key, value] : structure.members) {
             if (key == "complete") {
-                if (!boolean(value, "\"complete\"", record.complete))
+                if (!boolean(value, std::string("\"complete\""), record.complete))
                     return false;
             } else if (key == "nodes") {
-                if (!expect(value, Node::Object, "\"nodes\""))
+                if (!expect(value, Node::Object, std::string("\"nodes\"")))
                     return false;
                 for (const auto& [pointer, kind] : value.members) {
                     record.nodes.push_back({pointer, {}});
-                    if (!text(kind, "the kind of \"" + pointer + "\"", record.nodes.back().kind))
+                    if (!text(kind, Message(WINDOW_TEXT("CoreMessage", "the kind of \"%1\""), {pointer}),
+                              record.nodes.back().kind))
                         return false;
                 }
             } else {
-                return fail(value, "unknown field \"" + key + "\" in \"structure\"");
+                return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in \"structure\""), {key}));
             }
         }
         return true;
@@ -337,18 +348,19 @@ private:
         }
         return nullptr;
     }
-    bool expect(const Node& node, Node::Kind kind, const std::string& what)
+    bool expect(const Node& node, Node::Kind kind, const Message& what)
     {
-        return node.kind == kind || fail(node, what + " must be " + kindName(kind) + ", not " + kindName(node.kind));
+        return node.kind == kind || fail(node, Message(WINDOW_TEXT("CoreMessage", "%1 must be %2, not %3"),
+                                                       {what, Message(kindName(kind)), Message(kindName(node.kind))}));
     }
-    bool text(const Node& node, const std::string& what, std::string& into)
+    bool text(const Node& node, const Message& what, std::string& into)
     {
         if (!expect(node, Node::String, what))
             return false;
         into = node.text;
         return true;
     }
-    bool boolean(const Node& node, const std::string& what, bool& into)
+    bool boolean(const Node& node, const Message& what, bool& into)
     {
         if (!expect(node, Node::Boolean, what))
             return false;
@@ -356,7 +368,7 @@ private:
         return true;
     }
     // Places the error at the start of the value it concerns.
-    bool fail(const Node& node, std::string reason)
+    bool fail(const Node& node, Message reason)
     {
         m_error = parseErrorAt(m_text, valueStart(m_text, node.ordinal), std::move(reason));
         return false;
@@ -427,18 +439,18 @@ bool writeFields(Writer& writer, const Project& project)
 
 }  // namespace
 
-std::optional<std::string> projectText(const Project& project, std::string& why)
+std::optional<std::string> projectText(const Project& project, Message& why)
 {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
     writer.SetIndent(' ', 2);
     if (!writer.StartObject() || !writeFields(writer, project) || !writer.EndObject()) {
-        why = "a text of the project (the sample, a key or an edit) is not UTF-8";
+        why = Message(WINDOW_TEXT("CoreMessage", "a text of the project (the sample, a key or an edit) is not UTF-8"));
         return std::nullopt;
     }
     if (buffer.GetSize() >= Project::kMostFileBytes) {
-        why = "the project is larger than a project file can be (" + std::to_string(Project::kMostFileBytes >> 20) +
-              " MiB)";
+        why = Message(WINDOW_TEXT("CoreMessage", "the project is larger than a project file can be (%1 MiB)"),
+                      {std::to_string(Project::kMostFileBytes >> 20)});
         return std::nullopt;
     }
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
@@ -449,9 +461,10 @@ std::optional<Project> readProject(std::string_view text, ParseError& error)
     // As a sample's, a UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
     const EncodingGuess guess = guessTextEncoding(text.substr(0, 4));
     if (guess.encoding != TextEncoding::Utf8) {
-        error = parseErrorAt(text, 0,
-                             std::string("not a project file: the text is ") + textEncodingName(guess.encoding) +
-                                 "; a project file is UTF-8");
+        error = parseErrorAt(
+            text, 0,
+            Message(WINDOW_TEXT("CoreMessage", "not a project file: the text is %1; a project file is UTF-8"),
+                    {std::string(textEncodingName(guess.encoding))}));
         return std::nullopt;
     }
     text.remove_prefix(guess.byteOrderMark);
@@ -465,15 +478,17 @@ std::optional<Project> readProject(std::string_view text, ParseError& error)
     const rapidjson::ParseResult parsed = reader.Parse<kFlags>(stream, builder);
     if (builder.repeated) {
         error = parseErrorAt(text, valueStart(text, builder.repeated->value.ordinal),
-                             '"' + builder.repeated->key + "\" is given twice");
+                             Message(WINDOW_TEXT("CoreMessage", "\"%1\" is given twice"), {builder.repeated->key}));
         return std::nullopt;
     }
     if (parsed.IsError() || stream.Tell() < text.size()) {
         const std::size_t offset = parsed.IsError() ? parsed.Offset() : stream.Tell();
-        std::string reason = builder.tooDeep    ? "nested deeper than a project file is"
-                             : parsed.IsError() ? rapidjson::GetParseError_En(parsed.Code())
-                                                : "a NUL character is no JSON";
-        error = parseErrorAt(text, offset, "not a project file: " + reason);
+        // RapidJSON says its own reasons in English.
+        const Message reason = builder.tooDeep
+                                   ? Message(WINDOW_TEXT("CoreMessage", "nested deeper than a project file is"))
+                               : parsed.IsError() ? Message(std::string(rapidjson::GetParseError_En(parsed.Code())))
+                                                  : Message(WINDOW_TEXT("CoreMessage", "a NUL character is no JSON"));
+        error = parseErrorAt(text, offset, Message(WINDOW_TEXT("CoreMessage", "not a project file: %1"), {reason}));
         return std::nullopt;
     }
     return ProjectReader(text, error).read(builder.top);

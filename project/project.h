@@ -36,7 +36,7 @@ struct Project {
 // order and edits in the order of their pointers, so that it diffs well.
 // Nothing, with `why`, when a text in it is not UTF-8 or it would be larger
 // than kMostFileBytes.
-std::optional<std::string> projectText(const Project& project, std::string& why);
+std::optional<std::string> projectText(const Project& project, Message& why);
 
 // Reads a project file's text (a UTF-8 byte order mark before it is skipped).
 // Nothing, with `error` placed where the reader stopped, when it is not JSON,

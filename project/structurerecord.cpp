@@ -67,7 +67,7 @@ StructureRecord recordStructure(const StructureTree& preview)
     return record;
 }
 
-std::vector<std::string> structureDrift(const StructureRecord& before, const StructureRecord& now)
+std::vector<Message> structureDrift(const StructureRecord& before, const StructureRecord& now)
 {
     std::unordered_map<std::string_view, std::string_view> kindBefore;
     for (const RecordedNode& node : before.nodes)
@@ -75,19 +75,20 @@ std::vector<std::string> structureDrift(const StructureRecord& before, const Str
     std::unordered_map<std::string_view, std::string_view> kindNow;
     for (const RecordedNode& node : now.nodes)
         kindNow.emplace(node.pointer, node.kind);
-    std::vector<std::string> lines;
+    std::vector<Message> lines;
     for (const RecordedNode& node : now.nodes) {
         const auto old = kindBefore.find(node.pointer);
         if (old == kindBefore.end()) {
             if (before.complete)
-                lines.push_back(node.pointer + ": added (" + node.kind + ")");
+                lines.push_back(Message(WINDOW_TEXT("CoreMessage", "%1: added (%2)"), {node.pointer, node.kind}));
         } else if (old->second != node.kind) {
-            lines.push_back(node.pointer + ": " + std::string(old->second) + " \u2192 " + node.kind);
+            lines.push_back(Message(WINDOW_TEXT("CoreMessage", "%1: %2 \u2192 %3"),
+                                    {node.pointer, std::string(old->second), node.kind}));
         }
     }
     for (const RecordedNode& node : before.nodes) {
         if (now.complete && !kindNow.contains(node.pointer))
-            lines.push_back(node.pointer + ": gone (was " + node.kind + ")");
+            lines.push_back(Message(WINDOW_TEXT("CoreMessage", "%1: gone (was %2)"), {node.pointer, node.kind}));
     }
     return lines;
 }

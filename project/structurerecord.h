@@ -2,6 +2,8 @@
 
 #include "structure/structuretree.h"
 
+#include "json/message.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,6 @@ StructureRecord recordStructure(const StructureTree& preview);
 // ("/a: added (string)"), gone ("/b: gone (was number)") and changed in kind
 // ("/statuses/0/geo: null → object"), in the order of `now` and then of
 // `before`. Added members are told only when `before` is complete.
-std::vector<std::string> structureDrift(const StructureRecord& before, const StructureRecord& now);
+std::vector<Message> structureDrift(const StructureRecord& before, const StructureRecord& now);
 
 }  // namespace jsonvelmora

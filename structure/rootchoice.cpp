@@ -8,22 +8,24 @@ bool canBeRoot(const JsonTreeTag& tag)
     return kind == JsonValueKind::Object || (kind == JsonValueKind::Array && tag.selfObject);
 }
 
-std::optional<std::string> rootRefusal(const StructureNode& node)
+std::optional<Message> rootRefusal(const StructureNode& node)
 {
     const JsonTreeTag& tag = *node.tag;
     if (canBeRoot(tag))
         return std::nullopt;
     const JsonValueKind kind = valueKindOf(tag.value);
-    std::string what = node.parent == nullptr ? "the text" : "\"" + tag.key.str() + "\"";
+    const Message what =
+        node.parent == nullptr ? Message(WINDOW_TEXT("CoreMessage", "the text")) : Message("\"" + tag.key.str() + "\"");
+    Message is;
     if (kind != JsonValueKind::Array)
-        what.append(" is ").append(valueKindText(kind));
+        is = Message(valueKindText(kind));
     else if (tag.value.count() == 0)
-        what.append(" is an empty array");
+        is = Message(WINDOW_TEXT("CoreMessage", "an empty array"));
     else if (tag.value.document()->allItems)
-        what.append(" is an array whose items are no objects");
+        is = Message(WINDOW_TEXT("CoreMessage", "an array whose items are no objects"));
     else
-        what.append(" is an array whose first item is no object");
-    return what + ": there are no members to model";
+        is = Message(WINDOW_TEXT("CoreMessage", "an array whose first item is no object"));
+    return Message(WINDOW_TEXT("CoreMessage", "%1 is %2: there are no members to model"), {what, is});
 }
 
 }  // namespace jsonvelmora

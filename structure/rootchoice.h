@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "json/message.h"
+
 namespace jsonvelmora {
 
 // Why a node of the whole document's tree cannot become the root class, or
@@ -13,7 +15,7 @@ namespace jsonvelmora {
 // an object (its item class becomes the root class). The top node is "the
 // text"; another node is named by its key: "\"name\" is a string: there are no
 // members to model".
-std::optional<std::string> rootRefusal(const StructureNode& node);
+std::optional<Message> rootRefusal(const StructureNode& node);
 
 // Whether the node of this tag can become the root class (RootRefusal gives none).
 bool canBeRoot(const JsonTreeTag& tag);

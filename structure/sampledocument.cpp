@@ -28,14 +28,18 @@ std::optional<ParseError> checkStructureSize(const JsonObject& top)
         return std::nullopt;
     ParseError error;
     error.located = false;
-    const std::string count =
-        size.nodes > kCountedUpTo ? "more than " + withThousands(kCountedUpTo) : withThousands(size.nodes);
+    const Message count = size.nodes > kCountedUpTo
+                              ? Message(WINDOW_TEXT("CoreMessage", "more than %1"), {withThousands(kCountedUpTo)})
+                              : Message(withThousands(size.nodes));
     error.reason =
-        "the structure would have " + count + " nodes, more than the " + withThousands(kBudget) + " this tool builds";
+        Message(WINDOW_TEXT("CoreMessage", "the structure would have %1 nodes, more than the %2 this tool builds"),
+                {count, withThousands(kBudget)});
     // Only repeated keys make a structure larger than its text: said when the
     // text alone would fit.
     if (size.withoutRepeats <= kBudget)
-        error.reason += "; repeated keys repeat the members of their first occurrence";
+        error.reason =
+            Message(WINDOW_TEXT("CoreMessage", "%1; repeated keys repeat the members of their first occurrence"),
+                    {error.reason});
     return error;
 }
 
@@ -51,7 +55,8 @@ void SampleDocument::buildJsonStructure()
     try {
         adoptParse(parseJsonObject(sourceJSONText, parseOptions));
     } catch (const std::bad_alloc&) {
-        parseError = parseErrorAt(sourceJSONText, 0, "not enough memory to hold the document");
+        parseError = parseErrorAt(sourceJSONText, 0,
+                                  Message(WINDOW_TEXT("CoreMessage", "not enough memory to hold the document")));
     }
 }
 

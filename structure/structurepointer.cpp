@@ -47,16 +47,17 @@ StructureNode* searchedChildWithKey(const StructureNode& node, const std::string
 
 // The node the pointer names, each key step taken by childWithKey(node, key).
 template <typename ChildWithKeyOf>
-StructureNode* follow(const StructureTree& tree, std::string_view pointer, std::string& why,
-                      ChildWithKeyOf childWithKey)
+StructureNode* follow(const StructureTree& tree, std::string_view pointer, Message& why, ChildWithKeyOf childWithKey)
 {
     const std::optional<std::vector<std::string>> tokens = referenceTokens(pointer);
     if (!tokens) {
-        why = "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1";
+        why = Message(
+            WINDOW_TEXT("CoreMessage",
+                        "not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1"));
         return nullptr;
     }
     if (tree.count() == 0) {
-        why = "the tree is empty";
+        why = Message(WINDOW_TEXT("CoreMessage", "the tree is empty"));
         return nullptr;
     }
     StructureNode* node = tree.item(0);
@@ -65,32 +66,38 @@ StructureNode* follow(const StructureTree& tree, std::string_view pointer, std::
         const JsonValueKind kind = valueKindOf(node->tag->value);
         if (kind == JsonValueKind::Array && !inFirstElement) {
             if (token != "0") {
-                why = "the tree shows an array by its first element: the step after \"" + node->tag->key.str() +
-                      "\" must be 0";
+                why = Message(
+                    WINDOW_TEXT("CoreMessage",
+                                "the tree shows an array by its first element: the step after \"%1\" must be 0"),
+                    {node->tag->key.str()});
                 return nullptr;
             }
             if (!node->tag->selfObject) {
-                why = "the first element of \"" + node->tag->key.str() + "\" is not an object";
+                why = Message(WINDOW_TEXT("CoreMessage", "the first element of \"%1\" is not an object"),
+                              {node->tag->key.str()});
                 return nullptr;
             }
             inFirstElement = true;
             continue;
         }
         if (kind != JsonValueKind::Object && kind != JsonValueKind::Array) {
-            why = std::string("\"").append(node->tag->key.view()).append("\" has no members");
+            why = Message(WINDOW_TEXT("CoreMessage", "\"%1\" has no members"), {node->tag->key.str()});
             return nullptr;
         }
         StructureNode* child = childWithKey(*node, token);
         if (child == nullptr) {
-            why = "no member \"" + token + "\" in the tree";
+            why = Message(WINDOW_TEXT("CoreMessage", "no member \"%1\" in the tree"), {token});
             return nullptr;
         }
         node = child;
         inFirstElement = false;
     }
     if (inFirstElement) {
-        why = "an array's item has no node of its own: its members are below \"" + node->text +
-              "\", whose pointer is \"" + nodePointer(*node) + "\"";
+        why = Message(
+            WINDOW_TEXT(
+                "CoreMessage",
+                "an array's item has no node of its own: its members are below \"%1\", whose pointer is \"%2\""),
+            {node->text, nodePointer(*node)});
         return nullptr;
     }
     return node;
@@ -98,12 +105,12 @@ StructureNode* follow(const StructureTree& tree, std::string_view pointer, std::
 
 }  // namespace
 
-StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, std::string& why)
+StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, Message& why)
 {
     return follow(tree, pointer, why, searchedChildWithKey);
 }
 
-StructureNode* PointerFinder::find(std::string_view pointer, std::string& why)
+StructureNode* PointerFinder::find(std::string_view pointer, Message& why)
 {
     return follow(m_tree, pointer, why,
                   [this](const StructureNode& node, const std::string& key) { return childWithKey(node, key); });

@@ -2,6 +2,8 @@
 
 #include "structuretree.h"
 
+#include "json/message.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +17,7 @@ namespace jsonvelmora {
 // "0", and the step after it names a member of that element; a key step takes the
 // first member with that key. Null when the pointer names no node; `why` then
 // says what went wrong.
-StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, std::string& why);
+StructureNode* findByPointer(const StructureTree& tree, std::string_view pointer, Message& why);
 
 // FindByPointer for many pointers into one tree: each object's members are
 // indexed by key the first time a pointer steps into it, so that a pointer
@@ -26,7 +28,7 @@ class PointerFinder {
 public:
     explicit PointerFinder(const StructureTree& tree) : m_tree(tree) {}
 
-    StructureNode* find(std::string_view pointer, std::string& why);
+    StructureNode* find(std::string_view pointer, Message& why);
 
 private:
     // An object's members by key, open-addressed: a slot holds a key's hash and

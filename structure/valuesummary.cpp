@@ -34,26 +34,34 @@ std::string shownText(std::string_view text)
     return shown;
 }
 
-std::string counted(std::uint64_t count, const char* one, const char* many)
+// A count and its noun: one is the pattern for 1, many for other counts.
+Message counted(std::uint64_t count, const char* one, const char* many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return Message(count == 1 ? one : many, {std::to_string(count)});
 }
 
 // The items' noun: their kind when they are all of one, "items" otherwise.
-std::string itemsNoun(const PerValueKind<std::uint32_t>& kinds, std::uint64_t count)
+Message itemsNoun(const PerValueKind<std::uint32_t>& kinds, std::uint64_t count)
 {
-    constexpr const char* kOne[] = {"null", "object", "array", "number", "string", "boolean"};
-    constexpr const char* kMany[] = {"nulls", "objects", "arrays", "numbers", "strings", "booleans"};
+    constexpr const char* kOne[] = {WINDOW_TEXT("CoreMessage", "%1 null"),   WINDOW_TEXT("CoreMessage", "%1 object"),
+                                    WINDOW_TEXT("CoreMessage", "%1 array"),  WINDOW_TEXT("CoreMessage", "%1 number"),
+                                    WINDOW_TEXT("CoreMessage", "%1 string"), WINDOW_TEXT("CoreMessage", "%1 boolean")};
+    constexpr const char* kMany[] = {
+        WINDOW_TEXT("CoreMessage", "%1 nulls"),   WINDOW_TEXT("CoreMessage", "%1 objects"),
+        WINDOW_TEXT("CoreMessage", "%1 arrays"),  WINDOW_TEXT("CoreMessage", "%1 numbers"),
+        WINDOW_TEXT("CoreMessage", "%1 strings"), WINDOW_TEXT("CoreMessage", "%1 booleans")};
+    constexpr const char* kOneItem = WINDOW_TEXT("CoreMessage", "%1 item");
+    constexpr const char* kManyItems = WINDOW_TEXT("CoreMessage", "%1 items");
     std::size_t only = kinds.size();
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         if (kinds[kind] == 0)
             continue;
         if (only != kinds.size())
-            return counted(count, "item", "items");
+            return counted(count, kOneItem, kManyItems);
         only = kind;
     }
     if (only == kinds.size())
-        return counted(count, "item", "items");
+        return counted(count, kOneItem, kManyItems);
     return counted(count, kOne[only], kMany[only]);
 }
 
@@ -67,40 +75,48 @@ const PlaceFacts* itemFacts(const JsonValue& array)
     return &document.places[facts->items];
 }
 
-std::string arraySummary(const JsonValue& array)
+Message arraySummary(const JsonValue& array)
 {
+    constexpr const char* kEmpty = WINDOW_TEXT("CoreMessage", "empty array");
+    constexpr const char* kArrayOf = WINDOW_TEXT("CoreMessage", "array of %1");
     const PlaceFacts* items = itemFacts(array);
     if (array.document()->allItems && items != nullptr) {
         const std::uint64_t count = items->values();
         if (count == 0)
-            return "empty array";
+            return Message(kEmpty);
         const std::uint32_t arrays = array.document()->facts(array.index())->kinds[JsonValueKind::Array];
-        const std::string in = arrays > 1 ? " in " + std::to_string(arrays) + " arrays" : std::string();
-        return "array of " + itemsNoun(items->kinds, count) + in;
+        if (arrays > 1)
+            return Message(WINDOW_TEXT("CoreMessage", "array of %1 in %2 arrays"),
+                           {itemsNoun(items->kinds, count), std::to_string(arrays)});
+        return Message(kArrayOf, {itemsNoun(items->kinds, count)});
     }
     const std::uint32_t count = array.count();
     if (count == 0)
-        return "empty array";
+        return Message(kEmpty);
     if (items != nullptr)
-        return "array of " + itemsNoun(items->kinds, count);
+        return Message(kArrayOf, {itemsNoun(items->kinds, count)});
     // Without facts (a document of first items keeps them only inside arrays),
     // the first item names them, as it makes the item class.
     PerValueKind<std::uint32_t> first{};
     first[array.firstChild().kind()] = 1;
-    return "array of " + itemsNoun(first, count);
+    return Message(kArrayOf, {itemsNoun(first, count)});
 }
 
 }  // namespace
 
-std::string valueSummary(const JsonValue& value)
+Message valueSummary(const JsonValue& value)
 {
     switch (value.kind()) {
-    case JsonValueKind::Null: return "null";
-    case JsonValueKind::Boolean: return value.boolean() ? "true" : "false";
-    case JsonValueKind::Number: return "number " + shownText(value.text());
-    case JsonValueKind::String: return "string \"" + shownText(value.text()) + "\"";
+    case JsonValueKind::Null: return std::string("null");
+    case JsonValueKind::Boolean: return std::string(value.boolean() ? "true" : "false");
+    case JsonValueKind::Number: return Message(WINDOW_TEXT("CoreMessage", "number %1"), {shownText(value.text())});
+    case JsonValueKind::String: return Message(WINDOW_TEXT("CoreMessage", "string \"%1\""), {shownText(value.text())});
     case JsonValueKind::Object:
-        return value.count() == 0 ? "empty object" : "object with " + counted(value.count(), "member", "members");
+        if (value.count() == 0)
+            return Message(WINDOW_TEXT("CoreMessage", "empty object"));
+        return Message(WINDOW_TEXT("CoreMessage", "object with %1"),
+                       {counted(value.count(), WINDOW_TEXT("CoreMessage", "%1 member"),
+                                WINDOW_TEXT("CoreMessage", "%1 members"))});
     case JsonValueKind::Array: return arraySummary(value);
     }
     return {};

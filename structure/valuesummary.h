@@ -1,6 +1,7 @@
 #pragma once
 
 #include "json/jsonvalue.h"
+#include "json/message.h"
 
 #include <cstddef>
 #include <string>
@@ -19,6 +20,6 @@ inline constexpr std::size_t kSummaryTextLength = 40;
 // several kinds; elsewhere, by the first item, as it makes the item class. In a
 // document that merges every item, an array counts all the items of its place,
 // and says in how many arrays they stand when there are several.
-std::string valueSummary(const JsonValue& value);
+Message valueSummary(const JsonValue& value);
 
 }  // namespace jsonvelmora

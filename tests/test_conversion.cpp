@@ -37,7 +37,7 @@ void load(Conversion& conversion, const std::string& text, bool allItems = false
 
 void choose(Conversion& conversion, const std::string& pointer)
 {
-    const std::optional<std::string> refusal = conversion.chooseRoot(pointer);
+    const std::optional<Message> refusal = conversion.chooseRoot(pointer);
     ASSERT_FALSE(refusal) << *refusal;
 }
 
@@ -402,7 +402,7 @@ TEST(ConversionFixes, FixAllAfterTheStyleLeavesTheStyleNothingToDo)
         load(conversion, R"({"items":[{"note":null},{"note":"x"}],"t":"text"})");
         choose(conversion, "");
         conversion.setEdit("/t", TagField::Type, "int");
-        std::string why;
+        Message why;
         ASSERT_TRUE(conversion.applyStyle(style, why)) << why;
         if (!styled)
             conversion.setFixNaming(FixNaming{});

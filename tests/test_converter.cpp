@@ -439,7 +439,7 @@ TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
             const TextRole role = roleOf(static_cast<TagField>(field));
             EXPECT_EQ(lines[0].rfind(options[field] + std::string(" \"/list\": the ") + fields[field] + " \"", 0), 0u)
                 << lines[0];
-            EXPECT_TRUE(lines[0].ends_with(textProblemReason(role, *checkText(role, hostile.text)))) << lines[0];
+            EXPECT_TRUE(lines[0].ends_with(textProblemReason(role, *checkText(role, hostile.text)).text())) << lines[0];
             EXPECT_TRUE(entries().empty());
         }
     }

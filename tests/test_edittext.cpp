@@ -124,7 +124,7 @@ TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
     };
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
         ASSERT_TRUE(problems[i].first) << reasons[i];
-        EXPECT_EQ(textProblemReason(problems[i].second, *problems[i].first), reasons[i]);
+        EXPECT_EQ(textProblemReason(problems[i].second, *problems[i].first).text(), reasons[i]);
     }
 }
 

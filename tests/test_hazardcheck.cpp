@@ -77,7 +77,7 @@ public:
         parseAndWalk(m_model, json, m_tree);
         m_model.buildEditableGrids(root());
         for (const Edit& edit : edits) {
-            std::string why;
+            Message why;
             StructureNode* node = findByPointer(m_tree, edit.pointer, why);
             EXPECT_NE(node, nullptr) << edit.pointer << ": " << why;
             if (node != nullptr)
@@ -187,7 +187,7 @@ TEST_P(HazardCheckCases, EachFixAloneClearsItsCell)
         const HazardReport again = checkHazards(*fixed.root());
         const Hazard* left = again.at(&fixed.tagAt(at), hazard.field);
         EXPECT_EQ(left, nullptr) << nodePointer(report.nodeAt(i)) << " " << fieldName(hazard.field) << " \""
-                                 << hazard.fix << "\" leaves: " << (left != nullptr ? left->reason : "");
+                                 << hazard.fix << "\" leaves: " << (left != nullptr ? left->reason.text() : "");
         for (const std::string& refused : scalarsWithObjectStorage(fixed.tree())) {
             EXPECT_NE(std::find(refusedBefore.begin(), refusedBefore.end(), refused), refusedBefore.end())
                 << fieldName(hazard.field) << " \"" << hazard.fix << "\" gives " << refused;
@@ -608,7 +608,7 @@ TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
     EXPECT_EQ(report.counts().storage, 1u);
     EXPECT_EQ(report.counts().total(), 4u);
 
-    std::string why;
+    Message why;
     const StructureNode* p = findByPointer(walked.tree(), "/o/p", why);
     const StructureNode* n = findByPointer(walked.tree(), "/o/p/n", why);
     const StructureNode* q = findByPointer(walked.tree(), "/q", why);
@@ -620,7 +620,7 @@ TEST(HazardReport, CountsEachFieldAndMarksTheWayDown)
     EXPECT_FALSE(report.needsAttention(q->children.front()));
 
     ASSERT_EQ(report.of(n->tag).size(), 1u);
-    EXPECT_EQ(report.of(n->tag).front().reason, "1e20 does not fit int");
+    EXPECT_EQ(report.of(n->tag).front().reason.text(), "1e20 does not fit int");
     EXPECT_EQ(report.at(n->tag, HazardField::Type)->fix, "double");
     EXPECT_EQ(report.at(n->tag, HazardField::Name), nullptr);
     EXPECT_TRUE(report.of(q->tag).empty());
@@ -634,7 +634,7 @@ TEST(HazardReport, ACleanTreeWarnsOnlyOfWhatBreaks)
     model.buildEditableGrids(tree.item(0));
     const HazardReport report = checkHazards(*tree.item(0));
     ASSERT_EQ(report.size(), 1u);
-    EXPECT_EQ(report.hazardAt(0).reason,
+    EXPECT_EQ(report.hazardAt(0).reason.text(),
               "name \"class\" is a method of NSObject: the property would replace it for every caller");
 }
 

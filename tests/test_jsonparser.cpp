@@ -173,7 +173,7 @@ TEST_P(JsonParserRejects, WithReasonLineAndColumn)
     const ParseOutcome outcome = parseJsonObject(r.text);
     EXPECT_FALSE(outcome.document);
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->reason, r.reason);
+    EXPECT_EQ(outcome.error->reason.text(), r.reason);
     EXPECT_EQ(outcome.error->line, r.line);
     EXPECT_EQ(outcome.error->column, r.column);
 }
@@ -187,7 +187,7 @@ TEST_P(JsonParserRejects, AlikeWhenReadInChunks)
         const ParseOutcome outcome = parseInPieces(r.text, piece);
         EXPECT_FALSE(outcome.document);
         ASSERT_TRUE(outcome.error) << piece;
-        EXPECT_EQ(outcome.error->reason, whole.error->reason) << piece;
+        EXPECT_EQ(outcome.error->reason.text(), whole.error->reason.text()) << piece;
         EXPECT_EQ(outcome.error->offset, whole.error->offset) << piece;
         EXPECT_EQ(outcome.error->line, whole.error->line) << piece;
         EXPECT_EQ(outcome.error->column, whole.error->column) << piece;
@@ -404,7 +404,7 @@ TEST(JsonParser, NumberFormsAcceptedOrOutOfRange)
             if (accepted) {
                 EXPECT_EQ(JsonObject(outcome.document, 0).member("n").text(), literal) << piece;
             } else {
-                EXPECT_EQ(outcome.error->reason, kOutOfRange) << literal << ", " << piece;
+                EXPECT_EQ(outcome.error->reason.text(), kOutOfRange) << literal << ", " << piece;
                 EXPECT_EQ(outcome.error->column, 6u) << literal << ", " << piece;
             }
         }

@@ -131,7 +131,7 @@ TEST(ReservedNames, EveryEntryIsAnIdentifierFoundInItsRoleOnce)
     std::set<std::pair<std::string, int>> seen;
     for (const ReservedName& entry : reservedNames()) {
         EXPECT_TRUE(isIdentifier(entry.name)) << entry.name;
-        EXPECT_FALSE(entry.reason.empty()) << entry.name;
+        EXPECT_FALSE(std::string_view(entry.reason).empty()) << entry.name;
         const bool property = entry.role != NameRole::Class;
         const bool asClass = entry.role != NameRole::Property;
         // A name may stand in the table once per role ("self"), so only its own roles are asked.

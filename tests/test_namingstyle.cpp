@@ -119,14 +119,14 @@ void load(Conversion& conversion, const std::string& text, const std::string& ro
 {
     conversion.setText(text);
     ASSERT_TRUE(conversion.parse());
-    const std::optional<std::string> refusal = conversion.chooseRoot(root);
+    const std::optional<Message> refusal = conversion.chooseRoot(root);
     ASSERT_FALSE(refusal) << *refusal;
 }
 
 // The changes the style would make; it must not refuse.
 std::vector<EditChange> styleChanges(const Conversion& conversion, const NamingStyle& style)
 {
-    std::string why;
+    Message why;
     std::optional<std::vector<EditChange>> changes = conversion.styleChanges(style, why);
     EXPECT_TRUE(changes) << why;
     return changes.value_or(std::vector<EditChange>());
@@ -135,7 +135,7 @@ std::vector<EditChange> styleChanges(const Conversion& conversion, const NamingS
 // Applies the style, which must not refuse, and gives its changes.
 std::vector<EditChange> styled(Conversion& conversion, const NamingStyle& style)
 {
-    std::string why;
+    Message why;
     std::optional<std::vector<EditChange>> changes = conversion.applyStyle(style, why);
     EXPECT_TRUE(changes) << why;
     return changes.value_or(std::vector<EditChange>());
@@ -343,11 +343,11 @@ TEST(StyleConversion, ATreeWhoseEditsWouldTakeTooMuchIsRefused)
         json += "1" + std::string(static_cast<std::size_t>(c.depth), '}');
         Conversion conversion;
         load(conversion, json);
-        std::string why;
+        Message why;
         const std::optional<std::vector<EditChange>> changes = conversion.applyStyle({true, "", true}, why);
         EXPECT_EQ(!changes, c.refused);
         if (c.refused) {
-            EXPECT_TRUE(why.starts_with("the style would make edits whose pointers take ")) << why;
+            EXPECT_TRUE(why.text().starts_with("the style would make edits whose pointers take ")) << why;
             EXPECT_TRUE(conversion.edits().empty());
         } else {
             EXPECT_EQ(changes->size(), static_cast<std::size_t>(c.depth)) << "every class: Ta becomes A";

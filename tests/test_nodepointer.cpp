@@ -20,7 +20,7 @@ TEST(NodePointer, EveryNodesPointerFindsItAgain)
     for (const StructureNode& node : tree.nodes()) {
         const std::string pointer = nodePointer(node);
         pointers.push_back(pointer);
-        std::string why;
+        Message why;
         const StructureNode* found = findByPointer(tree, pointer, why);
         // A repeated key's pointer names its first member, as an edit's would,
         // and the nodes below the second member are out of a pointer's reach.

@@ -27,20 +27,20 @@ ParseError countedError(std::string_view text, std::size_t offset, std::size_t s
     position.pass(text.substr(0, split));
     position.pass(text.substr(split, offset - split));
     const std::optional<char> next = offset < text.size() ? std::optional<char>(text[offset]) : std::nullopt;
-    return position.errorHere(offset, next, "why");
+    return position.errorHere(offset, next, std::string("why"));
 }
 
 TEST(TextPosition, CountsAsParseErrorAtWhereverThePiecesEnd)
 {
     for (const std::string& text : kTexts) {
         for (std::size_t offset = 0; offset <= text.size(); ++offset) {
-            const ParseError expected = parseErrorAt(text, offset, "why");
+            const ParseError expected = parseErrorAt(text, offset, std::string("why"));
             for (std::size_t split = 0; split <= offset; ++split) {
                 const ParseError counted = countedError(text, offset, split);
                 EXPECT_EQ(counted.line, expected.line) << offset << " " << split;
                 EXPECT_EQ(counted.column, expected.column) << offset << " " << split;
                 EXPECT_EQ(counted.offset, offset);
-                EXPECT_EQ(counted.reason, "why");
+                EXPECT_EQ(counted.reason.text(), std::string("why"));
             }
         }
     }
@@ -52,8 +52,8 @@ TEST(TextPosition, CountsAByteAtATime)
         TextPosition position;
         for (std::size_t offset = 0; offset <= text.size(); ++offset) {
             const std::optional<char> next = offset < text.size() ? std::optional<char>(text[offset]) : std::nullopt;
-            const ParseError counted = position.errorHere(offset, next, "why");
-            const ParseError expected = parseErrorAt(text, offset, "why");
+            const ParseError counted = position.errorHere(offset, next, std::string("why"));
+            const ParseError expected = parseErrorAt(text, offset, std::string("why"));
             EXPECT_EQ(counted.line, expected.line) << offset;
             EXPECT_EQ(counted.column, expected.column) << offset;
             if (offset < text.size())
@@ -81,7 +81,7 @@ TEST(TextPosition, CountsLongRunsAsParseErrorAt)
     for (const std::size_t offset :
          {std::size_t{0}, std::size_t{4079}, std::size_t{4080}, std::size_t{4081}, firstBreak, firstBreak + 1,
           firstBreak + 2, secondBreak, secondBreak + 1, secondBreak + 4097, text.size() - 1, text.size()}) {
-        const ParseError expected = parseErrorAt(text, offset, "why");
+        const ParseError expected = parseErrorAt(text, offset, std::string("why"));
         for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{17}, std::size_t{4096}, offset}) {
             if (split > offset)
                 continue;
@@ -90,7 +90,7 @@ TEST(TextPosition, CountsLongRunsAsParseErrorAt)
             EXPECT_EQ(counted.column, expected.column) << offset << " " << split;
         }
     }
-    EXPECT_EQ(parseErrorAt(text, text.size(), "why").line, 4u);
+    EXPECT_EQ(parseErrorAt(text, text.size(), std::string("why")).line, 4u);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST(PlaceFacts, ManyDistinctKeysStopBeforeMemoryRunsOut)
     EXPECT_LE(first.document->places.size(), kPlaceLimit);
     const ParseOutcome all = parseJsonObject(json, ParseOptions{true});
     ASSERT_TRUE(all.error);
-    EXPECT_EQ(all.error->message(), std::string(kTooManyPlaces));
+    EXPECT_EQ(all.error->message().text(), std::string(kTooManyPlaces));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void expectSameProject(const Project& read, const Project& written)
 
 TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
 {
-    std::string why;
+    Message why;
     const std::optional<std::string> text = projectText(aProject(), why);
     ASSERT_TRUE(text) << why;
     std::vector<std::string> lines;
@@ -88,7 +88,7 @@ TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
         Project project = aProject();
         project.codeOptions.modern = c.modern;
         project.codeOptions.toDictionary = c.toDictionary;
-        std::string why;
+        Message why;
         const std::string text = projectText(project, why).value();
         EXPECT_NE(text.find(c.written), std::string::npos) << text;
         ParseError error;
@@ -102,7 +102,7 @@ TEST(ProjectFile, NewerCodeOptionsAreWrittenOnlyWhenOn)
 // them stays the text it was (the golden project above), and read back.
 TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
 {
-    std::string why;
+    Message why;
     Project project = aProject();
     const std::string off = projectText(project, why).value();
     EXPECT_EQ(off.find("valueSemantics"), std::string::npos);
@@ -123,9 +123,9 @@ TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)
 {
     Project project = aProject();
     project.edits.set("/statuses", TagField::Name, "bad\xff");
-    std::string why;
+    Message why;
     EXPECT_FALSE(projectText(project, why));
-    EXPECT_EQ(why, "a text of the project (the sample, a key or an edit) is not UTF-8");
+    EXPECT_EQ(why.text(), "a text of the project (the sample, a key or an edit) is not UTF-8");
 }
 
 struct Malformed {
@@ -202,7 +202,7 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
         SCOPED_TRACE(c.name);
         ParseError error;
         EXPECT_FALSE(readProject(c.text, error));
-        EXPECT_EQ(error.reason, c.reason);
+        EXPECT_EQ(error.reason.text(), c.reason);
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.column, c.column);
     }
@@ -211,7 +211,7 @@ TEST(ProjectFile, EveryMalformedFileGetsOneMessageWithItsPlace)
 // A byte order mark, as editors on some systems write one, is skipped.
 TEST(ProjectFile, AByteOrderMarkBeforeItIsSkipped)
 {
-    std::string why;
+    Message why;
     const std::string text = projectText(aProject(), why).value();
     ParseError error;
     const std::optional<Project> read = readProject("\xEF\xBB\xBF" + text, error);
@@ -225,9 +225,9 @@ TEST(ProjectFile, AProjectLargerThanAFileCanBeIsNotWritten)
     Project project = aProject();
     project.samplePath.reset();
     project.sampleText = std::string(Project::kMostFileBytes, ' ');
-    std::string why;
+    Message why;
     EXPECT_FALSE(projectText(project, why));
-    EXPECT_EQ(why, "the project is larger than a project file can be (64 MiB)");
+    EXPECT_EQ(why.text(), "the project is larger than a project file can be (64 MiB)");
 }
 
 // A JSON string of text: quote, backslash and controls escaped, other bytes as they are.
@@ -265,8 +265,8 @@ TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
             if (hostile.fault == TextFault::NotUtf8)
                 continue;
             const TextRole role = roleOf(static_cast<TagField>(field));
-            EXPECT_EQ(error.reason, "\"" + std::string(keys[field]) + "\" of \"/a\" " +
-                                        textProblemReason(role, *checkText(role, hostile.text)));
+            EXPECT_EQ(error.reason.text(), "\"" + std::string(keys[field]) + "\" of \"/a\" " +
+                                               textProblemReason(role, *checkText(role, hostile.text)).text());
             EXPECT_EQ(error.line, 2u);
             EXPECT_EQ(error.column, start.size() + 1);
         }
@@ -289,13 +289,16 @@ TEST(StructureDrift, SaysWhatWasAddedWhatWentAndWhatChangedKind)
 {
     const StructureRecord before = recordOf(R"({"id": 1, "geo": null, "old": "x", "list": [{"a": 1}], "a/b": true})");
     const StructureRecord now = recordOf(R"({"id": 1, "geo": {"lat": 1}, "list": [{"a": "1", "b": 2}], "a/b": true})");
-    EXPECT_EQ(structureDrift(before, now), (std::vector<std::string>{
-                                               "/geo: null \u2192 object",
-                                               "/geo/lat: added (number)",
-                                               "/list/0/a: number \u2192 string",
-                                               "/list/0/b: added (number)",
-                                               "/old: gone (was string)",
-                                           }));
+    std::vector<std::string> drift;
+    for (const Message& change : structureDrift(before, now))
+        drift.push_back(change.text());
+    EXPECT_EQ(drift, (std::vector<std::string>{
+                         "/geo: null \u2192 object",
+                         "/geo/lat: added (number)",
+                         "/list/0/a: number \u2192 string",
+                         "/list/0/b: added (number)",
+                         "/old: gone (was string)",
+                     }));
     EXPECT_TRUE(structureDrift(now, now).empty());
     StructureRecord partial = before;
     partial.complete = false;

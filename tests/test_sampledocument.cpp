@@ -134,7 +134,7 @@ TEST(SampleDocument, RefusesAStructureBeyondTheBudget)
         EXPECT_FALSE(model.jsonObject) << c.what;
         EXPECT_TRUE(model.jsonTags.empty()) << c.what;
         ASSERT_TRUE(model.parseError) << c.what;
-        EXPECT_EQ(model.parseError->message(), c.reason) << c.what;
+        EXPECT_EQ(model.parseError->message().text(), c.reason) << c.what;
     }
     SampleDocument model;
     model.sourceJSONText = repeatedKeysNested(18);

@@ -30,9 +30,9 @@ TEST_P(FindByPointerCases, NamesANodeOrSaysWhyNot)
     SampleDocument model;
     StructureTree tree;
     parseAndWalk(model, std::string(kSampleJSON).insert(1, R"("a/b~c":{"k":1},"k":2,"k":{"second":1},)"), tree);
-    std::string why;
+    Message why;
     const StructureNode* node = findByPointer(tree, GetParam().pointer, why);
-    EXPECT_EQ(node ? node->text : why, GetParam().found);
+    EXPECT_EQ(node ? node->text : why.text(), GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,9 +68,9 @@ TEST(FindByPointer, NamesTheNodesOfATopArray)
              {"/1/e", "the tree shows an array by its first element: the step after \"Root\" must be 0"},
              {"/a", "the tree shows an array by its first element: the step after \"Root\" must be 0"},
              {"/0/e", "no member \"e\" in the tree"}}) {
-        std::string why;
+        Message why;
         const StructureNode* node = findByPointer(tree, c.pointer, why);
-        EXPECT_EQ(node ? node->text : why, c.found) << c.pointer;
+        EXPECT_EQ(node ? node->text : why.text(), c.found) << c.pointer;
         if (node != nullptr) {
             EXPECT_EQ(nodePointer(*node), c.pointer) << "the pointer of the node found is the one given";
         }
@@ -99,14 +99,14 @@ TEST(PointerFinder, FindsWhatFindByPointerFindsInAWideObject)
     // Twice over: the second round reads the indexes the first built.
     for (int round = 0; round < 2; ++round) {
         for (const std::string& pointer : pointers) {
-            std::string expectedWhy;
-            std::string why;
+            Message expectedWhy;
+            Message why;
             const StructureNode* expected = findByPointer(tree, pointer, expectedWhy);
             EXPECT_EQ(finder.find(pointer, why), expected) << pointer;
-            EXPECT_EQ(why, expectedWhy) << pointer;
+            EXPECT_EQ(why.text(), expectedWhy.text()) << pointer;
         }
     }
-    std::string why;
+    Message why;
     ASSERT_NE(finder.find("/k/first", why), nullptr) << "a repeated key names its first member";
     EXPECT_EQ(finder.find("/wide/m39/x", why)->parent->text, "m39");
 }

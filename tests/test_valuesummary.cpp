@@ -50,7 +50,7 @@ TEST_P(ValueSummaries, NameTheKindAndTheFirstValue)
     ASSERT_FALSE(outcome.error) << outcome.error->message();
     const JsonValue value = follow(JsonValue(outcome.document.get(), 0), c.path);
     ASSERT_TRUE(value.isSet());
-    EXPECT_EQ(valueSummary(value), c.expected);
+    EXPECT_EQ(valueSummary(value).text(), c.expected);
 }
 
 const std::string kLong(50, 'x');
@@ -98,8 +98,8 @@ TEST(ValueSummary, CutsALongStringAndALongNumberAfterFortyCharacters)
     const ParseOutcome outcome = parseJsonObject(R"({"s":")" + kLong + R"(","n":)" + digits + "}");
     ASSERT_FALSE(outcome.error);
     const JsonValue top(outcome.document.get(), 0);
-    EXPECT_EQ(valueSummary(follow(top, {"s"})), kLongSummary);
-    EXPECT_EQ(valueSummary(follow(top, {"n"})), "number " + std::string(40, '7') + "\u2026");
+    EXPECT_EQ(valueSummary(follow(top, {"s"})).text(), kLongSummary);
+    EXPECT_EQ(valueSummary(follow(top, {"n"})).text(), "number " + std::string(40, '7') + "\u2026");
 }
 
 }  // namespace

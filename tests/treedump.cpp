@@ -30,7 +30,7 @@ void parseAndWalk(SampleDocument& model, const std::string& text, StructureTree&
 {
     model.sourceJSONText = text;
     model.buildJsonStructure();
-    ASSERT_TRUE(model.jsonObject) << model.parseError->message();
+    ASSERT_TRUE(model.jsonObject) << model.parseError->message().text();
     fillStructureTree(model.jsonTags, model.jsonObject, "Root", tree);
 }
 

@@ -60,6 +60,797 @@
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>number out of range: its magnitude exceeds the largest double (about 1.8e308)</source>
+        <translation>number out of range: its magnitude exceeds the largest double (about 1.8e308)</translation>
+    </message>
+    <message>
+        <source>the text is %1: there are no members to model</source>
+        <translation>the text is %1: there are no members to model</translation>
+    </message>
+    <message>
+        <source>a low surrogate escape (\uDC00 to \uDFFF) must follow a high surrogate escape</source>
+        <translation>a low surrogate escape (\uDC00 to \uDFFF) must follow a high surrogate escape</translation>
+    </message>
+    <message>
+        <source>control character %1 must be written as an escape inside a string</source>
+        <translation>control character %1 must be written as an escape inside a string</translation>
+    </message>
+    <message>
+        <source>a NUL character is not allowed in JSON text</source>
+        <translation>a NUL character is not allowed in JSON text</translation>
+    </message>
+    <message>
+        <source>the text ends early: %1</source>
+        <translation>the text ends early: %1</translation>
+    </message>
+    <message>
+        <source>the text is empty; a JSON object or array is expected</source>
+        <translation>the text is empty; a JSON object or array is expected</translation>
+    </message>
+    <message>
+        <source>the text holds only white space; a JSON object or array is expected</source>
+        <translation>the text holds only white space; a JSON object or array is expected</translation>
+    </message>
+    <message>
+        <source>unexpected text after the top value</source>
+        <translation>unexpected text after the top value</translation>
+    </message>
+    <message>
+        <source>expected a JSON value</source>
+        <translation>expected a JSON value</translation>
+    </message>
+    <message>
+        <source>expected a member name in double quotes</source>
+        <translation>expected a member name in double quotes</translation>
+    </message>
+    <message>
+        <source>expected &apos;:&apos; after a member name</source>
+        <translation>expected ':' after a member name</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;}&apos; after an object member</source>
+        <translation>expected ',' or '}' after an object member</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;]&apos; after an array element</source>
+        <translation>expected ',' or ']' after an array element</translation>
+    </message>
+    <message>
+        <source>a \u escape needs four hexadecimal digits</source>
+        <translation>a \u escape needs four hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>a high surrogate escape (\uD800 to \uDBFF) must be followed by a low surrogate escape</source>
+        <translation>a high surrogate escape (\uD800 to \uDBFF) must be followed by a low surrogate escape</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence in a string</source>
+        <translation>invalid escape sequence in a string</translation>
+    </message>
+    <message>
+        <source>the text ends inside a string</source>
+        <translation>the text ends inside a string</translation>
+    </message>
+    <message>
+        <source>invalid UTF-8 byte sequence</source>
+        <translation>invalid UTF-8 byte sequence</translation>
+    </message>
+    <message>
+        <source>expected a digit after the decimal point</source>
+        <translation>expected a digit after the decimal point</translation>
+    </message>
+    <message>
+        <source>expected a digit in the exponent</source>
+        <translation>expected a digit in the exponent</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>syntax error</translation>
+    </message>
+    <message>
+        <source>the text is too large: it must be under 4 GiB</source>
+        <translation>the text is too large: it must be under 4 GiB</translation>
+    </message>
+    <message>
+        <source>the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead</source>
+        <translation>the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>a boolean</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>a value</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>the text</translation>
+    </message>
+    <message>
+        <source>an empty array</source>
+        <translation>an empty array</translation>
+    </message>
+    <message>
+        <source>an array whose items are no objects</source>
+        <translation>an array whose items are no objects</translation>
+    </message>
+    <message>
+        <source>an array whose first item is no object</source>
+        <translation>an array whose first item is no object</translation>
+    </message>
+    <message>
+        <source>%1 is %2: there are no members to model</source>
+        <translation>%1 is %2: there are no members to model</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>the structure would have %1 nodes, more than the %2 this tool builds</source>
+        <translation>the structure would have %1 nodes, more than the %2 this tool builds</translation>
+    </message>
+    <message>
+        <source>%1; repeated keys repeat the members of their first occurrence</source>
+        <translation>%1; repeated keys repeat the members of their first occurrence</translation>
+    </message>
+    <message>
+        <source>not enough memory to hold the document</source>
+        <translation>not enough memory to hold the document</translation>
+    </message>
+    <message>
+        <source>not a JSON Pointer: it must be empty or start with &apos;/&apos;, and &apos;~&apos; must be followed by 0 or 1</source>
+        <translation>not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1</translation>
+    </message>
+    <message>
+        <source>the tree is empty</source>
+        <translation>the tree is empty</translation>
+    </message>
+    <message>
+        <source>the tree shows an array by its first element: the step after &quot;%1&quot; must be 0</source>
+        <translation>the tree shows an array by its first element: the step after "%1" must be 0</translation>
+    </message>
+    <message>
+        <source>the first element of &quot;%1&quot; is not an object</source>
+        <translation>the first element of "%1" is not an object</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no members</source>
+        <translation>"%1" has no members</translation>
+    </message>
+    <message>
+        <source>no member &quot;%1&quot; in the tree</source>
+        <translation>no member "%1" in the tree</translation>
+    </message>
+    <message>
+        <source>an array&apos;s item has no node of its own: its members are below &quot;%1&quot;, whose pointer is &quot;%2&quot;</source>
+        <translation>an array's item has no node of its own: its members are below "%1", whose pointer is "%2"</translation>
+    </message>
+    <message>
+        <source>%1 null</source>
+        <translation>%1 null</translation>
+    </message>
+    <message>
+        <source>%1 object</source>
+        <translation>%1 object</translation>
+    </message>
+    <message>
+        <source>%1 array</source>
+        <translation>%1 array</translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation>%1 number</translation>
+    </message>
+    <message>
+        <source>%1 string</source>
+        <translation>%1 string</translation>
+    </message>
+    <message>
+        <source>%1 boolean</source>
+        <translation>%1 boolean</translation>
+    </message>
+    <message>
+        <source>%1 nulls</source>
+        <translation>%1 nulls</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 objects</translation>
+    </message>
+    <message>
+        <source>%1 arrays</source>
+        <translation>%1 arrays</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 numbers</translation>
+    </message>
+    <message>
+        <source>%1 strings</source>
+        <translation>%1 strings</translation>
+    </message>
+    <message>
+        <source>%1 booleans</source>
+        <translation>%1 booleans</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 item</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>empty array</source>
+        <translation>empty array</translation>
+    </message>
+    <message>
+        <source>array of %1</source>
+        <translation>array of %1</translation>
+    </message>
+    <message>
+        <source>array of %1 in %2 arrays</source>
+        <translation>array of %1 in %2 arrays</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>string &quot;%1&quot;</source>
+        <translation>string "%1"</translation>
+    </message>
+    <message>
+        <source>empty object</source>
+        <translation>empty object</translation>
+    </message>
+    <message>
+        <source>object with %1</source>
+        <translation>object with %1</translation>
+    </message>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 member</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
+    </message>
+    <message>
+        <source>the root class has no name</source>
+        <translation>the root class has no name</translation>
+    </message>
+    <message>
+        <source>the root class name &quot;%1&quot; names a folder</source>
+        <translation>the root class name "%1" names a folder</translation>
+    </message>
+    <message>
+        <source>the root class name may not hold a slash, a quote, a line break or a NUL</source>
+        <translation>the root class name may not hold a slash, a quote, a line break or a NUL</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 items</source>
+        <translation>in %1 of %2 items</translation>
+    </message>
+    <message>
+        <source>in a repeat of its key</source>
+        <translation>in a repeat of its key</translation>
+    </message>
+    <message>
+        <source>in %1 repeats of its key</source>
+        <translation>in %1 repeats of its key</translation>
+    </message>
+    <message>
+        <source>a number beyond 64 bits</source>
+        <translation>a number beyond 64 bits</translation>
+    </message>
+    <message>
+        <source>null in the sample, %1 %2</source>
+        <translation>null in the sample, %1 %2</translation>
+    </message>
+    <message>
+        <source>null %1: %2 %3</source>
+        <translation>null %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>raises on load (or use null-safe initializers)</source>
+        <translation>raises on load (or use null-safe initializers)</translation>
+    </message>
+    <message>
+        <source>reads it as 0, and the write-back writes 0</source>
+        <translation>reads it as 0, and the write-back writes 0</translation>
+    </message>
+    <message>
+        <source>reads it as NO, and the write-back writes false</source>
+        <translation>reads it as NO, and the write-back writes false</translation>
+    </message>
+    <message>
+        <source>raises on load</source>
+        <translation>raises on load</translation>
+    </message>
+    <message>
+        <source>raises on load; use null-safe initializers</source>
+        <translation>raises on load; use null-safe initializers</translation>
+    </message>
+    <message>
+        <source>%1 of a later item loses digits as %2</source>
+        <translation>%1 of a later item loses digits as %2</translation>
+    </message>
+    <message>
+        <source>a fraction in later items: %1 drops it</source>
+        <translation>a fraction in later items: %1 drops it</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 of a later item</source>
+        <translation>%1 cannot hold %2 of a later item</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: reading it raises; use null-safe initializers</source>
+        <translation>%1 %2: reading it raises; use null-safe initializers</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items is no object (%3): reading it raises; use null-safe initializers</source>
+        <translation>%1 of %2 items is no object (%3): reading it raises; use null-safe initializers</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items are no objects (the first: %3): reading them raises; use null-safe initializers</source>
+        <translation>%1 of %2 items are no objects (the first: %3): reading them raises; use null-safe initializers</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 items: %3 %4</source>
+        <translation>missing from %1 of %2 items: %3 %4</translation>
+    </message>
+    <message>
+        <source>reads it as 0</source>
+        <translation>reads it as 0</translation>
+    </message>
+    <message>
+        <source>%1, but %2 item is an object: read all items for an item class</source>
+        <translation>%1, but %2 item is an object: read all items for an item class</translation>
+    </message>
+    <message>
+        <source>%1, but %2 items are objects: read all items for an item class</source>
+        <translation>%1, but %2 items are objects: read all items for an item class</translation>
+    </message>
+    <message>
+        <source>the first item is %1</source>
+        <translation>the first item is %1</translation>
+    </message>
+    <message>
+        <source>the array is empty in the sample</source>
+        <translation>the array is empty in the sample</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>later items have members that the class lacks: %1 (read all items)</source>
+        <translation>later items have members that the class lacks: %1 (read all items)</translation>
+    </message>
+    <message>
+        <source>the class name is empty</source>
+        <translation>the class name is empty</translation>
+    </message>
+    <message>
+        <source>class name %1 is no identifier</source>
+        <translation>class name %1 is no identifier</translation>
+    </message>
+    <message>
+        <source>class name %1 %2</source>
+        <translation>class name %1 %2</translation>
+    </message>
+    <message>
+        <source>class name %1 is hidden by a parameter of the value-semantics methods</source>
+        <translation>class name %1 is hidden by a parameter of the value-semantics methods</translation>
+    </message>
+    <message>
+        <source>class name %1 is already taken by another class of the text</source>
+        <translation>class name %1 is already taken by another class of the text</translation>
+    </message>
+    <message>
+        <source>the write-back cannot write a %1 member as JSON: %2</source>
+        <translation>the write-back cannot write a %1 member as JSON: %2</translation>
+    </message>
+    <message>
+        <source>it may hold an object JSON cannot hold</source>
+        <translation>it may hold an object JSON cannot hold</translation>
+    </message>
+    <message>
+        <source>it knows no NSNumber for the type</source>
+        <translation>it knows no NSNumber for the type</translation>
+    </message>
+    <message>
+        <source>keys such as %1 are data (ids or names), not fields</source>
+        <translation>keys such as %1 are data (ids or names), not fields</translation>
+    </message>
+    <message>
+        <source>the type is empty</source>
+        <translation>the type is empty</translation>
+    </message>
+    <message>
+        <source>type %1 is no type name</source>
+        <translation>type %1 is no type name</translation>
+    </message>
+    <message>
+        <source>%1 does not fit %2</source>
+        <translation>%1 does not fit %2</translation>
+    </message>
+    <message>
+        <source>%1 is not whole: %2 drops the fraction</source>
+        <translation>%1 is not whole: %2 drops the fraction</translation>
+    </message>
+    <message>
+        <source>%1 loses digits as %2</source>
+        <translation>%1 loses digits as %2</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>the name is empty</translation>
+    </message>
+    <message>
+        <source>name %1 is no identifier</source>
+        <translation>name %1 is no identifier</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <translation>name %1 %2</translation>
+    </message>
+    <message>
+        <source>name %1 is a method the write-back adds to every class</source>
+        <translation>name %1 is a method the write-back adds to every class</translation>
+    </message>
+    <message>
+        <source>name %1 makes ARC read the getter as returning an object the caller owns</source>
+        <translation>name %1 makes ARC read the getter as returning an object the caller owns</translation>
+    </message>
+    <message>
+        <source>class %1 already has a property named %2 (or one with its setter)</source>
+        <translation>class %1 already has a property named %2 (or one with its setter)</translation>
+    </message>
+    <message>
+        <source>name %1 and the property %2 of class %3 would share an instance variable</source>
+        <translation>name %1 and the property %2 of class %3 would share an instance variable</translation>
+    </message>
+    <message>
+        <source>name %1 gives the array&apos;s local variables the names of another array&apos;s</source>
+        <translation>name %1 gives the array's local variables the names of another array's</translation>
+    </message>
+    <message>
+        <source>the repeated key %1 gives two arrays of objects the same local variables</source>
+        <translation>the repeated key %1 gives two arrays of objects the same local variables</translation>
+    </message>
+    <message>
+        <source>storage %1 is no storage attribute</source>
+        <translation>storage %1 is no storage attribute</translation>
+    </message>
+    <message>
+        <source>storage %1 needs an object type, and %2 is a scalar</source>
+        <translation>storage %1 needs an object type, and %2 is a scalar</translation>
+    </message>
+    <message>
+        <source>storage %1 does not keep the %2 object alive</source>
+        <translation>storage %1 does not keep the %2 object alive</translation>
+    </message>
+    <message>
+        <source>a number cannot be read into %1</source>
+        <translation>a number cannot be read into %1</translation>
+    </message>
+    <message>
+        <source>a boolean is read as BOOL, which %1 cannot hold</source>
+        <translation>a boolean is read as BOOL, which %1 cannot hold</translation>
+    </message>
+    <message>
+        <source>an array of objects is built as an NSMutableArray, which %1 cannot hold</source>
+        <translation>an array of objects is built as an NSMutableArray, which %1 cannot hold</translation>
+    </message>
+    <message>
+        <source>the member is declared as %1*, which cannot hold the object the dictionary gives</source>
+        <translation>the member is declared as %1*, which cannot hold the object the dictionary gives</translation>
+    </message>
+    <message>
+        <source>is a C keyword</source>
+        <translation>is a C keyword</translation>
+    </message>
+    <message>
+        <source>is a keyword of C11</source>
+        <translation>is a keyword of C11</translation>
+    </message>
+    <message>
+        <source>is a keyword of the GNU C dialect the compiler uses</source>
+        <translation>is a keyword of the GNU C dialect the compiler uses</translation>
+    </message>
+    <message>
+        <source>is an ownership qualifier of ARC</source>
+        <translation>is an ownership qualifier of ARC</translation>
+    </message>
+    <message>
+        <source>is a nullability keyword</source>
+        <translation>is a nullability keyword</translation>
+    </message>
+    <message>
+        <source>is a keyword of the compiler</source>
+        <translation>is a keyword of the compiler</translation>
+    </message>
+    <message>
+        <source>is the preprocessor&apos;s pragma operator</source>
+        <translation>is the preprocessor's pragma operator</translation>
+    </message>
+    <message>
+        <source>is a macro the compiler predefines</source>
+        <translation>is a macro the compiler predefines</translation>
+    </message>
+    <message>
+        <source>is a macro of GNUstep&apos;s compiler flags</source>
+        <translation>is a macro of GNUstep's compiler flags</translation>
+    </message>
+    <message>
+        <source>is a macro of the C library&apos;s headers</source>
+        <translation>is a macro of the C library's headers</translation>
+    </message>
+    <message>
+        <source>is a macro of the Foundation headers or the system headers they include</source>
+        <translation>is a macro of the Foundation headers or the system headers they include</translation>
+    </message>
+    <message>
+        <source>is reserved: C keeps names that begin with &quot;__&quot; or &quot;_&quot; and an uppercase letter for the compiler and its library</source>
+        <translation>is reserved: C keeps names that begin with "__" or "_" and an uppercase letter for the compiler and its library</translation>
+    </message>
+    <message>
+        <source>is a method of NSObject: the property would replace it for every caller</source>
+        <translation>is a method of NSObject: the property would replace it for every caller</translation>
+    </message>
+    <message>
+        <source>is a memory-management method of NSObject that ARC forbids defining</source>
+        <translation>is a memory-management method of NSObject that ARC forbids defining</translation>
+    </message>
+    <message>
+        <source>is a method initWithDictionary: sends to the dictionary&apos;s values: a second method of that name makes the call ambiguous</source>
+        <translation>is a method initWithDictionary: sends to the dictionary's values: a second method of that name makes the call ambiguous</translation>
+    </message>
+    <message>
+        <source>is a Foundation class</source>
+        <translation>is a Foundation class</translation>
+    </message>
+    <message>
+        <source>is a type of the Objective-C runtime</source>
+        <translation>is a type of the Objective-C runtime</translation>
+    </message>
+    <message>
+        <source>is a type of the Foundation headers</source>
+        <translation>is a type of the Foundation headers</translation>
+    </message>
+    <message>
+        <source>is a type of the C library headers Foundation includes</source>
+        <translation>is a type of the C library headers Foundation includes</translation>
+    </message>
+    <message>
+        <source>is a function the Foundation headers declare</source>
+        <translation>is a function the Foundation headers declare</translation>
+    </message>
+    <message>
+        <source>is a name initWithDictionary: uses itself</source>
+        <translation>is a name initWithDictionary: uses itself</translation>
+    </message>
+    <message>
+        <source>is the function the JSON methods report their errors with</source>
+        <translation>is the function the JSON methods report their errors with</translation>
+    </message>
+    <message>
+        <source>is the function null-safe initializers read their members with</source>
+        <translation>is the function null-safe initializers read their members with</translation>
+    </message>
+    <message>
+        <source>gives the property the instance variable &quot;_&quot; and its name, which is a keyword or a macro</source>
+        <translation>gives the property the instance variable "_" and its name, which is a keyword or a macro</translation>
+    </message>
+    <message>
+        <source>the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep</source>
+        <translation>the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>is not UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a line break (%1)</source>
+        <translation>holds a line break (%1)</translation>
+    </message>
+    <message>
+        <source>holds a control character (%1)</source>
+        <translation>holds a control character (%1)</translation>
+    </message>
+    <message>
+        <source>holds a space or an invisible character (%1)</source>
+        <translation>holds a space or an invisible character (%1)</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;</source>
+        <translation>holds "%1"</translation>
+    </message>
+    <message>
+        <source>holds %1, which is not ASCII</source>
+        <translation>holds %1, which is not ASCII</translation>
+    </message>
+    <message>
+        <source>starts with a digit</source>
+        <translation>starts with a digit</translation>
+    </message>
+    <message>
+        <source>is none of the storage attributes</source>
+        <translation>is none of the storage attributes</translation>
+    </message>
+    <message>
+        <source>%1; a name is letters, digits and _</source>
+        <translation>%1; a name is letters, digits and _</translation>
+    </message>
+    <message>
+        <source>%1; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long</source>
+        <translation>%1; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long</translation>
+    </message>
+    <message>
+        <source>%1; storage is assign, copy, retain, strong, weak or unsafe_unretained</source>
+        <translation>%1; storage is assign, copy, retain, strong, weak or unsafe_unretained</translation>
+    </message>
+    <message>
+        <source>%1; a class prefix is ASCII letters, digits and _, and starts with no digit</source>
+        <translation>%1; a class prefix is ASCII letters, digits and _, and starts with no digit</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>a project file</source>
+        <translation>a project file</translation>
+    </message>
+    <message>
+        <source>a project file needs &quot;version&quot;</source>
+        <translation>a project file needs "version"</translation>
+    </message>
+    <message>
+        <source>format version %1 is unknown; this JSONVelmora reads version %2</source>
+        <translation>format version %1 is unknown; this JSONVelmora reads version %2</translation>
+    </message>
+    <message>
+        <source>a project file needs &quot;sample&quot;</source>
+        <translation>a project file needs "sample"</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; must be &quot;source&quot;, &quot;structure&quot;, &quot;naming&quot; or &quot;code&quot;</source>
+        <translation>"step" must be "source", "structure", "naming" or "code"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>unknown field "%1"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;sample&quot;</source>
+        <translation>unknown field "%1" in "sample"</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;%1&quot;</source>
+        <translation>"sample"'s "%1"</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot; needs either &quot;path&quot; or &quot;text&quot;</source>
+        <translation>"sample" needs either "path" or "text"</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;path&quot; is empty</source>
+        <translation>"sample"'s "path" is empty</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
+        <translation>"sample"'s "path" holds a NUL character (\u0000)</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;code&quot;</source>
+        <translation>unknown field "%1" in "code"</translation>
+    </message>
+    <message>
+        <source>the edits of &quot;%1&quot;</source>
+        <translation>the edits of "%1"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in the edits of &quot;%2&quot;</source>
+        <translation>unknown field "%1" in the edits of "%2"</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot;</source>
+        <translation>"%1" of "%2"</translation>
+    </message>
+    <message>
+        <source>the kind of &quot;%1&quot;</source>
+        <translation>the kind of "%1"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;structure&quot;</source>
+        <translation>unknown field "%1" in "structure"</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <translation>%1 must be %2, not %3</translation>
+    </message>
+    <message>
+        <source>a text of the project (the sample, a key or an edit) is not UTF-8</source>
+        <translation>a text of the project (the sample, a key or an edit) is not UTF-8</translation>
+    </message>
+    <message>
+        <source>the project is larger than a project file can be (%1 MiB)</source>
+        <translation>the project is larger than a project file can be (%1 MiB)</translation>
+    </message>
+    <message>
+        <source>not a project file: the text is %1; a project file is UTF-8</source>
+        <translation>not a project file: the text is %1; a project file is UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>"%1" is given twice</translation>
+    </message>
+    <message>
+        <source>nested deeper than a project file is</source>
+        <translation>nested deeper than a project file is</translation>
+    </message>
+    <message>
+        <source>a NUL character is no JSON</source>
+        <translation>a NUL character is no JSON</translation>
+    </message>
+    <message>
+        <source>not a project file: %1</source>
+        <translation>not a project file: %1</translation>
+    </message>
+    <message>
+        <source>%1: added (%2)</source>
+        <translation>%1: added (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: gone (was %2)</source>
+        <translation>%1: gone (was %2)</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>name</source>

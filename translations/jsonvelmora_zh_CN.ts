@@ -60,6 +60,797 @@
     </message>
 </context>
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>number out of range: its magnitude exceeds the largest double (about 1.8e308)</source>
+        <translation>数字超出范围：其绝对值超过 double 的最大值（约 1.8e308）</translation>
+    </message>
+    <message>
+        <source>the text is %1: there are no members to model</source>
+        <translation>文本是%1：没有可建模的成员</translation>
+    </message>
+    <message>
+        <source>a low surrogate escape (\uDC00 to \uDFFF) must follow a high surrogate escape</source>
+        <translation>高代理转义之后必须跟低代理转义（\uDC00 到 \uDFFF）</translation>
+    </message>
+    <message>
+        <source>control character %1 must be written as an escape inside a string</source>
+        <translation>字符串中的控制字符 %1 必须写成转义</translation>
+    </message>
+    <message>
+        <source>a NUL character is not allowed in JSON text</source>
+        <translation>JSON 文本中不允许 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the text ends early: %1</source>
+        <translation>文本提前结束：%1</translation>
+    </message>
+    <message>
+        <source>the text is empty; a JSON object or array is expected</source>
+        <translation>文本为空；需要一个 JSON 对象或数组</translation>
+    </message>
+    <message>
+        <source>the text holds only white space; a JSON object or array is expected</source>
+        <translation>文本只有空白；需要一个 JSON 对象或数组</translation>
+    </message>
+    <message>
+        <source>unexpected text after the top value</source>
+        <translation>顶层值之后有多余的文本</translation>
+    </message>
+    <message>
+        <source>expected a JSON value</source>
+        <translation>此处应为 JSON 值</translation>
+    </message>
+    <message>
+        <source>expected a member name in double quotes</source>
+        <translation>此处应为双引号括起的成员名</translation>
+    </message>
+    <message>
+        <source>expected &apos;:&apos; after a member name</source>
+        <translation>成员名之后应为 ':'</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;}&apos; after an object member</source>
+        <translation>对象成员之后应为 ',' 或 '}'</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;]&apos; after an array element</source>
+        <translation>数组元素之后应为 ',' 或 ']'</translation>
+    </message>
+    <message>
+        <source>a \u escape needs four hexadecimal digits</source>
+        <translation>\u 转义需要四个十六进制数字</translation>
+    </message>
+    <message>
+        <source>a high surrogate escape (\uD800 to \uDBFF) must be followed by a low surrogate escape</source>
+        <translation>高代理转义（\uD800 到 \uDBFF）之后必须跟低代理转义</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence in a string</source>
+        <translation>字符串中有无效的转义序列</translation>
+    </message>
+    <message>
+        <source>the text ends inside a string</source>
+        <translation>文本在字符串内部结束</translation>
+    </message>
+    <message>
+        <source>invalid UTF-8 byte sequence</source>
+        <translation>无效的 UTF-8 字节序列</translation>
+    </message>
+    <message>
+        <source>expected a digit after the decimal point</source>
+        <translation>小数点之后应为数字</translation>
+    </message>
+    <message>
+        <source>expected a digit in the exponent</source>
+        <translation>指数中应为数字</translation>
+    </message>
+    <message>
+        <source>syntax error</source>
+        <translation>语法错误</translation>
+    </message>
+    <message>
+        <source>the text is too large: it must be under 4 GiB</source>
+        <translation>文本太大：必须小于 4 GiB</translation>
+    </message>
+    <message>
+        <source>the items hold more than 1,000,000 distinct members, too many to merge; read only first items instead</source>
+        <translation>各项共有超过 1,000,000 个不同的成员，太多而无法合并；请改为只读取第一项</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>an array</source>
+        <translation>数组</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>a string</source>
+        <translation>字符串</translation>
+    </message>
+    <message>
+        <source>a boolean</source>
+        <translation>布尔值</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>the text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>an empty array</source>
+        <translation>空数组</translation>
+    </message>
+    <message>
+        <source>an array whose items are no objects</source>
+        <translation>各项都不是对象的数组</translation>
+    </message>
+    <message>
+        <source>an array whose first item is no object</source>
+        <translation>第一项不是对象的数组</translation>
+    </message>
+    <message>
+        <source>%1 is %2: there are no members to model</source>
+        <translation>%1 是%2：没有可建模的成员</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>超过 %1</translation>
+    </message>
+    <message>
+        <source>the structure would have %1 nodes, more than the %2 this tool builds</source>
+        <translation>结构将有 %1 个节点，超过本工具可构建的 %2 个</translation>
+    </message>
+    <message>
+        <source>%1; repeated keys repeat the members of their first occurrence</source>
+        <translation>%1；重复的键会重复其首次出现时的成员</translation>
+    </message>
+    <message>
+        <source>not enough memory to hold the document</source>
+        <translation>内存不足，无法容纳文档</translation>
+    </message>
+    <message>
+        <source>not a JSON Pointer: it must be empty or start with &apos;/&apos;, and &apos;~&apos; must be followed by 0 or 1</source>
+        <translation>不是 JSON Pointer：它必须为空或以 '/' 开头，且 '~' 之后必须是 0 或 1</translation>
+    </message>
+    <message>
+        <source>the tree is empty</source>
+        <translation>树为空</translation>
+    </message>
+    <message>
+        <source>the tree shows an array by its first element: the step after &quot;%1&quot; must be 0</source>
+        <translation>树以数组的第一个元素显示数组："%1" 之后的一步必须是 0</translation>
+    </message>
+    <message>
+        <source>the first element of &quot;%1&quot; is not an object</source>
+        <translation>"%1" 的第一个元素不是对象</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no members</source>
+        <translation>"%1" 没有成员</translation>
+    </message>
+    <message>
+        <source>no member &quot;%1&quot; in the tree</source>
+        <translation>树中没有成员 "%1"</translation>
+    </message>
+    <message>
+        <source>an array&apos;s item has no node of its own: its members are below &quot;%1&quot;, whose pointer is &quot;%2&quot;</source>
+        <translation>数组的项没有自己的节点：其成员位于 "%1" 之下，其指针为 "%2"</translation>
+    </message>
+    <message>
+        <source>%1 null</source>
+        <translation>%1 个 null</translation>
+    </message>
+    <message>
+        <source>%1 object</source>
+        <translation>%1 个对象</translation>
+    </message>
+    <message>
+        <source>%1 array</source>
+        <translation>%1 个数组</translation>
+    </message>
+    <message>
+        <source>%1 number</source>
+        <translation>%1 个数字</translation>
+    </message>
+    <message>
+        <source>%1 string</source>
+        <translation>%1 个字符串</translation>
+    </message>
+    <message>
+        <source>%1 boolean</source>
+        <translation>%1 个布尔值</translation>
+    </message>
+    <message>
+        <source>%1 nulls</source>
+        <translation>%1 个 null</translation>
+    </message>
+    <message>
+        <source>%1 objects</source>
+        <translation>%1 个对象</translation>
+    </message>
+    <message>
+        <source>%1 arrays</source>
+        <translation>%1 个数组</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 个数字</translation>
+    </message>
+    <message>
+        <source>%1 strings</source>
+        <translation>%1 个字符串</translation>
+    </message>
+    <message>
+        <source>%1 booleans</source>
+        <translation>%1 个布尔值</translation>
+    </message>
+    <message>
+        <source>%1 item</source>
+        <translation>%1 项</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 项</translation>
+    </message>
+    <message>
+        <source>empty array</source>
+        <translation>空数组</translation>
+    </message>
+    <message>
+        <source>array of %1</source>
+        <translation>数组，含 %1</translation>
+    </message>
+    <message>
+        <source>array of %1 in %2 arrays</source>
+        <translation>数组，%2 个数组中共含 %1</translation>
+    </message>
+    <message>
+        <source>number %1</source>
+        <translation>数字 %1</translation>
+    </message>
+    <message>
+        <source>string &quot;%1&quot;</source>
+        <translation>字符串 "%1"</translation>
+    </message>
+    <message>
+        <source>empty object</source>
+        <translation>空对象</translation>
+    </message>
+    <message>
+        <source>object with %1</source>
+        <translation>对象，含 %1</translation>
+    </message>
+    <message>
+        <source>%1 member</source>
+        <translation>%1 个成员</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 个成员</translation>
+    </message>
+    <message>
+        <source>the root class has no name</source>
+        <translation>根类没有名称</translation>
+    </message>
+    <message>
+        <source>the root class name &quot;%1&quot; names a folder</source>
+        <translation>根类名称 "%1" 是一个文件夹名</translation>
+    </message>
+    <message>
+        <source>the root class name may not hold a slash, a quote, a line break or a NUL</source>
+        <translation>根类名称不能包含斜杠、引号、换行或 NUL</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 items</source>
+        <translation>出现在 %2 项中的 %1 项</translation>
+    </message>
+    <message>
+        <source>in a repeat of its key</source>
+        <translation>出现在其键的一次重复中</translation>
+    </message>
+    <message>
+        <source>in %1 repeats of its key</source>
+        <translation>出现在其键的 %1 次重复中</translation>
+    </message>
+    <message>
+        <source>a number beyond 64 bits</source>
+        <translation>超出 64 位的数字</translation>
+    </message>
+    <message>
+        <source>null in the sample, %1 %2</source>
+        <translation>示例中为 null，%1%2</translation>
+    </message>
+    <message>
+        <source>null %1: %2 %3</source>
+        <translation>null %1：%2 %3</translation>
+    </message>
+    <message>
+        <source>raises on load (or use null-safe initializers)</source>
+        <translation>在加载时抛出异常（或使用空值安全的初始化方法）</translation>
+    </message>
+    <message>
+        <source>reads it as 0, and the write-back writes 0</source>
+        <translation>将其读作 0，回写时写出 0</translation>
+    </message>
+    <message>
+        <source>reads it as NO, and the write-back writes false</source>
+        <translation>将其读作 NO，回写时写出 false</translation>
+    </message>
+    <message>
+        <source>raises on load</source>
+        <translation>在加载时抛出异常</translation>
+    </message>
+    <message>
+        <source>raises on load; use null-safe initializers</source>
+        <translation>在加载时抛出异常；请使用空值安全的初始化方法</translation>
+    </message>
+    <message>
+        <source>%1 of a later item loses digits as %2</source>
+        <translation>后续项中的 %1 作为 %2 会丢失位数</translation>
+    </message>
+    <message>
+        <source>a fraction in later items: %1 drops it</source>
+        <translation>后续项中有小数：%1 会丢弃它</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2 of a later item</source>
+        <translation>%1 无法容纳后续项中的 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: reading it raises; use null-safe initializers</source>
+        <translation>%1 %2：读取时抛出异常；请使用空值安全的初始化方法</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items is no object (%3): reading it raises; use null-safe initializers</source>
+        <translation>%2 项中有 %1 项不是对象（%3）：读取时抛出异常；请使用空值安全的初始化方法</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items are no objects (the first: %3): reading them raises; use null-safe initializers</source>
+        <translation>%2 项中有 %1 项不是对象（第一个：%3）：读取时抛出异常；请使用空值安全的初始化方法</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 items: %3 %4</source>
+        <translation>%2 项中有 %1 项缺少它：%3 %4</translation>
+    </message>
+    <message>
+        <source>reads it as 0</source>
+        <translation>将其读作 0</translation>
+    </message>
+    <message>
+        <source>%1, but %2 item is an object: read all items for an item class</source>
+        <translation>%1，但有 %2 项是对象：读取所有项以得到项类</translation>
+    </message>
+    <message>
+        <source>%1, but %2 items are objects: read all items for an item class</source>
+        <translation>%1，但有 %2 项是对象：读取所有项以得到项类</translation>
+    </message>
+    <message>
+        <source>the first item is %1</source>
+        <translation>第一项是%1</translation>
+    </message>
+    <message>
+        <source>the array is empty in the sample</source>
+        <translation>示例中数组为空</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 以及另外 %2 个</translation>
+    </message>
+    <message>
+        <source>later items have members that the class lacks: %1 (read all items)</source>
+        <translation>后续项有该类缺少的成员：%1（请读取所有项）</translation>
+    </message>
+    <message>
+        <source>the class name is empty</source>
+        <translation>类名为空</translation>
+    </message>
+    <message>
+        <source>class name %1 is no identifier</source>
+        <translation>类名 %1 不是标识符</translation>
+    </message>
+    <message>
+        <source>class name %1 %2</source>
+        <translation>类名 %1 %2</translation>
+    </message>
+    <message>
+        <source>class name %1 is hidden by a parameter of the value-semantics methods</source>
+        <translation>类名 %1 被值语义方法的参数遮蔽</translation>
+    </message>
+    <message>
+        <source>class name %1 is already taken by another class of the text</source>
+        <translation>类名 %1 已被文本中的另一个类占用</translation>
+    </message>
+    <message>
+        <source>the write-back cannot write a %1 member as JSON: %2</source>
+        <translation>回写无法将 %1 成员写成 JSON：%2</translation>
+    </message>
+    <message>
+        <source>it may hold an object JSON cannot hold</source>
+        <translation>它可能持有 JSON 无法表示的对象</translation>
+    </message>
+    <message>
+        <source>it knows no NSNumber for the type</source>
+        <translation>它不知道该类型对应的 NSNumber</translation>
+    </message>
+    <message>
+        <source>keys such as %1 are data (ids or names), not fields</source>
+        <translation>诸如 %1 的键是数据（ID 或名称），而不是字段</translation>
+    </message>
+    <message>
+        <source>the type is empty</source>
+        <translation>类型为空</translation>
+    </message>
+    <message>
+        <source>type %1 is no type name</source>
+        <translation>类型 %1 不是类型名</translation>
+    </message>
+    <message>
+        <source>%1 does not fit %2</source>
+        <translation>%1 超出 %2 的范围</translation>
+    </message>
+    <message>
+        <source>%1 is not whole: %2 drops the fraction</source>
+        <translation>%1 不是整数：%2 会丢弃小数部分</translation>
+    </message>
+    <message>
+        <source>%1 loses digits as %2</source>
+        <translation>%1 作为 %2 会丢失位数</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation>名称为空</translation>
+    </message>
+    <message>
+        <source>name %1 is no identifier</source>
+        <translation>名称 %1 不是标识符</translation>
+    </message>
+    <message>
+        <source>name %1 %2</source>
+        <translation>名称 %1 %2</translation>
+    </message>
+    <message>
+        <source>name %1 is a method the write-back adds to every class</source>
+        <translation>名称 %1 是回写为每个类添加的方法</translation>
+    </message>
+    <message>
+        <source>name %1 makes ARC read the getter as returning an object the caller owns</source>
+        <translation>名称 %1 使 ARC 认为其 getter 返回调用者拥有的对象</translation>
+    </message>
+    <message>
+        <source>class %1 already has a property named %2 (or one with its setter)</source>
+        <translation>类 %1 已有名为 %2 的属性（或 setter 相同的属性）</translation>
+    </message>
+    <message>
+        <source>name %1 and the property %2 of class %3 would share an instance variable</source>
+        <translation>名称 %1 与类 %3 的属性 %2 将共用一个实例变量</translation>
+    </message>
+    <message>
+        <source>name %1 gives the array&apos;s local variables the names of another array&apos;s</source>
+        <translation>名称 %1 使该数组的局部变量与另一个数组的同名</translation>
+    </message>
+    <message>
+        <source>the repeated key %1 gives two arrays of objects the same local variables</source>
+        <translation>重复的键 %1 使两个对象数组使用相同的局部变量</translation>
+    </message>
+    <message>
+        <source>storage %1 is no storage attribute</source>
+        <translation>存储 %1 不是存储特性</translation>
+    </message>
+    <message>
+        <source>storage %1 needs an object type, and %2 is a scalar</source>
+        <translation>存储 %1 需要对象类型，而 %2 是标量</translation>
+    </message>
+    <message>
+        <source>storage %1 does not keep the %2 object alive</source>
+        <translation>存储 %1 不会保持 %2 对象存活</translation>
+    </message>
+    <message>
+        <source>a number cannot be read into %1</source>
+        <translation>数字无法读入 %1</translation>
+    </message>
+    <message>
+        <source>a boolean is read as BOOL, which %1 cannot hold</source>
+        <translation>布尔值按 BOOL 读取，%1 无法容纳</translation>
+    </message>
+    <message>
+        <source>an array of objects is built as an NSMutableArray, which %1 cannot hold</source>
+        <translation>对象数组按 NSMutableArray 构建，%1 无法容纳</translation>
+    </message>
+    <message>
+        <source>the member is declared as %1*, which cannot hold the object the dictionary gives</source>
+        <translation>成员声明为 %1*，无法容纳字典给出的对象</translation>
+    </message>
+    <message>
+        <source>is a C keyword</source>
+        <translation>是 C 关键字</translation>
+    </message>
+    <message>
+        <source>is a keyword of C11</source>
+        <translation>是 C11 的关键字</translation>
+    </message>
+    <message>
+        <source>is a keyword of the GNU C dialect the compiler uses</source>
+        <translation>是编译器所用 GNU C 方言的关键字</translation>
+    </message>
+    <message>
+        <source>is an ownership qualifier of ARC</source>
+        <translation>是 ARC 的所有权限定符</translation>
+    </message>
+    <message>
+        <source>is a nullability keyword</source>
+        <translation>是可空性关键字</translation>
+    </message>
+    <message>
+        <source>is a keyword of the compiler</source>
+        <translation>是编译器的关键字</translation>
+    </message>
+    <message>
+        <source>is the preprocessor&apos;s pragma operator</source>
+        <translation>是预处理器的 pragma 运算符</translation>
+    </message>
+    <message>
+        <source>is a macro the compiler predefines</source>
+        <translation>是编译器预定义的宏</translation>
+    </message>
+    <message>
+        <source>is a macro of GNUstep&apos;s compiler flags</source>
+        <translation>是 GNUstep 编译选项中的宏</translation>
+    </message>
+    <message>
+        <source>is a macro of the C library&apos;s headers</source>
+        <translation>是 C 库头文件中的宏</translation>
+    </message>
+    <message>
+        <source>is a macro of the Foundation headers or the system headers they include</source>
+        <translation>是 Foundation 头文件或其包含的系统头文件中的宏</translation>
+    </message>
+    <message>
+        <source>is reserved: C keeps names that begin with &quot;__&quot; or &quot;_&quot; and an uppercase letter for the compiler and its library</source>
+        <translation>是保留名称：C 将以 "__" 或 "_" 加大写字母开头的名称留给编译器及其库</translation>
+    </message>
+    <message>
+        <source>is a method of NSObject: the property would replace it for every caller</source>
+        <translation>是 NSObject 的方法：该属性会为所有调用者替换它</translation>
+    </message>
+    <message>
+        <source>is a memory-management method of NSObject that ARC forbids defining</source>
+        <translation>是 ARC 禁止定义的 NSObject 内存管理方法</translation>
+    </message>
+    <message>
+        <source>is a method initWithDictionary: sends to the dictionary&apos;s values: a second method of that name makes the call ambiguous</source>
+        <translation>是 initWithDictionary: 向字典的值发送的方法：再有一个同名方法会使调用产生歧义</translation>
+    </message>
+    <message>
+        <source>is a Foundation class</source>
+        <translation>是 Foundation 类</translation>
+    </message>
+    <message>
+        <source>is a type of the Objective-C runtime</source>
+        <translation>是 Objective-C 运行时的类型</translation>
+    </message>
+    <message>
+        <source>is a type of the Foundation headers</source>
+        <translation>是 Foundation 头文件中的类型</translation>
+    </message>
+    <message>
+        <source>is a type of the C library headers Foundation includes</source>
+        <translation>是 Foundation 所包含的 C 库头文件中的类型</translation>
+    </message>
+    <message>
+        <source>is a function the Foundation headers declare</source>
+        <translation>是 Foundation 头文件声明的函数</translation>
+    </message>
+    <message>
+        <source>is a name initWithDictionary: uses itself</source>
+        <translation>是 initWithDictionary: 自己使用的名称</translation>
+    </message>
+    <message>
+        <source>is the function the JSON methods report their errors with</source>
+        <translation>是 JSON 方法用来报告错误的函数</translation>
+    </message>
+    <message>
+        <source>is the function null-safe initializers read their members with</source>
+        <translation>是空值安全的初始化方法用来读取成员的函数</translation>
+    </message>
+    <message>
+        <source>gives the property the instance variable &quot;_&quot; and its name, which is a keyword or a macro</source>
+        <translation>使属性的实例变量为 "_" 加其名称，而那是关键字或宏</translation>
+    </message>
+    <message>
+        <source>the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep</source>
+        <translation>该风格产生的编辑其指针将占用 %1 MB，超过一步可保存的 %2 MB</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>为空</translation>
+    </message>
+    <message>
+        <source>is not UTF-8</source>
+        <translation>不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>holds a line break (%1)</source>
+        <translation>包含换行（%1）</translation>
+    </message>
+    <message>
+        <source>holds a control character (%1)</source>
+        <translation>包含控制字符（%1）</translation>
+    </message>
+    <message>
+        <source>holds a space or an invisible character (%1)</source>
+        <translation>包含空格或不可见字符（%1）</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;</source>
+        <translation>包含 "%1"</translation>
+    </message>
+    <message>
+        <source>holds %1, which is not ASCII</source>
+        <translation>包含非 ASCII 字符 %1</translation>
+    </message>
+    <message>
+        <source>starts with a digit</source>
+        <translation>以数字开头</translation>
+    </message>
+    <message>
+        <source>is none of the storage attributes</source>
+        <translation>不是任何一种存储特性</translation>
+    </message>
+    <message>
+        <source>%1; a name is letters, digits and _</source>
+        <translation>%1；名称由字母、数字和 _ 组成</translation>
+    </message>
+    <message>
+        <source>%1; a type is a name of letters, digits and _, or a C scalar type such as unsigned long long</source>
+        <translation>%1；类型是由字母、数字和 _ 组成的名称，或 C 标量类型（如 unsigned long long）</translation>
+    </message>
+    <message>
+        <source>%1; storage is assign, copy, retain, strong, weak or unsafe_unretained</source>
+        <translation>%1；存储为 assign、copy、retain、strong、weak 或 unsafe_unretained</translation>
+    </message>
+    <message>
+        <source>%1; a class prefix is ASCII letters, digits and _, and starts with no digit</source>
+        <translation>%1；类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true 或 false</translation>
+    </message>
+    <message>
+        <source>a project file</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>a project file needs &quot;version&quot;</source>
+        <translation>项目文件需要 "version"</translation>
+    </message>
+    <message>
+        <source>format version %1 is unknown; this JSONVelmora reads version %2</source>
+        <translation>格式版本 %1 未知；此 JSONVelmora 读取版本 %2</translation>
+    </message>
+    <message>
+        <source>a project file needs &quot;sample&quot;</source>
+        <translation>项目文件需要 "sample"</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; must be &quot;source&quot;, &quot;structure&quot;, &quot;naming&quot; or &quot;code&quot;</source>
+        <translation>"step" 必须是 "source"、"structure"、"naming" 或 "code"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot;</source>
+        <translation>未知字段 "%1"</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;sample&quot;</source>
+        <translation>"sample" 中的未知字段 "%1"</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;%1&quot;</source>
+        <translation>"sample" 的 "%1"</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot; needs either &quot;path&quot; or &quot;text&quot;</source>
+        <translation>"sample" 需要 "path" 或 "text" 之一</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;path&quot; is empty</source>
+        <translation>"sample" 的 "path" 为空</translation>
+    </message>
+    <message>
+        <source>&quot;sample&quot;&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
+        <translation>"sample" 的 "path" 包含 NUL 字符（\u0000）</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;code&quot;</source>
+        <translation>"code" 中的未知字段 "%1"</translation>
+    </message>
+    <message>
+        <source>the edits of &quot;%1&quot;</source>
+        <translation>"%1" 的编辑</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in the edits of &quot;%2&quot;</source>
+        <translation>"%2" 的编辑中的未知字段 "%1"</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot;</source>
+        <translation>"%2" 的 "%1"</translation>
+    </message>
+    <message>
+        <source>the kind of &quot;%1&quot;</source>
+        <translation>"%1" 的种类</translation>
+    </message>
+    <message>
+        <source>unknown field &quot;%1&quot; in &quot;structure&quot;</source>
+        <translation>"structure" 中的未知字段 "%1"</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not %3</source>
+        <translation>%1 必须是%2，而不是%3</translation>
+    </message>
+    <message>
+        <source>a text of the project (the sample, a key or an edit) is not UTF-8</source>
+        <translation>项目中的文本（示例、键或编辑）不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>the project is larger than a project file can be (%1 MiB)</source>
+        <translation>项目超过了项目文件的大小上限（%1 MiB）</translation>
+    </message>
+    <message>
+        <source>not a project file: the text is %1; a project file is UTF-8</source>
+        <translation>不是项目文件：文本是 %1；项目文件是 UTF-8</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>"%1" 出现了两次</translation>
+    </message>
+    <message>
+        <source>nested deeper than a project file is</source>
+        <translation>嵌套深度超过项目文件允许的深度</translation>
+    </message>
+    <message>
+        <source>a NUL character is no JSON</source>
+        <translation>NUL 字符不是 JSON</translation>
+    </message>
+    <message>
+        <source>not a project file: %1</source>
+        <translation>不是项目文件：%1</translation>
+    </message>
+    <message>
+        <source>%1: added (%2)</source>
+        <translation>%1：新增（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1：%2 → %3</translation>
+    </message>
+    <message>
+        <source>%1: gone (was %2)</source>
+        <translation>%1：已消失（原为 %2）</translation>
+    </message>
+</context>
+<context>
     <name>FieldText</name>
     <message>
         <source>name</source>

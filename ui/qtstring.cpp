@@ -1,12 +1,29 @@
 #include "qtstring.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace jsonvelmora {
 
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString toQString(const std::string& text)
+{
+    return toQString(std::string_view(text));
+}
+
+QString toQString(const char* text)
+{
+    return toQString(std::string_view(text));
+}
+
+QString toQString(const Message& message)
+{
+    return toQString(message.text(
+        [](const char* pattern) { return toStdString(QCoreApplication::translate("CoreMessage", pattern)); }));
 }
 
 std::string joinedUtf8(const LineList& lines)

@@ -431,7 +431,7 @@ void WizardWindow::parseAndShowStructure()
 
 void WizardWindow::chooseKeptRoot()
 {
-    std::string why;
+    Message why;
     const StructureNode* root = m_keptRoot ? m_conversion->findNode(*m_keptRoot, why) : nullptr;
     if (root == nullptr)
         return;
@@ -542,7 +542,7 @@ void WizardWindow::chooseRoot()
     showTitle();
     // Next alone would not say why it stays off.
     QLabel* hint = m_structurePanel->rootHint;
-    if (const std::optional<std::string> refusal = rootRefusal(*node)) {
+    if (const std::optional<Message> refusal = rootRefusal(*node)) {
         hint->setText(tr("%1; choose an object or an array of objects.").arg(toQString(*refusal)));
         hint->show();
     } else {

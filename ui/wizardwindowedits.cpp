@@ -246,7 +246,7 @@ void WizardWindow::applyStyle()
     // A cell being edited is kept first, as an edit the style then keeps.
     commitOpenCell();
     const auto preview = [this](const NamingStyle& style) {
-        std::string why;
+        Message why;
         const std::optional<std::vector<EditChange>> changes = m_conversion->styleChanges(style, why);
         if (!changes)
             return toQString(why);
@@ -260,7 +260,7 @@ void WizardWindow::applyStyle()
     if (!style)
         return;
     m_namingStyle = *style;
-    std::string why;
+    Message why;
     std::optional<std::vector<EditChange>> changes = m_conversion->styleChanges(*style, why);
     if (!changes) {
         showFailure(toQString(why));

@@ -81,7 +81,7 @@ void WizardWindow::saveCodeFiles()
         return;
     const QString title = tr("Save Code Files");
     const std::string rootClass(tree.item(0)->tag->className());
-    if (const std::optional<std::string> problem = codeFileNameProblem(rootClass)) {
+    if (const std::optional<Message> problem = codeFileNameProblem(rootClass)) {
         dialogs.showError(this, title, tr("Cannot save the code files: %1.").arg(toQString(*problem)));
         return;
     }

@@ -188,7 +188,7 @@ Project WizardWindow::currentProject(const QString& path) const
 bool WizardWindow::saveProject(const QString& path)
 {
     const QString title = tr("Save Project");
-    std::string why;
+    Message why;
     const std::optional<std::string> text = projectText(currentProject(path), why);
     QSaveFile file(path);
     if (!text || !file.open(QIODevice::WriteOnly) ||
@@ -294,7 +294,7 @@ void WizardWindow::applyProject(const Project& project, const QString& sampleTex
 
 void WizardWindow::showDrift(const StructureRecord& saved)
 {
-    const std::vector<std::string> changes = structureDrift(saved, recordStructure(m_conversion->preview()));
+    const std::vector<Message> changes = structureDrift(saved, recordStructure(m_conversion->preview()));
     MessageLine* line = m_structurePanel->driftLine;
     line->setVisible(!changes.empty());
     if (changes.empty())

@@ -43,7 +43,7 @@ bool namesAFix(const HazardReport& report)
 std::vector<std::string> roots(const Conversion& conversion)
 {
     std::vector<std::string> roots;
-    std::string why;
+    Message why;
     for (const StructureNode& node : conversion.preview().nodes()) {
         std::string pointer = nodePointer(node);
         if (canBeRoot(*node.tag) && roots.size() < 8 && conversion.findNode(pointer, why) == &node)
@@ -83,7 +83,7 @@ RoadOptions readOptions(const std::uint8_t* data, std::size_t size)
 // The style's edits on the chosen tree; refused only with a reason.
 void applyStyle(Conversion& conversion, const NamingStyle& style)
 {
-    std::string why;
+    Message why;
     if (!conversion.applyStyle(style, why) && why.empty())
         std::abort();
 }

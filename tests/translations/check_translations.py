@@ -21,8 +21,9 @@ from pathlib import Path
 
 # How many plural forms Qt gives each language.
 PLURAL_FORMS = {"en": 2, "zh_CN": 1}
-# The window's sources, and the core's texts the window shows, as scripts/update-translations.sh reads them.
-SOURCES = ["ui", "app", "objc/codeoptions.h"]
+# The window's sources, and the core's texts the window shows (the code options and the core's
+# messages), as scripts/update-translations.sh reads them.
+SOURCES = ["ui", "app", "json", "structure", "objc", "project"]
 WINDOW_TEXT_ALIAS = ["-tr-function-alias", "QT_TRANSLATE_NOOP+=WINDOW_TEXT"]
 
 

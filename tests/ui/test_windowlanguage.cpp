@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,37 @@ TEST(WindowLanguage, TheChineseWindowShowsNoEnglishOnAnyStep)
     expectNoEnglish(wizard.window(), "naming, after an edit");
     wizard.next();
     expectNoEnglish(wizard.window(), "code");
+}
+
+// What the tree's second column says of the node named text.
+QString heldBy(const QTreeView* tree, const QString& text)
+{
+    const QAbstractItemModel* model = tree->model();
+    const QModelIndexList found =
+        model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QString() : found.front().siblingAtColumn(1).data().toString();
+}
+
+// The core's sentences are Chinese around the text's own keys and numbers.
+TEST(WindowLanguage, TheChineseWindowSaysTheCoresMessagesInChinese)
+{
+    const WindowLanguage chinese(QStringLiteral("zh_CN"));
+    WizardHarness wizard;
+    wizard.setSource(QStringLiteral("{\"a\": 1,\n \"b\": }"));
+    wizard.next();
+    EXPECT_EQ(wizard.find<QLabel>(ObjectName::parseFailureLine)->text(),
+              QStringLiteral("无法使用此文本 — 第 2 行，第 7 列：此处应为 JSON 值"));
+
+    wizard.previous();
+    wizard.setSource(QStringLiteral(R"({"n": [1, 2], "o": {"p": "q"}})"));
+    wizard.next();
+    EXPECT_EQ(heldBy(wizard.structure(), QStringLiteral("n[]")), QStringLiteral("数组，含 2 个数字"));
+    EXPECT_EQ(heldBy(wizard.structure(), QStringLiteral("o")), QStringLiteral("对象，含 1 个成员"));
+    ASSERT_TRUE(wizard.choose(wizard.structure(), QStringLiteral("n[]")));
+    EXPECT_TRUE(wizard.find<QLabel>(ObjectName::rootHint)
+                    ->text()
+                    .startsWith(QStringLiteral("\"n\" 是第一项不是对象的数组：没有可建模的成员")))
+        << wizard.find<QLabel>(ObjectName::rootHint)->text().toStdString();
 }
 
 // The check itself finds what it must: an English caption, and no false alarm on a Chinese one.

@@ -333,7 +333,7 @@ TEST_P(BadTexts, LeaveAnEmptyTreeWithTheReasonAndLeadBackToTheFault)
     EXPECT_TRUE(reason->isVisible());
     EXPECT_EQ(reason->text(), QString::fromUtf8(c.reason));
     EXPECT_EQ(reason->text(),
-              "Cannot use this text — " + QString::fromStdString(wizard.document().parseError->message()));
+              "Cannot use this text — " + QString::fromStdString(wizard.document().parseError->message().text()));
 
     wizard.previous();
     EXPECT_EQ(wizard.source()->text(), QString::fromUtf8(c.text));
