@@ -1,22 +1,12 @@
-// The window's files: a JSON file opened, given on the command line or dropped;
-// the generated code saved as two files, or copied.
+// The window's JSON files: opened, given on the command line or dropped.
 #include "wizardwindow.h"
 
-#include "codefilepair.h"
-#include "generatedcodepanel.h"
 #include "jsonfile.h"
 #include "jsonsourceedit.h"
-#include "qtstring.h"
 #include "recentfiles.h"
-#include "sourcepanel.h"
+#include "sourcestep.h"
 
-#include "objc/codefiles.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -48,23 +38,12 @@ void WizardWindow::openJsonFile(const QString& path)
             dialogs.showError(this, tr("Open JSON File"), why);
             return;
         }
-        if (m_sourcePanel->editor->length() > 0 && !settleUnsavedEdits(tr("open another file")))
+        if (m_sourceStep->editor()->length() > 0 && !settleUnsavedEdits(tr("open another file")))
             return;
-        putSourceText(*text, path);
+        m_sourceStep->putText(*text, path);
         RecentFiles::add(path);
-        m_sourcePanel->editor->setFocus();
+        m_sourceStep->editor()->setFocus();
     });
-}
-
-void WizardWindow::putSourceText(const QString& text, const QString& file)
-{
-    JsonSourceEdit* memo = m_sourcePanel->editor;
-    m_loadingText = true;
-    memo->selectAll();
-    memo->pasteText(text);
-    m_loadingText = false;
-    m_sampleFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
-    showTitle();
 }
 
 void WizardWindow::chooseJsonFile()
@@ -72,49 +51,6 @@ void WizardWindow::chooseJsonFile()
     const QString path = dialogs.askForJsonFile(this);
     if (!path.isEmpty())
         openJsonFile(path);
-}
-
-void WizardWindow::saveCodeFiles()
-{
-    const StructureTree& tree = m_chosenModel.tree();
-    if (m_step != WizardStep::Code || tree.count() == 0)
-        return;
-    const QString title = tr("Save Code Files");
-    const std::string rootClass(tree.item(0)->tag->className());
-    if (const std::optional<std::string> problem = codeFileNameProblem(rootClass)) {
-        dialogs.showError(this, title, tr("Cannot save the code files: %1.").arg(toQString(*problem)));
-        return;
-    }
-    const QString folder = dialogs.askForFolder(this);
-    if (folder.isEmpty())
-        return;
-    const CodeFilePair files(folder, rootClass);
-    const QStringList existing = files.existing();
-    if (!existing.isEmpty() && !dialogs.confirmOverwrite(this, existing))
-        return;
-    guarded([this, &files, &title, &folder, &rootClass] {
-        QString why;
-        if (!files.write(m_header, m_source, why)) {
-            dialogs.showError(this, title, why);
-            return;
-        }
-        const QString name = toQString(rootClass);
-        showStatus(tr("Saved %1.h and %1.m in %2").arg(name, QDir::toNativeSeparators(folder)));
-    });
-}
-
-// What Save writes, to paste as a file of its own: the import lines and the final line feed too.
-void WizardWindow::copyHeader()
-{
-    QApplication::clipboard()->setText(toQString(CodeFilePair::headerText(m_header)));
-}
-
-void WizardWindow::copySource()
-{
-    const StructureTree& tree = m_chosenModel.tree();
-    if (tree.count() == 0)
-        return;
-    QApplication::clipboard()->setText(toQString(CodeFilePair::sourceText(m_source, tree.item(0)->tag->className())));
 }
 
 // Taken also over the source memo, which would otherwise insert the file's name as text.
@@ -152,7 +88,7 @@ void WizardWindow::dropEvent(QDropEvent* event)
 
 bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_sourcePanel->editor->viewport() && takeFileDrag(event))
+    if (watched == m_sourceStep->editor()->viewport() && takeFileDrag(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }

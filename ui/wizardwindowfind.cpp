@@ -2,13 +2,14 @@
 // commands over the find bar and the source memo.
 #include "wizardwindow.h"
 
+#include "codestep.h"
 #include "exacttextedit.h"
 #include "findbar.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
 #include "named.h"
 #include "objectnames.h"
-#include "sourcepanel.h"
+#include "sourcestep.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,12 +37,12 @@ void WizardWindow::setUpFindActions(QMenu* edit)
         named(edit->addAction(tr("&Go to Line\u2026"), this, [this] { goToLine(); }), ObjectName::goToLineAction);
     m_goToLineAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // Scintilla would take Ctrl+L to cut the line; Go to Line has it instead.
-    if (QsciCommand* lineCut = m_sourcePanel->editor->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))
+    if (QsciCommand* lineCut = m_sourceStep->editor()->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))
         lineCut->setKey(0);
     m_goToLineAction->setToolTip(tr("Put the caret at the start of a line of the source"));
     // The bar searches the memo the user was last in, as the focus moves.
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (ExactTextEdit* memo : {m_codePanel->headerEditor, m_codePanel->sourceEditor}) {
+        for (ExactTextEdit* memo : {m_codeStep->panel()->headerEditor, m_codeStep->panel()->sourceEditor}) {
             if (now == memo || memo->isAncestorOf(now))
                 m_lastCodeMemo = memo;
         }
@@ -52,7 +53,7 @@ void WizardWindow::setUpFindActions(QMenu* edit)
 ExactTextEdit* WizardWindow::searchedMemo() const
 {
     switch (m_step) {
-    case WizardStep::Source: return m_sourcePanel->editor;
+    case WizardStep::Source: return m_sourceStep->editor();
     case WizardStep::Code: return m_lastCodeMemo;
     default: return nullptr;
     }
@@ -82,7 +83,7 @@ void WizardWindow::goToLine()
 {
     if (m_step != WizardStep::Source)
         return;
-    JsonSourceEdit* editor = m_sourcePanel->editor;
+    JsonSourceEdit* editor = m_sourceStep->editor();
     int line = 0;
     int index = 0;
     editor->getCursorPosition(&line, &index);

@@ -2,14 +2,18 @@
 // Shift+F6 from pane to pane, and Next pressed by Return or Ctrl+Return.
 #include "wizardwindow.h"
 
+#include "codestep.h"
 #include "exacttextedit.h"
 #include "findbar.h"
 #include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
 #include "nametypegrid.h"
 #include "namingpanel.h"
+#include "namingstep.h"
 #include "sourcepanel.h"
+#include "sourcestep.h"
 #include "structurepanel.h"
+#include "structurestep.h"
 #include "structureview.h"
 
 #include <QApplication>
@@ -25,10 +29,10 @@ namespace jsonvelmora {
 void WizardWindow::focusStep(WizardStep step)
 {
     switch (step) {
-    case WizardStep::Source: m_sourcePanel->editor->setFocus(); break;
-    case WizardStep::Structure: m_structurePanel->tree->setFocus(); break;
-    case WizardStep::Naming: m_namingPanel->tree->setFocus(); break;
-    case WizardStep::Code: m_codePanel->headerEditor->setFocus(); break;
+    case WizardStep::Source: m_sourceStep->panel()->editor->setFocus(); break;
+    case WizardStep::Structure: m_structureStep->panel()->tree->setFocus(); break;
+    case WizardStep::Naming: m_namingStep->panel()->tree->setFocus(); break;
+    case WizardStep::Code: m_codeStep->panel()->headerEditor->setFocus(); break;
     }
 }
 
@@ -39,13 +43,22 @@ std::vector<std::vector<QWidget*>> WizardWindow::panes() const
     std::vector<QWidget*> buttons{m_nextButton, m_previousButton};
     switch (m_step) {
     // The find bar, when shown, is a pane under the memos.
-    case WizardStep::Source: return {{m_sourcePanel->wordWrapBox}, {m_sourcePanel->editor}, {m_findBar}, buttons};
-    case WizardStep::Structure: return {{m_structurePanel->allItemsBox}, {m_structurePanel->tree}, buttons};
-    case WizardStep::Naming:
-        return {{m_namingPanel->tree}, {m_namingPanel->itemClassField}, {m_namingPanel->grid}, buttons};
-    case WizardStep::Code:
-        return {
-            {m_codePanel->optionsBar}, {m_codePanel->headerEditor}, {m_codePanel->sourceEditor}, {m_findBar}, buttons};
+    case WizardStep::Source: {
+        const SourcePanel* source = m_sourceStep->panel();
+        return {{source->wordWrapBox}, {source->editor}, {m_findBar}, buttons};
+    }
+    case WizardStep::Structure: {
+        const StructurePanel* structure = m_structureStep->panel();
+        return {{structure->allItemsBox}, {structure->tree}, buttons};
+    }
+    case WizardStep::Naming: {
+        const NamingPanel* naming = m_namingStep->panel();
+        return {{naming->tree}, {naming->itemClassField}, {naming->grid}, buttons};
+    }
+    case WizardStep::Code: {
+        const GeneratedCodePanel* code = m_codeStep->panel();
+        return {{code->optionsBar}, {code->headerEditor}, {code->sourceEditor}, {m_findBar}, buttons};
+    }
     }
     return {};
 }
@@ -101,14 +114,15 @@ bool WizardWindow::textEditorHasFocus() const
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr)
         return false;
-    const QWidget* editors[] = {m_sourcePanel->editor, m_codePanel->headerEditor, m_codePanel->sourceEditor,
-                                m_namingPanel->itemClassField};
+    const GeneratedCodePanel* code = m_codeStep->panel();
+    const NamingPanel* naming = m_namingStep->panel();
+    const QWidget* editors[] = {m_sourceStep->editor(), code->headerEditor, code->sourceEditor, naming->itemClassField};
     for (const QWidget* editor : editors) {
         if (editor == focus || editor->isAncestorOf(focus))
             return true;
     }
     // The grid itself passes Return on; a cell's open editor takes it.
-    return m_namingPanel->grid->viewport()->isAncestorOf(focus);
+    return naming->grid->viewport()->isAncestorOf(focus);
 }
 
 void WizardWindow::keyPressEvent(QKeyEvent* event)
@@ -125,15 +139,6 @@ void WizardWindow::pressNext()
 {
     if (m_nextButton->isEnabled())
         m_nextButton->click();
-}
-
-// A cell's editor commits when the focus leaves it. A click on Next takes the
-// focus; Next pressed from the keyboard would leave the edit behind.
-void WizardWindow::commitOpenCell()
-{
-    QWidget* grid = m_namingPanel->grid;
-    if (grid->isAncestorOf(QApplication::focusWidget()))
-        grid->setFocus();
 }
 
 }  // namespace jsonvelmora
