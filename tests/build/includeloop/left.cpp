@@ -1,0 +1,6 @@
+#include "left.h"
+
+int left()
+{
+    return 1;
+}
