@@ -80,9 +80,6 @@ NamingStep::NamingStep(ProjectDocument& document, const WindowDialogs& dialogs, 
 // The views let go of the tags before the conversion frees them.
 NamingStep::~NamingStep()
 {
-    // Closing the window takes the focus from the item class field, whose
-    // editingFinished would otherwise reach this step half destroyed.
-    m_panel->itemClassField->disconnect(this);
     m_nameTypeModel.setRows({});
     m_chosenModel.clear();
 }
