@@ -373,6 +373,41 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::FindCommands</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>Find a text in the memo, in a bar under it</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>Find the text again after the selection, around the end</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Find &amp;Previous</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>Find the text again before the selection, around the start</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>&amp;Go to Line…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>Put the caret at the start of a line of the source</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::GeneratedCodePanel</name>
     <message>
         <source>Header</source>
@@ -616,6 +651,29 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::StepList</name>
+    <message>
+        <source>Source JSON</source>
+        <translation>Source JSON</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Names and Types</source>
+        <translation>Names and Types</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The steps of the wizard; the current one is marked</source>
+        <translation>The steps of the wizard; the current one is marked</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::StructurePanel</name>
     <message>
         <source>E&amp;xpand</source>
@@ -747,26 +805,6 @@ Replace them?</translation>
 </context>
 <context>
     <name>jsonvelmora::WizardWindow</name>
-    <message>
-        <source>Source JSON</source>
-        <translation>Source JSON</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>Structure</translation>
-    </message>
-    <message>
-        <source>Names and Types</source>
-        <translation>Names and Types</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>The steps of the wizard; the current one is marked</source>
-        <translation>The steps of the wizard; the current one is marked</translation>
-    </message>
     <message>
         <source>&amp;Previous</source>
         <translation>&amp;Previous</translation>
@@ -918,38 +956,6 @@ Replace them?</translation>
     <message>
         <source>Name every property and class in the project&apos;s style, in one step</source>
         <translation>Name every property and class in the project&apos;s style, in one step</translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <translation>&amp;Find…</translation>
-    </message>
-    <message>
-        <source>Find a text in the memo, in a bar under it</source>
-        <translation>Find a text in the memo, in a bar under it</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>Find &amp;Next</translation>
-    </message>
-    <message>
-        <source>Find the text again after the selection, around the end</source>
-        <translation>Find the text again after the selection, around the end</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Find &amp;Previous</translation>
-    </message>
-    <message>
-        <source>Find the text again before the selection, around the start</source>
-        <translation>Find the text again before the selection, around the start</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Line…</source>
-        <translation>&amp;Go to Line…</translation>
-    </message>
-    <message>
-        <source>Put the caret at the start of a line of the source</source>
-        <translation>Put the caret at the start of a line of the source</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,41 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::FindCommands</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>查找(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>在文本框中查找文本，查找栏显示在其下方</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>在选区之后再次查找该文本，到末尾后从开头继续</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>查找上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>在选区之前再次查找该文本，到开头后从末尾继续</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>转到行(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>将光标放到源文本某一行的开头</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::GeneratedCodePanel</name>
     <message>
         <source>Header</source>
@@ -609,6 +644,29 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::StepList</name>
+    <message>
+        <source>Source JSON</source>
+        <translation>原始JSON串</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>JSON结构预览</translation>
+    </message>
+    <message>
+        <source>Names and Types</source>
+        <translation>对象命名与类型</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码预览</translation>
+    </message>
+    <message>
+        <source>The steps of the wizard; the current one is marked</source>
+        <translation>向导的各个步骤；当前步骤已标出</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::StructurePanel</name>
     <message>
         <source>E&amp;xpand</source>
@@ -738,26 +796,6 @@ Replace them?</source>
 </context>
 <context>
     <name>jsonvelmora::WizardWindow</name>
-    <message>
-        <source>Source JSON</source>
-        <translation>原始JSON串</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>JSON结构预览</translation>
-    </message>
-    <message>
-        <source>Names and Types</source>
-        <translation>对象命名与类型</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>代码预览</translation>
-    </message>
-    <message>
-        <source>The steps of the wizard; the current one is marked</source>
-        <translation>向导的各个步骤；当前步骤已标出</translation>
-    </message>
     <message>
         <source>&amp;Previous</source>
         <translation>上一步(&amp;P)</translation>
@@ -909,38 +947,6 @@ Replace them?</source>
     <message>
         <source>Name every property and class in the project&apos;s style, in one step</source>
         <translation>按项目的风格一步命名每个属性和类</translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <translation>查找(&amp;F)…</translation>
-    </message>
-    <message>
-        <source>Find a text in the memo, in a bar under it</source>
-        <translation>在文本框中查找文本，查找栏显示在其下方</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>查找下一个(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Find the text again after the selection, around the end</source>
-        <translation>在选区之后再次查找该文本，到末尾后从开头继续</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>查找上一个(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Find the text again before the selection, around the start</source>
-        <translation>在选区之前再次查找该文本，到开头后从末尾继续</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Line…</source>
-        <translation>转到行(&amp;G)…</translation>
-    </message>
-    <message>
-        <source>Put the caret at the start of a line of the source</source>
-        <translation>将光标放到源文本某一行的开头</translation>
     </message>
 </context>
 </TS>

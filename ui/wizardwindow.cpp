@@ -3,53 +3,60 @@
 #include "codestep.h"
 #include "exacttextedit.h"
 #include "findbar.h"
+#include "findcommands.h"
 #include "generatedcodepanel.h"
 #include "guardedwork.h"
+#include "jsonfile.h"
 #include "jsonsourceedit.h"
 #include "messageline.h"
 #include "named.h"
+#include "nametypegrid.h"
 #include "namingpanel.h"
 #include "namingstep.h"
 #include "objectnames.h"
+#include "panefocus.h"
 #include "projectdocument.h"
+#include "recentfiles.h"
 #include "sourcepanel.h"
 #include "sourcestep.h"
+#include "steplist.h"
 #include "structurepanel.h"
 #include "structurestep.h"
+#include "structureview.h"
 #include "stylebook.h"
 
 #include "structure/jsontreetag.h"
+#include "structure/rootchoice.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace jsonvelmora {
 
 namespace {
-
-// The step list's captions, translated where they are shown.
-constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Source JSON"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Structure"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Names and Types"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Code")};
-
-// The room left and right of a step's caption in the step list, and the least width of a row.
-constexpr int kStepTextMargin = 8;
-constexpr int kLeastStepWidth = 104;
 
 // Small enough for a 1024 x 768 screen; at this size every control is whole and
 // the grid's four default columns fit beside the tree.
@@ -59,23 +66,24 @@ constexpr QSize kFirstSize(924, 662);
 // What the window's frame and title bar add around its contents, at most.
 constexpr QSize kFrame(16, 40);
 
-// The step list only shows where the user is: it takes no pointer input and no focus.
-void setUpStepList(QListWidget* list)
+constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
+
+WizardStep stepNamed(const std::string& name)
 {
-    // Every row as wide as the longest caption in the language shown.
-    int widest = kLeastStepWidth;
-    for (const char* text : kStepTexts) {
-        const QString caption = QCoreApplication::translate("jsonvelmora::WizardWindow", text);
-        widest = std::max(widest, list->fontMetrics().horizontalAdvance(caption) + 2 * kStepTextMargin);
+    for (int step = 0; step < 4; ++step) {
+        if (name == kStepNames[step])
+            return static_cast<WizardStep>(step);
     }
-    for (const char* text : kStepTexts)
-        (new QListWidgetItem(QCoreApplication::translate("jsonvelmora::WizardWindow", text), list))
-            ->setSizeHint(QSize(widest, 30));
-    list->setCurrentRow(0);
-    list->setFixedWidth(widest + 4);
-    list->setAttribute(Qt::WA_TransparentForMouseEvents);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setToolTip(WizardWindow::tr("The steps of the wizard; the current one is marked"));
+    return WizardStep::Code;
+}
+
+// The one local file a drag brings; empty when it brings anything else.
+QString draggedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ void setUpStepList(QListWidget* list)
 WizardWindow::WizardWindow(QWidget* parent)
     : QWidget(parent),
       m_document(std::make_unique<ProjectDocument>()),
-      m_stepList(named(new QListWidget(this), ObjectName::stepList)),
+      m_stepList(named(new StepList(this), ObjectName::stepList)),
       m_stepPanels(named(new QStackedWidget(this), ObjectName::stepPanels)),
       m_sourceStep(std::make_unique<SourceStep>(*m_document, m_stepPanels)),
       m_structureStep(std::make_unique<StructureStep>(*m_document, m_stepPanels)),
@@ -95,11 +103,12 @@ WizardWindow::WizardWindow(QWidget* parent)
       m_previousButton(named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
       m_findBar(new FindBar(this)),
-      m_lastCodeMemo(m_codeStep->panel()->headerEditor)
+      m_findCommands(std::make_unique<FindCommands>(m_findBar, m_sourceStep->editor(),
+                                                    m_codeStep->panel()->headerEditor,
+                                                    m_codeStep->panel()->sourceEditor, dialogs))
 {
     named(this, ObjectName::wizardWindow);
     setStyleSheet(styleBook2());
-    setUpStepList(m_stepList);
     // Indexes follow the steps; only the panel of the current step is shown.
     for (QWidget* panel :
          {static_cast<QWidget*>(m_sourceStep->panel()), static_cast<QWidget*>(m_structureStep->panel()),
@@ -167,9 +176,9 @@ WizardWindow::WizardWindow(QWidget* parent)
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &WizardWindow::pressNext);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
-            [this] { focusNextPane(true); });
+            [this] { focusNextPane(panes(), true); });
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
-            [this] { focusNextPane(false); });
+            [this] { focusNextPane(panes(), false); });
     setAcceptDrops(true);
     m_sourceStep->editor()->viewport()->installEventFilter(this);
 
@@ -197,7 +206,7 @@ QSize WizardWindow::firstSize(const QSize& available)
 // The steps' views let go of the tags before the document's conversion frees them.
 WizardWindow::~WizardWindow()
 {
-    disconnect(m_focusFollower);
+    m_findCommands.reset();
     m_document->undoStack().disconnect(this);
     m_document->disconnect(this);
     m_codeStep.reset();
@@ -298,7 +307,7 @@ void WizardWindow::setUpEditMenu(QMenu* edit)
     m_styleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
     m_styleAction->setToolTip(tr("Name every property and class in the project's style, in one step"));
     edit->addSeparator();
-    setUpFindActions(edit);
+    m_findCommands->addTo(edit);
 }
 
 void WizardWindow::enterStep(WizardStep step)
@@ -316,10 +325,7 @@ void WizardWindow::enterStep(WizardStep step)
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_styleAction->setEnabled(step == WizardStep::Naming);
-    m_findBar->hide();
-    for (QAction* find : {m_findAction, m_findNextAction, m_findPreviousAction})
-        find->setEnabled(step == WizardStep::Source || step == WizardStep::Code);
-    m_goToLineAction->setEnabled(step == WizardStep::Source);
+    m_findCommands->enterStep(step);
     m_previousButton->setEnabled(step != WizardStep::Source);
     switch (step) {
     case WizardStep::Source:
@@ -435,6 +441,291 @@ void WizardWindow::goPrevious()
             break;
         }
     });
+}
+
+void WizardWindow::focusStep(WizardStep step)
+{
+    switch (step) {
+    case WizardStep::Source: m_sourceStep->panel()->editor->setFocus(); break;
+    case WizardStep::Structure: m_structureStep->panel()->tree->setFocus(); break;
+    case WizardStep::Naming: m_namingStep->panel()->tree->setFocus(); break;
+    case WizardStep::Code: m_codeStep->panel()->headerEditor->setFocus(); break;
+    }
+}
+
+// Top to bottom, left to right, as the step shows them; a pane is entered at
+// its first control that can take the focus.
+std::vector<std::vector<QWidget*>> WizardWindow::panes() const
+{
+    std::vector<QWidget*> buttons{m_nextButton, m_previousButton};
+    switch (m_step) {
+    // The find bar, when shown, is a pane under the memos.
+    case WizardStep::Source: {
+        const SourcePanel* source = m_sourceStep->panel();
+        return {{source->wordWrapBox}, {source->editor}, {m_findBar}, buttons};
+    }
+    case WizardStep::Structure: {
+        const StructurePanel* structure = m_structureStep->panel();
+        return {{structure->allItemsBox}, {structure->tree}, buttons};
+    }
+    case WizardStep::Naming: {
+        const NamingPanel* naming = m_namingStep->panel();
+        return {{naming->tree}, {naming->itemClassField}, {naming->grid}, buttons};
+    }
+    case WizardStep::Code: {
+        const GeneratedCodePanel* code = m_codeStep->panel();
+        return {{code->optionsBar}, {code->headerEditor}, {code->sourceEditor}, {m_findBar}, buttons};
+    }
+    }
+    return {};
+}
+
+bool WizardWindow::textEditorHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    const GeneratedCodePanel* code = m_codeStep->panel();
+    const NamingPanel* naming = m_namingStep->panel();
+    const QWidget* editors[] = {m_sourceStep->editor(), code->headerEditor, code->sourceEditor, naming->itemClassField};
+    for (const QWidget* editor : editors) {
+        if (editor == focus || editor->isAncestorOf(focus))
+            return true;
+    }
+    // The grid itself passes Return on; a cell's open editor takes it.
+    return naming->grid->viewport()->isAncestorOf(focus);
+}
+
+void WizardWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !textEditorHasFocus()) {
+        pressNext();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WizardWindow::pressNext()
+{
+    if (m_nextButton->isEnabled())
+        m_nextButton->click();
+}
+
+void WizardWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleUnsavedEdits(tr("quit")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool WizardWindow::hasUnsavedEdits() const
+{
+    return m_document->hasUnsavedEdits();
+}
+
+void WizardWindow::showTitle()
+{
+    setWindowTitle(m_document->title());
+    setWindowModified(m_document->hasUnsavedEdits());
+}
+
+bool WizardWindow::settleUnsavedEdits(const QString& doing)
+{
+    if (!m_document->hasUnsavedEdits())
+        return true;
+    switch (dialogs.askAboutUnsavedEdits(this, doing)) {
+    case UnsavedEdits::Save: return saveProjectInteractively();
+    case UnsavedEdits::Discard: m_document->discardEdits(); return true;
+    case UnsavedEdits::Cancel: break;
+    }
+    return false;
+}
+
+bool WizardWindow::saveProject(const QString& path)
+{
+    QString why;
+    if (!m_document->saveProject(path, m_sourceStep->text(), kStepNames[static_cast<int>(m_step)], why)) {
+        dialogs.showError(this, tr("Save Project"), tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    RecentFiles::add(path);
+    showStatus(
+        tr("Saved %1 in %2").arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    return true;
+}
+
+bool WizardWindow::saveProjectInteractively()
+{
+    const QString& projectFile = m_document->projectFile();
+    if (!projectFile.isEmpty())
+        return saveProject(projectFile);
+    const QString& sampleFile = m_document->sampleFile();
+    const QString suggested = sampleFile.isEmpty()
+                                  ? QStringLiteral("project.jvproject")
+                                  : QFileInfo(sampleFile).completeBaseName() + QStringLiteral(".jvproject");
+    const QString path = dialogs.askWhereToSaveProject(this, suggested);
+    return !path.isEmpty() && saveProject(path);
+}
+
+void WizardWindow::chooseProject()
+{
+    const QString path = dialogs.askForProject(this);
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void WizardWindow::openProject(const QString& path)
+{
+    guarded([this, &path] {
+        QString why;
+        const std::optional<OpenedProject> opened = ProjectDocument::readProjectFile(path, why);
+        if (!opened) {
+            dialogs.showError(this, tr("Open Project"), why);
+            return;
+        }
+        if (!settleUnsavedEdits(tr("open another project")))
+            return;
+        applyProject(*opened);
+        showDriftNote();
+        RecentFiles::add(path);
+        m_document->markSaved(QFileInfo(path).absoluteFilePath());
+    });
+}
+
+// Back to the source step with the project's text, then on to the step it was
+// saved on, as far as the text and the root let the wizard go.
+void WizardWindow::applyProject(const OpenedProject& opened)
+{
+    const Project& project = opened.project;
+    for (int back = 0; back < 3 && m_step != WizardStep::Source; ++back)
+        goPrevious();
+    m_document->takeProject(project);
+    m_structureStep->showAllItems(project.allItems);
+    m_codeStep->showOptions(project.codeOptions);
+    m_sourceStep->putText(opened.sampleText, opened.sampleFile);
+    const WizardStep step = stepNamed(project.step);
+    if (step == WizardStep::Source)
+        return;
+    parseAndShowStructure();
+    if (!m_document->conversion().parsed())
+        return;
+    if (!project.structure.nodes.empty())
+        m_structureStep->showDrift(project.structure);
+    const StructureNode* candidate = m_document->rootCandidate();
+    if (step == WizardStep::Structure || candidate == nullptr || rootRefusal(*candidate))
+        return;
+    showChosenStructure();
+    if (step == WizardStep::Code) {
+        enterStep(WizardStep::Code);
+        showCode();
+    }
+}
+
+void WizardWindow::showDriftNote()
+{
+    // Past the structure step the parse that opened the project set the line; before it, nothing was compared.
+    const bool past = m_step == WizardStep::Naming || m_step == WizardStep::Code;
+    m_driftNote->setText(m_structureStep->driftNote());
+    m_driftNote->setToolTip(m_structureStep->driftList());
+    m_driftNote->setVisible(past && m_structureStep->drifted());
+}
+
+void WizardWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentFiles::files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        const bool project = file.endsWith(QStringLiteral(".jvproject"));
+        QAction* entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()),
+                                                 this, [this, file] { openRecent(file); });
+        entry->setToolTip(QDir::toNativeSeparators(file));
+        // A JSON file goes into the source memo, which only the source step shows.
+        entry->setEnabled(project || m_step == WizardStep::Source);
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+void WizardWindow::openRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::remove(path);
+        dialogs.showError(this, tr("Open Recent"), tr("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (path.endsWith(QStringLiteral(".jvproject")))
+        openProject(path);
+    else
+        openJsonFile(path);
+}
+
+void WizardWindow::openJsonFile(const QString& path)
+{
+    if (m_step != WizardStep::Source)
+        return;
+    guarded([this, &path] {
+        QString why;
+        const std::optional<QString> text = readJsonFile(path, why);
+        if (!text) {
+            dialogs.showError(this, tr("Open JSON File"), why);
+            return;
+        }
+        if (m_sourceStep->editor()->length() > 0 && !settleUnsavedEdits(tr("open another file")))
+            return;
+        m_sourceStep->putText(*text, path);
+        RecentFiles::add(path);
+        m_sourceStep->editor()->setFocus();
+    });
+}
+
+void WizardWindow::chooseJsonFile()
+{
+    const QString path = dialogs.askForJsonFile(this);
+    if (!path.isEmpty())
+        openJsonFile(path);
+}
+
+// Taken also over the source memo, which would otherwise insert the file's name as text.
+bool WizardWindow::takeFileDrag(QEvent* event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QString file = draggedFile(drag->mimeData());
+    if (file.isEmpty() || m_step != WizardStep::Source)
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        openJsonFile(file);
+    return true;
+}
+
+void WizardWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+void WizardWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+void WizardWindow::dropEvent(QDropEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_sourceStep->editor()->viewport() && takeFileDrag(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace jsonvelmora

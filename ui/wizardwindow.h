@@ -18,20 +18,20 @@ class QMenu;
 class QUndoStack;
 class QGridLayout;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QStackedWidget;
 
 namespace jsonvelmora {
 
 class CodeStep;
-class ExactTextEdit;
 class FindBar;
+class FindCommands;
 class MessageLine;
 class NamingStep;
 class ProjectDocument;
 struct OpenedProject;
 class SourceStep;
+class StepList;
 class StructureStep;
 
 // The wizard window: the File and Edit menus, the step list, the four steps
@@ -98,15 +98,6 @@ protected:
 private:
     void setUpMenu(QGridLayout* grid);
     void setUpEditMenu(QMenu* edit);
-    // Find, Find Next, Find Previous and Go to Line, at the end of the Edit menu.
-    void setUpFindActions(QMenu* edit);
-    // The memo the find bar searches at this step: the source memo, or the code
-    // memo that has or last had the focus; null at a step without a memo.
-    ExactTextEdit* searchedMemo() const;
-    void openFindBar();
-    void findAgain(bool forward);
-    // Asks for a line of the source and puts the caret at its start, in the middle of the view.
-    void goToLine();
     // Sets everything that belongs to a step: m_step, the list row, the
     // visible panel, both buttons and which step is current.
     void enterStep(WizardStep step);
@@ -120,8 +111,6 @@ private:
     void focusStep(WizardStep step);
     // The panes of the step F6 and Shift+F6 go between, each as its controls.
     std::vector<std::vector<QWidget*>> panes() const;
-    // The focus on the first control of the next (or previous) pane, around.
-    void focusNextPane(bool forward);
     // Whether Return belongs to the control with the focus rather than to Next.
     bool textEditorHasFocus() const;
     void pressNext();
@@ -156,7 +145,7 @@ private:
 
     // First: the steps refer to it, and it outlives them.
     std::unique_ptr<ProjectDocument> m_document;
-    QListWidget* m_stepList;
+    StepList* m_stepList;
     QStackedWidget* m_stepPanels;
     // In the order of the steps, so that Tab meets their panels in it.
     std::unique_ptr<SourceStep> m_sourceStep;
@@ -174,14 +163,9 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_styleAction = nullptr;
-    QAction* m_findAction = nullptr;
-    QAction* m_findNextAction = nullptr;
-    QAction* m_findPreviousAction = nullptr;
-    QAction* m_goToLineAction = nullptr;
     FindBar* m_findBar;
-    ExactTextEdit* m_lastCodeMemo;  // the code memo that has or last had the focus
-    // Cut before the window's children die, as the focus leaves them.
-    QMetaObject::Connection m_focusFollower;
+    // Goes before the window's children die, as the focus leaves them.
+    std::unique_ptr<FindCommands> m_findCommands;
     QMenu* m_recentMenu = nullptr;
     WizardStep m_step = WizardStep::Source;
 };

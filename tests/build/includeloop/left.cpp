@@ -1,6 +1,8 @@
 #include "left.h"
 
+#include "right.h"
+
 int left()
 {
-    return 1;
+    return right() + 1;
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// A class whose part in leftcalls.cpp calls the right one, which calls back.
+// Calls the right one, which calls back.
 int left();
-int leftTwice();

@@ -4,5 +4,5 @@
 
 int right()
 {
-    return left();
+    return left() - 1;
 }

@@ -1,8 +1,0 @@
-#include "left.h"
-
-#include "right.h"
-
-int leftTwice()
-{
-    return right() + right();
-}
