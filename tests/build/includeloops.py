@@ -5,8 +5,8 @@ Each header and its source make one unit, foo.h and foo.cpp. A unit depends
 on every unit whose header one of its files includes ("foo.h" or
 "FOLDER/foo.h"); a loop of such dependencies means classes that cannot be
 read, built or tested one without the other. A source without a header of its
-own (foofind.cpp, a part of the class of the header it includes first) is
-refused too: the calls between it and the other files of its class show as
+own (foofind.cpp, which defines more of the class of the header it includes
+first) is refused too: the calls between it and the other files of its class show as
 no include, so a loop among them would pass unseen.
 
 usage: includeloops.py FOLDER
@@ -86,8 +86,8 @@ def loops(edges):
 def main():
     folder = pathlib.Path(sys.argv[1])
     files = units(folder)
-    parts = [path for unit, paths in files.items() for path in paths if path.stem != unit]
-    for path in parts:
+    headerless = [path for unit, paths in files.items() for path in paths if path.stem != unit]
+    for path in headerless:
         print(f"{folder.name}/{path.name} has no header of its own: its calls to the rest of its class show as no include",
               file=sys.stderr)
     edges = dependencies(folder, files)
@@ -98,7 +98,7 @@ def main():
             for other, through in sorted(edges[unit].items()):
                 if other in group:
                     print(f"  {through} includes {other}.h", file=sys.stderr)
-    return 1 if found or parts else 0
+    return 1 if found or headerless else 0
 
 
 if __name__ == "__main__":
