@@ -1094,6 +1094,25 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::CodeStep</name>
+    <message>
+        <source>As it stands this code will not compile or will lose data: %1</source>
+        <translation>As it stands this code will not compile or will lose data: %1</translation>
+    </message>
+    <message>
+        <source>Save Code Files</source>
+        <translation>Save Code Files</translation>
+    </message>
+    <message>
+        <source>Cannot save the code files: %1.</source>
+        <translation>Cannot save the code files: %1.</translation>
+    </message>
+    <message>
+        <source>Saved %1.h and %1.m in %2</source>
+        <translation>Saved %1.h and %1.m in %2</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::FindBar</name>
     <message>
         <source>Pre&amp;vious</source>
@@ -1145,6 +1164,41 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::FindCommands</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>Find a text in the memo, in a bar under it</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>Find the text again after the selection, around the end</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>Find &amp;Previous</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>Find the text again before the selection, around the start</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>&amp;Go to Line…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>Put the caret at the start of a line of the source</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::GeneratedCodePanel</name>
     <message>
         <source>Header</source>
@@ -1181,6 +1235,17 @@ Replace them?</translation>
     <message>
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>Previous leads back to the names and types, where Fix all mends them</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::GuardedWork</name>
+    <message>
+        <source>Not enough memory for this step.</source>
+        <translation>Not enough memory for this step.</translation>
+    </message>
+    <message>
+        <source>This step failed: %1</source>
+        <translation>This step failed: %1</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1330,91 @@ Replace them?</translation>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::NamingStep</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edit(s) no longer apply: %1</source>
+        <translation>
+            <numerusform>%n edit no longer applies: %1</numerusform>
+            <numerusform>%n edits no longer apply: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drop Edits</source>
+        <translation>Drop Edits</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>Fix: %1</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Fix all</source>
+        <translation>Fix all</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::ProjectDocument</name>
+    <message>
+        <source>Edit Name</source>
+        <translation>Edit Name</translation>
+    </message>
+    <message>
+        <source>Edit Type</source>
+        <translation>Edit Type</translation>
+    </message>
+    <message>
+        <source>Edit Storage</source>
+        <translation>Edit Storage</translation>
+    </message>
+    <message>
+        <source>Edit Item Class</source>
+        <translation>Edit Item Class</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a project file can be (%2 MiB).</source>
+        <translation>%1 is larger than a project file can be (%2 MiB).</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file; a project file is one.</source>
+        <translation>%1 is no regular file; a project file is one.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
+        <translation>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</translation>
+    </message>
+    <message>
+        <source>JSONVelmora by Tarnek</source>
+        <translation>JSONVelmora by Tarnek</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample cannot be read. %1</source>
+        <translation>The project&apos;s sample cannot be read. %1</translation>
+    </message>
+    <message>
+        <source>Cannot use this text — %1</source>
+        <translation>Cannot use this text — %1</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::SourcePanel</name>
     <message>
         <source>Paste source JSON text here</source>
@@ -1289,6 +1439,29 @@ Replace them?</translation>
     <message>
         <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
         <translation>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StepList</name>
+    <message>
+        <source>Source JSON</source>
+        <translation>Source JSON</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Names and Types</source>
+        <translation>Names and Types</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The steps of the wizard; the current one is marked</source>
+        <translation>The steps of the wizard; the current one is marked</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1497,35 @@ Replace them?</translation>
     <message>
         <source>Select a node as &amp;root for generating code</source>
         <translation>Select a node as &amp;root for generating code</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructureStep</name>
+    <message>
+        <source>%1; choose an object or an array of objects.</source>
+        <translation>%1; choose an object or an array of objects.</translation>
+    </message>
+    <message>
+        <source>The structure changed since the project was saved: %1</source>
+        <translation>The structure changed since the project was saved: %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <translation>
+            <numerusform>; and %n more</numerusform>
+            <numerusform>; and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
+        <translation>
+            <numerusform>The structure changed since the project was saved (%n change); the Structure step lists it.</numerusform>
+            <numerusform>The structure changed since the project was saved (%n changes); the Structure step lists them.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1394,30 +1596,6 @@ Replace them?</translation>
 </context>
 <context>
     <name>jsonvelmora::WizardWindow</name>
-    <message>
-        <source>Source JSON</source>
-        <translation>Source JSON</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>Structure</translation>
-    </message>
-    <message>
-        <source>Names and Types</source>
-        <translation>Names and Types</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>The steps of the wizard; the current one is marked</source>
-        <translation>The steps of the wizard; the current one is marked</translation>
-    </message>
-    <message>
-        <source>Cannot use this text — %1</source>
-        <translation>Cannot use this text — %1</translation>
-    </message>
     <message>
         <source>&amp;Previous</source>
         <translation>&amp;Previous</translation>
@@ -1495,46 +1673,6 @@ Replace them?</translation>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>Not enough memory for this step.</source>
-        <translation>Not enough memory for this step.</translation>
-    </message>
-    <message>
-        <source>This step failed: %1</source>
-        <translation>This step failed: %1</translation>
-    </message>
-    <message>
-        <source>%1; choose an object or an array of objects.</source>
-        <translation>%1; choose an object or an array of objects.</translation>
-    </message>
-    <message>
-        <source>As it stands this code will not compile or will lose data: %1</source>
-        <translation>As it stands this code will not compile or will lose data: %1</translation>
-    </message>
-    <message>
-        <source>Edit Name</source>
-        <translation>Edit Name</translation>
-    </message>
-    <message>
-        <source>Edit Type</source>
-        <translation>Edit Type</translation>
-    </message>
-    <message>
-        <source>Edit Storage</source>
-        <translation>Edit Storage</translation>
-    </message>
-    <message>
-        <source>Edit Item Class</source>
-        <translation>Edit Item Class</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -1558,29 +1696,6 @@ Replace them?</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Redo %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%n edit(s) no longer apply: %1</source>
-        <translation>
-            <numerusform>%n edit no longer applies: %1</numerusform>
-            <numerusform>%n edits no longer apply: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Drop Edits</source>
-        <translation>Drop Edits</translation>
-    </message>
-    <message>
-        <source>Fix: %1</source>
-        <translation>Fix: %1</translation>
-    </message>
-    <message>
-        <source>Fix</source>
-        <translation>Fix</translation>
-    </message>
-    <message>
-        <source>Fix all</source>
-        <translation>Fix all</translation>
-    </message>
     <message>
         <source>Open JSON File</source>
         <translation>Open JSON File</translation>
@@ -1590,28 +1705,8 @@ Replace them?</translation>
         <translation>open another file</translation>
     </message>
     <message>
-        <source>Save Code Files</source>
-        <translation>Save Code Files</translation>
-    </message>
-    <message>
-        <source>Cannot save the code files: %1.</source>
-        <translation>Cannot save the code files: %1.</translation>
-    </message>
-    <message>
-        <source>Saved %1.h and %1.m in %2</source>
-        <translation>Saved %1.h and %1.m in %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2.</source>
-        <translation>Cannot open %1: %2.</translation>
-    </message>
-    <message>
         <source>quit</source>
         <translation>quit</translation>
-    </message>
-    <message>
-        <source>JSONVelmora by Tarnek</source>
-        <translation>JSONVelmora by Tarnek</translation>
     </message>
     <message>
         <source>Save Project</source>
@@ -1630,27 +1725,8 @@ Replace them?</translation>
         <translation>Open Project</translation>
     </message>
     <message>
-        <source>The project&apos;s sample cannot be read. %1</source>
-        <translation>The project&apos;s sample cannot be read. %1</translation>
-    </message>
-    <message>
         <source>open another project</source>
         <translation>open another project</translation>
-    </message>
-    <message>
-        <source>The structure changed since the project was saved: %1</source>
-        <translation>The structure changed since the project was saved: %1</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
-    <message numerus="yes">
-        <source>; and %n more</source>
-        <translation>
-            <numerusform>; and %n more</numerusform>
-            <numerusform>; and %n more</numerusform>
-        </translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -1671,61 +1747,6 @@ Replace them?</translation>
     <message>
         <source>Name every property and class in the project&apos;s style, in one step</source>
         <translation>Name every property and class in the project&apos;s style, in one step</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Style</translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <translation>&amp;Find…</translation>
-    </message>
-    <message>
-        <source>Find a text in the memo, in a bar under it</source>
-        <translation>Find a text in the memo, in a bar under it</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>Find &amp;Next</translation>
-    </message>
-    <message>
-        <source>Find the text again after the selection, around the end</source>
-        <translation>Find the text again after the selection, around the end</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>Find &amp;Previous</translation>
-    </message>
-    <message>
-        <source>Find the text again before the selection, around the start</source>
-        <translation>Find the text again before the selection, around the start</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Line…</source>
-        <translation>&amp;Go to Line…</translation>
-    </message>
-    <message>
-        <source>Put the caret at the start of a line of the source</source>
-        <translation>Put the caret at the start of a line of the source</translation>
-    </message>
-    <message>
-        <source>%1 is larger than a project file can be (%2 MiB).</source>
-        <translation>%1 is larger than a project file can be (%2 MiB).</translation>
-    </message>
-    <message>
-        <source>%1 is no regular file; a project file is one.</source>
-        <translation>%1 is no regular file; a project file is one.</translation>
-    </message>
-    <message>
-        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
-        <translation>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
-        <translation>
-            <numerusform>The structure changed since the project was saved (%n change); the Structure step lists it.</numerusform>
-            <numerusform>The structure changed since the project was saved (%n changes); the Structure step lists them.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

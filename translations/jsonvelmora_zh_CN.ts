@@ -1088,6 +1088,25 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::CodeStep</name>
+    <message>
+        <source>As it stands this code will not compile or will lose data: %1</source>
+        <translation>按现状，此代码无法编译或会丢失数据：%1</translation>
+    </message>
+    <message>
+        <source>Save Code Files</source>
+        <translation>保存代码文件</translation>
+    </message>
+    <message>
+        <source>Cannot save the code files: %1.</source>
+        <translation>无法保存代码文件：%1。</translation>
+    </message>
+    <message>
+        <source>Saved %1.h and %1.m in %2</source>
+        <translation>已将 %1.h 和 %1.m 保存到 %2</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::FindBar</name>
     <message>
         <source>Pre&amp;vious</source>
@@ -1139,6 +1158,41 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::FindCommands</name>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>查找(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Find a text in the memo, in a bar under it</source>
+        <translation>在文本框中查找文本，查找栏显示在其下方</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>查找下一个(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Find the text again after the selection, around the end</source>
+        <translation>在选区之后再次查找该文本，到末尾后从开头继续</translation>
+    </message>
+    <message>
+        <source>Find &amp;Previous</source>
+        <translation>查找上一个(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Find the text again before the selection, around the start</source>
+        <translation>在选区之前再次查找该文本，到开头后从末尾继续</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <translation>转到行(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>Put the caret at the start of a line of the source</source>
+        <translation>将光标放到源文本某一行的开头</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::GeneratedCodePanel</name>
     <message>
         <source>Header</source>
@@ -1175,6 +1229,17 @@ Replace them?</source>
     <message>
         <source>Previous leads back to the names and types, where Fix all mends them</source>
         <translation>“上一步”回到对象命名与类型，“全部修复”可在那里修正它们</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::GuardedWork</name>
+    <message>
+        <source>Not enough memory for this step.</source>
+        <translation>内存不足，无法完成此步骤。</translation>
+    </message>
+    <message>
+        <source>This step failed: %1</source>
+        <translation>此步骤失败：%1</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1324,90 @@ Replace them?</source>
     </message>
 </context>
 <context>
+    <name>jsonvelmora::NamingStep</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edit(s) no longer apply: %1</source>
+        <translation>
+            <numerusform>%n 项编辑不再适用：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Drop Edits</source>
+        <translation>丢弃编辑</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>修复：%1</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Fix all</source>
+        <translation>全部修复</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>命名风格</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::ProjectDocument</name>
+    <message>
+        <source>Edit Name</source>
+        <translation>编辑名称</translation>
+    </message>
+    <message>
+        <source>Edit Type</source>
+        <translation>编辑类型</translation>
+    </message>
+    <message>
+        <source>Edit Storage</source>
+        <translation>编辑存储属性</translation>
+    </message>
+    <message>
+        <source>Edit Item Class</source>
+        <translation>编辑元素类</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a project file can be (%2 MiB).</source>
+        <translation>%1 超出了项目文件的大小上限（%2 MiB）。</translation>
+    </message>
+    <message>
+        <source>%1 is no regular file; a project file is one.</source>
+        <translation>%1 不是普通文件；项目文件必须是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
+        <translation>在尝试过的位置中都找不到项目的示例文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>JSONVelmora by Tarnek</source>
+        <translation>JSONVelmora（Tarnek 出品）</translation>
+    </message>
+    <message>
+        <source>The project&apos;s sample cannot be read. %1</source>
+        <translation>无法读取项目的样本。%1</translation>
+    </message>
+    <message>
+        <source>Cannot use this text — %1</source>
+        <translation>无法使用此文本 — %1</translation>
+    </message>
+</context>
+<context>
     <name>jsonvelmora::SourcePanel</name>
     <message>
         <source>Paste source JSON text here</source>
@@ -1283,6 +1432,29 @@ Replace them?</source>
     <message>
         <source>Word wrap is paused for this text: to wrap, the memo lays out all %1 MB of it at once. It comes back for a text under 1 MB.</source>
         <translation>此文本暂停自动换行：要换行，文本框须一次排版全部 %1 MB。文本小于 1 MB 时恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StepList</name>
+    <message>
+        <source>Source JSON</source>
+        <translation>原始JSON串</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>JSON结构预览</translation>
+    </message>
+    <message>
+        <source>Names and Types</source>
+        <translation>对象命名与类型</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码预览</translation>
+    </message>
+    <message>
+        <source>The steps of the wizard; the current one is marked</source>
+        <translation>向导的各个步骤；当前步骤已标出</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1490,33 @@ Replace them?</source>
     <message>
         <source>Select a node as &amp;root for generating code</source>
         <translation>选择一个节点作为生成代码的根(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>jsonvelmora::StructureStep</name>
+    <message>
+        <source>%1; choose an object or an array of objects.</source>
+        <translation>%1；请选择一个对象或对象数组。</translation>
+    </message>
+    <message>
+        <source>The structure changed since the project was saved: %1</source>
+        <translation>自项目保存以来结构已改变：%1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message numerus="yes">
+        <source>; and %n more</source>
+        <translation>
+            <numerusform>；另有 %n 处</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
+        <translation>
+            <numerusform>自项目保存以来结构已改变（%n 处）；“JSON结构预览”一步列出了这些改变。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1388,30 +1587,6 @@ Replace them?</source>
 </context>
 <context>
     <name>jsonvelmora::WizardWindow</name>
-    <message>
-        <source>Source JSON</source>
-        <translation>原始JSON串</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>JSON结构预览</translation>
-    </message>
-    <message>
-        <source>Names and Types</source>
-        <translation>对象命名与类型</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>代码预览</translation>
-    </message>
-    <message>
-        <source>The steps of the wizard; the current one is marked</source>
-        <translation>向导的各个步骤；当前步骤已标出</translation>
-    </message>
-    <message>
-        <source>Cannot use this text — %1</source>
-        <translation>无法使用此文本 — %1</translation>
-    </message>
     <message>
         <source>&amp;Previous</source>
         <translation>上一步(&amp;P)</translation>
@@ -1489,46 +1664,6 @@ Replace them?</source>
         <translation>编辑(&amp;E)</translation>
     </message>
     <message>
-        <source>Not enough memory for this step.</source>
-        <translation>内存不足，无法完成此步骤。</translation>
-    </message>
-    <message>
-        <source>This step failed: %1</source>
-        <translation>此步骤失败：%1</translation>
-    </message>
-    <message>
-        <source>%1; choose an object or an array of objects.</source>
-        <translation>%1；请选择一个对象或对象数组。</translation>
-    </message>
-    <message>
-        <source>As it stands this code will not compile or will lose data: %1</source>
-        <translation>按现状，此代码无法编译或会丢失数据：%1</translation>
-    </message>
-    <message>
-        <source>Edit Name</source>
-        <translation>编辑名称</translation>
-    </message>
-    <message>
-        <source>Edit Type</source>
-        <translation>编辑类型</translation>
-    </message>
-    <message>
-        <source>Edit Storage</source>
-        <translation>编辑存储属性</translation>
-    </message>
-    <message>
-        <source>Edit Item Class</source>
-        <translation>编辑元素类</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>，</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>撤销(&amp;U)</translation>
     </message>
@@ -1552,28 +1687,6 @@ Replace them?</source>
         <source>&amp;Redo %1</source>
         <translation>重做“%1”(&amp;R)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n edit(s) no longer apply: %1</source>
-        <translation>
-            <numerusform>%n 项编辑不再适用：%1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Drop Edits</source>
-        <translation>丢弃编辑</translation>
-    </message>
-    <message>
-        <source>Fix: %1</source>
-        <translation>修复：%1</translation>
-    </message>
-    <message>
-        <source>Fix</source>
-        <translation>修复</translation>
-    </message>
-    <message>
-        <source>Fix all</source>
-        <translation>全部修复</translation>
-    </message>
     <message>
         <source>Open JSON File</source>
         <translation>打开 JSON 文件</translation>
@@ -1583,28 +1696,8 @@ Replace them?</source>
         <translation>打开另一个文件</translation>
     </message>
     <message>
-        <source>Save Code Files</source>
-        <translation>保存代码文件</translation>
-    </message>
-    <message>
-        <source>Cannot save the code files: %1.</source>
-        <translation>无法保存代码文件：%1。</translation>
-    </message>
-    <message>
-        <source>Saved %1.h and %1.m in %2</source>
-        <translation>已将 %1.h 和 %1.m 保存到 %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2.</source>
-        <translation>无法打开 %1：%2。</translation>
-    </message>
-    <message>
         <source>quit</source>
         <translation>退出</translation>
-    </message>
-    <message>
-        <source>JSONVelmora by Tarnek</source>
-        <translation>JSONVelmora（Tarnek 出品）</translation>
     </message>
     <message>
         <source>Save Project</source>
@@ -1623,26 +1716,8 @@ Replace them?</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <source>The project&apos;s sample cannot be read. %1</source>
-        <translation>无法读取项目的样本。%1</translation>
-    </message>
-    <message>
         <source>open another project</source>
         <translation>打开另一个项目</translation>
-    </message>
-    <message>
-        <source>The structure changed since the project was saved: %1</source>
-        <translation>自项目保存以来结构已改变：%1</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>；</translation>
-    </message>
-    <message numerus="yes">
-        <source>; and %n more</source>
-        <translation>
-            <numerusform>；另有 %n 处</numerusform>
-        </translation>
     </message>
     <message>
         <source>No recent files</source>
@@ -1663,60 +1738,6 @@ Replace them?</source>
     <message>
         <source>Name every property and class in the project&apos;s style, in one step</source>
         <translation>按项目的风格一步命名每个属性和类</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>命名风格</translation>
-    </message>
-    <message>
-        <source>&amp;Find…</source>
-        <translation>查找(&amp;F)…</translation>
-    </message>
-    <message>
-        <source>Find a text in the memo, in a bar under it</source>
-        <translation>在文本框中查找文本，查找栏显示在其下方</translation>
-    </message>
-    <message>
-        <source>Find &amp;Next</source>
-        <translation>查找下一个(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Find the text again after the selection, around the end</source>
-        <translation>在选区之后再次查找该文本，到末尾后从开头继续</translation>
-    </message>
-    <message>
-        <source>Find &amp;Previous</source>
-        <translation>查找上一个(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Find the text again before the selection, around the start</source>
-        <translation>在选区之前再次查找该文本，到开头后从末尾继续</translation>
-    </message>
-    <message>
-        <source>&amp;Go to Line…</source>
-        <translation>转到行(&amp;G)…</translation>
-    </message>
-    <message>
-        <source>Put the caret at the start of a line of the source</source>
-        <translation>将光标放到源文本某一行的开头</translation>
-    </message>
-    <message>
-        <source>%1 is larger than a project file can be (%2 MiB).</source>
-        <translation>%1 超出了项目文件的大小上限（%2 MiB）。</translation>
-    </message>
-    <message>
-        <source>%1 is no regular file; a project file is one.</source>
-        <translation>%1 不是普通文件；项目文件必须是普通文件。</translation>
-    </message>
-    <message>
-        <source>The project&apos;s sample &quot;%1&quot; is in none of the places tried: %2.</source>
-        <translation>在尝试过的位置中都找不到项目的示例文件“%1”：%2。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The structure changed since the project was saved (%n change(s)); the Structure step lists them.</source>
-        <translation>
-            <numerusform>自项目保存以来结构已改变（%n 处）；“JSON结构预览”一步列出了这些改变。</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

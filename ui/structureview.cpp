@@ -1,6 +1,7 @@
 #include "structureview.h"
 
 #include "named.h"
+#include "structuretreemodel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -78,6 +79,21 @@ void StructureView::keyPressEvent(QKeyEvent* event)
     if (below >= 0)
         expandRecursively(currentIndex(), below);
     event->accept();
+}
+
+void StructureView::showTree(StructureTreeModel& model, const StructureTree* tree)
+{
+    model.setTree(tree);
+    for (const StructureNode& node : model.tree().nodes()) {
+        if (node.expanded)
+            expand(model.indexOf(&node));
+    }
+}
+
+QModelIndex StructureView::selectedIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
 }  // namespace jsonvelmora

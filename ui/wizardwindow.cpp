@@ -1,65 +1,62 @@
 #include "wizardwindow.h"
 
-#include "editingtags.h"
+#include "codestep.h"
 #include "exacttextedit.h"
 #include "findbar.h"
+#include "findcommands.h"
 #include "generatedcodepanel.h"
-#include "hazardsummary.h"
+#include "guardedwork.h"
+#include "jsonfile.h"
 #include "jsonsourceedit.h"
 #include "messageline.h"
 #include "named.h"
-#include "nametypedelegate.h"
 #include "nametypegrid.h"
 #include "namingpanel.h"
+#include "namingstep.h"
 #include "objectnames.h"
-#include "qtstring.h"
+#include "panefocus.h"
+#include "projectdocument.h"
+#include "recentfiles.h"
 #include "sourcepanel.h"
+#include "sourcestep.h"
+#include "steplist.h"
 #include "structurepanel.h"
+#include "structurestep.h"
 #include "structureview.h"
 #include "stylebook.h"
 
-#include "objc/codeoptions.h"
-#include "structure/nodepointer.h"
+#include "structure/jsontreetag.h"
 #include "structure/rootchoice.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSplitter>
 #include <QStackedWidget>
-#include <QTableView>
-#include <QTreeView>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <new>
+#include <optional>
 
 namespace jsonvelmora {
 
 namespace {
-
-// The step list's captions, translated where they are shown.
-constexpr const char* kStepTexts[] = {QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Source JSON"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Structure"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Names and Types"),
-                                      QT_TRANSLATE_NOOP("jsonvelmora::WizardWindow", "Code")};
-
-// The room left and right of a step's caption in the step list, and the least width of a row.
-constexpr int kStepTextMargin = 8;
-constexpr int kLeastStepWidth = 104;
 
 // Small enough for a 1024 x 768 screen; at this size every control is whole and
 // the grid's four default columns fit beside the tree.
@@ -69,73 +66,53 @@ constexpr QSize kFirstSize(924, 662);
 // What the window's frame and title bar add around its contents, at most.
 constexpr QSize kFrame(16, 40);
 
-// The step list only shows where the user is: it takes no pointer input and no focus.
-void setUpStepList(QListWidget* list)
+constexpr const char* kStepNames[] = {"source", "structure", "naming", "code"};
+
+WizardStep stepNamed(const std::string& name)
 {
-    // Every row as wide as the longest caption in the language shown.
-    int widest = kLeastStepWidth;
-    for (const char* text : kStepTexts) {
-        const QString caption = QCoreApplication::translate("jsonvelmora::WizardWindow", text);
-        widest = std::max(widest, list->fontMetrics().horizontalAdvance(caption) + 2 * kStepTextMargin);
+    for (int step = 0; step < 4; ++step) {
+        if (name == kStepNames[step])
+            return static_cast<WizardStep>(step);
     }
-    for (const char* text : kStepTexts)
-        (new QListWidgetItem(QCoreApplication::translate("jsonvelmora::WizardWindow", text), list))
-            ->setSizeHint(QSize(widest, 30));
-    list->setCurrentRow(0);
-    list->setFixedWidth(widest + 4);
-    list->setAttribute(Qt::WA_TransparentForMouseEvents);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setToolTip(WizardWindow::tr("The steps of the wizard; the current one is marked"));
+    return WizardStep::Code;
 }
 
-QModelIndex selectedIndex(const QTreeView* view)
+// The one local file a drag brings; empty when it brings anything else.
+QString draggedFile(const QMimeData* data)
 {
-    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QModelIndex() : selected.first();
-}
-
-// Shows a tree of the conversion, then opens the nodes the walk left expanded.
-void showTree(QTreeView* view, StructureTreeModel& model, const StructureTree* tree)
-{
-    model.setTree(tree);
-    for (const StructureNode& node : model.tree().nodes()) {
-        if (node.expanded)
-            view->expand(model.indexOf(&node));
-    }
-}
-
-QString parseFaultText(const ParseError& fault)
-{
-    return WizardWindow::tr("Cannot use this text — %1").arg(toQString(fault.message()));
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
 }
 
 }  // namespace
 
 WizardWindow::WizardWindow(QWidget* parent)
     : QWidget(parent),
-      m_stepList(named(new QListWidget(this), ObjectName::stepList)),
+      m_document(std::make_unique<ProjectDocument>()),
+      m_stepList(named(new StepList(this), ObjectName::stepList)),
       m_stepPanels(named(new QStackedWidget(this), ObjectName::stepPanels)),
-      m_sourcePanel(new SourcePanel(m_stepPanels)),
-      m_structurePanel(new StructurePanel(m_stepPanels)),
-      m_namingPanel(new NamingPanel(m_stepPanels)),
-      m_codePanel(new GeneratedCodePanel(m_stepPanels)),
+      m_sourceStep(std::make_unique<SourceStep>(*m_document, m_stepPanels)),
+      m_structureStep(std::make_unique<StructureStep>(*m_document, m_stepPanels)),
+      m_namingStep(std::make_unique<NamingStep>(*m_document, dialogs, m_stepPanels)),
+      m_codeStep(std::make_unique<CodeStep>(*m_document, dialogs, m_stepPanels)),
       m_failureLine(named(new MessageLine(QStyle::SP_MessageBoxWarning, this), ObjectName::stepFailureLine)),
       m_statusLine(named(new QLabel(this), ObjectName::statusLine)),
       m_driftNote(named(new MessageLine(QStyle::SP_MessageBoxInformation, this), ObjectName::driftNote)),
       m_previousButton(named(new QPushButton(tr("&Previous"), this), ObjectName::previousButton)),
       m_nextButton(named(new QPushButton(tr("&Next"), this), ObjectName::nextButton)),
-      m_nameTypeDelegate(new NameTypeDelegate(this)),
       m_findBar(new FindBar(this)),
-      m_lastCodeMemo(m_codePanel->headerEditor),
-      m_undoStack(new QUndoStack(this)),
-      m_conversion(std::make_unique<Conversion>())
+      m_findCommands(std::make_unique<FindCommands>(m_findBar, m_sourceStep->editor(),
+                                                    m_codeStep->panel()->headerEditor,
+                                                    m_codeStep->panel()->sourceEditor, dialogs))
 {
     named(this, ObjectName::wizardWindow);
     setStyleSheet(styleBook2());
-    setUpStepList(m_stepList);
     // Indexes follow the steps; only the panel of the current step is shown.
-    for (QWidget* panel : {static_cast<QWidget*>(m_sourcePanel), static_cast<QWidget*>(m_structurePanel),
-                           static_cast<QWidget*>(m_namingPanel), static_cast<QWidget*>(m_codePanel)})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(m_sourceStep->panel()), static_cast<QWidget*>(m_structureStep->panel()),
+          static_cast<QWidget*>(m_namingStep->panel()), static_cast<QWidget*>(m_codeStep->panel())})
         m_stepPanels->addWidget(panel);
     // At least 80 wide, and wider where a language's caption needs it.
     for (QPushButton* button : {m_previousButton, m_nextButton})
@@ -174,87 +151,36 @@ WizardWindow::WizardWindow(QWidget* parent)
     grid->setColumnStretch(1, 1);
     setUpMenu(grid);
 
-    QTreeView* structureTree = m_structurePanel->tree;
-    QTreeView* chosenTree = m_namingPanel->tree;
-    NameTypeGrid* nameTypeGrid = m_namingPanel->grid;
-    structureTree->setModel(&m_structureModel);
-    chosenTree->setModel(&m_chosenModel);
-    nameTypeGrid->setModel(&m_nameTypeModel);
-    nameTypeGrid->setItemDelegate(m_nameTypeDelegate);
-
     connect(m_nextButton, &QPushButton::clicked, this, &WizardWindow::goNext);
     connect(m_previousButton, &QPushButton::clicked, this, &WizardWindow::goPrevious);
-    connect(m_sourcePanel->editor, &JsonSourceEdit::pasted, this, &WizardWindow::showPasteNote);
-    // The note about a reformatted paste goes when its text does.
-    connect(m_sourcePanel->editor, &QsciScintilla::textChanged, this, [this] {
-        if (m_sourcePanel->editor->length() == 0)
-            m_sourcePanel->reformattedNote->hide();
-        // Changed by the user, the text is no longer the file's.
-        const bool leftFile = !m_loadingText && !m_sampleFile.isEmpty();
-        if (leftFile)
-            m_sampleFile.clear();
-        // Any other text than the project's, typed or opened, is a change the project does not hold.
-        const bool firstChange = !m_sourceChanged;
-        m_sourceChanged = true;
-        if (leftFile || firstChange)
-            showTitle();
-    });
-    m_sourcePanel->editor->mayReplaceText = [this] { return replaceSourceText(tr("paste")); };
-    connect(structureTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WizardWindow::chooseRoot);
-    connect(chosenTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &WizardWindow::showSelectedMembers);
-    connect(m_structurePanel->expandButton, &QPushButton::clicked, this, &WizardWindow::expandStructure);
-    connect(m_structurePanel->collapseButton, &QPushButton::clicked, this, &WizardWindow::collapseStructure);
-    // Expand and Collapse have nothing to act on while the tree is empty.
-    connect(&m_structureModel, &QAbstractItemModel::modelReset, this, [this] {
-        const bool filled = m_structureModel.rowCount() > 0;
-        m_structurePanel->expandButton->setEnabled(filled);
-        m_structurePanel->collapseButton->setEnabled(filled);
-    });
-    connect(m_namingPanel->itemClassField, &QLineEdit::editingFinished, this, &WizardWindow::renameItemClass);
-    connect(&m_nameTypeModel, &NameTypeModel::refused, this, &WizardWindow::showFailure);
-    connect(&m_nameTypeModel, &NameTypeModel::textRequested, this,
-            [this](int row, TagField field, const std::string& text) {
-                guarded([this, row, field, &text] {
-                    if (const StructureNode* node = rowNode(row))
-                        requestText(*node, field, text);
-                });
-            });
-    connect(m_namingPanel->dropStaleEditsButton, &QPushButton::clicked, this,
-            [this] { guarded([this] { dropStaleEdits(); }); });
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &WizardWindow::showTitle);
-    nameTypeGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(nameTypeGrid, &QWidget::customContextMenuRequested, this, &WizardWindow::showFixMenu);
-    connect(m_namingPanel->fixAllButton, &QPushButton::clicked, this, [this] { guarded([this] { fixAll(); }); });
-    connect(m_namingPanel->styleButton, &QPushButton::clicked, this, [this] { guarded([this] { applyStyle(); }); });
-    // One click on an editable cell opens its editor, also on the cell that is already current.
-    connect(nameTypeGrid, &QAbstractItemView::clicked, nameTypeGrid, [nameTypeGrid](const QModelIndex& cell) {
-        if (cell.flags() & Qt::ItemIsEditable)
-            nameTypeGrid->edit(cell);
-    });
+    connect(m_document.get(), &ProjectDocument::titleChanged, this, &WizardWindow::showTitle);
+    connect(m_document.get(), &ProjectDocument::editsChanged, this, &WizardWindow::showEdits);
+    connect(m_document.get(), &ProjectDocument::editsRequested, m_failureLine, &QWidget::hide);
+    m_sourceStep->setMayReplaceText([this] { return settleUnsavedEdits(tr("paste")); });
+    connect(m_structureStep.get(), &StructureStep::canGoOnChanged, m_nextButton, &QWidget::setEnabled);
     // The document changes with the box: read again, as leaving the source step does.
-    connect(m_structurePanel->allItemsBox, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(m_structureStep.get(), &StructureStep::allItemsToggled, this, [this](bool checked) {
         guarded([this, checked] {
-            m_conversion->setAllItems(checked);
+            m_document->conversion().setAllItems(checked);
             parseAndShowStructure();
             showTitle();
         });
     });
-    connect(m_codePanel, &GeneratedCodePanel::optionsChanged, this, [this] {
-        m_conversion->setCodeOptions(codeOptions());
-        guarded([this] { generateCode(); });
+    connect(m_namingStep.get(), &NamingStep::failed, this, &WizardWindow::showFailure);
+    connect(m_codeStep.get(), &CodeStep::optionsChanged, this, [this] {
+        guarded([this] { showCode(); });
         showTitle();
     });
-    connect(m_codePanel->copyHeaderButton, &QPushButton::clicked, this, &WizardWindow::copyHeader);
-    connect(m_codePanel->copySourceButton, &QPushButton::clicked, this, &WizardWindow::copySource);
+    connect(m_codeStep.get(), &CodeStep::failed, this, &WizardWindow::showFailure);
+    connect(m_codeStep.get(), &CodeStep::statusShown, this, &WizardWindow::showStatus);
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &WizardWindow::pressNext);
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
-            [this] { focusNextPane(true); });
+            [this] { focusNextPane(panes(), true); });
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
-            [this] { focusNextPane(false); });
+            [this] { focusNextPane(panes(), false); });
     setAcceptDrops(true);
-    m_sourcePanel->editor->viewport()->installEventFilter(this);
+    m_sourceStep->editor()->viewport()->installEventFilter(this);
 
     setMinimumSize(kMinimumSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -263,9 +189,8 @@ WizardWindow::WizardWindow(QWidget* parent)
     } else {
         resize(kFirstSize);
     }
-    m_namingPanel->offerItemClassField(false);
     enterStep(WizardStep::Source);
-    markSaved(QString());
+    m_document->markSaved(QString());
 }
 
 QSize WizardWindow::firstSize(const QSize& available)
@@ -278,19 +203,47 @@ QSize WizardWindow::firstSize(const QSize& available)
             fit(kFirstSize.height(), room.height(), kMinimumSize.height())};
 }
 
-// The views let go of the tags before the conversion frees them.
+// The steps' views let go of the tags before the document's conversion frees them.
 WizardWindow::~WizardWindow()
 {
-    disconnect(m_focusFollower);
-    // Closing the window takes the focus from the item class field, whose
-    // editingFinished would otherwise reach this window half destroyed.
-    m_namingPanel->itemClassField->disconnect(this);
-    m_nameTypeModel.setRows({});
-    m_structureModel.clear();
-    m_chosenModel.clear();
-    // The commands refer to the conversion.
-    m_undoStack->clear();
-    m_conversion.reset();
+    m_findCommands.reset();
+    m_document->undoStack().disconnect(this);
+    m_document->disconnect(this);
+    m_codeStep.reset();
+    m_namingStep.reset();
+    m_structureStep.reset();
+    m_sourceStep.reset();
+}
+
+const Conversion& WizardWindow::conversion() const
+{
+    return m_document->conversion();
+}
+
+const std::vector<JsonTreeTag*>& WizardWindow::editingTags() const
+{
+    return m_namingStep->editingTags();
+}
+
+const JsonTreeTag* WizardWindow::rootCandidate() const
+{
+    const StructureNode* candidate = m_document->rootCandidate();
+    return candidate != nullptr ? candidate->tag : nullptr;
+}
+
+const LineList& WizardWindow::headerLines() const
+{
+    return m_codeStep->headerLines();
+}
+
+const LineList& WizardWindow::sourceLines() const
+{
+    return m_codeStep->sourceLines();
+}
+
+QUndoStack& WizardWindow::undoStack() const
+{
+    return m_document->undoStack();
 }
 
 void WizardWindow::setUpMenu(QGridLayout* grid)
@@ -301,8 +254,8 @@ void WizardWindow::setUpMenu(QGridLayout* grid)
     m_openAction = named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
     m_openAction->setShortcut(QKeySequence::Open);
     m_openAction->setToolTip(tr("Put the text of a JSON file into the source memo"));
-    m_saveAction =
-        named(file->addAction(tr("&Save Code Files…"), this, &WizardWindow::saveCodeFiles), ObjectName::saveAction);
+    m_saveAction = named(file->addAction(tr("&Save Code Files…"), m_codeStep.get(), &CodeStep::saveCodeFiles),
+                         ObjectName::saveAction);
     m_saveAction->setShortcut(QKeySequence::Save);
     m_saveAction->setToolTip(tr("Write the header and the implementation as files named after the root class"));
     file->addSeparator();
@@ -326,48 +279,71 @@ void WizardWindow::setUpMenu(QGridLayout* grid)
     grid->setMenuBar(menus);
 }
 
+void WizardWindow::setUpEditMenu(QMenu* edit)
+{
+    QUndoStack* undoStack = &m_document->undoStack();
+    edit->setToolTipsVisible(true);
+    m_undoAction = named(edit->addAction(tr("&Undo"), undoStack, &QUndoStack::undo), ObjectName::undoAction);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = named(edit->addAction(tr("&Redo"), undoStack, &QUndoStack::redo), ObjectName::redoAction);
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_undoAction->setToolTip(tr("Take back the last edit of a name, type, storage or item class"));
+    m_redoAction->setToolTip(tr("Make again the edit last taken back"));
+    // The texts name the step, as Qt's own undo actions do ("Undo Fix all").
+    const auto update = [this, undoStack] {
+        const bool edits = m_step == WizardStep::Naming || m_step == WizardStep::Code;
+        m_undoAction->setText(undoStack->canUndo() ? tr("&Undo %1").arg(undoStack->undoText()) : tr("&Undo"));
+        m_redoAction->setText(undoStack->canRedo() ? tr("&Redo %1").arg(undoStack->redoText()) : tr("&Redo"));
+        m_undoAction->setEnabled(edits && undoStack->canUndo());
+        m_redoAction->setEnabled(edits && undoStack->canRedo());
+    };
+    connect(undoStack, &QUndoStack::indexChanged, this, update);
+    connect(undoStack, &QUndoStack::cleanChanged, this, update);
+    update();
+    edit->addSeparator();
+    m_styleAction =
+        named(edit->addAction(tr("&Style\u2026"), this, [this] { guarded([this] { m_namingStep->applyStyle(); }); }),
+              ObjectName::styleAction);
+    m_styleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+    m_styleAction->setToolTip(tr("Name every property and class in the project's style, in one step"));
+    edit->addSeparator();
+    m_findCommands->addTo(edit);
+}
+
 void WizardWindow::enterStep(WizardStep step)
 {
     m_step = step;
     // The list's rows and the panels were added in the order of the steps.
     m_stepList->setCurrentRow(static_cast<int>(step));
     m_stepPanels->setCurrentIndex(static_cast<int>(step));
+    m_structureStep->setCurrent(step == WizardStep::Structure);
+    m_namingStep->setCurrent(step == WizardStep::Naming);
+    m_codeStep->setCurrent(step == WizardStep::Code);
     m_failureLine->hide();
     m_statusLine->hide();
     m_driftNote->hide();
     m_openAction->setEnabled(step == WizardStep::Source);
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_styleAction->setEnabled(step == WizardStep::Naming);
-    m_findBar->hide();
-    for (QAction* find : {m_findAction, m_findNextAction, m_findPreviousAction})
-        find->setEnabled(step == WizardStep::Source || step == WizardStep::Code);
-    m_goToLineAction->setEnabled(step == WizardStep::Source);
+    m_findCommands->enterStep(step);
     m_previousButton->setEnabled(step != WizardStep::Source);
     switch (step) {
     case WizardStep::Source:
     case WizardStep::Naming: m_nextButton->setEnabled(true); break;
-    case WizardStep::Structure:
-        // Only a chosen object or array of objects can become the root class.
-        m_nextButton->setEnabled(m_rootCandidate != nullptr && canBeRoot(*m_rootCandidate->tag));
-        break;
+    case WizardStep::Structure: m_nextButton->setEnabled(m_structureStep->canGoOn()); break;
     case WizardStep::Code: m_nextButton->setEnabled(false); break;
     }
     // The source memo keeps its own undo; the edits are undone where they are made and seen.
     const bool edits = step == WizardStep::Naming || step == WizardStep::Code;
-    m_undoAction->setEnabled(edits && m_undoStack->canUndo());
-    m_redoAction->setEnabled(edits && m_undoStack->canRedo());
+    const QUndoStack& undoStack = m_document->undoStack();
+    m_undoAction->setEnabled(edits && undoStack.canUndo());
+    m_redoAction->setEnabled(edits && undoStack.canRedo());
     focusStep(step);
 }
 
 void WizardWindow::guarded(const std::function<void()>& work)
 {
-    try {
-        work();
-    } catch (const std::bad_alloc&) {
-        showFailure(tr("Not enough memory for this step."));
-    } catch (const std::exception& failure) {
-        showFailure(tr("This step failed: %1").arg(toQString(failure.what())));
-    }
+    runGuarded(work, [this](const QString& reason) { showFailure(reason); });
 }
 
 void WizardWindow::showFailure(const QString& reason)
@@ -389,80 +365,58 @@ void WizardWindow::showStatus(const QString& text)
 
 void WizardWindow::goNext()
 {
-    commitOpenCell();
+    m_namingStep->commitOpenCell();
     guarded([this] {
         switch (m_step) {
         case WizardStep::Source: parseAndShowStructure(); break;
         case WizardStep::Structure: showChosenStructure(); break;
         case WizardStep::Naming:
             enterStep(WizardStep::Code);
-            generateCode();
+            showCode();
             break;
         case WizardStep::Code: break;
         }
     });
 }
 
-// The source text becomes the document; the preview shows its whole structure,
-// or says why there is none.
 void WizardWindow::parseAndShowStructure()
 {
-    if (m_rootCandidate != nullptr)
-        m_keptRoot = nodePointer(*m_rootCandidate);
-    // Every view lets go of the tags that the parse frees.
-    m_structureModel.clear();
-    m_chosenModel.clear();
-    m_nameTypeModel.setRows({});
-    m_editingTags.clear();
-    m_editingNode = nullptr;
-    m_rootCandidate = nullptr;
-    m_structurePanel->rootHint->hide();
-    m_structurePanel->driftLine->hide();
-    m_conversion->setText(m_sourcePanel->editor->utf8Text());
+    // Every step lets go of the tags that the parse frees.
+    m_structureStep->clear();
+    m_namingStep->clear();
+    Conversion& conversion = m_document->conversion();
+    conversion.setText(m_sourceStep->text());
     // The step is entered first: a walk that fails leaves the user on it, with an empty tree.
     enterStep(WizardStep::Structure);
-    m_conversion->parse();
-    showParseOutcome();
-    if (!m_conversion->parsed())
-        return;
-    showTree(m_structurePanel->tree, m_structureModel, &m_conversion->preview());
-    chooseKeptRoot();
+    conversion.parse();
+    m_structureStep->showParse();
 }
 
-void WizardWindow::chooseKeptRoot()
-{
-    Message why;
-    const StructureNode* root = m_keptRoot ? m_conversion->findNode(*m_keptRoot, why) : nullptr;
-    if (root == nullptr)
-        return;
-    QTreeView* tree = m_structurePanel->tree;
-    tree->setCurrentIndex(m_structureModel.indexOf(root));
-    tree->scrollTo(tree->currentIndex());
-}
-
-// The chosen object's (or array's) tree, with the defaults of every node filled. Built
-// before the step changes, so that a failure leaves the user where they were.
+// Built before the step changes, so that a failure leaves the user where they were.
 void WizardWindow::showChosenStructure()
 {
-    if (m_rootCandidate == nullptr || m_conversion->chooseRoot(*m_rootCandidate))
+    const StructureNode* candidate = m_document->rootCandidate();
+    if (candidate == nullptr || m_document->conversion().chooseRoot(*candidate))
         return;
     enterStep(WizardStep::Naming);
-    showTree(m_namingPanel->tree, m_chosenModel, m_conversion->chosenTree());
-    // Once the step's page is laid out: before, the splitter may not have its width.
-    QMetaObject::invokeMethod(
-        m_namingPanel, [this] { m_namingPanel->fitTreeSide(); }, Qt::QueuedConnection);
-    checkHazards();
-    showStaleEdits();
-    showKeptMembers();
+    m_namingStep->show();
 }
 
-void WizardWindow::showKeptMembers()
+void WizardWindow::showCode()
 {
-    const StructureNode* node = m_keptMembersOf ? m_conversion->chosenNode(*m_keptMembersOf) : nullptr;
-    if (node == nullptr)
-        node = m_conversion->root();
-    if (node != nullptr)
-        m_namingPanel->tree->setCurrentIndex(m_chosenModel.indexOf(node));
+    // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
+    if (!m_namingStep->hasTree())
+        return;
+    m_codeStep->generate();
+    m_codeStep->showCode(m_namingStep->checkedHazards());
+}
+
+void WizardWindow::showEdits()
+{
+    m_namingStep->showEdits();
+    if (m_step == WizardStep::Code)
+        showCode();
+    showTitle();
 }
 
 void WizardWindow::goPrevious()
@@ -471,136 +425,307 @@ void WizardWindow::goPrevious()
         switch (m_step) {
         case WizardStep::Source: break;
         case WizardStep::Structure:
-            if (m_rootCandidate != nullptr)
-                m_keptRoot = nodePointer(*m_rootCandidate);
-            m_structureModel.clear();
-            m_rootCandidate = nullptr;
+            m_structureStep->clear();
             // Next parses the text again: the document need not wait for it.
-            m_conversion->releaseDocument();
+            m_document->conversion().releaseDocument();
             enterStep(WizardStep::Source);
-            placeCursorAtParseError();
+            m_sourceStep->showParseFault();
             break;
         case WizardStep::Naming:
-            if (m_editingNode != nullptr)
-                m_keptMembersOf = m_conversion->pointerOf(*m_editingNode);
-            m_chosenModel.clear();
-            m_editingNode = nullptr;
-            m_namingPanel->itemClassField->clear();
-            m_namingPanel->itemClassBar->show();
-            m_namingPanel->offerItemClassField(false);
-            forgetHazards();
-            m_nameTypeModel.setRows({});
-            m_editingTags.clear();
+            m_namingStep->leave();
             enterStep(WizardStep::Structure);
             break;
         case WizardStep::Code:
-            m_codePanel->headerEditor->clear();
-            m_codePanel->sourceEditor->clear();
-            m_header.clear();
-            m_source.clear();
+            m_codeStep->clear();
             enterStep(WizardStep::Naming);
             break;
         }
     });
 }
 
-void WizardWindow::showPasteNote(bool reformatted)
+void WizardWindow::focusStep(WizardStep step)
 {
-    m_sourcePanel->reformattedNote->setVisible(reformatted);
-}
-
-// A rejected text leaves the tree empty; the line above it says why.
-void WizardWindow::showParseOutcome()
-{
-    QLabel* reason = m_structurePanel->parseFailureLine;
-    if (const std::optional<ParseError>& fault = m_conversion->parseFault()) {
-        reason->setText(parseFaultText(*fault));
-        reason->show();
-    } else {
-        reason->hide();
+    switch (step) {
+    case WizardStep::Source: m_sourceStep->panel()->editor->setFocus(); break;
+    case WizardStep::Structure: m_structureStep->panel()->tree->setFocus(); break;
+    case WizardStep::Naming: m_namingStep->panel()->tree->setFocus(); break;
+    case WizardStep::Code: m_codeStep->panel()->headerEditor->setFocus(); break;
     }
 }
 
-// Back from a rejected text, the user lands on the place the parser stopped at,
-// marked, with the reason above it.
-void WizardWindow::placeCursorAtParseError()
+// Top to bottom, left to right, as the step shows them; a pane is entered at
+// its first control that can take the focus.
+std::vector<std::vector<QWidget*>> WizardWindow::panes() const
 {
-    const std::optional<ParseError>& fault = m_conversion->parseFault();
-    if (!fault)
-        return;
-    m_sourcePanel->showParseFault(parseFaultText(*fault), fault->line, fault->column);
-    m_sourcePanel->editor->setFocus();
-}
-
-void WizardWindow::chooseRoot()
-{
-    const StructureNode* node = m_structureModel.nodeAt(selectedIndex(m_structurePanel->tree));
-    if (node == nullptr || m_step != WizardStep::Structure)
-        return;
-    m_rootCandidate = node;
-    m_nextButton->setEnabled(canBeRoot(*node->tag));
-    showTitle();
-    // Next alone would not say why it stays off.
-    QLabel* hint = m_structurePanel->rootHint;
-    if (const std::optional<Message> refusal = rootRefusal(*node)) {
-        hint->setText(tr("%1; choose an object or an array of objects.").arg(toQString(*refusal)));
-        hint->show();
-    } else {
-        hint->hide();
+    std::vector<QWidget*> buttons{m_nextButton, m_previousButton};
+    switch (m_step) {
+    // The find bar, when shown, is a pane under the memos.
+    case WizardStep::Source: {
+        const SourcePanel* source = m_sourceStep->panel();
+        return {{source->wordWrapBox}, {source->editor}, {m_findBar}, buttons};
     }
+    case WizardStep::Structure: {
+        const StructurePanel* structure = m_structureStep->panel();
+        return {{structure->allItemsBox}, {structure->tree}, buttons};
+    }
+    case WizardStep::Naming: {
+        const NamingPanel* naming = m_namingStep->panel();
+        return {{naming->tree}, {naming->itemClassField}, {naming->grid}, buttons};
+    }
+    case WizardStep::Code: {
+        const GeneratedCodePanel* code = m_codeStep->panel();
+        return {{code->optionsBar}, {code->headerEditor}, {code->sourceEditor}, {m_findBar}, buttons};
+    }
+    }
+    return {};
 }
 
-void WizardWindow::showSelectedMembers()
+bool WizardWindow::textEditorHasFocus() const
 {
-    const StructureNode* node = m_chosenModel.nodeAt(selectedIndex(m_namingPanel->tree));
-    if (node == nullptr || m_step != WizardStep::Naming)
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return false;
+    const GeneratedCodePanel* code = m_codeStep->panel();
+    const NamingPanel* naming = m_namingStep->panel();
+    const QWidget* editors[] = {m_sourceStep->editor(), code->headerEditor, code->sourceEditor, naming->itemClassField};
+    for (const QWidget* editor : editors) {
+        if (editor == focus || editor->isAncestorOf(focus))
+            return true;
+    }
+    // The grid itself passes Return on; a cell's open editor takes it.
+    return naming->grid->viewport()->isAncestorOf(focus);
+}
+
+void WizardWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !textEditorHasFocus()) {
+        pressNext();
         return;
-    guarded([this, node] {
-        m_editingNode = node;
-        m_editingTags = editingTagsOf(*node);
-        m_nameTypeModel.setRows(m_editingTags);
-        buildNameTypeEditor();
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WizardWindow::pressNext()
+{
+    if (m_nextButton->isEnabled())
+        m_nextButton->click();
+}
+
+void WizardWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleUnsavedEdits(tr("quit")))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool WizardWindow::hasUnsavedEdits() const
+{
+    return m_document->hasUnsavedEdits();
+}
+
+void WizardWindow::showTitle()
+{
+    setWindowTitle(m_document->title());
+    setWindowModified(m_document->hasUnsavedEdits());
+}
+
+bool WizardWindow::settleUnsavedEdits(const QString& doing)
+{
+    if (!m_document->hasUnsavedEdits())
+        return true;
+    switch (dialogs.askAboutUnsavedEdits(this, doing)) {
+    case UnsavedEdits::Save: return saveProjectInteractively();
+    case UnsavedEdits::Discard: m_document->discardEdits(); return true;
+    case UnsavedEdits::Cancel: break;
+    }
+    return false;
+}
+
+bool WizardWindow::saveProject(const QString& path)
+{
+    QString why;
+    if (!m_document->saveProject(path, m_sourceStep->text(), kStepNames[static_cast<int>(m_step)], why)) {
+        dialogs.showError(this, tr("Save Project"), tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    RecentFiles::add(path);
+    showStatus(
+        tr("Saved %1 in %2").arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    return true;
+}
+
+bool WizardWindow::saveProjectInteractively()
+{
+    const QString& projectFile = m_document->projectFile();
+    if (!projectFile.isEmpty())
+        return saveProject(projectFile);
+    const QString& sampleFile = m_document->sampleFile();
+    const QString suggested = sampleFile.isEmpty()
+                                  ? QStringLiteral("project.jvproject")
+                                  : QFileInfo(sampleFile).completeBaseName() + QStringLiteral(".jvproject");
+    const QString path = dialogs.askWhereToSaveProject(this, suggested);
+    return !path.isEmpty() && saveProject(path);
+}
+
+void WizardWindow::chooseProject()
+{
+    const QString path = dialogs.askForProject(this);
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void WizardWindow::openProject(const QString& path)
+{
+    guarded([this, &path] {
+        QString why;
+        const std::optional<OpenedProject> opened = ProjectDocument::readProjectFile(path, why);
+        if (!opened) {
+            dialogs.showError(this, tr("Open Project"), why);
+            return;
+        }
+        if (!settleUnsavedEdits(tr("open another project")))
+            return;
+        applyProject(*opened);
+        showDriftNote();
+        RecentFiles::add(path);
+        m_document->markSaved(QFileInfo(path).absoluteFilePath());
     });
 }
 
-void WizardWindow::expandStructure()
+// Back to the source step with the project's text, then on to the step it was
+// saved on, as far as the text and the root let the wizard go.
+void WizardWindow::applyProject(const OpenedProject& opened)
 {
-    m_structurePanel->tree->expandAllLevels();
-}
-
-void WizardWindow::collapseStructure()
-{
-    m_structurePanel->tree->collapseAll();
-}
-
-CodeFormats WizardWindow::codeOptions() const
-{
-    return m_codePanel->codeOptions();
-}
-
-void WizardWindow::generateCode()
-{
-    const CodeFormats formats = codeOptions();
-    // Only the code step guarantees a chosen root; elsewhere there is nothing to show.
-    if (m_chosenModel.tree().count() == 0)
+    const Project& project = opened.project;
+    for (int back = 0; back < 3 && m_step != WizardStep::Source; ++back)
+        goPrevious();
+    m_document->takeProject(project);
+    m_structureStep->showAllItems(project.allItems);
+    m_codeStep->showOptions(project.codeOptions);
+    m_sourceStep->putText(opened.sampleText, opened.sampleFile);
+    const WizardStep step = stepNamed(project.step);
+    if (step == WizardStep::Source)
         return;
-    m_conversion->setCodeOptions(formats);
-    m_conversion->generateCode(m_header, m_source);
-    // The naming step checked the tree after its last edit; few options change
-    // what is a hazard (kCodeOptions says which).
-    if (m_nameTypeModel.hazards() == nullptr || !sameHazardOptions(m_hazardsFormats, formats))
-        checkHazards();
-    const HazardReport* hazards = m_nameTypeModel.hazards();
-    MessageLine* bar = m_codePanel->hazardLine;
-    bar->setVisible(hazards != nullptr && !hazards->empty());
-    if (hazards != nullptr)
-        bar->setText(
-            tr("As it stands this code will not compile or will lose data: %1").arg(hazardSummary(hazards->counts())));
-    // One buffer for both texts: a memo copies what it is given.
-    std::string text = joinedUtf8(m_header);
-    m_codePanel->headerEditor->setUtf8Text(text);
-    joinUtf8(m_source, text);
-    m_codePanel->sourceEditor->setUtf8Text(text);
+    parseAndShowStructure();
+    if (!m_document->conversion().parsed())
+        return;
+    if (!project.structure.nodes.empty())
+        m_structureStep->showDrift(project.structure);
+    const StructureNode* candidate = m_document->rootCandidate();
+    if (step == WizardStep::Structure || candidate == nullptr || rootRefusal(*candidate))
+        return;
+    showChosenStructure();
+    if (step == WizardStep::Code) {
+        enterStep(WizardStep::Code);
+        showCode();
+    }
+}
+
+void WizardWindow::showDriftNote()
+{
+    // Past the structure step the parse that opened the project set the line; before it, nothing was compared.
+    const bool past = m_step == WizardStep::Naming || m_step == WizardStep::Code;
+    m_driftNote->setText(m_structureStep->driftNote());
+    m_driftNote->setToolTip(m_structureStep->driftList());
+    m_driftNote->setVisible(past && m_structureStep->drifted());
+}
+
+void WizardWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentFiles::files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
+        const bool project = file.endsWith(QStringLiteral(".jvproject"));
+        QAction* entry = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()),
+                                                 this, [this, file] { openRecent(file); });
+        entry->setToolTip(QDir::toNativeSeparators(file));
+        // A JSON file goes into the source memo, which only the source step shows.
+        entry->setEnabled(project || m_step == WizardStep::Source);
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+void WizardWindow::openRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::remove(path);
+        dialogs.showError(this, tr("Open Recent"), tr("%1 is no longer there.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (path.endsWith(QStringLiteral(".jvproject")))
+        openProject(path);
+    else
+        openJsonFile(path);
+}
+
+void WizardWindow::openJsonFile(const QString& path)
+{
+    if (m_step != WizardStep::Source)
+        return;
+    guarded([this, &path] {
+        QString why;
+        const std::optional<QString> text = readJsonFile(path, why);
+        if (!text) {
+            dialogs.showError(this, tr("Open JSON File"), why);
+            return;
+        }
+        if (m_sourceStep->editor()->length() > 0 && !settleUnsavedEdits(tr("open another file")))
+            return;
+        m_sourceStep->putText(*text, path);
+        RecentFiles::add(path);
+        m_sourceStep->editor()->setFocus();
+    });
+}
+
+void WizardWindow::chooseJsonFile()
+{
+    const QString path = dialogs.askForJsonFile(this);
+    if (!path.isEmpty())
+        openJsonFile(path);
+}
+
+// Taken also over the source memo, which would otherwise insert the file's name as text.
+bool WizardWindow::takeFileDrag(QEvent* event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QString file = draggedFile(drag->mimeData());
+    if (file.isEmpty() || m_step != WizardStep::Source)
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        openJsonFile(file);
+    return true;
+}
+
+void WizardWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+void WizardWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+void WizardWindow::dropEvent(QDropEvent* event)
+{
+    if (!takeFileDrag(event))
+        event->ignore();
+}
+
+bool WizardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_sourceStep->editor()->viewport() && takeFileDrag(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace jsonvelmora

@@ -1,14 +1,10 @@
-// Finding in the memos and going to a line of the source: the Edit menu's
-// commands over the find bar and the source memo.
-#include "wizardwindow.h"
+#include "findcommands.h"
 
 #include "exacttextedit.h"
 #include "findbar.h"
-#include "generatedcodepanel.h"
 #include "jsonsourceedit.h"
 #include "named.h"
 #include "objectnames.h"
-#include "sourcepanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +15,26 @@
 
 namespace jsonvelmora {
 
-void WizardWindow::setUpFindActions(QMenu* edit)
+FindCommands::FindCommands(FindBar* bar, JsonSourceEdit* source, ExactTextEdit* header, ExactTextEdit* implementation,
+                           const WindowDialogs& dialogs)
+    : m_bar(bar),
+      m_source(source),
+      m_header(header),
+      m_implementation(implementation),
+      m_dialogs(dialogs),
+      m_lastCodeMemo(header)
+{
+    // The bar searches the memo the user was last in, as the focus moves.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (ExactTextEdit* memo : {m_header, m_implementation}) {
+            if (now == memo || memo->isAncestorOf(now))
+                m_lastCodeMemo = memo;
+        }
+        m_bar->setEditor(searchedMemo());
+    });
+}
+
+void FindCommands::addTo(QMenu* edit)
 {
     m_findAction = named(edit->addAction(tr("&Find\u2026"), this, [this] { openFindBar(); }), ObjectName::findAction);
     m_findAction->setShortcut(QKeySequence::Find);
@@ -36,60 +51,60 @@ void WizardWindow::setUpFindActions(QMenu* edit)
         named(edit->addAction(tr("&Go to Line\u2026"), this, [this] { goToLine(); }), ObjectName::goToLineAction);
     m_goToLineAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // Scintilla would take Ctrl+L to cut the line; Go to Line has it instead.
-    if (QsciCommand* lineCut = m_sourcePanel->editor->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))
+    if (QsciCommand* lineCut = m_source->standardCommands()->boundTo((Qt::CTRL | Qt::Key_L).toCombined()))
         lineCut->setKey(0);
     m_goToLineAction->setToolTip(tr("Put the caret at the start of a line of the source"));
-    // The bar searches the memo the user was last in, as the focus moves.
-    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (ExactTextEdit* memo : {m_codePanel->headerEditor, m_codePanel->sourceEditor}) {
-            if (now == memo || memo->isAncestorOf(now))
-                m_lastCodeMemo = memo;
-        }
-        m_findBar->setEditor(searchedMemo());
-    });
 }
 
-ExactTextEdit* WizardWindow::searchedMemo() const
+void FindCommands::enterStep(WizardStep step)
+{
+    m_step = step;
+    m_bar->hide();
+    for (QAction* find : {m_findAction, m_findNextAction, m_findPreviousAction})
+        find->setEnabled(step == WizardStep::Source || step == WizardStep::Code);
+    m_goToLineAction->setEnabled(step == WizardStep::Source);
+}
+
+ExactTextEdit* FindCommands::searchedMemo() const
 {
     switch (m_step) {
-    case WizardStep::Source: return m_sourcePanel->editor;
+    case WizardStep::Source: return m_source;
     case WizardStep::Code: return m_lastCodeMemo;
     default: return nullptr;
     }
 }
 
-void WizardWindow::openFindBar()
+void FindCommands::openFindBar()
 {
-    m_findBar->setEditor(searchedMemo());
-    m_findBar->open();
+    m_bar->setEditor(searchedMemo());
+    m_bar->open();
 }
 
 // With the bar closed, the text last looked for is found again, in the bar shown.
-void WizardWindow::findAgain(bool forward)
+void FindCommands::findAgain(bool forward)
 {
-    m_findBar->setEditor(searchedMemo());
-    if (m_findBar->editor() == nullptr)
+    m_bar->setEditor(searchedMemo());
+    if (m_bar->editor() == nullptr)
         return;
-    if (m_findBar->field->text().isEmpty()) {
-        m_findBar->open();
+    if (m_bar->field->text().isEmpty()) {
+        m_bar->open();
         return;
     }
-    m_findBar->show();
-    m_findBar->find(forward);
+    m_bar->show();
+    m_bar->find(forward);
 }
 
-void WizardWindow::goToLine()
+void FindCommands::goToLine()
 {
     if (m_step != WizardStep::Source)
         return;
-    JsonSourceEdit* editor = m_sourcePanel->editor;
     int line = 0;
     int index = 0;
-    editor->getCursorPosition(&line, &index);
-    const std::optional<int> wanted = dialogs.askForLine(this, line + 1, editor->lines());
+    m_source->getCursorPosition(&line, &index);
+    const std::optional<int> wanted = m_dialogs.askForLine(m_source->window(), line + 1, m_source->lines());
     if (wanted)
-        editor->goToLine(*wanted);
-    editor->setFocus();
+        m_source->goToLine(*wanted);
+    m_source->setFocus();
 }
 
 }  // namespace jsonvelmora

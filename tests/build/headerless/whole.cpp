@@ -1,0 +1,6 @@
+#include "whole.h"
+
+int whole()
+{
+    return half() * 2;
+}

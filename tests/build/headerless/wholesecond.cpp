@@ -1,0 +1,6 @@
+#include "whole.h"
+
+int half()
+{
+    return 1;
+}

@@ -1,0 +1,8 @@
+#include "left.h"
+
+#include "right.h"
+
+int left()
+{
+    return right() + 1;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Calls the right one, which calls back.
+int left();

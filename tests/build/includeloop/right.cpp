@@ -1,0 +1,8 @@
+#include "right.h"
+
+#include "left.h"
+
+int right()
+{
+    return left() - 1;
+}
