@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
 # build, once under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer (any report fails the run; the build, format and docs checks,
-# which run no code of ours under test, run once, and the Objective-C checks,
-# which test what clang makes of the generated code, run in the normal build
-# only; there each test program's cases run in one process). A compiler warning
-# fails the build.
+# LeakSanitizer (any report fails the run). The build, format and docs checks
+# and the template fill's compile checks, which run no code of ours under test,
+# run once, and so do the Objective-C checks, which test what clang makes of the
+# generated code: in the normal build only. The sanitizer build runs each test
+# program's cases in one process. A compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
