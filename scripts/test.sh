@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the normal
 # build, once under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer (any report fails the run; the build, format and docs checks,
-# which run no code of ours under test, run once, and the Objective-C checks,
-# which test what clang makes of the generated code, run in the normal build
-# only). A compiler warning fails the build.
+# LeakSanitizer (any report fails the run). The build, format and docs checks
+# and the template fill's compile checks, which run no code of ours under test,
+# run once, and so do the Objective-C checks, which test what clang makes of the
+# generated code: in the normal build only. The sanitizer build runs each test
+# program's cases in one process. A compiler warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 # Where ccache is installed it compiles each source once for every clone of the
-# repository: paths under this folder are hashed relative to it.
+# repository: paths under this folder are hashed relative to it. It caches the
+# compiles that use a precompiled header only when told that the header's
+# macros and times may be taken as they are.
 launcher=()
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 

@@ -12,6 +12,8 @@ The checks, on the texts of one option set:
   that replaces a method of NSObject; the headers' own mismatches do not count.
   Without declared instance variables GNUstep's runtime cannot synthesize, so
   then only the missing-ivar errors of the @synthesize lines are allowed.
+  Foundation comes precompiled (--pch-dir, shared with tests/objc), but where
+  the C library's headers come before it (the macro documents).
 - ARC: the syntax check under ARC against tests/objc/arc.
 - Numbers: each number member of a generated class, written as
   "TYPE v = LITERAL;" and compiled with -Wall -Wconversion -Werror: clang warns
@@ -86,12 +88,15 @@ def compile_diagnostics(args, directory):
     return found, result.returncode, result.stderr
 
 
-def gnustep_diagnostics(directory, options):
-    args = ["clang", "-fsyntax-only", *objc_check.gnustep_flags(), *objc_check.MODEL_WARNINGS, *NSOBJECT_CLASH,
-            "Model.m"]
+def gnustep_diagnostics(directory, options, precompiled=True):
+    """precompiled: Foundation comes precompiled (--pch-dir), which only a Model.h that imports it
+    first (no prelude) reads the same."""
+    flags = [*objc_check.gnustep_flags(), *objc_check.MODEL_WARNINGS, *NSOBJECT_CLASH]
     if options != (True, True):
-        args.insert(2, "-Wno-objc-property-implementation")
-    found, status, text = compile_diagnostics(args, directory)
+        flags.insert(0, "-Wno-objc-property-implementation")
+    if precompiled:
+        flags = objc_check.precompiled_foundation(flags)
+    found, status, text = compile_diagnostics(["clang", "-fsyntax-only", *flags, "Model.m"], directory)
     # Without declared instance variables, every @synthesize line fails on GNUstep's runtime.
     found = [d for d in found if not (not options[1] and objc_check.SYNTHESIZE_NEEDS_IVAR.search(
         f"error: {d[3]}"))]
@@ -142,7 +147,8 @@ def all_diagnostics(cli, input_path, edits, fix, work, prelude=""):
     for options in OPTION_SETS:
         directory = work / f"synth{int(options[0])}-ivars{int(options[1])}"
         warnings = generate(cli, input_path, edits, fix, options, directory, prelude)
-        diagnostics += [f"{directory.name} GNUstep: {d}" for d in gnustep_diagnostics(directory, options)]
+        diagnostics += [f"{directory.name} GNUstep: {d}"
+                        for d in gnustep_diagnostics(directory, options, precompiled=not prelude)]
         diagnostics += [f"{directory.name} ARC: {d}" for d in arc_diagnostics(directory)]
     diagnostics += [f"numbers: {d}" for d in number_diagnostics(cli, input_path, edits, fix, work)]
     return warnings, diagnostics
@@ -339,7 +345,7 @@ def unproven_macros(role, names, indices, cli, work):
         raise Failure(f"{warning_count(warnings)} warnings for {len(indices)} macros")
 
     class_owner, line_owner = name_owners(role, names)
-    found = gnustep_diagnostics(directory, (True, True))
+    found = gnustep_diagnostics(directory, (True, True), precompiled=False)
     proven = attribute(found, line_owners(directory, class_owner, line_owner), names)
     left = [i for i in indices if i not in proven]
     if not left or len(indices) == 1:
@@ -381,7 +387,7 @@ def expect_class_fixes(names, cli, work):
         directory = chunk / "edited"
         left = generate(cli, input_path, edits + fixes_as_edits(warnings), False, (True, True), directory,
                         C_LIBRARY_PRELUDE)
-        diagnostics = gnustep_diagnostics(directory, (True, True)) + arc_diagnostics(directory)
+        diagnostics = gnustep_diagnostics(directory, (True, True), precompiled=False) + arc_diagnostics(directory)
         if left or diagnostics:
             raise Failure("with the suggested fixes as edits:\n" + "\n".join(left + [str(d) for d in diagnostics]))
 
@@ -390,6 +396,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--cli", required=True, type=Path, help="the jsonvelmora-cli binary")
     parser.add_argument("--work", required=True, type=Path, help="scratch directory for this case")
+    parser.add_argument("--pch-dir", type=Path, help="where to keep GNUstep's Foundation precompiled")
     parser.add_argument("case", help="a case of cases.json, names-property, names-class, macros-property or "
                                      "macros-class")
     args = parser.parse_args()
@@ -397,6 +404,7 @@ def main():
         shutil.rmtree(args.work)
     args.work.mkdir(parents=True)
     cli, work = args.cli.resolve(), args.work.resolve()
+    objc_check.PCH_DIR = args.pch_dir.resolve() if args.pch_dir else None
     try:
         if args.case.startswith("names-"):
             report = check_names(args.case[len("names-"):].capitalize(), cli, work)
