@@ -5,6 +5,7 @@
 
 #include "project/edittext.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <variant>
@@ -123,15 +124,20 @@ bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
-            if (haveFile) {
-                why = "only one input file can be given";
-                return false;
-            }
             if (argument.empty()) {
                 why = "FILE needs a file name, not an empty one";
                 return false;
             }
-            options.file = argument;
+            // Standard input can be read once.
+            if (argument == "-" && haveFile &&
+                (options.file == "-" || std::ranges::find(options.moreFiles, "-") != options.moreFiles.end())) {
+                why = "FILE - can be given once: standard input is read once";
+                return false;
+            }
+            if (haveFile)
+                options.moreFiles.push_back(argument);
+            else
+                options.file = argument;
             haveFile = true;
         } else if (const CliOptionSpec* option = findOption(argument)) {
             if (!std::visit(OptionReader{arguments, i, options, why, optionsEnded}, option->target))
@@ -145,7 +151,9 @@ bool parseCliOptions(const std::vector<std::string>& arguments, CliOptions& opti
         why = "--sample and FILE cannot both be given";
         return false;
     }
-    if (haveFile && options.file == "-" && options.projectFile == "-") {
+    const bool readsStandardInput =
+        haveFile && (options.file == "-" || std::ranges::find(options.moreFiles, "-") != options.moreFiles.end());
+    if (readsStandardInput && options.projectFile == "-") {
         why = "--project - and FILE - cannot both be read from standard input";
         return false;
     }

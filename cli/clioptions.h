@@ -30,10 +30,11 @@ struct CliOptions {
     std::string root;         // JSON Pointer of the chosen root object
     bool rootGiven = false;
     std::string file = "-";
-    bool fileGiven = false;       // FILE or --sample: a project's sample is not read
-    std::string projectFile;      // a project to apply
-    std::string saveProjectFile;  // where the project of this run goes
-    std::string headerFile;       // empty: standard output
+    std::vector<std::string> moreFiles;  // the FILEs after the first: more samples of the same API
+    bool fileGiven = false;              // FILE or --sample: a project's sample is not read
+    std::string projectFile;             // a project to apply
+    std::string saveProjectFile;         // where the project of this run goes
+    std::string headerFile;              // empty: standard output
     std::string sourceFile;
     std::vector<TagEdit> edits;  // in the order given
 };

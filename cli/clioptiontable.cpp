@@ -48,29 +48,32 @@ const std::array kOwnOptions = {
     CliOptionSpec{"--source", "FILE", "write the implementation text to FILE", S::Output,
                   CliValue{&CliOptions::sourceFile, false}},
     CliOptionSpec{"--project", "PROJECT",
-                  "apply a project file (.jvproject) the window or --save-project wrote: its sample (unless "
+                  "apply a project file (.jvproject) the window or --save-project wrote: its samples (unless "
                   "FILE or --sample is given), root, Read all items, code options and edits; options given here "
                   "add to them, --root replaces its root, and edits given here win over its edits. What the "
                   "structure changed since it was saved, and edits whose node is gone, are warnings on standard "
                   "error",
                   S::Projects, CliValue{&CliOptions::projectFile, false}},
     CliOptionSpec{"--save-project", "PROJECT",
-                  "write the project of this run: its sample (a path relative to PROJECT, or the text itself "
-                  "when it is read from standard input or is --sample), root, options and edits, the fixes "
+                  "write the project of this run: its samples (each a path relative to PROJECT, or the text "
+                  "itself when it is read from standard input or is --sample), root, options and edits, the fixes "
                   "among them",
                   S::Projects, CliValue{&CliOptions::saveProjectFile, false}},
     CliOptionSpec{"--sample", "", "read the sample text the window starts with instead of FILE", S::Input,
                   &CliOptions::sample},
-    CliOptionSpec{"--", "", "end of the options: the next argument is FILE, even if it begins with -", S::Input,
+    CliOptionSpec{"--", "", "end of the options: every argument after it is a FILE, even if it begins with -", S::Input,
                   CliEndOfOptions{}},
     CliOptionSpec{"--help", "", "show this text", S::General, &CliOptions::help},
 };
 
-const std::array<std::string_view, 2> kDescription = {
+const std::array<std::string_view, 3> kDescription = {
     "Reads a JSON object or array from FILE (standard input when FILE is - or absent) and writes Objective-C "
     "model classes for it: the header text, then the implementation text.",
     "FILE may be any readable file: a regular file, a pipe or FIFO, /dev/stdin. The text must be UTF-8 (a byte "
     "order mark at its start is skipped) and under 4 GiB.",
+    "Several FILEs are samples of one API (- may be one of them): their members merge as --all-items merges the "
+    "items of an array, the same --root applies to each, and each top value must be of the first's kind. A "
+    "member seen in some samples only, or null in one, can be nil.",
 };
 
 const std::array<std::string_view, 5> kNotes = {

@@ -54,6 +54,6 @@ std::span<const std::string_view> cliDescription();  // what the converter does
 std::span<const std::string_view> cliNotes();        // how edits, warnings and outputs behave
 std::span<const std::string_view> cliExitStatus();
 // What the synopsis ends with: the input, after every option but the Input and General ones.
-inline constexpr std::string_view kCliSynopsisInput = "[--sample | [--] FILE]";
+inline constexpr std::string_view kCliSynopsisInput = "[--sample | [--] FILE...]";
 
 }  // namespace jsonvelmora

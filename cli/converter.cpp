@@ -12,6 +12,7 @@
 #include "objc/codeoptions.h"
 #include "project/edittext.h"
 #include "json/jsonparser.h"
+#include "json/samplesetreader.h"
 #include "project/projectpaths.h"
 #include "json/samplejson.h"
 #include "json/textencoding.h"
@@ -104,7 +105,7 @@ public:
             return 1;
         if (!m_conversion.parsed()) {
             const ParseError& error = *m_conversion.parseFault();
-            std::string place = m_inputName;
+            std::string place = sampleName(error.sample);
             if (error.located)
                 place += ':' + std::to_string(error.line) + ':' + std::to_string(error.column);
             sayLine(m_err, place + ": " + error.reason.text());
@@ -138,32 +139,55 @@ public:
     }
 
 private:
-    // The sample: FILE or --sample, else the project's. False, said, when the
+    // The samples: FILE... or --sample, else the project's. False, said, when a
     // project's sample path, read from each folder it may start at, names no file.
     bool findInput()
     {
         if (m_options.fileGiven || !m_project) {
             m_inputName = m_options.file;
             m_inputFile = m_options.sample ? "" : m_options.file;
-        } else if (m_project->samplePath) {
-            const std::vector<std::string> files = projectSampleFiles(m_options.projectFile, *m_project->samplePath);
-            struct stat status {};
-            auto found = files.begin();
-            while (found != files.end() && stat(found->c_str(), &status) != 0)
-                ++found;
-            // One file tried is named by the message of its reading.
-            if (found == files.end() && files.size() > 1) {
-                std::string tried;
-                for (const std::string& file : files)
-                    tried += (tried.empty() ? "" : ", ") + file;
-                sayLine(m_err, m_options.projectFile + ": the sample \"" + *m_project->samplePath +
-                                   "\" is in none of the places tried: " + tried);
+            for (const std::string& file : m_options.moreFiles)
+                m_moreInputs.push_back({file, file, std::nullopt});
+            return true;
+        }
+        if (m_project->samplePath) {
+            if (!findProjectSample(*m_project->samplePath, m_inputFile))
                 return false;
-            }
-            m_inputFile = m_inputName = found == files.end() ? files.front() : *found;
+            m_inputName = m_inputFile;
         } else {
             m_inputName = m_options.projectFile;
         }
+        for (const ProjectSample& sample : m_project->moreSamples) {
+            if (!sample.path) {
+                m_moreInputs.push_back({m_options.projectFile, "", sample.text});
+                continue;
+            }
+            std::string file;
+            if (!findProjectSample(*sample.path, file))
+                return false;
+            m_moreInputs.push_back({file, file, std::nullopt});
+        }
+        return true;
+    }
+
+    // The file a project's sample path names: the first of the places tried
+    // that exists. One file tried is named by the message of its reading.
+    bool findProjectSample(const std::string& path, std::string& file) const
+    {
+        const std::vector<std::string> files = projectSampleFiles(m_options.projectFile, path);
+        struct stat status {};
+        auto found = files.begin();
+        while (found != files.end() && stat(found->c_str(), &status) != 0)
+            ++found;
+        if (found == files.end() && files.size() > 1) {
+            std::string tried;
+            for (const std::string& place : files)
+                tried += (tried.empty() ? "" : ", ") + place;
+            sayLine(m_err,
+                    m_options.projectFile + ": the sample \"" + path + "\" is in none of the places tried: " + tried);
+            return false;
+        }
+        file = found == files.end() ? files.front() : *found;
         return true;
     }
 
@@ -188,6 +212,12 @@ private:
             files.push_back({input, " names the file standard input comes from: ", false});
         else if (!m_inputFile.empty() && m_inputFile != "-" && stat(m_inputFile.c_str(), &named) == 0)
             files.push_back({named, " names the input file: ", false});
+        for (const MoreInput& more : m_moreInputs) {
+            if (more.file == "-" && inputIsRegular)
+                files.push_back({input, " names the file standard input comes from: ", false});
+            else if (!more.file.empty() && more.file != "-" && stat(more.file.c_str(), &named) == 0)
+                files.push_back({named, " names an input file: ", false});
+        }
         if (m_options.projectFile == "-" && inputIsRegular)
             files.push_back({input, " names the project file standard input comes from: ", true});
         else if (!m_options.projectFile.empty() && m_options.projectFile != "-" &&
@@ -243,6 +273,8 @@ private:
 
     bool readSample(std::istream& in)
     {
+        if (!m_moreInputs.empty())
+            return readSamples(in);
         if (m_options.sample) {
             m_conversion.setText(std::string(kSampleJSON));
             m_conversion.parse();
@@ -259,35 +291,81 @@ private:
     // is to keep the text itself.
     bool parseInput(std::istream& in)
     {
-        InputText input(m_inputFile, in);
-        if (!input.open(m_err) || !checkEncoding(input))
-            return false;
         ParseOptions options;
         options.allItems = m_conversion.allItems();
         ParseOutcome outcome;
-        if (keepsText()) {
-            KeepingSource kept(input, m_keptText);
-            outcome = parseJsonObject(kept, options);
-        } else {
-            outcome = parseJsonObject(input, options);
-        }
-        if (!input.readWell(m_err))
+        const bool read = readInput(in, m_inputFile, m_inputName, keepsText(m_inputFile) ? &m_keptText : nullptr,
+                                    [&](TextSource& source) { outcome = parseJsonObject(source, options); });
+        if (!read)
             return false;
         m_conversion.parse(std::move(outcome));
         return true;
     }
 
+    // Several samples of one API are read one after the other into one set;
+    // the first refused stops the reading, and the parse fault names its sample.
+    bool readSamples(std::istream& in)
+    {
+        ParseOptions options;
+        options.allItems = m_conversion.allItems();
+        SampleSetReader reader(options);
+        std::optional<ParseError> error;
+        const auto readText = [&](const std::string& text) { error = reader.read(text); };
+        if (m_options.sample)
+            readText(std::string(kSampleJSON));
+        else if (m_inputFile.empty())
+            readText(*m_project->sampleText);
+        else if (!readInput(in, m_inputFile, m_inputName, keepsText(m_inputFile) ? &m_keptText : nullptr,
+                            [&](TextSource& source) { error = reader.read(source); }))
+            return false;
+        for (std::size_t i = 0; i < m_moreInputs.size() && !error; ++i) {
+            MoreInput& more = m_moreInputs[i];
+            if (more.text)
+                readText(*more.text);
+            else if (!readInput(in, more.file, more.name, keepsText(more.file) ? &m_keptText : nullptr,
+                                [&](TextSource& source) { error = reader.read(source); }))
+                return false;
+            if (error)
+                error->sample = i + 1;
+        }
+        m_conversion.parse(error ? ParseOutcome{nullptr, std::move(error)} : reader.finish());
+        return true;
+    }
+
+    // Opens a file (or standard input) and hands it to parse, a UTF-8 byte
+    // order mark dropped; kept, when given, keeps the text read. False, said,
+    // when it cannot be read.
+    template <typename Parse>
+    bool readInput(std::istream& in, const std::string& file, const std::string& name, std::string* kept, Parse parse)
+    {
+        InputText input(file, in);
+        if (!input.open(m_err) || !checkEncoding(input, name))
+            return false;
+        if (kept != nullptr) {
+            KeepingSource keeping(input, *kept);
+            parse(keeping);
+        } else {
+            parse(input);
+        }
+        return input.readWell(m_err);
+    }
+
+    // The name messages give the sample a parse fault is in.
+    const std::string& sampleName(std::size_t sample) const
+    {
+        return sample == 0 ? m_inputName : m_moreInputs[sample - 1].name;
+    }
+
     // A project saved from a text read from standard input keeps the text.
-    bool keepsText() const { return !m_options.saveProjectFile.empty() && m_inputFile == "-"; }
+    bool keepsText(const std::string& file) const { return !m_options.saveProjectFile.empty() && file == "-"; }
 
     // A UTF-8 byte order mark is dropped, so that columns count as an editor shows them.
-    bool checkEncoding(InputText& input)
+    bool checkEncoding(InputText& input, const std::string& name)
     {
         // The longest byte order mark, and the bytes the guess looks at, are four.
         const EncodingGuess guess = guessTextEncoding(input.start(4));
         if (guess.encoding != TextEncoding::Utf8) {
-            sayLine(m_err,
-                    m_inputName + ":1:1: the text is " + textEncodingName(guess.encoding) + "; JSON must be UTF-8");
+            sayLine(m_err, name + ":1:1: the text is " + textEncodingName(guess.encoding) + "; JSON must be UTF-8");
             return false;
         }
         input.skip(guess.byteOrderMark);
@@ -426,6 +504,15 @@ private:
             project.sampleText = m_project->sampleText;
         else
             project.samplePath = projectSamplePath(m_options.saveProjectFile, m_inputFile);
+        for (const MoreInput& more : m_moreInputs) {
+            ProjectSample& sample = project.moreSamples.emplace_back();
+            if (more.text)
+                sample.text = more.text;
+            else if (more.file == "-")
+                sample.text = m_keptText;
+            else
+                sample.path = projectSamplePath(m_options.saveProjectFile, more.file);
+        }
         Message why;
         std::optional<std::string> text = projectText(project, why);
         if (!text) {
@@ -482,6 +569,14 @@ private:
     std::string m_inputName;  // how messages name the sample
     std::string m_inputFile;  // the file it is read from ("-": standard input); empty for a text in hand
     std::string m_keptText;   // the text read from standard input, for a project that keeps it
+    // A sample after the first: how messages name it, the file it is read from
+    // ("-": standard input; empty for a text in hand), or the text.
+    struct MoreInput {
+        std::string name;
+        std::string file;
+        std::optional<std::string> text;
+    };
+    std::vector<MoreInput> m_moreInputs;
     Conversion m_conversion;
     std::string m_header;  // the texts that go to files
     std::string m_source;

@@ -16,8 +16,9 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 
 }  // namespace
 
-ChunkedText::ChunkedText(TextSource& source)
+ChunkedText::ChunkedText(TextSource& source, std::size_t limit)
     : m_source(source),
+      m_limit(limit),
       m_buffer(new char[kChunkSize + 1]),
       m_capacity(kChunkSize),
       m_data(m_buffer.get()),
@@ -74,7 +75,7 @@ void ChunkedText::refill()
     m_end = m_current + count;
     if (count == 0) {
         m_ended = true;
-    } else if (m_base + held + count >= kJsonTextSizeLimit) {
+    } else if (m_base + held + count >= m_limit) {
         // The reader sees the text end here; the parse then reports the size.
         m_end = m_current;
         m_ended = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jsonparser.h"
 #include "parseerror.h"
 #include "textsource.h"
 
@@ -14,13 +15,13 @@ namespace jsonvelmora {
 // A text read from a TextSource a chunk at a time, as the document reader's
 // source. It holds the bytes from the position given to KeepFrom() on, so that
 // whatever a parse error or a check needs of the token being read is still
-// there, and counts lines and columns of the bytes it lets go. A text of
-// kJsonTextSizeLimit bytes or more ends there, marked as too large.
+// there, and counts lines and columns of the bytes it lets go. A text of limit
+// bytes or more ends there, marked as too large.
 class ChunkedText {
 public:
     using Ch = char;
 
-    explicit ChunkedText(TextSource& source);
+    explicit ChunkedText(TextSource& source, std::size_t limit = kJsonTextSizeLimit);
 
     Ch Peek() const { return *m_current; }
     Ch Take()
@@ -58,6 +59,7 @@ private:
     void refill();
 
     TextSource& m_source;
+    std::size_t m_limit;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_capacity = 0;  // bytes the buffer holds, without the NUL after the last
     char* m_data = nullptr;      // the held bytes start here, at text offset m_base

@@ -40,7 +40,8 @@ public:
     std::vector<PlaceFacts> places;
     std::string placePool;       // the places' keys and first texts
     bool placesComplete = true;  // false when the text had more places than kPlaceLimit
-    bool allItems = false;       // the nodes merge every item of each array, not only the first
+    bool allItems = false;       // the nodes are made from the places: see MergedDocument
+    std::uint32_t samples = 1;   // the texts read as samples of one API, whose top values share place 0
 
     // The facts of the place a node stands at, or null when it has none.
     const PlaceFacts* facts(std::uint32_t index) const

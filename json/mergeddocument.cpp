@@ -1,15 +1,24 @@
 #include "mergeddocument.h"
 
+#include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace jsonvelmora {
 
 namespace {
 
+std::uint8_t keptBit(JsonValueKind kind)
+{
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+}
+
 class Merger {
 public:
-    explicit Merger(JsonDocument& document) : m_document(document) {}
+    // kept: the kinds of the kept nodes at each place (a bit by JsonValueKind);
+    // empty when every place counts.
+    Merger(JsonDocument& document, std::vector<std::uint8_t> kept) : m_document(document), m_kept(std::move(kept)) {}
 
     void run()
     {
@@ -26,6 +35,8 @@ public:
             const std::uint32_t place = top.next;
             const bool array = m_document.nodes[top.node].kind == JsonValueKind::Array;
             top.next = array ? PlaceFacts::None : m_document.places[place].nextMember;
+            if (!counts(place))
+                continue;
             ++top.count;
             const std::uint32_t node =
                 add(place, array ? std::string_view() : m_document.placeKey(m_document.places[place]));
@@ -55,12 +66,16 @@ private:
             {node, m_document.nodes[node].kind == JsonValueKind::Object ? facts.firstMember : facts.items});
     }
 
+    bool counts(std::uint32_t place) const { return m_kept.empty() || m_kept[place] != 0; }
+
     JsonValueKind kindOf(std::uint32_t place) const
     {
         const PlaceFacts& facts = m_document.places[place];
         const bool items = facts.parent != PlaceFacts::None && m_document.places[facts.parent].items == place;
+        const bool objectItem = m_kept.empty() ? facts.kinds[JsonValueKind::Object] > 0
+                                               : (m_kept[place] & keptBit(JsonValueKind::Object)) != 0;
         // The top value is never null, so its first kind is its kind: an object or an array.
-        if (items && facts.kinds[JsonValueKind::Object] > 0)
+        if (items && objectItem)
             return JsonValueKind::Object;
         return facts.firstKind;
     }
@@ -91,20 +106,40 @@ private:
     }
 
     JsonDocument& m_document;
+    std::vector<std::uint8_t> m_kept;
     std::vector<Pending> m_pending;
 };
 
-}  // namespace
-
-JsonDocument mergedDocument(JsonDocument&& facts)
+JsonDocument merged(JsonDocument&& facts, std::uint32_t samples, std::vector<std::uint8_t> kept)
 {
     JsonDocument document;
     document.places = std::move(facts.places);
     document.placePool = std::move(facts.placePool);
     document.placesComplete = facts.placesComplete;
     document.allItems = true;
-    Merger(document).run();
+    document.samples = samples;
+    Merger(document, std::move(kept)).run();
     return document;
+}
+
+}  // namespace
+
+JsonDocument mergedDocument(JsonDocument&& facts)
+{
+    return merged(std::move(facts), 1, {});
+}
+
+JsonDocument mergedSamples(JsonDocument&& facts, std::uint32_t samples)
+{
+    std::vector<std::uint8_t> kept;
+    if (!facts.nodes.empty()) {
+        kept.assign(facts.places.size(), 0);
+        for (const JsonNode& node : facts.nodes) {
+            if (node.place != PlaceFacts::None)
+                kept[node.place] |= keptBit(node.kind);
+        }
+    }
+    return merged(std::move(facts), samples, std::move(kept));
 }
 
 }  // namespace jsonvelmora

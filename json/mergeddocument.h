@@ -12,4 +12,11 @@ namespace jsonvelmora {
 // move into the new document, whose nodes refer to them.
 JsonDocument mergedDocument(JsonDocument&& facts);
 
+// The same for the facts of several texts read as samples of one API (their
+// top values share place 0), whose nodes keep the first items of each text:
+// only the places where a kept node stands become nodes, and items are an
+// object when a kept item is one. Without kept nodes every place counts, as
+// above.
+JsonDocument mergedSamples(JsonDocument&& facts, std::uint32_t samples);
+
 }  // namespace jsonvelmora

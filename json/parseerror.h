@@ -18,6 +18,8 @@ struct ParseError {
     Message reason;
     // False for a reason that concerns the whole text rather than one place in it.
     bool located = true;
+    // Of several texts read as samples of one API, the one the place is in (0: the first).
+    std::size_t sample = 0;
 
     // "line 3, column 17: expected ',' or '}' after an object member", or the
     // reason alone when it has no place.

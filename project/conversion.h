@@ -57,6 +57,10 @@ public:
     // The text the next Parse reads.
     void setText(std::string text);
     const std::string& text() const { return m_sample.sourceJSONText; }
+    // The texts of the other samples of the same API, which the next Parse
+    // reads with the first and merges; none at first.
+    void setMoreTexts(std::vector<std::string> texts) { m_sample.moreSampleTexts = std::move(texts); }
+    const std::vector<std::string>& moreTexts() const { return m_sample.moreSampleTexts; }
     // Whether the document merges every item of each array (read at the next parse).
     void setAllItems(bool allItems) { m_sample.parseOptions.allItems = allItems; }
     bool allItems() const { return m_sample.parseOptions.allItems; }

@@ -34,7 +34,7 @@ struct Node {
     std::size_t ordinal = 0;  // how many values come before it in the text
     struct Member;
     std::vector<Member> members;  // of an object, in text order
-    std::size_t items = 0;        // of an array: only counted, none is read
+    std::vector<Node> items;      // of an array, in text order
 };
 
 struct Node::Member {
@@ -94,12 +94,8 @@ private:
             parent.members.push_back(Node::Member{std::move(m_key), std::move(node)});
             added = &parent.members.back().value;
         } else {
-            ++parent.items;
-            // Items are not read; one that opens is kept aside until it closes.
-            if (!open)
-                return &m_scratch;
-            m_discarded.push_back(std::make_unique<Node>(std::move(node)));
-            added = m_discarded.back().get();
+            parent.items.push_back(std::move(node));
+            added = &parent.items.back();
         }
         if (open) {
             m_open.push_back(added);
@@ -128,8 +124,6 @@ private:
     std::size_t m_values = 0;
     std::vector<Node*> m_open;
     std::vector<std::unordered_set<std::string>> m_keys;  // per open value: the keys it has
-    std::vector<std::unique_ptr<Node>> m_discarded;
-    Node m_scratch;
     std::string m_key;
 };
 
@@ -220,7 +214,9 @@ private:
         if (key == "version")
             return true;
         if (key == "sample")
-            return readSample(value, project);
+            return readSample(value, Message(std::string("\"sample\"")), project.samplePath, project.sampleText);
+        if (key == "moreSamples")
+            return readMoreSamples(value, project.moreSamples);
         if (key == "root")
             return text(value, std::string("\"root\""), project.root);
         if (key == "allItems")
@@ -242,34 +238,50 @@ private:
         return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\""), {key}));
     }
 
-    bool readSample(const Node& sample, Project& project)
+    // A sample: a file by its path, or the text itself. what names it in messages.
+    bool readSample(const Node& sample, const Message& what, std::optional<std::string>& path,
+                    std::optional<std::string>& sampleText)
     {
-        if (!expect(sample, Node::Object, std::string("\"sample\"")))
+        if (!expect(sample, Node::Object, what))
             return false;
         for (const auto& [key, value] : sample.members) {
-            std::optional<std::string>& target = key == "path" ? project.samplePath : project.sampleText;
+            std::optional<std::string>& target = key == "path" ? path : sampleText;
             if (key != "path" && key != "text")
-                return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in \"sample\""), {key}));
+                return fail(value, Message(WINDOW_TEXT("CoreMessage", "unknown field \"%1\" in %2"), {key, what}));
             target.emplace();
-            if (!text(value, Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"%1\""), {key}), *target))
+            if (!text(value, Message(WINDOW_TEXT("CoreMessage", "%1's \"%2\""), {what, key}), *target))
                 return false;
-            if (key == "path" && !samplePathNamesFile(value, *target))
+            if (key == "path" && !samplePathNamesFile(value, what, *target))
                 return false;
         }
-        if (project.samplePath.has_value() == project.sampleText.has_value())
-            return fail(sample, Message(WINDOW_TEXT("CoreMessage", "\"sample\" needs either \"path\" or \"text\"")));
+        if (path.has_value() == sampleText.has_value())
+            return fail(sample, Message(WINDOW_TEXT("CoreMessage", "%1 needs either \"path\" or \"text\""), {what}));
+        return true;
+    }
+
+    bool readMoreSamples(const Node& samples, std::vector<ProjectSample>& more)
+    {
+        if (!expect(samples, Node::Array, std::string("\"moreSamples\"")))
+            return false;
+        for (const Node& sample : samples.items) {
+            more.emplace_back();
+            // The first sample is "sample": the more are counted after it.
+            const Message what(WINDOW_TEXT("CoreMessage", "sample %1"), {std::to_string(more.size() + 1)});
+            if (!readSample(sample, what, more.back().path, more.back().text))
+                return false;
+        }
         return true;
     }
 
     // A path is handed to the system up to its first NUL: one inside would
     // name another file. An empty one names none.
-    bool samplePathNamesFile(const Node& value, const std::string& path)
+    bool samplePathNamesFile(const Node& value, const Message& what, const std::string& path)
     {
         if (path.empty())
-            return fail(value, Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"path\" is empty")));
+            return fail(value, Message(WINDOW_TEXT("CoreMessage", "%1's \"path\" is empty"), {what}));
         return path.find('\0') == std::string::npos ||
                fail(value,
-                    Message(WINDOW_TEXT("CoreMessage", "\"sample\"'s \"path\" holds a NUL character (\\u0000)")));
+                    Message(WINDOW_TEXT("CoreMessage", "%1's \"path\" holds a NUL character (\\u0000)"), {what}));
     }
 
     bool readCode(const Node& code, CodeFormats& options)
@@ -412,13 +424,24 @@ bool writeCode(Writer& writer, const CodeFormats& options)
     return fine;
 }
 
+bool writeSample(Writer& writer, const std::optional<std::string>& path, const std::optional<std::string>& sampleText)
+{
+    return path ? writer.Key("path") && text(writer, *path)
+                : writer.Key("text") && text(writer, sampleText.value_or(""));
+}
+
 bool writeFields(Writer& writer, const Project& project)
 {
     bool fine =
         writer.Key("version") && writer.Int(Project::kFormatVersion) && writer.Key("sample") && writer.StartObject();
-    fine = fine && (project.samplePath ? writer.Key("path") && text(writer, *project.samplePath)
-                                       : writer.Key("text") && text(writer, project.sampleText.value_or("")));
-    fine = fine && writer.EndObject() && writer.Key("root") && text(writer, project.root) && writer.Key("allItems") &&
+    fine = fine && writeSample(writer, project.samplePath, project.sampleText) && writer.EndObject();
+    if (!project.moreSamples.empty()) {
+        fine = fine && writer.Key("moreSamples") && writer.StartArray();
+        for (const ProjectSample& sample : project.moreSamples)
+            fine = fine && writer.StartObject() && writeSample(writer, sample.path, sample.text) && writer.EndObject();
+        fine = fine && writer.EndArray();
+    }
+    fine = fine && writer.Key("root") && text(writer, project.root) && writer.Key("allItems") &&
            writer.Bool(project.allItems) && writer.Key("code") && writer.StartObject() &&
            writeCode(writer, project.codeOptions) && writer.EndObject() && writer.Key("step") &&
            text(writer, project.step) && writer.Key("edits") && writer.StartObject();

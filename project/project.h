@@ -9,8 +9,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace jsonvelmora {
+
+// A sample of a project after its first: a file, by a path relative to the
+// project file, or the text itself.
+struct ProjectSample {
+    std::optional<std::string> path;
+    std::optional<std::string> text;
+};
 
 // What a project file keeps of a conversion, so that it can be made again:
 // the sample (a file, by a path relative to the project file, or the text
@@ -22,9 +30,10 @@ struct Project {
     // through with its edits; a project holding its sample text may not be larger.
     static constexpr std::size_t kMostFileBytes = std::size_t{64} << 20;
 
-    std::optional<std::string> samplePath;  // '/'-separated, relative to the project file's folder
-    std::optional<std::string> sampleText;  // when the sample is no file (pasted, standard input)
-    std::string root;                       // JSON Pointer from the top value
+    std::optional<std::string> samplePath;   // '/'-separated, relative to the project file's folder
+    std::optional<std::string> sampleText;   // when the sample is no file (pasted, standard input)
+    std::vector<ProjectSample> moreSamples;  // the other samples of the same API, in order
+    std::string root;                        // JSON Pointer from the top value
     bool allItems = false;
     CodeFormats codeOptions = defaultCodeFormats();
     std::string step = "code";  // "source", "structure", "naming" or "code"

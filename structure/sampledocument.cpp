@@ -2,6 +2,8 @@
 
 #include "structurewalk.h"
 
+#include "json/samplesetreader.h"
+
 #include <new>
 #include <utility>
 
@@ -53,7 +55,7 @@ void SampleDocument::buildJsonStructure()
 {
     clearStructure();
     try {
-        adoptParse(parseJsonObject(sourceJSONText, parseOptions));
+        adoptParse(moreSampleTexts.empty() ? parseJsonObject(sourceJSONText, parseOptions) : parseSamples());
     } catch (const std::bad_alloc&) {
         parseError = parseErrorAt(sourceJSONText, 0,
                                   Message(WINDOW_TEXT("CoreMessage", "not enough memory to hold the document")));
@@ -64,6 +66,18 @@ void SampleDocument::buildJsonStructure(ParseOutcome outcome)
 {
     clearStructure();
     adoptParse(std::move(outcome));
+}
+
+ParseOutcome SampleDocument::parseSamples() const
+{
+    SampleSetReader reader(parseOptions);
+    for (std::size_t sample = 0; sample <= moreSampleTexts.size(); ++sample) {
+        if (std::optional<ParseError> error = reader.read(sample == 0 ? sourceJSONText : moreSampleTexts[sample - 1])) {
+            error->sample = sample;
+            return {nullptr, std::move(error)};
+        }
+    }
+    return reader.finish();
 }
 
 void SampleDocument::clearStructure()

@@ -27,9 +27,11 @@ public:
     SampleDocument(const SampleDocument&) = delete;
     SampleDocument& operator=(const SampleDocument&) = delete;
 
-    // Frees every tag and replaces the document by the parse of sourceJSONText;
-    // jsonObject stays empty, and parseError says why, unless the text is one JSON
-    // object or array whose structure stays within kStructureNodeBudget.
+    // Frees every tag and replaces the document by the parse of sourceJSONText,
+    // merged with moreSampleTexts when there are more samples; jsonObject stays
+    // empty, and parseError says why (and in which sample), unless each text is
+    // one JSON object or array, all of one kind, whose structure stays within
+    // kStructureNodeBudget.
     void buildJsonStructure();
     // The same for a parse done elsewhere (the converter's, of a text it reads in
     // chunks); sourceJSONText is left as it is.
@@ -38,6 +40,8 @@ public:
     void buildEditableGrids(const StructureNode* rootItem);
 
     std::string sourceJSONText;
+    // The texts of the other samples of the same API, read with the first.
+    std::vector<std::string> moreSampleTexts;
     ParseOptions parseOptions;  // how BuildJSONStructure reads sourceJSONText
     JsonObject jsonObject;      // the top value: an object or an array
     TagList jsonTags;           // every tag of this model; walks are handed it to register theirs
@@ -45,6 +49,7 @@ public:
     std::optional<ParseError> parseError;
 
 private:
+    ParseOutcome parseSamples() const;
     void clearStructure();
     void adoptParse(ParseOutcome outcome);
 };

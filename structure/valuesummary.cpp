@@ -1,6 +1,8 @@
 #include "valuesummary.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <string_view>
 
@@ -102,9 +104,21 @@ Message arraySummary(const JsonValue& array)
     return Message(kArrayOf, {itemsNoun(first, count)});
 }
 
-}  // namespace
+// Where several samples merge, how many of the objects that could hold a
+// member did: "in 37 of 40 objects"; nothing for a value that is no member.
+std::optional<Message> seenIn(const JsonValue& value)
+{
+    const JsonDocument& document = *value.document();
+    const PlaceFacts* facts = document.samples > 1 ? document.facts(value.index()) : nullptr;
+    if (facts == nullptr || facts->parent == PlaceFacts::None ||
+        document.places[facts->parent].items == document.nodes[value.index()].place)
+        return std::nullopt;
+    const std::uint32_t objects = document.places[facts->parent].kinds[JsonValueKind::Object];
+    return Message(WINDOW_TEXT("CoreMessage", "in %1 of %2 objects"),
+                   {std::to_string(facts->present), std::to_string(objects)});
+}
 
-Message valueSummary(const JsonValue& value)
+Message ownSummary(const JsonValue& value)
 {
     switch (value.kind()) {
     case JsonValueKind::Null: return std::string("null");
@@ -120,6 +134,16 @@ Message valueSummary(const JsonValue& value)
     case JsonValueKind::Array: return arraySummary(value);
     }
     return {};
+}
+
+}  // namespace
+
+Message valueSummary(const JsonValue& value)
+{
+    Message own = ownSummary(value);
+    if (std::optional<Message> seen = seenIn(value))
+        return Message(WINDOW_TEXT("CoreMessage", "%1, %2"), {std::move(own), std::move(*seen)});
+    return own;
 }
 
 }  // namespace jsonvelmora

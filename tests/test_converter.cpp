@@ -328,7 +328,8 @@ TEST(ConverterOptions, ValuesThatAreOptionsAndTheEndOfOptions)
         {{"--", "-x"}, "", "-x"},
         {{"--tree", "--", "--sample"}, "", "--sample"},
         {{"--", "-"}, "", "-"},
-        {{"--", "a.json", "b.json"}, "only one input file can be given", ""},
+        {{"--", "a.json", "-b.json"}, "", "a.json"},
+        {{"-", "a.json", "-"}, "FILE - can be given once: standard input is read once", ""},
         {{"--header", "-h.h", "in.json"}, "", "in.json"},
     };
     for (const OptionCase& c : cases) {
@@ -1035,7 +1036,7 @@ TEST_F(ConverterProcess, ExitCodes)
     EXPECT_EQ(shell(kCli + " --help").status, 0);
     EXPECT_NE(shell(kCli + " --help").out.find("usage: jsonvelmora-cli"), std::string::npos);
     for (const std::string bad :
-         {"--bogus", "--root", "--name /a", "a.json b.json", "--header --tree", "--root --sample", "-- a.json -x"}) {
+         {"--bogus", "--root", "--name /a", "- a.json -", "--header --tree", "--root --sample", "-- - -"}) {
         const Outcome run = shell("printf '{}' | " + kCli + " " + bad);
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_EQ(run.out, "") << bad;

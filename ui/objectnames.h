@@ -12,6 +12,8 @@ inline constexpr char wizardWindow[] = "wizardWindow";
 inline constexpr char menuBar[] = "menuBar";
 inline constexpr char fileMenu[] = "fileMenu";
 inline constexpr char openAction[] = "openAction";
+inline constexpr char addSampleAction[] = "addSampleAction";
+inline constexpr char removeSampleAction[] = "removeSampleAction";
 inline constexpr char saveAction[] = "saveAction";
 inline constexpr char quitAction[] = "quitAction";
 inline constexpr char openProjectAction[] = "openProjectAction";
@@ -51,6 +53,7 @@ inline constexpr char sourceFaultBar[] = "sourceFaultBar";
 inline constexpr char sourceFaultIcon[] = "sourceFaultIcon";
 inline constexpr char sourceFaultReason[] = "sourceFaultReason";
 inline constexpr char jsonEditor[] = "jsonEditor";
+inline constexpr char sampleTabs[] = "sampleTabs";
 
 // The structure step.
 inline constexpr char structurePanel[] = "structurePanel";

@@ -208,29 +208,51 @@ std::optional<OpenedProject> ProjectDocument::readProjectFile(const QString& pat
                   .arg(fault.line)
                   .arg(fault.column)
                   .arg(toQString(fault.reason));
-    QString sampleFile;
-    std::optional<QString> sample;
-    if (project && project->samplePath) {
-        sampleFile = findProjectSample(path, *project->samplePath, why);
+    if (!project)
+        return std::nullopt;
+    // A sample is a file by its path, found as the converter finds it, or the project's text.
+    const auto readSample = [&](const std::optional<std::string>& samplePath, const std::optional<std::string>& text,
+                                QString& file) -> std::optional<QString> {
+        if (!samplePath)
+            return toQString(*text);
+        file = findProjectSample(path, *samplePath, why);
         QString unreadable;
-        sample = sampleFile.isEmpty() ? std::nullopt : readJsonFile(sampleFile, unreadable);
-        if (!sample && !sampleFile.isEmpty())
+        std::optional<QString> sample = file.isEmpty() ? std::nullopt : readJsonFile(file, unreadable);
+        if (!sample && !file.isEmpty())
             why = tr("The project's sample cannot be read. %1").arg(unreadable);
-    } else if (project) {
-        sample = toQString(*project->sampleText);
-    }
+        return sample;
+    };
+    OpenedProject opened;
+    std::optional<QString> sample = readSample(project->samplePath, project->sampleText, opened.sampleFile);
     if (!sample)
         return std::nullopt;
-    return OpenedProject{std::move(*project), std::move(*sample), sampleFile};
+    opened.sampleText = std::move(*sample);
+    for (const ProjectSample& more : project->moreSamples) {
+        SampleText& held = opened.moreSamples.emplace_back();
+        std::optional<QString> text = readSample(more.path, more.text, held.file);
+        if (!text)
+            return std::nullopt;
+        held.text = toStdString(*text);
+    }
+    opened.project = std::move(*project);
+    return opened;
 }
 
-bool ProjectDocument::saveProject(const QString& path, const std::string& sourceText, const char* step, QString& why)
+bool ProjectDocument::saveProject(const QString& path, const std::string& sourceText,
+                                  const std::vector<SampleText>& moreSamples, const char* step, QString& why)
 {
     Project project = m_conversion->toProject();
     if (!m_sampleFile.isEmpty())
         project.samplePath = projectSamplePath(toStdString(path), toStdString(m_sampleFile));
     else
         project.sampleText = sourceText;
+    for (const SampleText& sample : moreSamples) {
+        ProjectSample& kept = project.moreSamples.emplace_back();
+        if (!sample.file.isEmpty())
+            kept.path = projectSamplePath(toStdString(path), toStdString(sample.file));
+        else
+            kept.text = sample.text;
+    }
     // The node chosen in the structure step's tree, which Next has not made the root yet.
     project.root = rootPointer();
     project.step = step;
@@ -258,6 +280,8 @@ void ProjectDocument::takeProject(const Project& project)
 
 QString ProjectDocument::parseFaultText(const ParseError& fault)
 {
+    if (fault.sample > 0)
+        return tr("Cannot use sample %1 — %2").arg(fault.sample + 1).arg(toQString(fault.message()));
     return tr("Cannot use this text — %1").arg(toQString(fault.message()));
 }
 

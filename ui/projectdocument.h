@@ -2,6 +2,7 @@
 
 #include "project/conversion.h"
 #include "project/project.h"
+#include "sampletext.h"
 
 #include <QObject>
 #include <QString>
@@ -16,11 +17,12 @@ class QUndoStack;
 namespace jsonvelmora {
 
 // A project file as read: the project, and its sample's text and file (empty
-// when the project holds the text itself).
+// when the project holds the text itself), and the samples after the first.
 struct OpenedProject {
     Project project;
     QString sampleText;
     QString sampleFile;
+    std::vector<SampleText> moreSamples;
 };
 
 // What the wizard works on, without its widgets: the conversion, the undo
@@ -82,11 +84,13 @@ public:
     // The window's title: the project's or the sample's file name, and the product.
     QString title() const;
 
-    // Reads a project file and its sample; nothing, with why, when either cannot be read.
+    // Reads a project file and its samples; nothing, with why, when one cannot be read.
     static std::optional<OpenedProject> readProjectFile(const QString& path, QString& why);
-    // Writes the project as it stands to path, with this source text and step;
-    // false, with why, when it cannot. Afterwards the project file is path.
-    bool saveProject(const QString& path, const std::string& sourceText, const char* step, QString& why);
+    // Writes the project as it stands to path, with this source text, the
+    // samples after it and the step; false, with why, when it cannot.
+    // Afterwards the project file is path.
+    bool saveProject(const QString& path, const std::string& sourceText, const std::vector<SampleText>& moreSamples,
+                     const char* step, QString& why);
     // Takes what a project chose before its sample is parsed; the undo history starts anew.
     void takeProject(const Project& project);
 

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace jsonvelmora {
 
@@ -50,6 +52,7 @@ SourcePanel::SourcePanel(QWidget* parent)
       faultBar(named(new QFrame(this), ObjectName::sourceFaultBar)),
       faultIcon(named(new QLabel(faultBar), ObjectName::sourceFaultIcon)),
       faultReason(named(new QLabel(faultBar), ObjectName::sourceFaultReason)),
+      sampleTabs(named(new QTabBar(this), ObjectName::sampleTabs)),
       editor(named(new JsonSourceEdit(this), ObjectName::jsonEditor))
 {
     named(this, ObjectName::sourcePanel);
@@ -74,6 +77,13 @@ SourcePanel::SourcePanel(QWidget* parent)
     connect(editor, &JsonSourceEdit::faultCleared, faultBar, &QWidget::hide);
     editor->setToolTip(tr("The JSON text: paste it, open a file (Ctrl+O) or drop one on the window"));
     wordWrapBox->setToolTip(tr("Wrap long lines at the memo's width"));
+    sampleTabs->setDocumentMode(true);
+    sampleTabs->setTabsClosable(true);
+    sampleTabs->setExpanding(false);
+    sampleTabs->setToolTip(tr("The samples of one API, whose members merge into one model"));
+    for (QToolButton* scroll : sampleTabs->findChildren<QToolButton*>())
+        scroll->setToolTip(tr("Show the samples beyond the tabs in view"));
+    sampleTabs->hide();
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(1, 0, 2, 0);
@@ -88,6 +98,7 @@ SourcePanel::SourcePanel(QWidget* parent)
     column->addLayout(top);
     column->addWidget(wrapHeldNote);
     column->addWidget(faultBar);
+    column->addWidget(sampleTabs);
     column->addWidget(editor, 1);
 }
 

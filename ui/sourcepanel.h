@@ -6,14 +6,15 @@
 
 class QCheckBox;
 class QLabel;
+class QTabBar;
 
 namespace jsonvelmora {
 
 class JsonSourceEdit;
 
 // The controls of the step Source JSON: the source editor, its word-wrap
-// switch, the line that tells when a paste was reformatted, and the bar that
-// says why the text was rejected.
+// switch, the line that tells when a paste was reformatted, the bar that says
+// why the text was rejected, and the tabs of the samples when there are several.
 class SourcePanel : public QFrame {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ public:
     QFrame* faultBar;
     QLabel* faultIcon;
     QLabel* faultReason;
+    QTabBar* sampleTabs;  // shown only for several samples
     JsonSourceEdit* editor;
 
 private:

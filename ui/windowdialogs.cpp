@@ -51,6 +51,18 @@ WindowDialogs nativeDialogs()
         default: return UnsavedEdits::Cancel;
         }
     };
+    dialogs.confirmRemoveSample = [](QWidget* parent, int sample) {
+        QMessageBox box(
+            QMessageBox::Warning, QCoreApplication::translate("WindowDialogs", "Remove Sample"),
+            QCoreApplication::translate("WindowDialogs", "The text of sample %1 is in no file: removed, it is gone.")
+                .arg(sample),
+            QMessageBox::Cancel, parent);
+        QPushButton* remove =
+            box.addButton(QCoreApplication::translate("WindowDialogs", "&Remove"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == remove;
+    };
     dialogs.confirmOverwrite = [](QWidget* parent, const QStringList& files) {
         QStringList shown;
         for (const QString& file : files)

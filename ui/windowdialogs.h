@@ -38,6 +38,8 @@ struct WindowDialogs {
         askForStyle;
     // The line to go to, from 1 to `last`, starting at `current`; nothing when the user cancels.
     std::function<std::optional<int>(QWidget* parent, int current, int last)> askForLine;
+    // Whether a sample whose text is in no file (pasted or typed) may go; sample counts from 1.
+    std::function<bool(QWidget* parent, int sample)> confirmRemoveSample;
     // Tells why something the user asked for was not done.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showError;
 };

@@ -157,6 +157,8 @@ WizardWindow::WizardWindow(QWidget* parent)
     connect(m_document.get(), &ProjectDocument::editsChanged, this, &WizardWindow::showEdits);
     connect(m_document.get(), &ProjectDocument::editsRequested, m_failureLine, &QWidget::hide);
     m_sourceStep->setMayReplaceText([this] { return settleUnsavedEdits(tr("paste")); });
+    m_sourceStep->mayRemoveSample = [this](int index) { return dialogs.confirmRemoveSample(this, index + 1); };
+    connect(m_sourceStep.get(), &SourceStep::samplesChanged, this, &WizardWindow::showSampleActions);
     connect(m_structureStep.get(), &StructureStep::canGoOnChanged, m_nextButton, &QWidget::setEnabled);
     // The document changes with the box: read again, as leaving the source step does.
     connect(m_structureStep.get(), &StructureStep::allItemsToggled, this, [this](bool checked) {
@@ -254,6 +256,15 @@ void WizardWindow::setUpMenu(QGridLayout* grid)
     m_openAction = named(file->addAction(tr("&Open…"), this, &WizardWindow::chooseJsonFile), ObjectName::openAction);
     m_openAction->setShortcut(QKeySequence::Open);
     m_openAction->setToolTip(tr("Put the text of a JSON file into the source memo"));
+    m_addSampleAction =
+        named(file->addAction(tr("&Add Sample…"), this, &WizardWindow::chooseSampleFile), ObjectName::addSampleAction);
+    m_addSampleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    m_addSampleAction->setToolTip(
+        tr("Add another response of the same API as a sample: the members of every sample merge into one model"));
+    m_removeSampleAction = named(file->addAction(tr("Remo&ve Sample"), this,
+                                                 [this] { m_sourceStep->removeSample(m_sourceStep->shownSample()); }),
+                                 ObjectName::removeSampleAction);
+    m_removeSampleAction->setToolTip(tr("Remove the sample the memo shows"));
     m_saveAction = named(file->addAction(tr("&Save Code Files…"), m_codeStep.get(), &CodeStep::saveCodeFiles),
                          ObjectName::saveAction);
     m_saveAction->setShortcut(QKeySequence::Save);
@@ -323,6 +334,8 @@ void WizardWindow::enterStep(WizardStep step)
     m_statusLine->hide();
     m_driftNote->hide();
     m_openAction->setEnabled(step == WizardStep::Source);
+    m_addSampleAction->setEnabled(step == WizardStep::Source);
+    showSampleActions();
     m_saveAction->setEnabled(step == WizardStep::Code);
     m_styleAction->setEnabled(step == WizardStep::Naming);
     m_findCommands->enterStep(step);
@@ -386,6 +399,7 @@ void WizardWindow::parseAndShowStructure()
     m_namingStep->clear();
     Conversion& conversion = m_document->conversion();
     conversion.setText(m_sourceStep->text());
+    conversion.setMoreTexts(m_sourceStep->moreTexts());
     // The step is entered first: a walk that fails leaves the user on it, with an empty tree.
     enterStep(WizardStep::Structure);
     conversion.parse();
@@ -546,7 +560,8 @@ bool WizardWindow::settleUnsavedEdits(const QString& doing)
 bool WizardWindow::saveProject(const QString& path)
 {
     QString why;
-    if (!m_document->saveProject(path, m_sourceStep->text(), kStepNames[static_cast<int>(m_step)], why)) {
+    if (!m_document->saveProject(path, m_sourceStep->text(), m_sourceStep->moreSamples(),
+                                 kStepNames[static_cast<int>(m_step)], why)) {
         dialogs.showError(this, tr("Save Project"), tr("Cannot save %1: %2.").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
@@ -604,7 +619,7 @@ void WizardWindow::applyProject(const OpenedProject& opened)
     m_document->takeProject(project);
     m_structureStep->showAllItems(project.allItems);
     m_codeStep->showOptions(project.codeOptions);
-    m_sourceStep->putText(opened.sampleText, opened.sampleFile);
+    m_sourceStep->putSamples(opened.sampleText, opened.sampleFile, opened.moreSamples);
     const WizardStep step = stepNamed(project.step);
     if (step == WizardStep::Source)
         return;
@@ -664,21 +679,51 @@ void WizardWindow::openRecent(const QString& path)
 
 void WizardWindow::openJsonFile(const QString& path)
 {
+    takeJsonFile(path, tr("Open JSON File"), [this, &path](const QString& text) {
+        if (m_sourceStep->editor()->length() > 0 && !settleUnsavedEdits(tr("open another file")))
+            return false;
+        m_sourceStep->putText(text, path);
+        return true;
+    });
+}
+
+void WizardWindow::addSampleFile(const QString& path)
+{
+    takeJsonFile(path, tr("Add Sample"), [this, &path](const QString& text) {
+        m_sourceStep->addSample(text, path);
+        return true;
+    });
+}
+
+void WizardWindow::takeJsonFile(const QString& path, const QString& title,
+                                const std::function<bool(const QString&)>& take)
+{
     if (m_step != WizardStep::Source)
         return;
-    guarded([this, &path] {
+    guarded([&] {
         QString why;
         const std::optional<QString> text = readJsonFile(path, why);
         if (!text) {
-            dialogs.showError(this, tr("Open JSON File"), why);
+            dialogs.showError(this, title, why);
             return;
         }
-        if (m_sourceStep->editor()->length() > 0 && !settleUnsavedEdits(tr("open another file")))
+        if (!take(*text))
             return;
-        m_sourceStep->putText(*text, path);
         RecentFiles::add(path);
         m_sourceStep->editor()->setFocus();
     });
+}
+
+void WizardWindow::showSampleActions()
+{
+    m_removeSampleAction->setEnabled(m_step == WizardStep::Source && m_sourceStep->sampleCount() > 1);
+}
+
+void WizardWindow::chooseSampleFile()
+{
+    const QString path = dialogs.askForJsonFile(this);
+    if (!path.isEmpty())
+        addSampleFile(path);
 }
 
 void WizardWindow::chooseJsonFile()

@@ -83,6 +83,8 @@ public:
     // a paste would; a file that cannot be opened is named in a message with the
     // reason. Only the source step takes a file.
     void openJsonFile(const QString& path);
+    // Adds a JSON file's text as one more sample of the API (on the source step).
+    void addSampleFile(const QString& path);
 
     // The dialogs the window asks through; the native ones unless replaced.
     WindowDialogs dialogs = nativeDialogs();
@@ -132,6 +134,13 @@ private:
     void showDriftNote();
 
     void chooseJsonFile();
+    void chooseSampleFile();
+    // Reads a JSON file on the source step and hands its text to take, which
+    // says whether it took it (then the file is a recent one); a file that
+    // cannot be read is said under title.
+    void takeJsonFile(const QString& path, const QString& title, const std::function<bool(const QString&)>& take);
+    // Remove Sample is there for a second sample on the source step.
+    void showSampleActions();
     void chooseProject();
     // Save Project: to the project file open, or where the user says.
     bool saveProjectInteractively();
@@ -159,6 +168,8 @@ private:
     QPushButton* m_previousButton;
     QPushButton* m_nextButton;
     QAction* m_openAction = nullptr;
+    QAction* m_addSampleAction = nullptr;
+    QAction* m_removeSampleAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;

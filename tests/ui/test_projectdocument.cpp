@@ -145,7 +145,7 @@ TEST(ProjectDocument, AProjectFileReadsBackAsItWasSaved)
     document.chooseRootCandidate(node(document, "/user"));
     document.requestText(*node(document, "/id"), TagField::Name, "identifier");
     QString why;
-    ASSERT_TRUE(document.saveProject(path, kSample, "naming", why)) << why.toStdString();
+    ASSERT_TRUE(document.saveProject(path, kSample, {}, "naming", why)) << why.toStdString();
     EXPECT_EQ(document.projectFile(), QFileInfo(path).absoluteFilePath());
     EXPECT_FALSE(document.hasUnsavedEdits());
 
