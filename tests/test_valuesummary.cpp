@@ -1,4 +1,5 @@
 #include "json/jsonparser.h"
+#include "json/samplesetreader.h"
 #include "structure/valuesummary.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,23 @@ TEST(ValueSummary, CutsALongStringAndALongNumberAfterFortyCharacters)
     const JsonValue top(outcome.document.get(), 0);
     EXPECT_EQ(valueSummary(follow(top, {"s"})).text(), kLongSummary);
     EXPECT_EQ(valueSummary(follow(top, {"n"})).text(), "number " + std::string(40, '7') + "\u2026");
+}
+
+// Where samples merge, a member says in how many of the objects that could
+// hold it it was seen; an item and the top value say nothing more.
+TEST(ValueSummary, AMemberOfSeveralSamplesSaysInHowManyObjectsItWasSeen)
+{
+    SampleSetReader reader;
+    for (const char* text : {R"({"a": 1, "list": [{"b": "x"}]})", R"({"list": [{"b": "y"}, {"c": 2}]})", R"({"a": 3})"})
+        ASSERT_FALSE(reader.read(std::string_view(text)));
+    const ParseOutcome merged = reader.finish();
+    ASSERT_TRUE(merged.document);
+    const JsonValue top(merged.document.get(), 0);
+    EXPECT_EQ(valueSummary(top).text(), "object with 2 members");
+    EXPECT_EQ(valueSummary(follow(top, {"a"})).text(), "number 1, in 2 of 3 objects");
+    EXPECT_EQ(valueSummary(follow(top, {"list"})).text(), "array of 3 objects in 2 arrays, in 2 of 3 objects");
+    EXPECT_EQ(valueSummary(follow(top, {"list", "[]"})).text(), "object with 1 member");
+    EXPECT_EQ(valueSummary(follow(top, {"list", "[]", "b"})).text(), "string \"x\", in 2 of 3 objects");
 }
 
 }  // namespace

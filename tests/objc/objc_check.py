@@ -39,7 +39,9 @@ naming an array) has its item class as the root class: the driver passes every
 object item of the array to that class's initWithDictionary: and checks each,
 and the spoiled runs spoil its first object item.
 
-A case names its input under inputs/, and may choose a root (--root), the
+A case names its input under inputs/ (with more_inputs, more samples of the
+same API: the model is made from all of them, and the driver loads each), and
+may choose a root (--root), the
 converter's edits in the order given, the built-in sample as the source
 (builtin_sample, with its text under inputs/ for the driver), trigraphs (the
 compiled and run step done a second time with trigraphs on), and a note that
@@ -284,10 +286,11 @@ class TreeReader:
             self.children(child, depth + 1)
 
 
-def merged(values, items=False):
+def merged(values, items=False, every_item=True):
     """The value every item read gives a place whose values are `values`, as --all-items reads
     them: an object holds the members of every object, in order of first appearance; an array
-    one element merged from every item; anything else is the first value that is not null.
+    one element merged from every item (without every_item, from the first item of each array,
+    as samples merge without --all-items); anything else is the first value that is not null.
     Items are an object when any of them is one."""
     present = [v for v in values if v is not None]
     objects = [v for v in present if is_object(v)]
@@ -299,10 +302,11 @@ def merged(values, items=False):
                 # A key repeated within one object is one member too.
                 if k not in keys:
                     keys.append(k)
-        return JSONObject((k, merged([v for obj in objects for key, v in obj if key == k])) for k in keys)
+        return JSONObject((k, merged([v for obj in objects for key, v in obj if key == k], every_item=every_item))
+                          for k in keys)
     if is_array(first):
-        elements = [e for array in present if is_array(array) for e in array]
-        return [merged(elements, items=True)] if elements else []
+        elements = [e for array in present if is_array(array) for e in (array if every_item else array[:1])]
+        return [merged(elements, items=True, every_item=every_item)] if elements else []
     return first
 
 
@@ -848,7 +852,10 @@ class Case:
         self.cli = cli
         self.work = work
         self.input = HERE / "inputs" / entry["input"]
-        self.source_args = ["--sample"] if entry.get("builtin_sample") else [str(self.input)]
+        # More samples of the same API, merged with the input into one model.
+        self.more_inputs = [HERE / "inputs" / name for name in entry.get("more_inputs", [])]
+        self.source_args = (["--sample"] if entry.get("builtin_sample")
+                            else [str(self.input), *map(str, self.more_inputs)])
         self.edit_args = []
         if "root" in entry:
             self.edit_args += ["--root", entry["root"]]
@@ -856,8 +863,9 @@ class Case:
             self.edit_args += edit
         # Options that shape the tree and the fixes (--all-items, --fix), given to every run.
         self.edit_args += entry.get("options", [])
-        # With every item read, an item may lack a member of its class: it reads nil or 0.
-        self.all_items = "--all-items" in self.edit_args
+        # With every item read, an item may lack a member of its class: it reads nil or 0; so may an
+        # object of one sample lack a member another sample has.
+        self.all_items = "--all-items" in self.edit_args or bool(self.more_inputs)
         # With the fixes applied, no member may write back a value it did not read.
         self.fixed = "--fix" in self.edit_args
 
@@ -870,10 +878,15 @@ class Case:
         text = self.tree(self.source_args, code_options)
         if self.entry.get("builtin_sample") and text != self.tree([str(self.input)], code_options):
             raise CheckFailure(f"{self.input.name} no longer matches the converter's built-in sample")
-        value = merged([document]) if self.all_items else document
+        value = (merged([document, *map(load_json, self.more_inputs)], every_item="--all-items" in self.edit_args)
+                 if self.all_items else document)
         for token in pointer_tokens(self.entry.get("root", "")):
             value = value[0] if is_array(value) else member(value, token)
         return TreeReader(text).root(value)
+
+    def samples(self, document):
+        """Each sample's file and its JSON: the driver loads every one."""
+        return [(self.input, document), *((path, load_json(path)) for path in self.more_inputs)]
 
     def generate(self, autosynthesize, declare_ivars, null_safe, modern=False, to_dictionary=False):
         """Writes Model.h and Model.m for one option set into its own directory."""
@@ -939,27 +952,33 @@ def precompiled_foundation(flags):
 
 
 def compile_and_run(case, root, document, directory, flags, null_safe, to_dictionary=False):
-    """Builds and runs the driver: the number of checks it passed and of the spoiled runs among them."""
-    driver, expected_checks, runs_text, runs, expected_written = write_driver(
-        root, document, case.entry.get("root", ""), null_safe, case.all_items, to_dictionary, case.fixed)
-    (directory / "driver.m").write_text(driver, encoding="utf-8")
-    if runs:
-        (directory / "runs.json").write_text(runs_text, encoding="utf-8")
+    """Builds and runs the driver on each sample: the number of checks it passed and of the spoiled
+    runs among them."""
     run(["clang", *precompiled_foundation([*flags, *MODEL_WARNINGS]), "-c", "Model.m", "-o", "Model.o"],
         f"compiling {directory.name}/Model.m", cwd=directory)
-    run(["clang", *precompiled_foundation([*flags, *DRIVER_FLAGS]), "-c", "driver.m", "-o", "driver.o"],
-        f"compiling {directory.name}/driver.m", cwd=directory)
-    run([*LINK, "Model.o", "driver.o", "-o", "driver", *LIBRARIES], "linking", cwd=directory)
-    result = run(["./driver", str(case.input), *(["runs.json"] if runs else [])], "the driver's checks",
-                 cwd=directory)
-    if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
-        raise CheckFailure(f"the driver ran other checks than the {expected_checks} written:\n{result.stdout}")
-    if expected_written is not None:
-        written = without_nulls(json.loads((directory / "roundtrip.json").read_text(encoding="utf-8")))
-        if not same_json(written, expected_written):
-            raise CheckFailure(f"{directory.name}: the round trip wrote\n{json.dumps(written)}\n"
-                               f"where the JSON holds\n{json.dumps(expected_written)}")
-    return expected_checks, runs
+    total_checks = total_runs = 0
+    for sample, value in case.samples(document):
+        driver, expected_checks, runs_text, runs, expected_written = write_driver(
+            root, value, case.entry.get("root", ""), null_safe, case.all_items, to_dictionary, case.fixed)
+        (directory / "driver.m").write_text(driver, encoding="utf-8")
+        if runs:
+            (directory / "runs.json").write_text(runs_text, encoding="utf-8")
+        run(["clang", *precompiled_foundation([*flags, *DRIVER_FLAGS]), "-c", "driver.m", "-o", "driver.o"],
+            f"compiling {directory.name}/driver.m", cwd=directory)
+        run([*LINK, "Model.o", "driver.o", "-o", "driver", *LIBRARIES], "linking", cwd=directory)
+        result = run(["./driver", str(sample), *(["runs.json"] if runs else [])], "the driver's checks",
+                     cwd=directory)
+        if result.stdout.strip() != f"{expected_checks} checks, 0 failed":
+            raise CheckFailure(f"{sample.name}: the driver ran other checks than the {expected_checks} written:\n"
+                               f"{result.stdout}")
+        if expected_written is not None:
+            written = without_nulls(json.loads((directory / "roundtrip.json").read_text(encoding="utf-8")))
+            if not same_json(written, expected_written):
+                raise CheckFailure(f"{directory.name}: the round trip of {sample.name} wrote\n{json.dumps(written)}\n"
+                                   f"where the JSON holds\n{json.dumps(expected_written)}")
+        total_checks += expected_checks
+        total_runs += runs
+    return total_checks, total_runs
 
 
 def syntax_only_all(directories, flags, what):
