@@ -25,12 +25,15 @@ const char* objectTypeFor(JsonValueKind kind)
     return "id";
 }
 
-// Where the values counted lie: in some items of an array, or in repeats of a
-// key within one object (the dictionary keeps only one of them).
-Message in(std::uint64_t count, std::uint64_t items)
+// Where the values counted lie: in some items of an array, in some of the
+// samples whose top objects merge, or in repeats of a key within one object
+// (the dictionary keeps only one of them).
+Message in(std::uint64_t count, std::uint64_t items, bool samples)
 {
     if (items >= 2)
-        return Message(WINDOW_TEXT("CoreMessage", "in %1 of %2 items"), {std::to_string(count), std::to_string(items)});
+        return Message(samples ? WINDOW_TEXT("CoreMessage", "in %1 of %2 samples")
+                               : WINDOW_TEXT("CoreMessage", "in %1 of %2 items"),
+                       {std::to_string(count), std::to_string(items)});
     return count == 1 ? Message(WINDOW_TEXT("CoreMessage", "in a repeat of its key"))
                       : Message(WINDOW_TEXT("CoreMessage", "in %1 repeats of its key"), {std::to_string(count)});
 }
@@ -112,7 +115,8 @@ Hazard make(HazardKind kind, HazardField field, Message reason, std::string fix)
 
 // A sample of null typed NSNull while other items hold values: the type of
 // those values, or id when they are of kinds no one type holds.
-std::optional<Hazard> nullSampleHazard(const PlaceFacts& facts, std::uint64_t items, std::string_view type)
+std::optional<Hazard> nullSampleHazard(const PlaceFacts& facts, std::uint64_t items, bool samples,
+                                       std::string_view type)
 {
     if (type != "NSNull" || facts.nonNull() == 0)
         return std::nullopt;
@@ -121,7 +125,7 @@ std::optional<Hazard> nullSampleHazard(const PlaceFacts& facts, std::uint64_t it
         fix = "id";
     return make(HazardKind::NullInItems, HazardField::Type,
                 Message(WINDOW_TEXT("CoreMessage", "null in the sample, %1 %2"),
-                        {Message(valueKindText(facts.firstKind)), in(facts.nonNull(), items)}),
+                        {Message(valueKindText(facts.firstKind)), in(facts.nonNull(), items, samples)}),
                 fix);
 }
 
@@ -141,7 +145,7 @@ const char* scalarObjectFix(const PlaceFacts& facts, JsonValueKind kind)
 
 // Null where a scalar cannot hold it: the initializer raises, unless it is
 // null-safe; then it reads 0 or NO, which only the write-back would write.
-std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
+std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t items, bool samples, JsonValueKind kind,
                                        std::string_view type, bool nullSafe, bool writeBack)
 {
     const std::uint64_t nulls = facts.kinds[JsonValueKind::Null];
@@ -150,7 +154,7 @@ std::optional<Hazard> nullScalarHazard(const PlaceFacts& facts, std::uint64_t it
     // "null in 2 of 5 items: int" and what that type makes of it.
     const auto nullIn = [&](const char* what) {
         return Message(WINDOW_TEXT("CoreMessage", "null %1: %2 %3"),
-                       {in(nulls, items), std::string(type), Message(what)});
+                       {in(nulls, items, samples), std::string(type), Message(what)});
     };
     const char* fix = writeBack ? scalarObjectFix(facts, kind) : "NSNumber";
     if (kind == JsonValueKind::Number && isScalarNumberType(type)) {
@@ -215,7 +219,7 @@ std::optional<Hazard> widerNumberHazard(const PlaceFacts& facts, JsonValueKind k
 // value, id holds them all; where it converts or builds, it raises on them
 // unless it is null-safe.
 std::optional<Hazard> otherKindsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
-                                       std::string_view type, bool nullSafe, bool writeBack)
+                                       bool samples, std::string_view type, bool nullSafe, bool writeBack)
 {
     const JsonValueKind kind = valueKindOf(tag.value);
     const auto [other, count] = otherKinds(facts, kind, type);
@@ -229,11 +233,12 @@ std::optional<Hazard> otherKindsHazard(const JsonTreeTag& tag, const PlaceFacts&
                        (kind == JsonValueKind::Boolean && (writeBack || !isScalarBoolean(type)));
     if (!plain && nullSafe)
         return std::nullopt;
-    return make(HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
-                plain ? Message(WINDOW_TEXT("CoreMessage", "%1 %2"), {Message(valueKindText(other)), in(count, items)})
-                      : Message(WINDOW_TEXT("CoreMessage", "%1 %2: reading it raises; use null-safe initializers"),
-                                {Message(valueKindText(other)), in(count, items)}),
-                plain ? "id" : "");
+    return make(
+        HazardKind::MixedKinds, plain ? HazardField::Type : HazardField::Node,
+        plain ? Message(WINDOW_TEXT("CoreMessage", "%1 %2"), {Message(valueKindText(other)), in(count, items, samples)})
+              : Message(WINDOW_TEXT("CoreMessage", "%1 %2: reading it raises; use null-safe initializers"),
+                        {Message(valueKindText(other)), in(count, items, samples)}),
+        plain ? "id" : "");
 }
 
 // Items of an array of objects that are no objects: the item class's
@@ -265,15 +270,16 @@ std::optional<Hazard> nonObjectItemsHazard(const PlaceFacts& items)
 
 // A scalar missing from some items reads 0 or NO: a hazard for a number, and
 // for a boolean under the write-back, which would write false for it.
-std::optional<Hazard> missingScalarHazard(const PlaceFacts& facts, std::uint64_t items, JsonValueKind kind,
-                                          std::string_view type, bool writeBack)
+std::optional<Hazard> missingScalarHazard(const PlaceFacts& facts, std::uint64_t items, bool samples,
+                                          JsonValueKind kind, std::string_view type, bool writeBack)
 {
     if (facts.present >= items)
         return std::nullopt;
     // "missing from 2 of 5 items: int" and what that type makes of it.
     const auto missing = [&](const char* what) {
         return Message(
-            WINDOW_TEXT("CoreMessage", "missing from %1 of %2 items: %3 %4"),
+            samples ? WINDOW_TEXT("CoreMessage", "missing from %1 of %2 samples: %3 %4")
+                    : WINDOW_TEXT("CoreMessage", "missing from %1 of %2 items: %3 %4"),
             {std::to_string(items - facts.present), std::to_string(items), std::string(type), Message(what)});
     };
     if (kind == JsonValueKind::Number && isScalarNumberType(type))
@@ -287,22 +293,23 @@ std::optional<Hazard> missingScalarHazard(const PlaceFacts& facts, std::uint64_t
 }
 
 // The hazard facts show for the member's type, items being how many objects
-// the facts are of (1 for the repeats of a key within one object).
-std::optional<Hazard> factsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items,
+// the facts are of (1 for the repeats of a key within one object), samples
+// whether those are the top objects of several samples.
+std::optional<Hazard> factsHazard(const JsonTreeTag& tag, const PlaceFacts& facts, std::uint64_t items, bool samples,
                                   std::string_view type, bool nullSafe, bool writeBack)
 {
     const JsonValueKind kind = valueKindOf(tag.value);
     if (kind == JsonValueKind::Null) {
-        if (std::optional<Hazard> hazard = nullSampleHazard(facts, items, type))
+        if (std::optional<Hazard> hazard = nullSampleHazard(facts, items, samples, type))
             return hazard;
     }
-    if (std::optional<Hazard> hazard = nullScalarHazard(facts, items, kind, type, nullSafe, writeBack))
+    if (std::optional<Hazard> hazard = nullScalarHazard(facts, items, samples, kind, type, nullSafe, writeBack))
         return hazard;
     if (std::optional<Hazard> hazard = widerNumberHazard(facts, kind, type))
         return hazard;
-    if (std::optional<Hazard> hazard = otherKindsHazard(tag, facts, items, type, nullSafe, writeBack))
+    if (std::optional<Hazard> hazard = otherKindsHazard(tag, facts, items, samples, type, nullSafe, writeBack))
         return hazard;
-    return missingScalarHazard(facts, items, kind, type, writeBack);
+    return missingScalarHazard(facts, items, samples, kind, type, writeBack);
 }
 
 // The facts of a member that occurs more than once (in two items or more, or
@@ -324,7 +331,11 @@ std::optional<Hazard> memberFactHazard(const JsonTreeTag& tag, std::string_view 
 {
     std::uint64_t items = 0;
     const PlaceFacts* facts = repeatedMemberFacts(tag, items);
-    return facts == nullptr ? std::nullopt : factsHazard(tag, *facts, items, type, nullSafe, writeBack);
+    if (facts == nullptr)
+        return std::nullopt;
+    // The top objects of several samples share the first place.
+    const bool samples = facts->parent == 0 && tag.value.document()->samples > 1;
+    return factsHazard(tag, *facts, items, samples, type, nullSafe, writeBack);
 }
 
 std::string numberFixForItems(const JsonTreeTag& tag, std::string fix)
@@ -340,7 +351,7 @@ std::string numberFixForItems(const JsonTreeTag& tag, std::string fix)
 std::optional<Hazard> repeatedKeyHazard(const JsonTreeTag& tag, const PlaceFacts& values, std::string_view type,
                                         bool nullSafe, bool writeBack)
 {
-    return factsHazard(tag, values, 1, type, nullSafe, writeBack);
+    return factsHazard(tag, values, 1, false, type, nullSafe, writeBack);
 }
 
 std::optional<Hazard> itemsFactHazard(const StructureNode& array, bool nullSafe)

@@ -41,6 +41,10 @@ TEST_F(ConverterSamples, MergesTheSamplesIntoOneModel)
     const ConverterRun run = runConverterOn({"--modern", "--quiet", path("first.json"), path("second.json")});
     ASSERT_EQ(run.status, 0) << run.err;
     expectMatchesGolden("code/merged_samples.txt", splitLines(run.out));
+    // A scalar some samples lack is said to be missing from them.
+    EXPECT_EQ(runConverterOn({path("first.json"), path("second.json")}).err,
+              path("first.json") +
+                  ": warning: /since: missing from 1 of 2 samples: int reads it as 0 (fix: type \"NSNumber\")\n");
     // Standard input is one of the samples, in its place among them.
     EXPECT_EQ(runConverterOn({"--modern", "--quiet", path("first.json"), "-"}, kSecond).out, run.out);
 }

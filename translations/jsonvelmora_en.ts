@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>expected &apos;:&apos; after a member name</source>
-        <translation>expected &apos;:&apos; after a member name</translation>
+        <translation>expected ':' after a member name</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;}&apos; after an object member</source>
-        <translation>expected &apos;,&apos; or &apos;}&apos; after an object member</translation>
+        <translation>expected ',' or '}' after an object member</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;]&apos; after an array element</source>
-        <translation>expected &apos;,&apos; or &apos;]&apos; after an array element</translation>
+        <translation>expected ',' or ']' after an array element</translation>
     </message>
     <message>
         <source>a \u escape needs four hexadecimal digits</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>not a JSON Pointer: it must be empty or start with &apos;/&apos;, and &apos;~&apos; must be followed by 0 or 1</source>
-        <translation>not a JSON Pointer: it must be empty or start with &apos;/&apos;, and &apos;~&apos; must be followed by 0 or 1</translation>
+        <translation>not a JSON Pointer: it must be empty or start with '/', and '~' must be followed by 0 or 1</translation>
     </message>
     <message>
         <source>the tree is empty</source>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>the tree shows an array by its first element: the step after &quot;%1&quot; must be 0</source>
-        <translation>the tree shows an array by its first element: the step after &quot;%1&quot; must be 0</translation>
+        <translation>the tree shows an array by its first element: the step after "%1" must be 0</translation>
     </message>
     <message>
         <source>the first element of &quot;%1&quot; is not an object</source>
-        <translation>the first element of &quot;%1&quot; is not an object</translation>
+        <translation>the first element of "%1" is not an object</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no members</source>
-        <translation>&quot;%1&quot; has no members</translation>
+        <translation>"%1" has no members</translation>
     </message>
     <message>
         <source>no member &quot;%1&quot; in the tree</source>
-        <translation>no member &quot;%1&quot; in the tree</translation>
+        <translation>no member "%1" in the tree</translation>
     </message>
     <message>
         <source>an array&apos;s item has no node of its own: its members are below &quot;%1&quot;, whose pointer is &quot;%2&quot;</source>
-        <translation>an array&apos;s item has no node of its own: its members are below &quot;%1&quot;, whose pointer is &quot;%2&quot;</translation>
+        <translation>an array's item has no node of its own: its members are below "%1", whose pointer is "%2"</translation>
     </message>
     <message>
         <source>%1 null</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>string &quot;%1&quot;</source>
-        <translation>string &quot;%1&quot;</translation>
+        <translation>string "%1"</translation>
     </message>
     <message>
         <source>empty object</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>the root class name &quot;%1&quot; names a folder</source>
-        <translation>the root class name &quot;%1&quot; names a folder</translation>
+        <translation>the root class name "%1" names a folder</translation>
     </message>
     <message>
         <source>the root class name may not hold a slash, a quote, a line break or a NUL</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>name %1 gives the array&apos;s local variables the names of another array&apos;s</source>
-        <translation>name %1 gives the array&apos;s local variables the names of another array&apos;s</translation>
+        <translation>name %1 gives the array's local variables the names of another array's</translation>
     </message>
     <message>
         <source>the repeated key %1 gives two arrays of objects the same local variables</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>is the preprocessor&apos;s pragma operator</source>
-        <translation>is the preprocessor&apos;s pragma operator</translation>
+        <translation>is the preprocessor's pragma operator</translation>
     </message>
     <message>
         <source>is a macro the compiler predefines</source>
@@ -615,11 +615,11 @@
     </message>
     <message>
         <source>is a macro of GNUstep&apos;s compiler flags</source>
-        <translation>is a macro of GNUstep&apos;s compiler flags</translation>
+        <translation>is a macro of GNUstep's compiler flags</translation>
     </message>
     <message>
         <source>is a macro of the C library&apos;s headers</source>
-        <translation>is a macro of the C library&apos;s headers</translation>
+        <translation>is a macro of the C library's headers</translation>
     </message>
     <message>
         <source>is a macro of the Foundation headers or the system headers they include</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>is reserved: C keeps names that begin with &quot;__&quot; or &quot;_&quot; and an uppercase letter for the compiler and its library</source>
-        <translation>is reserved: C keeps names that begin with &quot;__&quot; or &quot;_&quot; and an uppercase letter for the compiler and its library</translation>
+        <translation>is reserved: C keeps names that begin with "__" or "_" and an uppercase letter for the compiler and its library</translation>
     </message>
     <message>
         <source>is a method of NSObject: the property would replace it for every caller</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>is a method initWithDictionary: sends to the dictionary&apos;s values: a second method of that name makes the call ambiguous</source>
-        <translation>is a method initWithDictionary: sends to the dictionary&apos;s values: a second method of that name makes the call ambiguous</translation>
+        <translation>is a method initWithDictionary: sends to the dictionary's values: a second method of that name makes the call ambiguous</translation>
     </message>
     <message>
         <source>is a Foundation class</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>gives the property the instance variable &quot;_&quot; and its name, which is a keyword or a macro</source>
-        <translation>gives the property the instance variable &quot;_&quot; and its name, which is a keyword or a macro</translation>
+        <translation>gives the property the instance variable "_" and its name, which is a keyword or a macro</translation>
     </message>
     <message>
         <source>the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>holds &quot;%1&quot;</source>
-        <translation>holds &quot;%1&quot;</translation>
+        <translation>holds "%1"</translation>
     </message>
     <message>
         <source>holds %1, which is not ASCII</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>a project file needs &quot;version&quot;</source>
-        <translation>a project file needs &quot;version&quot;</translation>
+        <translation>a project file needs "version"</translation>
     </message>
     <message>
         <source>format version %1 is unknown; this JSONVelmora reads version %2</source>
@@ -751,39 +751,39 @@
     </message>
     <message>
         <source>a project file needs &quot;sample&quot;</source>
-        <translation>a project file needs &quot;sample&quot;</translation>
+        <translation>a project file needs "sample"</translation>
     </message>
     <message>
         <source>&quot;step&quot; must be &quot;source&quot;, &quot;structure&quot;, &quot;naming&quot; or &quot;code&quot;</source>
-        <translation>&quot;step&quot; must be &quot;source&quot;, &quot;structure&quot;, &quot;naming&quot; or &quot;code&quot;</translation>
+        <translation>"step" must be "source", "structure", "naming" or "code"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>unknown field &quot;%1&quot;</translation>
+        <translation>unknown field "%1"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in &quot;code&quot;</source>
-        <translation>unknown field &quot;%1&quot; in &quot;code&quot;</translation>
+        <translation>unknown field "%1" in "code"</translation>
     </message>
     <message>
         <source>the edits of &quot;%1&quot;</source>
-        <translation>the edits of &quot;%1&quot;</translation>
+        <translation>the edits of "%1"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in the edits of &quot;%2&quot;</source>
-        <translation>unknown field &quot;%1&quot; in the edits of &quot;%2&quot;</translation>
+        <translation>unknown field "%1" in the edits of "%2"</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot;</source>
-        <translation>&quot;%1&quot; of &quot;%2&quot;</translation>
+        <translation>"%1" of "%2"</translation>
     </message>
     <message>
         <source>the kind of &quot;%1&quot;</source>
-        <translation>the kind of &quot;%1&quot;</translation>
+        <translation>the kind of "%1"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in &quot;structure&quot;</source>
-        <translation>unknown field &quot;%1&quot; in &quot;structure&quot;</translation>
+        <translation>unknown field "%1" in "structure"</translation>
     </message>
     <message>
         <source>%1 must be %2, not %3</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is given twice</source>
-        <translation>&quot;%1&quot; is given twice</translation>
+        <translation>"%1" is given twice</translation>
     </message>
     <message>
         <source>nested deeper than a project file is</source>
@@ -831,7 +831,7 @@
     </message>
     <message>
         <source>the top value is %1, but the first sample&apos;s is %2</source>
-        <translation>the top value is %1, but the first sample&apos;s is %2</translation>
+        <translation>the top value is %1, but the first sample's is %2</translation>
     </message>
     <message>
         <source>the samples are too large together: they must be under 4 GiB</source>
@@ -847,15 +847,15 @@
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in %2</source>
-        <translation>unknown field &quot;%1&quot; in %2</translation>
+        <translation>unknown field "%1" in %2</translation>
     </message>
     <message>
         <source>%1&apos;s &quot;%2&quot;</source>
-        <translation>%1&apos;s &quot;%2&quot;</translation>
+        <translation>%1's "%2"</translation>
     </message>
     <message>
         <source>%1 needs either &quot;path&quot; or &quot;text&quot;</source>
-        <translation>%1 needs either &quot;path&quot; or &quot;text&quot;</translation>
+        <translation>%1 needs either "path" or "text"</translation>
     </message>
     <message>
         <source>sample %1</source>
@@ -863,11 +863,19 @@
     </message>
     <message>
         <source>%1&apos;s &quot;path&quot; is empty</source>
-        <translation>%1&apos;s &quot;path&quot; is empty</translation>
+        <translation>%1's "path" is empty</translation>
     </message>
     <message>
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
-        <translation>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</translation>
+        <translation>%1's "path" holds a NUL character (\u0000)</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 samples</source>
+        <translation>in %1 of %2 samples</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 samples: %3 %4</source>
+        <translation>missing from %1 of %2 samples: %3 %4</translation>
     </message>
 </context>
 <context>

@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>expected &apos;:&apos; after a member name</source>
-        <translation>成员名之后应为 &apos;:&apos;</translation>
+        <translation>成员名之后应为 ':'</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;}&apos; after an object member</source>
-        <translation>对象成员之后应为 &apos;,&apos; 或 &apos;}&apos;</translation>
+        <translation>对象成员之后应为 ',' 或 '}'</translation>
     </message>
     <message>
         <source>expected &apos;,&apos; or &apos;]&apos; after an array element</source>
-        <translation>数组元素之后应为 &apos;,&apos; 或 &apos;]&apos;</translation>
+        <translation>数组元素之后应为 ',' 或 ']'</translation>
     </message>
     <message>
         <source>a \u escape needs four hexadecimal digits</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>not a JSON Pointer: it must be empty or start with &apos;/&apos;, and &apos;~&apos; must be followed by 0 or 1</source>
-        <translation>不是 JSON Pointer：它必须为空或以 &apos;/&apos; 开头，且 &apos;~&apos; 之后必须是 0 或 1</translation>
+        <translation>不是 JSON Pointer：它必须为空或以 '/' 开头，且 '~' 之后必须是 0 或 1</translation>
     </message>
     <message>
         <source>the tree is empty</source>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>the tree shows an array by its first element: the step after &quot;%1&quot; must be 0</source>
-        <translation>树以数组的第一个元素显示数组：&quot;%1&quot; 之后的一步必须是 0</translation>
+        <translation>树以数组的第一个元素显示数组："%1" 之后的一步必须是 0</translation>
     </message>
     <message>
         <source>the first element of &quot;%1&quot; is not an object</source>
-        <translation>&quot;%1&quot; 的第一个元素不是对象</translation>
+        <translation>"%1" 的第一个元素不是对象</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no members</source>
-        <translation>&quot;%1&quot; 没有成员</translation>
+        <translation>"%1" 没有成员</translation>
     </message>
     <message>
         <source>no member &quot;%1&quot; in the tree</source>
-        <translation>树中没有成员 &quot;%1&quot;</translation>
+        <translation>树中没有成员 "%1"</translation>
     </message>
     <message>
         <source>an array&apos;s item has no node of its own: its members are below &quot;%1&quot;, whose pointer is &quot;%2&quot;</source>
-        <translation>数组的项没有自己的节点：其成员位于 &quot;%1&quot; 之下，其指针为 &quot;%2&quot;</translation>
+        <translation>数组的项没有自己的节点：其成员位于 "%1" 之下，其指针为 "%2"</translation>
     </message>
     <message>
         <source>%1 null</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>string &quot;%1&quot;</source>
-        <translation>字符串 &quot;%1&quot;</translation>
+        <translation>字符串 "%1"</translation>
     </message>
     <message>
         <source>empty object</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>the root class name &quot;%1&quot; names a folder</source>
-        <translation>根类名称 &quot;%1&quot; 是一个文件夹名</translation>
+        <translation>根类名称 "%1" 是一个文件夹名</translation>
     </message>
     <message>
         <source>the root class name may not hold a slash, a quote, a line break or a NUL</source>
@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>is reserved: C keeps names that begin with &quot;__&quot; or &quot;_&quot; and an uppercase letter for the compiler and its library</source>
-        <translation>是保留名称：C 将以 &quot;__&quot; 或 &quot;_&quot; 加大写字母开头的名称留给编译器及其库</translation>
+        <translation>是保留名称：C 将以 "__" 或 "_" 加大写字母开头的名称留给编译器及其库</translation>
     </message>
     <message>
         <source>is a method of NSObject: the property would replace it for every caller</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>gives the property the instance variable &quot;_&quot; and its name, which is a keyword or a macro</source>
-        <translation>使属性的实例变量为 &quot;_&quot; 加其名称，而那是关键字或宏</translation>
+        <translation>使属性的实例变量为 "_" 加其名称，而那是关键字或宏</translation>
     </message>
     <message>
         <source>the style would make edits whose pointers take %1 MB, more than the %2 MB one step may keep</source>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>holds &quot;%1&quot;</source>
-        <translation>包含 &quot;%1&quot;</translation>
+        <translation>包含 "%1"</translation>
     </message>
     <message>
         <source>holds %1, which is not ASCII</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>a project file needs &quot;version&quot;</source>
-        <translation>项目文件需要 &quot;version&quot;</translation>
+        <translation>项目文件需要 "version"</translation>
     </message>
     <message>
         <source>format version %1 is unknown; this JSONVelmora reads version %2</source>
@@ -751,39 +751,39 @@
     </message>
     <message>
         <source>a project file needs &quot;sample&quot;</source>
-        <translation>项目文件需要 &quot;sample&quot;</translation>
+        <translation>项目文件需要 "sample"</translation>
     </message>
     <message>
         <source>&quot;step&quot; must be &quot;source&quot;, &quot;structure&quot;, &quot;naming&quot; or &quot;code&quot;</source>
-        <translation>&quot;step&quot; 必须是 &quot;source&quot;、&quot;structure&quot;、&quot;naming&quot; 或 &quot;code&quot;</translation>
+        <translation>"step" 必须是 "source"、"structure"、"naming" 或 "code"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot;</source>
-        <translation>未知字段 &quot;%1&quot;</translation>
+        <translation>未知字段 "%1"</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in &quot;code&quot;</source>
-        <translation>&quot;code&quot; 中的未知字段 &quot;%1&quot;</translation>
+        <translation>"code" 中的未知字段 "%1"</translation>
     </message>
     <message>
         <source>the edits of &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 的编辑</translation>
+        <translation>"%1" 的编辑</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in the edits of &quot;%2&quot;</source>
-        <translation>&quot;%2&quot; 的编辑中的未知字段 &quot;%1&quot;</translation>
+        <translation>"%2" 的编辑中的未知字段 "%1"</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot;</source>
-        <translation>&quot;%2&quot; 的 &quot;%1&quot;</translation>
+        <translation>"%2" 的 "%1"</translation>
     </message>
     <message>
         <source>the kind of &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 的种类</translation>
+        <translation>"%1" 的种类</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in &quot;structure&quot;</source>
-        <translation>&quot;structure&quot; 中的未知字段 &quot;%1&quot;</translation>
+        <translation>"structure" 中的未知字段 "%1"</translation>
     </message>
     <message>
         <source>%1 must be %2, not %3</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is given twice</source>
-        <translation>&quot;%1&quot; 出现了两次</translation>
+        <translation>"%1" 出现了两次</translation>
     </message>
     <message>
         <source>nested deeper than a project file is</source>
@@ -847,15 +847,15 @@
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in %2</source>
-        <translation>%2 中的未知字段 &quot;%1&quot;</translation>
+        <translation>%2 中的未知字段 "%1"</translation>
     </message>
     <message>
         <source>%1&apos;s &quot;%2&quot;</source>
-        <translation>%1 的 &quot;%2&quot;</translation>
+        <translation>%1 的 "%2"</translation>
     </message>
     <message>
         <source>%1 needs either &quot;path&quot; or &quot;text&quot;</source>
-        <translation>%1 需要 &quot;path&quot; 或 &quot;text&quot; 之一</translation>
+        <translation>%1 需要 "path" 或 "text" 之一</translation>
     </message>
     <message>
         <source>sample %1</source>
@@ -863,11 +863,19 @@
     </message>
     <message>
         <source>%1&apos;s &quot;path&quot; is empty</source>
-        <translation>%1 的 &quot;path&quot; 为空</translation>
+        <translation>%1 的 "path" 为空</translation>
     </message>
     <message>
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
-        <translation>%1 的 &quot;path&quot; 包含 NUL 字符（\u0000）</translation>
+        <translation>%1 的 "path" 包含 NUL 字符（\u0000）</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 samples</source>
+        <translation>出现在 %2 个样本中的 %1 个</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 samples: %3 %4</source>
+        <translation>%2 个样本中有 %1 个缺少它：%3 %4</translation>
     </message>
 </context>
 <context>
