@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes go the whole road a conversion takes. The first
-// two bytes choose the options (see RoadOptions), the rest is the text. A
+// two bytes choose the options (see RoadOptions), the rest is the text; a form
+// feed, which no JSON text holds, divides it into samples of one API. A
 // rejected text must come with a reason; an accepted one is walked, every node
 // that can be the root (an object or an array of objects) is tried as the root,
 // given the naming style when chosen, checked for hazards and its code
@@ -94,7 +95,13 @@ void road(const RoadOptions& options, std::string text)
     Conversion conversion;
     conversion.setAllItems(options.allItems);
     conversion.setCodeOptions(options.formats);
-    conversion.setText(std::move(text));
+    std::vector<std::string> samples;
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find('\f', start);
+        samples.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    }
+    conversion.setText(std::move(samples.front()));
+    conversion.setMoreTexts(std::vector<std::string>(samples.begin() + 1, samples.end()));
     if (!conversion.parse()) {
         const std::optional<ParseError>& fault = conversion.parseFault();
         if (!fault || fault->reason.empty() || fault->offset > size)
