@@ -423,11 +423,12 @@ class ConverterEditTexts : public FolderFixture {};
 
 TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
 {
-    const char* const options[] = {"--name", "--type", "--storage", "--item-class"};
-    const char* const fields[] = {"name", "type", "storage", "item class"};
+    // A fallback key is any key: only one that is no UTF-8 is refused (ConverterMemberReads).
+    const char* const options[] = {"--name", "--type", "--storage", "--item-class", "--default"};
+    const char* const fields[] = {"name", "type", "storage", "item class", "default"};
     const std::string json = R"({"list":[{"a":1}]})";
     for (const HostileText& hostile : hostileTexts()) {
-        for (int field = 0; field < kTagFieldCount; ++field) {
+        for (int field = 0; field < static_cast<int>(std::size(options)); ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + options[field]);
             const Outcome run = convert({"--quiet", "--header", path("m.h"), "--source", path("m.m"), "--save-project",
                                          path("p.jvproject"), options[field], "/list", hostile.text},
