@@ -47,7 +47,7 @@ std::optional<DefaultValue> parseDefault(std::string_view text, DefaultFault& fa
 std::optional<Message> defaultFitProblem(const JsonTreeTag& tag);
 
 // The Objective-C object the initializer reads in place of a missing value:
-// @"text", @(12), @YES, @[...] or @{...}.
+// @"text", @(12), [NSNumber numberWithBool:YES], @[...] or @{...}.
 std::string defaultObjectText(const DefaultValue& value);
 // The object of the member's default when its type takes it; empty otherwise
 // (the hazard check says why).

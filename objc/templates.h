@@ -72,8 +72,9 @@ inline constexpr Template<1> kStringObject{R"(@"%s")"};
 inline constexpr Template<1> kNumberObject{"@(%s)"};
 inline constexpr Template<1> kUnsignedLiteral{"%sU"};
 inline constexpr Template<1> kWholeAsDouble{"%s.0"};
-inline constexpr Template<0> kYesObject{"@YES"};
-inline constexpr Template<0> kNoObject{"@NO"};
+// Not @YES and @NO: where the runtime's headers define YES as (BOOL)1 they do not compile.
+inline constexpr Template<0> kYesObject{"[NSNumber numberWithBool:YES]"};
+inline constexpr Template<0> kNoObject{"[NSNumber numberWithBool:NO]"};
 inline constexpr Template<1> kArrayObject{"@[%s]"};
 inline constexpr Template<1> kDictionaryObject{"@{%s}"};
 inline constexpr Template<2> kDictionaryEntry{R"(@"%s": %s)"};

@@ -78,7 +78,7 @@ const std::string kSample(kSampleJSON);
 // a nested class and an array of objects, with the code options given.
 const std::string kMemberReads =
     R"({"count":1,"ratio":1.5,"on":true,"name":"x","tags":["a"],"meta":{"k":1},"avatar_url":"u",)"
-    R"("user":{"id":1},"items":[{"q":1}],"big":1,"any":null})";
+    R"("user":{"uid":1},"items":[{"q":1}],"big":1,"any":null})";
 
 std::vector<std::string> memberReadArguments(std::vector<std::string> options)
 {

@@ -8,7 +8,7 @@
 
 @interface Tuser : NSObject
 
-@property (nonatomic, assign) int id;
+@property (nonatomic, assign) int uid;
 
 - (id)initWithDictionary:(NSDictionary*)dict;
 

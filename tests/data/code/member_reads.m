@@ -52,7 +52,7 @@ static NSDictionary* JVWithDefault(NSDictionary* dict, NSString* key, id value, 
 {
     if (self = [super init])
     {
-        self.id = [[dict objectForKey:@"id"] intValue];
+        self.uid = [[dict objectForKey:@"uid"] intValue];
     }
     return self;
 }
@@ -69,7 +69,7 @@ static NSDictionary* JVWithDefault(NSDictionary* dict, NSString* key, id value, 
         self.count = [[dict objectForKey:@"count"] intValue];
         dict = JVWithDefault(dict, @"ratio", @(-2.5e3), Nil);
         self.ratio = [[dict objectForKey:@"ratio"] doubleValue];
-        dict = JVWithDefault(dict, @"on", @NO, Nil);
+        dict = JVWithDefault(dict, @"on", [NSNumber numberWithBool:NO], Nil);
         self.on = [[dict objectForKey:@"on"] boolValue];
         dict = JVWithDefault(dict, @"name", @"n\"q?", Nil);
         self.name = [dict objectForKey:@"name"];

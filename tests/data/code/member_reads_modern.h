@@ -13,10 +13,10 @@ NS_ASSUME_NONNULL_BEGIN
 
 @interface Tuser : NSObject
 {
-    int _id;
+    int _uid;
 }
 
-@property (nonatomic, assign) int id;
+@property (nonatomic, assign) int uid;
 
 - (instancetype)initWithDictionary:(NSDictionary<NSString *, id>*)dict;
 

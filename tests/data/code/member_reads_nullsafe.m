@@ -62,7 +62,7 @@ static NSDictionary* JVWithDefault(NSDictionary* dict, NSString* key, id value, 
 {
     if (self = [super init])
     {
-        self.id = [JVObjectForKey(dict, @"id", [NSNumber class]) intValue];
+        self.uid = [JVObjectForKey(dict, @"uid", [NSNumber class]) intValue];
     }
     return self;
 }
@@ -79,7 +79,7 @@ static NSDictionary* JVWithDefault(NSDictionary* dict, NSString* key, id value, 
         self.count = [JVObjectForKey(dict, @"count", [NSNumber class]) intValue];
         dict = JVWithDefault(dict, @"ratio", @(-2.5e3), [NSNumber class]);
         self.ratio = [JVObjectForKey(dict, @"ratio", [NSNumber class]) doubleValue];
-        dict = JVWithDefault(dict, @"on", @NO, [NSNumber class]);
+        dict = JVWithDefault(dict, @"on", [NSNumber numberWithBool:NO], [NSNumber class]);
         self.on = [JVObjectForKey(dict, @"on", [NSNumber class]) boolValue];
         dict = JVWithDefault(dict, @"name", @"n\"q?", [NSString class]);
         self.name = JVObjectForKey(dict, @"name", [NSString class]);

@@ -85,7 +85,7 @@ static id JVModelError(NSString* reason, NSError** error)
 {
     if (self = [super init])
     {
-        self.id = [[dict objectForKey:@"id"] intValue];
+        self.uid = [[dict objectForKey:@"uid"] intValue];
     }
     return self;
 }
@@ -93,7 +93,7 @@ static id JVModelError(NSString* reason, NSError** error)
 - (NSDictionary*)dictionaryRepresentation
 {
     NSMutableDictionary* dict = [NSMutableDictionary dictionary];
-    [dict setObject:[NSNumber numberWithInt:self.id] forKey:@"id"];
+    [dict setObject:[NSNumber numberWithInt:self.uid] forKey:@"uid"];
     return dict;
 }
 
@@ -127,7 +127,7 @@ static id JVModelError(NSString* reason, NSError** error)
         self.count = [[dict objectForKey:@"count"] intValue];
         dict = JVWithDefault(dict, @"ratio", @(-2.5e3), Nil);
         self.ratio = [[dict objectForKey:@"ratio"] doubleValue];
-        dict = JVWithDefault(dict, @"on", @NO, Nil);
+        dict = JVWithDefault(dict, @"on", [NSNumber numberWithBool:NO], Nil);
         self.on = [[dict objectForKey:@"on"] boolValue];
         dict = JVWithDefault(dict, @"name", @"n\"q?", Nil);
         self.name = [dict objectForKey:@"name"];
