@@ -849,6 +849,62 @@
         <source>%1: gone (was %2)</source>
         <translation>%1：已消失（原为 %2）</translation>
     </message>
+    <message>
+        <source>%1: the code leaves it out</source>
+        <translation>%1：代码中略去它</translation>
+    </message>
+    <message>
+        <source>a number, true or false</source>
+        <translation>数字、true 或 false</translation>
+    </message>
+    <message>
+        <source>a number, a string, true or false</source>
+        <translation>数字、字符串、true 或 false</translation>
+    </message>
+    <message>
+        <source>the type %1 takes no default</source>
+        <translation>类型 %1 不接受默认值</translation>
+    </message>
+    <message>
+        <source>the default %1 does not suit %2, which takes %3</source>
+        <translation>默认值 %1 不适合 %2，它接受%3</translation>
+    </message>
+    <message>
+        <source>the default %1 is out of the range of %2</source>
+        <translation>默认值 %1 超出 %2 的范围</translation>
+    </message>
+    <message>
+        <source>the default %1 is not a whole number, as %2 needs</source>
+        <translation>默认值 %1 不是 %2 所需的整数</translation>
+    </message>
+    <message>
+        <source>the default %1 loses digits as %2</source>
+        <translation>默认值 %1 作为 %2 会丢失位数</translation>
+    </message>
+    <message>
+        <source>is not one JSON value</source>
+        <translation>不是一个 JSON 值</translation>
+    </message>
+    <message>
+        <source>is or holds null</source>
+        <translation>是 null 或含有 null</translation>
+    </message>
+    <message>
+        <source>holds an array or object inside an array or object</source>
+        <translation>在数组或对象中含有数组或对象</translation>
+    </message>
+    <message>
+        <source>is not a JSON array of one or more strings</source>
+        <translation>不是由一个或多个字符串组成的 JSON 数组</translation>
+    </message>
+    <message>
+        <source>%1; a default is one JSON value other than null, on one line, and an array or object in it holds strings, numbers and booleans</source>
+        <translation>%1；默认值是写在一行上的、非 null 的一个 JSON 值，其中的数组或对象只含字符串、数字和布尔值</translation>
+    </message>
+    <message>
+        <source>%1; fallback keys are a JSON array of strings on one line, such as [&quot;a&quot;,&quot;b&quot;]</source>
+        <translation>%1；备用键是写在一行上的字符串 JSON 数组，例如 ["a","b"]</translation>
+    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -867,6 +923,14 @@
     <message>
         <source>item class</source>
         <translation>元素类</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>fallback keys</source>
+        <translation>备用键</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1080,30 @@
     <message>
         <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
         <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not one JSON value.</source>
+        <translation>%1“%2”不是一个 JSON 值。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is or holds null.</source>
+        <translation>%1“%2”是 null 或含有 null。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds an array or object inside an array or object.</source>
+        <translation>%1“%2”在数组或对象中含有数组或对象。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not a JSON array of one or more strings.</source>
+        <translation>%1“%2”不是由一个或多个字符串组成的 JSON 数组。</translation>
+    </message>
+    <message>
+        <source>A default is one JSON value other than null, on one line; an array or object in it holds strings, numbers and booleans.</source>
+        <translation>默认值是写在一行上的、非 null 的一个 JSON 值；其中的数组或对象只含字符串、数字和布尔值。</translation>
+    </message>
+    <message>
+        <source>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</source>
+        <translation>备用键是写在一行上的字符串 JSON 数组，例如 [&quot;avatarUrl&quot;,&quot;avatar&quot;]。</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1359,14 @@ Replace them?</source>
         <source>%1 (fix: %2 &quot;%3&quot;)</source>
         <translation>%1（修复：%2 “%3”）</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Fallbacks</source>
+        <translation>备用键</translation>
+    </message>
 </context>
 <context>
     <name>jsonvelmora::NamingPanel</name>
@@ -1405,6 +1501,14 @@ Replace them?</source>
     <message>
         <source>Cannot use this text — %1</source>
         <translation>无法使用此文本 — %1</translation>
+    </message>
+    <message>
+        <source>Edit Default</source>
+        <translation>编辑默认值</translation>
+    </message>
+    <message>
+        <source>Edit Fallback Keys</source>
+        <translation>编辑备用键</translation>
     </message>
 </context>
 <context>

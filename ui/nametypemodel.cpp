@@ -25,7 +25,7 @@ constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Type"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Default"),
-    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Fallback Keys")};
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Fallbacks")};
 
 QStringList toQStringList(const LineList* lines)
 {
