@@ -1,10 +1,12 @@
 #include "objc/memberdefault.h"
+#include "project/conversion.h"
 #include "structure/jsontreetag.h"
 #include "structure/sampledocument.h"
 #include "treedump.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace jsonvelmora {
@@ -64,6 +66,34 @@ TEST(MemberDefault, TakenByTheTypeAndWrittenExactly)
         EXPECT_EQ(problem ? problem->text() : "", c.problem) << c.type << " " << c.defaultText;
         EXPECT_EQ(defaultObjectOf(tag), c.object) << c.type << " " << c.defaultText;
     }
+}
+
+// A type edited after the default can leave it unfit: a hazard of the type,
+// and the code reads the member without it.
+TEST(MemberDefault, UnfitAfterATypeEditIsAHazardAndLeftOut)
+{
+    Conversion conversion;
+    conversion.setText(R"({"count":1})");
+    ASSERT_TRUE(conversion.parse());
+    ASSERT_FALSE(conversion.chooseRoot(""));
+    conversion.setEdit("/count", TagField::Default, "16777217");
+    LineList header;
+    LineList source;
+    conversion.generateCode(header, source);
+    EXPECT_NE(
+        std::find(source.begin(), source.end(), R"(        dict = JVWithDefault(dict, @"count", @(16777217), Nil);)"),
+        source.end());
+    EXPECT_TRUE(conversion.hazards().empty());
+
+    conversion.setEdit("/count", TagField::Type, "float");
+    const HazardReport hazards = conversion.hazards();
+    const Hazard* hazard = hazards.at(conversion.root()->children.front()->tag, HazardField::Type);
+    ASSERT_NE(hazard, nullptr);
+    EXPECT_EQ(hazard->kind, HazardKind::DefaultUnfit);
+    EXPECT_EQ(hazard->reason.text(), "the default 16777217 loses digits as float: the code leaves it out");
+    conversion.generateCode(header, source);
+    for (const std::string& line : source)
+        EXPECT_EQ(line.find("JVWithDefault"), std::string::npos) << line;
 }
 
 }  // namespace
