@@ -9,6 +9,8 @@
 
 #include <rapidjson/reader.h>
 
+#include <initializer_list>
+
 namespace jsonvelmora {
 
 namespace {
