@@ -37,6 +37,14 @@ const std::array kOwnOptions = {
     CliOptionSpec{"--storage", "POINTER TEXT", "set its storage attribute", S::Edits, CliEdit{TagField::Storage}},
     CliOptionSpec{"--item-class", "POINTER TEXT", "set the item class name of an array of objects", S::Edits,
                   CliEdit{TagField::ItemClass}},
+    CliOptionSpec{"--default", "POINTER JSON",
+                  "give a member the value it takes when its key is missing or null: one JSON value other than "
+                  "null that its type takes (a number, true or false, a string, or an array or object of those)",
+                  S::Edits, CliEdit{TagField::Default}},
+    CliOptionSpec{"--fallback-key", "POINTER KEY",
+                  "read a member from KEY when its own key is missing or null; repeated, the keys are tried in "
+                  "the order given",
+                  S::Edits, CliEdit{TagField::FallbackKeys}},
     CliOptionSpec{kStyleFlag.name, kStyleFlag.argument, kStyleFlag.help, S::Edits,
                   CliValue{&CliOptions::style, true, &CliOptions::styleGiven}},
     CliOptionSpec{kClassPrefixFlag.name, kClassPrefixFlag.argument, kClassPrefixFlag.help, S::Edits,

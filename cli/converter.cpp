@@ -10,6 +10,8 @@
 #include "objc/codefiles.h"
 #include "project/conversion.h"
 #include "objc/codeoptions.h"
+#include "objc/fallbackkeys.h"
+#include "objc/memberdefault.h"
 #include "project/edittext.h"
 #include "json/jsonparser.h"
 #include "json/samplesetreader.h"
@@ -78,7 +80,7 @@ void printTree(const StructureNode& root, std::ostream& out)
     }
 }
 
-constexpr const char* kEditOptions[] = {"--name", "--type", "--storage", "--item-class"};
+constexpr const char* kEditOptions[] = {"--name", "--type", "--storage", "--item-class", "--default", "--fallback-key"};
 
 class Converter {
 public:
@@ -451,7 +453,9 @@ private:
     bool checkEditTexts() const
     {
         for (const TagEdit& edit : m_options.edits) {
-            if (const std::optional<TextProblem> problem = checkText(roleOf(edit.field), edit.text)) {
+            // A fallback key is checked as the list that holds it: any UTF-8 key is taken.
+            const std::string text = edit.field == TagField::FallbackKeys ? fallbackKeysText({edit.text}) : edit.text;
+            if (const std::optional<TextProblem> problem = checkText(roleOf(edit.field), text)) {
                 sayLine(m_err, std::string(kEditOptions[static_cast<int>(edit.field)]) + " \"" + edit.pointer +
                                    "\": the " + std::string(tagFieldName(edit.field)) + " \"" + edit.text + "\" " +
                                    textProblemReason(roleOf(edit.field), *problem).text());
@@ -477,7 +481,43 @@ private:
                 sayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
                 return false;
             }
-            m_conversion.setEdit(edit.pointer, edit.field, edit.text);
+            m_conversion.setEdit(edit.pointer, edit.field,
+                                 edit.field == TagField::FallbackKeys ? fallbackKeysOf(edit.pointer) : edit.text);
+        }
+        return checkMemberReads();
+    }
+
+    // The --fallback-key keys of the member at pointer, in the order given, as one list.
+    std::string fallbackKeysOf(const std::string& pointer) const
+    {
+        std::vector<std::string> keys;
+        for (const TagEdit& edit : m_options.edits) {
+            if (edit.field == TagField::FallbackKeys && edit.pointer == pointer)
+                keys.push_back(edit.text);
+        }
+        return fallbackKeysText(keys);
+    }
+
+    // A default or fallback key given here must show on its member, once every
+    // edit is made, and a default must suit the member's type as it then is.
+    bool checkMemberReads()
+    {
+        for (const TagEdit& edit : m_options.edits) {
+            if (edit.field != TagField::Default && edit.field != TagField::FallbackKeys)
+                continue;
+            const std::string option = kEditOptions[static_cast<int>(edit.field)];
+            const JsonTreeTag& tag = *m_conversion.chosenNode(edit.pointer)->tag;
+            if ((edit.field == TagField::Default ? tag.defaultValue : tag.fallbackKeys).empty()) {
+                sayLine(m_err, option + " \"" + edit.pointer + "\": " +
+                                   (edit.field == TagField::Default ? "not a member without a class of its own"
+                                                                    : "not a member of a class"));
+                return false;
+            }
+            if (const std::optional<Message> problem =
+                    edit.field == TagField::Default ? defaultFitProblem(tag) : std::nullopt) {
+                sayLine(m_err, option + " \"" + edit.pointer + "\": " + problem->text());
+                return false;
+            }
         }
         return true;
     }

@@ -7,6 +7,7 @@
 #include "valuesemantics.h"
 #include "writeback.h"
 
+#include "structure/jsontreetag.h"
 #include "structure/structurenode.h"
 
 namespace jsonvelmora {
@@ -50,6 +51,13 @@ void appendHeader(const PlannedClass& planned, const CodeFormats& formats, LineT
 
 void appendMemberBlock(const MemberPlan& plan, bool nullSafe, LineText& out)
 {
+    if (!plan.fallbackKeys.empty())
+        appendTemplate(out, templates::kMemberStatement,
+                       fillTemplate(templates::kFallbackKeysStatement, plan.keyLiteral, plan.fallbackKeys));
+    if (!plan.defaultObject.empty())
+        appendTemplate(out, templates::kMemberStatement,
+                       fillTemplate(templates::kDefaultStatement, plan.keyLiteral, plan.defaultObject,
+                                    nullSafe ? plan.defaultChecked : fillTemplate(templates::kNoClass)));
     if (plan.statement == MemberStatement::ArrayOfObjects)
         appendTemplate(out, nullSafe ? templates::kSafeArrayOfObjects : templates::kArrayOfObjects, plan.local,
                        plan.keyLiteral, plan.itemClass, plan.name);
@@ -86,6 +94,30 @@ void appendSource(const PlannedClass& planned, const CodeFormats& formats, LineT
     appendTemplate(out, templates::kBlankLine);
 }
 
+// Which of the functions before a member's statement some member calls: an
+// unused static function would not pass -Wall -Werror.
+struct MemberReads {
+    bool fallbackKeys = false;
+    bool defaults = false;
+};
+
+MemberReads memberReads(const ClassPlan& plan, const CodeFormats& formats)
+{
+    MemberReads reads;
+    for (const PlannedClass& planned : plan.generated()) {
+        for (const StructureNode* member : planned.node->children) {
+            const JsonTreeTag& tag = *member->tag;
+            // Planned only when edited: most members have neither.
+            if (tag.fallbackKeys.empty() && tag.defaultValue.empty())
+                continue;
+            const MemberPlan memberPlan = planMember(*member, formats);
+            reads.fallbackKeys = reads.fallbackKeys || !memberPlan.fallbackKeys.empty();
+            reads.defaults = reads.defaults || !memberPlan.defaultObject.empty();
+        }
+    }
+    return reads;
+}
+
 // The functions the implementation's methods call open it. Only a tree
 // without any member has no null-safe statement to call JVObjectForKey, and an
 // unused static function would not pass -Wall -Werror; every class's JSON
@@ -94,6 +126,11 @@ void appendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineTe
 {
     if (formats.nullSafe && plan.anyMember())
         appendTemplate(out, templates::kNullSafeHelper);
+    const MemberReads reads = memberReads(plan, formats);
+    if (reads.fallbackKeys)
+        appendTemplate(out, templates::kFallbackKeysHelper);
+    if (reads.defaults)
+        appendTemplate(out, templates::kDefaultHelper);
     if (formats.toDictionary)
         appendTemplate(out, templates::kWriteBackHelper);
 }

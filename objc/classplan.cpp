@@ -1,5 +1,7 @@
 #include "classplan.h"
 
+#include "fallbackkeys.h"
+#include "memberdefault.h"
 #include "stringliteral.h"
 #include "templates.h"
 
@@ -172,6 +174,30 @@ std::string modernType(const JsonTreeTag& tag, std::string type)
     return item.empty() ? type : fillTemplate(templates::kGenericArrayType, name, item);
 }
 
+// The class a null-safe read of the member checks, as the default's statement
+// names it: NSNumber for scalars and BOOL, Nil where only NSNull is checked (id).
+std::string defaultCheckedClass(const MemberPlan& plan)
+{
+    const bool scalar = plan.statement == MemberStatement::Converting || plan.statement == MemberStatement::Boolean;
+    const std::string_view checked = scalar ? std::string_view("NSNumber") : lookup(kCheckedClasses, plan.typeName);
+    return checked.empty() ? fillTemplate(templates::kNoClass) : fillTemplate(templates::kClassObject, checked);
+}
+
+// The member's fallback keys as an array literal; empty when the text is none.
+std::string keysObject(const JsonTreeTag& tag)
+{
+    const std::optional<std::vector<std::string>> keys = parseFallbackKeys(tag.fallbackKeys);
+    if (!keys)
+        return {};
+    std::string items;
+    for (const std::string& key : *keys) {
+        if (!items.empty())
+            items += fillTemplate(templates::kItemSeparator);
+        items += fillTemplate(templates::kStringObject, literalContents(key));
+    }
+    return fillTemplate(templates::kArrayObject, items);
+}
+
 }  // namespace
 
 bool getsClass(const JsonTreeTag& tag)
@@ -233,7 +259,8 @@ MemberPlan planMember(const StructureNode& member, const CodeFormats& formats)
     plan.statement = statementOf(tag, plan.kind, plan.typeName);
     plan.type = formats.modern ? modernType(tag, memberTypeText(tag)) : memberTypeText(tag);
     plan.object = plan.type.ends_with('*') || plan.typeName == "id";
-    plan.canBeNil = plan.object && (formats.nullSafe || nullOrMissing(tag));
+    plan.defaultObject = defaultObjectOf(tag);
+    plan.canBeNil = plan.object && plan.defaultObject.empty() && (formats.nullSafe || nullOrMissing(tag));
     plan.name = tag.generatedName;
     plan.ivar.reserve(plan.name.size() + 1);
     plan.ivar.append("_").append(plan.name);
@@ -248,6 +275,10 @@ MemberPlan planMember(const StructureNode& member, const CodeFormats& formats)
         plan.boxer = "numberWithBool";
     } else if (plan.statement == MemberStatement::Plain)
         plan.checkedClass = lookup(kCheckedClasses, plan.typeName);
+    if (!plan.defaultObject.empty())
+        plan.defaultChecked = defaultCheckedClass(plan);
+    if (!tag.fallbackKeys.empty())
+        plan.fallbackKeys = keysObject(tag);
     if (plan.statement == MemberStatement::ArrayOfObjects) {
         plan.itemClass = tag.arrayItemType;
         plan.local = localsNamedByKey(tag) ? tag.key.view() : tag.generatedName.view();

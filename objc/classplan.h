@@ -74,13 +74,16 @@ struct MemberPlan {
     std::string_view checkedClass;  // null-safe Plain: the class checked, empty for NSNull alone
     std::string_view itemClass;     // ArrayOfObjects: the class of each item
     std::string_view local;         // ArrayOfObjects: what its local names are made from
+    std::string fallbackKeys;       // the array literal of the keys read when the key is missing; empty: none
+    std::string defaultObject;      // the object literal read when it is missing; empty: none (or unfit)
+    std::string defaultChecked;     // with a default: the class a null-safe read checks, or Nil
 };
 
 // The plan of one member of a class. canBeNil: an object member that may hold
 // nil or NSNull after reading, as far as the sample shows: the sample's value
 // is null, or the facts of every item show it null or missing in some item;
 // with null-safe initializers every object member, since any value of another
-// class reads nil.
+// class reads nil. A member with a default its type takes is never nil.
 MemberPlan planMember(const StructureNode& member, const CodeFormats& formats);
 
 // One class to emit: its members are node's children.

@@ -41,6 +41,7 @@ enum class HazardKind : std::uint8_t {
     NonObjectItems,       // items that are no objects in an array of objects
     WriteBackMethod,      // a property named like a method the write-back adds to every class
     WriteBackType,        // a member the write-back cannot write as a JSON value
+    DefaultUnfit,         // a default the member's type does not take
 };
 
 // The cell of the name and type grid a hazard is about.

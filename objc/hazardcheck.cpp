@@ -4,6 +4,7 @@
 
 #include "facthazards.h"
 #include "structure/jsontreetag.h"
+#include "memberdefault.h"
 #include "memberfit.h"
 #include "namefix.h"
 #include "structure/nameset.h"
@@ -187,6 +188,21 @@ private:
         hazardsFound.push_back({&node, Hazard{kind, field, std::move(reason), std::move(fix)}});
     }
 
+    // A default its member's type does not take (the type was edited after
+    // it) is left out of the code; a type that has a hazard already keeps that one.
+    void checkDefault(const StructureNode& member, std::size_t memberStart)
+    {
+        if (member.tag->defaultValue.empty())
+            return;
+        for (std::size_t i = memberStart; i < hazardsFound.size(); ++i) {
+            if (hazardsFound[i].second.field == HazardField::Type)
+                return;
+        }
+        if (std::optional<Message> problem = defaultFitProblem(*member.tag))
+            add(member, HazardKind::DefaultUnfit, HazardField::Type,
+                Message(WINDOW_TEXT("CoreMessage", "%1: the code leaves it out"), {std::move(*problem)}), {});
+    }
+
     void checkClassName(const StructureNode& node)
     {
         const std::string_view name = classNameOf(node);
@@ -246,6 +262,7 @@ private:
                 __builtin_prefetch(&ahead.value.document()->node(ahead.value.index()));
             }
             const StructureNode* member = members[i];
+            const std::size_t memberStart = hazardsFound.size();
             m_repeatedKeys.note(*member->tag);
             const bool dataKeyed = isDataKeyed(*member);
             const std::string type = checkType(*member, dataKeyed);
@@ -265,6 +282,7 @@ private:
                     kindDefaultType(tag));
             if (std::optional<Hazard> items = itemsFactHazard(*member, m_nullSafe))
                 add(*member, items->kind, items->field, std::move(items->reason), std::move(items->fix));
+            checkDefault(*member, memberStart);
         }
         if (m_repeatedKeys.any())
             checkRepeatedKeys(members, classStart);

@@ -53,6 +53,33 @@ inline constexpr NamedTemplate<2> kSafeMutableArray{
     "name key",
     R"(self.$name$ = JVObjectForKey(dict, @"$key$", [NSArray class]) ? [NSMutableArray arrayWithArray:[dict objectForKey:@"$key$"]] : nil;)"};
 
+// The statements that come before a member's own when it has fallback keys
+// or a default: each gives dict the value the member's statement then reads
+// (kFallbackKeysHelper, kDefaultHelper). $keys$ is an array literal of
+// strings, $value$ an object literal (kStringObject ...), $checked$ the class
+// a null-safe read checks (kClassObject) or Nil.
+inline constexpr NamedTemplate<2> kFallbackKeysStatement{"key keys",
+                                                         R"(dict = JVWithFallbackKeys(dict, @"$key$", $keys$);)"};
+inline constexpr NamedTemplate<3> kDefaultStatement{"key value checked",
+                                                    R"(dict = JVWithDefault(dict, @"$key$", $value$, $checked$);)"};
+inline constexpr Template<1> kClassObject{"[%s class]"};
+inline constexpr Template<0> kNoClass{"Nil"};
+
+// Object literals of a default's values and of the fallback keys. A string's
+// hole takes a string literal's contents, a number's a C number literal; a
+// whole number beyond long long is written unsigned or as a double.
+inline constexpr Template<1> kStringObject{R"(@"%s")"};
+inline constexpr Template<1> kNumberObject{"@(%s)"};
+inline constexpr Template<1> kUnsignedLiteral{"%sU"};
+inline constexpr Template<1> kWholeAsDouble{"%s.0"};
+// Not @YES and @NO: where the runtime's headers define YES as (BOOL)1 they do not compile.
+inline constexpr Template<0> kYesObject{"[NSNumber numberWithBool:YES]"};
+inline constexpr Template<0> kNoObject{"[NSNumber numberWithBool:NO]"};
+inline constexpr Template<1> kArrayObject{"@[%s]"};
+inline constexpr Template<1> kDictionaryObject{"@{%s}"};
+inline constexpr Template<2> kDictionaryEntry{R"(@"%s": %s)"};
+inline constexpr Template<0> kItemSeparator{", "};
+
 // Member texts.
 inline constexpr Template<1> kPointerType{"%s*"};
 inline constexpr Template<1> kArrayItemComment{" // array of %s"};
@@ -98,6 +125,50 @@ static id JVObjectForKey(NSDictionary* dict, NSString* key, Class expected)
     if (expected == Nil ? value == [NSNull null] : ![value isKindOfClass:expected])
         return nil;
     return value;
+}
+)"};
+
+// The functions the statements before a member's call, each at the top of the
+// implementation where some member calls it (after JVObjectForKey), with a
+// blank line after it. They give a new dictionary rather than change the one
+// read, which is the caller's. Their names are reserved as class names, as
+// JVObjectForKey's is. A key is missing when it is absent or null; a null-safe
+// read also takes a value of another class than the one expected as missing.
+inline constexpr Template<0> kFallbackKeysHelper{
+    R"(// dict with the value of the first of keys that is there and not null set
+// under key, when key is missing; dict itself otherwise.
+static NSDictionary* JVWithFallbackKeys(NSDictionary* dict, NSString* key, NSArray* keys)
+{
+    if (![dict isKindOfClass:[NSDictionary class]])
+        return dict;
+    id value = [dict objectForKey:key];
+    if (value != nil && value != [NSNull null])
+        return dict;
+    for (NSString* fallback in keys)
+    {
+        value = [dict objectForKey:fallback];
+        if (value != nil && value != [NSNull null])
+        {
+            NSMutableDictionary* filled = [NSMutableDictionary dictionaryWithDictionary:dict];
+            [filled setObject:value forKey:key];
+            return filled;
+        }
+    }
+    return dict;
+}
+)"};
+inline constexpr Template<0> kDefaultHelper{
+    R"(// dict with value set under key when key is missing or (with a class
+// expected) holds a value of another class; dict itself otherwise.
+static NSDictionary* JVWithDefault(NSDictionary* dict, NSString* key, id value, Class expected)
+{
+    BOOL isDictionary = [dict isKindOfClass:[NSDictionary class]];
+    id current = isDictionary ? [dict objectForKey:key] : nil;
+    if (current != nil && current != [NSNull null] && (expected == Nil || [current isKindOfClass:expected]))
+        return dict;
+    NSMutableDictionary* filled = isDictionary ? [NSMutableDictionary dictionaryWithDictionary:dict] : [NSMutableDictionary dictionary];
+    [filled setObject:value forKey:key];
+    return filled;
 }
 )"};
 

@@ -1,6 +1,7 @@
 #include "conversion.h"
 
 #include "applyfixes.h"
+#include "objc/classplan.h"
 #include "structure/nodepointer.h"
 #include "structure/rootchoice.h"
 #include "structure/structurepointer.h"
@@ -19,12 +20,25 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
+constexpr TagField kFields[] = {TagField::Name,      TagField::Type,    TagField::Storage,
+                                TagField::ItemClass, TagField::Default, TagField::FallbackKeys};
 
-// Only an array of objects has an item class to name.
-bool hasField(const JsonTreeTag& tag, TagField field)
+// Only an array of objects has an item class to name; only a member is read
+// from keys, and only one without a class of its own takes a default.
+bool hasField(const StructureNode& node, TagField field)
 {
-    return field != TagField::ItemClass || tag.isArrayOfObjects();
+    switch (field) {
+    case TagField::ItemClass: return node.tag->isArrayOfObjects();
+    case TagField::Default: return node.parent != nullptr && !getsClass(*node.tag);
+    case TagField::FallbackKeys: return node.parent != nullptr;
+    default: return true;
+    }
+}
+
+// Whether an empty text of the field removes its edit: the fields that are empty unless edited.
+bool emptyRemoves(TagField field)
+{
+    return field == TagField::Default || field == TagField::FallbackKeys;
 }
 
 TagField editedField(HazardField field)
@@ -196,7 +210,7 @@ void Conversion::showEdits(const StructureNode& node, const EditLayer::Fields* e
         return;
     for (const TagField field : kFields) {
         const std::optional<std::string>& edit = (*edits)[static_cast<std::size_t>(field)];
-        if (edit && hasField(tag, field))
+        if (edit && hasField(node, field))
             fieldText(tag, field) = *edit;
     }
 }
@@ -249,7 +263,7 @@ void Conversion::takeProject(const Project& project)
 std::optional<EditChange> Conversion::requestText(const StructureNode& chosenNode, TagField field, std::string text)
 {
     JsonTreeTag& tag = *chosenNode.tag;
-    if (!hasField(tag, field) || fieldText(tag, field) == text)
+    if (!hasField(chosenNode, field) || fieldText(tag, field) == text)
         return std::nullopt;
     if (!addressable(chosenNode)) {
         fieldText(tag, field) = std::move(text);
@@ -257,7 +271,10 @@ std::optional<EditChange> Conversion::requestText(const StructureNode& chosenNod
     }
     std::string pointer = pointerOf(chosenNode);
     std::optional<std::string> before = m_edits.find(pointer, field);
-    return EditChange{std::move(pointer), field, std::move(before), std::move(text)};
+    std::optional<std::string> after;
+    if (!text.empty() || !emptyRemoves(field))
+        after = std::move(text);
+    return EditChange{std::move(pointer), field, std::move(before), std::move(after)};
 }
 
 std::vector<StaleEdit> Conversion::staleEdits() const
@@ -267,7 +284,7 @@ std::vector<StaleEdit> Conversion::staleEdits() const
         Message why;
         const StructureNode* node = findNode(pointer, why);
         for (const TagField field : kFields) {
-            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !hasField(*node->tag, field)))
+            if (fields[static_cast<std::size_t>(field)] && (node == nullptr || !hasField(*node, field)))
                 stale.push_back({pointer, field});
         }
     }

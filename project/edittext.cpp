@@ -1,5 +1,7 @@
 #include "edittext.h"
 
+#include "objc/fallbackkeys.h"
+#include "objc/memberdefault.h"
 #include "objc/memberfit.h"
 #include "objc/objcnames.h"
 
@@ -116,6 +118,52 @@ std::optional<TextProblem> nameProblem(std::string_view text, bool ascii)
     return std::nullopt;
 }
 
+// The first character that keeps a JSON text from being one line of UTF-8: a
+// line break or another control (a tab stays: JSON spaces with it).
+std::optional<TextProblem> lineProblem(std::string_view text)
+{
+    if (text.empty())
+        return TextProblem{TextFault::Empty};
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [character, length] = decode(text, at);
+        if (length == 0)
+            return TextProblem{TextFault::NotUtf8};
+        std::optional<TextFault> fault;
+        if (length > 1)
+            fault = widerFault(character);
+        else if (character != '\t')
+            fault = asciiFault(text[at]);
+        if (fault == TextFault::LineBreak || fault == TextFault::Control)
+            return TextProblem{*fault, character};
+        at += length;
+    }
+    return std::nullopt;
+}
+
+std::optional<TextProblem> defaultProblem(std::string_view text)
+{
+    if (std::optional<TextProblem> problem = lineProblem(text))
+        return problem;
+    DefaultFault fault{};
+    if (parseDefault(text, fault))
+        return std::nullopt;
+    switch (fault) {
+    case DefaultFault::Null: return TextProblem{TextFault::NullValue};
+    case DefaultFault::Nested: return TextProblem{TextFault::NestedValue};
+    case DefaultFault::NotJson: break;
+    }
+    return TextProblem{TextFault::NotJsonValue};
+}
+
+std::optional<TextProblem> fallbackKeysProblem(std::string_view text)
+{
+    if (std::optional<TextProblem> problem = lineProblem(text))
+        return problem;
+    if (parseFallbackKeys(text))
+        return std::nullopt;
+    return TextProblem{TextFault::NotKeyList};
+}
+
 }  // namespace
 
 std::optional<TextProblem> checkText(TextRole role, std::string_view text)
@@ -131,6 +179,8 @@ std::optional<TextProblem> checkText(TextRole role, std::string_view text)
         if (isKnownStorage(text))
             return std::nullopt;
         return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotStorage};
+    case TextRole::Default: return defaultProblem(text);
+    case TextRole::FallbackKeys: return fallbackKeysProblem(text);
     case TextRole::ClassPrefix: break;
     }
     if (text.empty())
@@ -174,6 +224,14 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
     case TextFault::NotStorage:
         reason = Message(WINDOW_TEXT("CoreMessage", "is none of the storage attributes"));
         break;
+    case TextFault::NotJsonValue: reason = Message(WINDOW_TEXT("CoreMessage", "is not one JSON value")); break;
+    case TextFault::NullValue: reason = Message(WINDOW_TEXT("CoreMessage", "is or holds null")); break;
+    case TextFault::NestedValue:
+        reason = Message(WINDOW_TEXT("CoreMessage", "holds an array or object inside an array or object"));
+        break;
+    case TextFault::NotKeyList:
+        reason = Message(WINDOW_TEXT("CoreMessage", "is not a JSON array of one or more strings"));
+        break;
     }
     switch (role) {
     case TextRole::Name:
@@ -188,6 +246,14 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
         return Message(
             WINDOW_TEXT("CoreMessage", "%1; storage is assign, copy, retain, strong, weak or unsafe_unretained"),
             {reason});
+    case TextRole::Default:
+        return Message(WINDOW_TEXT("CoreMessage", "%1; a default is one JSON value other than null, on one line, and "
+                                                  "an array or object in it holds strings, numbers and booleans"),
+                       {reason});
+    case TextRole::FallbackKeys:
+        return Message(WINDOW_TEXT("CoreMessage",
+                                   "%1; fallback keys are a JSON array of strings on one line, such as [\"a\",\"b\"]"),
+                       {reason});
     case TextRole::ClassPrefix: break;
     }
     return Message(

@@ -25,17 +25,23 @@ namespace jsonvelmora {
 //   scalar type of several words ("unsigned long long"), written as the type
 //   choices are, without '*'.
 // - Storage is one of assign, copy, retain, strong, weak and unsafe_unretained.
+// - A default is one JSON value other than null on one line (line breaks and
+//   other controls are refused even where JSON allows them, between tokens);
+//   an array or object of strings, numbers and booleans only. Whether the
+//   member's type takes it is the hazard check's (objc/memberdefault.h).
+// - Fallback keys are a JSON array of one or more strings on one line.
 // - The naming style's class prefix is empty, or ASCII letters, digits and '_'
 //   that start with no digit: it goes before names it is not checked with.
 
 // What a text is checked as: one of the fields of a tag, or the class prefix.
-enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, ClassPrefix };
+enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, Default, FallbackKeys, ClassPrefix };
 
 constexpr TextRole roleOf(TagField field)
 {
     return static_cast<TextRole>(field);
 }
-static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage);
+static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage &&
+              roleOf(TagField::FallbackKeys) == TextRole::FallbackKeys);
 
 // Why a text cannot have its role.
 enum class TextFault : std::uint8_t {
@@ -48,6 +54,10 @@ enum class TextFault : std::uint8_t {
     NotAscii,      // a character beyond ASCII, in a class prefix
     LeadingDigit,  // a class prefix that starts with a digit
     NotStorage,    // none of the storage attributes
+    NotJsonValue,  // a default that is not one JSON value
+    NullValue,     // a default that is null or holds null
+    NestedValue,   // a default with an array or object inside an array or object
+    NotKeyList,    // fallback keys that are no JSON array of strings, or an empty one
 };
 
 struct TextProblem {

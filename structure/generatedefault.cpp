@@ -50,6 +50,8 @@ void JsonTreeTag::generateDefault()
     storageTypeList.reset();
     generatedTypeList.reset();
     generatedName = key;
+    defaultValue = std::string_view();
+    fallbackKeys = std::string_view();
     switch (valueKindOf(value)) {
     case JsonValueKind::Null:
         generatedType = "NSNull";

@@ -48,6 +48,11 @@ public:
     CompactText storageType;
     Menu storageTypeList;
     CompactText arrayItemType;
+    // A member's default value, one JSON value as the user wrote it, and the
+    // keys it is read from when its own is missing, a JSON array of strings;
+    // both empty unless edited.
+    CompactText defaultValue;
+    CompactText fallbackKeys;
 
     // Only Create can make one of these, and so a tag.
     class Registration {

@@ -74,6 +74,64 @@ TEST_P(GeneratedCode, MatchesTheGoldenTexts)
 
 const std::string kSample(kSampleJSON);
 
+// Defaults of every kind the types take, and fallback keys of a plain member,
+// a nested class and an array of objects, with the code options given.
+const std::string kMemberReads =
+    R"({"count":1,"ratio":1.5,"on":true,"name":"x","tags":["a"],"meta":{"k":1},"avatar_url":"u",)"
+    R"("user":{"uid":1},"items":[{"q":1}],"big":1,"any":null})";
+
+std::vector<std::string> memberReadArguments(std::vector<std::string> options)
+{
+    const std::vector<std::string> edits = {"--quiet",
+                                            "--default",
+                                            "/count",
+                                            "0",
+                                            "--default",
+                                            "/ratio",
+                                            "-2.5e3",
+                                            "--default",
+                                            "/on",
+                                            "false",
+                                            "--default",
+                                            "/name",
+                                            R"("n\"q?")",
+                                            "--default",
+                                            "/tags",
+                                            "[]",
+                                            "--type",
+                                            "/meta",
+                                            "NSDictionary",
+                                            "--default",
+                                            "/meta",
+                                            R"({"k":2})",
+                                            "--fallback-key",
+                                            "/avatar_url",
+                                            "avatarUrl",
+                                            "--fallback-key",
+                                            "/avatar_url",
+                                            "avatar",
+                                            "--fallback-key",
+                                            "/user",
+                                            "person",
+                                            "--fallback-key",
+                                            "/items",
+                                            "entries",
+                                            "--type",
+                                            "/big",
+                                            "unsigned long long",
+                                            "--default",
+                                            "/big",
+                                            "18446744073709551615",
+                                            "--type",
+                                            "/any",
+                                            "id",
+                                            "--default",
+                                            "/any",
+                                            R"("s")"};
+    options.insert(options.end(), edits.begin(), edits.end());
+    return options;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneratedCode,
     ::testing::Values(
@@ -267,9 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "NSMutableArray"}},
         // No member: isEqual: declares no local it would leave unused.
         CodeCase{"values_empty_root", "{}", {"--value-semantics"}},
-        CodeCase{"values_sample_all",
-                 kSample,
-                 {"--value-semantics", "--autosynthesize", "--declare-ivars", "--null-safe"}}));
+        CodeCase{
+            "values_sample_all", kSample, {"--value-semantics", "--autosynthesize", "--declare-ivars", "--null-safe"}},
+        CodeCase{"member_reads", kMemberReads, memberReadArguments({})},
+        CodeCase{"member_reads_nullsafe", kMemberReads, memberReadArguments({"--null-safe"})},
+        CodeCase{"member_reads_modern", kMemberReads, memberReadArguments({"--modern", "--declare-ivars"})},
+        CodeCase{"member_reads_todict", kMemberReads, memberReadArguments({"--to-dictionary"})}));
 
 // No member, no statement to call the function: it is left out, as an unused
 // static function would not compile under -Wall -Werror.

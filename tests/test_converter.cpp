@@ -424,11 +424,12 @@ class ConverterEditTexts : public FolderFixture {};
 
 TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
 {
-    const char* const options[] = {"--name", "--type", "--storage", "--item-class"};
-    const char* const fields[] = {"name", "type", "storage", "item class"};
+    // A fallback key is any key: only one that is no UTF-8 is refused (ConverterMemberReads).
+    const char* const options[] = {"--name", "--type", "--storage", "--item-class", "--default"};
+    const char* const fields[] = {"name", "type", "storage", "item class", "default"};
     const std::string json = R"({"list":[{"a":1}]})";
     for (const HostileText& hostile : hostileTexts()) {
-        for (int field = 0; field < kTagFieldCount; ++field) {
+        for (int field = 0; field < static_cast<int>(std::size(options)); ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + options[field]);
             const Outcome run = convert({"--quiet", "--header", path("m.h"), "--source", path("m.m"), "--save-project",
                                          path("p.jvproject"), options[field], "/list", hostile.text},
@@ -446,6 +447,45 @@ TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
     }
     const Outcome wider = convert({"--quiet", "--name", "/list", kWiderLetters}, json);
     EXPECT_EQ(wider.status, 0) << "the fixes mend a name of letters beyond ASCII: " << wider.err;
+}
+
+// --default and --fallback-key: repeated fallback keys make one list in the
+// order given, whatever the keys hold; a default the member's type does not
+// take, or a member that cannot have one, is refused in one line.
+TEST(ConverterMemberReads, KeysListedInOrderAndUnfitDefaultsRefused)
+{
+    const std::string json = R"({"a":1,"s":"x","o":{"k":1},"l":[{"q":1}]})";
+    const Outcome keys = convert({"--quiet", "--header", "/dev/null", "--fallback-key", "/s", "b\"c", "--fallback-key",
+                                  "/s", "", "--fallback-key", "/s", "\n"},
+                                 json);
+    ASSERT_EQ(keys.status, 0) << keys.err;
+    EXPECT_NE(keys.out.find(R"(JVWithFallbackKeys(dict, @"s", @[@"b\"c", @"", @"\n"]);)"), std::string::npos)
+        << keys.out;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string error;
+    } refused[] = {
+        {{"--default", "/a", "1.5"}, "--default \"/a\": the default 1.5 is not a whole number, as int needs"},
+        {{"--default", "/a", "1", "--type", "/a", "NSString"},
+         "--default \"/a\": the default 1 does not suit NSString, which takes a string"},
+        {{"--default", "/o", "{}"}, "--default \"/o\": not a member without a class of its own"},
+        {{"--default", "/l", "[]"}, "--default \"/l\": not a member without a class of its own"},
+        {{"--fallback-key", "", "k"}, "--fallback-key \"\": not a member of a class"},
+        {{"--default", "/s", "null"},
+         "--default \"/s\": the default \"null\" is or holds null; a default is one JSON value other than null, on one "
+         "line, and an array or object in it holds strings, numbers and booleans"},
+        {{"--fallback-key", "/s", "\xFF"},
+         "--fallback-key \"/s\": the fallback keys \"\xFF\" is not UTF-8; fallback keys are a JSON array of strings "
+         "on one line, such as [\"a\",\"b\"]"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> arguments{"--quiet"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome run = convert(arguments, json);
+        EXPECT_EQ(run.status, 1) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err, c.error + "\n");
+    }
 }
 
 class ConverterFiles : public FolderFixture {

@@ -11,13 +11,23 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr TextRole kRoles[] = {TextRole::Name, TextRole::Type, TextRole::Storage, TextRole::ItemClass,
-                               TextRole::ClassPrefix};
+constexpr TextRole kRoles[] = {TextRole::Name,    TextRole::Type,         TextRole::Storage,    TextRole::ItemClass,
+                               TextRole::Default, TextRole::FallbackKeys, TextRole::ClassPrefix};
 
 // The fault a role finds in a hostile text: a storage text is one of a list,
-// and a class prefix may be empty.
+// a class prefix may be empty, and a default and fallback keys are JSON on
+// one line, which none of the texts is.
 std::optional<TextFault> expected(TextRole role, const HostileText& hostile)
 {
+    if (role == TextRole::Default || role == TextRole::FallbackKeys) {
+        switch (hostile.fault) {
+        case TextFault::Empty:
+        case TextFault::NotUtf8:
+        case TextFault::LineBreak:
+        case TextFault::Control: return hostile.fault;
+        default: return role == TextRole::Default ? TextFault::NotJsonValue : TextFault::NotKeyList;
+        }
+    }
     if (role == TextRole::Storage)
         return hostile.text.empty() ? TextFault::Empty : TextFault::NotStorage;
     if (role == TextRole::ClassPrefix && hostile.text.empty())
@@ -98,6 +108,32 @@ TEST(EditText, TakesNamesTypesAndStorageThatTheFixesCanMend)
         {TextRole::ClassPrefix, "_P1", std::nullopt},
         {TextRole::ClassPrefix, "1X", TextFault::LeadingDigit},
         {TextRole::ClassPrefix, kWiderLetters, TextFault::NotAscii},
+        {TextRole::Default, "0", std::nullopt},
+        {TextRole::Default, "-1.5e3", std::nullopt},
+        {TextRole::Default, R"("")", std::nullopt},
+        {TextRole::Default, R"("a\u2028b\"")", std::nullopt},
+        {TextRole::Default, "\t[]\t", std::nullopt},
+        {TextRole::Default, R"([1,"a",true])", std::nullopt},
+        {TextRole::Default, R"({"k":"v","":2})", std::nullopt},
+        {TextRole::Default, "null", TextFault::NullValue},
+        {TextRole::Default, "[1,null]", TextFault::NullValue},
+        {TextRole::Default, "[[1]]", TextFault::NestedValue},
+        {TextRole::Default, R"({"a":{}})", TextFault::NestedValue},
+        {TextRole::Default, "1 2", TextFault::NotJsonValue},
+        {TextRole::Default, "01", TextFault::NotJsonValue},
+        {TextRole::Default, "NaN", TextFault::NotJsonValue},
+        {TextRole::Default, "'a'", TextFault::NotJsonValue},
+        {TextRole::Default, "[1,]", TextFault::NotJsonValue},
+        {TextRole::Default, "1\n", TextFault::LineBreak},
+        {TextRole::Default, std::string("1\0", 2), TextFault::Control},
+        {TextRole::Default, "\"\xFF\"", TextFault::NotUtf8},
+        {TextRole::FallbackKeys, R"(["avatarUrl","avatar"])", std::nullopt},
+        {TextRole::FallbackKeys, R"([""," ","a\"b\\c","\u0000","é"])", std::nullopt},
+        {TextRole::FallbackKeys, "[]", TextFault::NotKeyList},
+        {TextRole::FallbackKeys, R"("avatar")", TextFault::NotKeyList},
+        {TextRole::FallbackKeys, R"(["a",1])", TextFault::NotKeyList},
+        {TextRole::FallbackKeys, R"(["a",["b"]])", TextFault::NotKeyList},
+        {TextRole::FallbackKeys, R"(["a"] ["b"])", TextFault::NotKeyList},
     };
     for (const Case& c : cases)
         EXPECT_EQ(faultOf(c.role, c.text), c.fault) << static_cast<int>(c.role) << ": " << c.text;
@@ -112,6 +148,8 @@ TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
         {checkText(TextRole::ItemClass, ""), TextRole::ItemClass},
         {checkText(TextRole::ClassPrefix, "Tö"), TextRole::ClassPrefix},
         {checkText(TextRole::Name, "a\u202E"), TextRole::Name},
+        {checkText(TextRole::Default, "[[]]"), TextRole::Default},
+        {checkText(TextRole::FallbackKeys, "[1]"), TextRole::FallbackKeys},
     };
     const char* const reasons[] = {
         "holds \";\"; a name is letters, digits and _",
@@ -121,6 +159,10 @@ TEST(EditText, ReasonsSayWhatIsWrongAndWhatTheTextMayBe)
         "is empty; a name is letters, digits and _",
         "holds U+00F6, which is not ASCII; a class prefix is ASCII letters, digits and _, and starts with no digit",
         "holds a space or an invisible character (U+202E); a name is letters, digits and _",
+        "holds an array or object inside an array or object; a default is one JSON value other than null, on one "
+        "line, and an array or object in it holds strings, numbers and booleans",
+        "is not a JSON array of one or more strings; fallback keys are a JSON array of strings on one line, such as "
+        "[\"a\",\"b\"]",
     };
     for (std::size_t i = 0; i < std::size(reasons); ++i) {
         ASSERT_TRUE(problems[i].first) << reasons[i];

@@ -53,6 +53,7 @@ const char* kindName(HazardKind kind)
     case HazardKind::NonObjectItems: return "non-objects";
     case HazardKind::WriteBackMethod: return "write-back method";
     case HazardKind::WriteBackType: return "write-back type";
+    case HazardKind::DefaultUnfit: return "default";
     }
     return "?";
 }

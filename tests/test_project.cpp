@@ -68,6 +68,26 @@ TEST(ProjectFile, IsWrittenReadablyAndReadBackWhole)
     expectSameProject(*again, inlineText);
 }
 
+// A default and fallback keys are kept as their texts, after the other edits
+// of their node; any key, however odd, comes back exactly.
+TEST(ProjectFile, DefaultsAndFallbackKeysReadBackExactly)
+{
+    Project project = aProject();
+    project.edits.set("/search_metadata", TagField::Default, R"({"count":0,"q":"a\"b"})");
+    project.edits.set("/statuses/0/text", TagField::FallbackKeys, R"(["full_text","\u0000","a\\b\n","é"])");
+    Message why;
+    const std::optional<std::string> text = projectText(project, why);
+    ASSERT_TRUE(text) << why;
+    EXPECT_NE(text->find(R"("searchMeta",
+      "default": "{\"count\":0,\"q\":\"a\\\"b\"}")"),
+              std::string::npos)
+        << *text;
+    ParseError error;
+    const std::optional<Project> read = readProject(*text, error);
+    ASSERT_TRUE(read) << error.message();
+    expectSameProject(*read, project);
+}
+
 // The modern header and the write-back are written only when on, after the
 // other code options, so that a project without them keeps its text; each
 // reads back alone.
@@ -258,7 +278,7 @@ std::string jsonString(const std::string& text)
 // type or storage attribute is refused at the edit's value, as any bad field is.
 TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
 {
-    const char* const keys[] = {"name", "type", "storage", "itemClass"};
+    const char* const keys[] = {"name", "type", "storage", "itemClass", "default", "fallbackKeys"};
     for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < kTagFieldCount; ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + keys[field]);

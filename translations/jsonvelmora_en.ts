@@ -830,6 +830,62 @@
         <translation>%1: gone (was %2)</translation>
     </message>
     <message>
+        <source>%1: the code leaves it out</source>
+        <translation>%1: the code leaves it out</translation>
+    </message>
+    <message>
+        <source>a number, true or false</source>
+        <translation>a number, true or false</translation>
+    </message>
+    <message>
+        <source>a number, a string, true or false</source>
+        <translation>a number, a string, true or false</translation>
+    </message>
+    <message>
+        <source>the type %1 takes no default</source>
+        <translation>the type %1 takes no default</translation>
+    </message>
+    <message>
+        <source>the default %1 does not suit %2, which takes %3</source>
+        <translation>the default %1 does not suit %2, which takes %3</translation>
+    </message>
+    <message>
+        <source>the default %1 is out of the range of %2</source>
+        <translation>the default %1 is out of the range of %2</translation>
+    </message>
+    <message>
+        <source>the default %1 is not a whole number, as %2 needs</source>
+        <translation>the default %1 is not a whole number, as %2 needs</translation>
+    </message>
+    <message>
+        <source>the default %1 loses digits as %2</source>
+        <translation>the default %1 loses digits as %2</translation>
+    </message>
+    <message>
+        <source>is not one JSON value</source>
+        <translation>is not one JSON value</translation>
+    </message>
+    <message>
+        <source>is or holds null</source>
+        <translation>is or holds null</translation>
+    </message>
+    <message>
+        <source>holds an array or object inside an array or object</source>
+        <translation>holds an array or object inside an array or object</translation>
+    </message>
+    <message>
+        <source>is not a JSON array of one or more strings</source>
+        <translation>is not a JSON array of one or more strings</translation>
+    </message>
+    <message>
+        <source>%1; a default is one JSON value other than null, on one line, and an array or object in it holds strings, numbers and booleans</source>
+        <translation>%1; a default is one JSON value other than null, on one line, and an array or object in it holds strings, numbers and booleans</translation>
+    </message>
+    <message>
+        <source>%1; fallback keys are a JSON array of strings on one line, such as [&quot;a&quot;,&quot;b&quot;]</source>
+        <translation>%1; fallback keys are a JSON array of strings on one line, such as ["a","b"]</translation>
+    </message>
+    <message>
         <source>the top value is %1, but the first sample&apos;s is %2</source>
         <translation>the top value is %1, but the first sample's is %2</translation>
     </message>
@@ -844,6 +900,14 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 samples</source>
+        <translation>in %1 of %2 samples</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 samples: %3 %4</source>
+        <translation>missing from %1 of %2 samples: %3 %4</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in %2</source>
@@ -869,14 +933,6 @@
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
         <translation>%1's "path" holds a NUL character (\u0000)</translation>
     </message>
-    <message>
-        <source>in %1 of %2 samples</source>
-        <translation>in %1 of %2 samples</translation>
-    </message>
-    <message>
-        <source>missing from %1 of %2 samples: %3 %4</source>
-        <translation>missing from %1 of %2 samples: %3 %4</translation>
-    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -895,6 +951,14 @@
     <message>
         <source>item class</source>
         <translation>item class</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>fallback keys</source>
+        <translation>fallback keys</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1114,30 @@
     <message>
         <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
         <translation>A class prefix is ASCII letters, digits and _, and starts with no digit.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not one JSON value.</source>
+        <translation>The %1 “%2” is not one JSON value.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is or holds null.</source>
+        <translation>The %1 “%2” is or holds null.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds an array or object inside an array or object.</source>
+        <translation>The %1 “%2” holds an array or object inside an array or object.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not a JSON array of one or more strings.</source>
+        <translation>The %1 “%2” is not a JSON array of one or more strings.</translation>
+    </message>
+    <message>
+        <source>A default is one JSON value other than null, on one line; an array or object in it holds strings, numbers and booleans.</source>
+        <translation>A default is one JSON value other than null, on one line; an array or object in it holds strings, numbers and booleans.</translation>
+    </message>
+    <message>
+        <source>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</source>
+        <translation>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1405,14 @@ Replace them?</translation>
         <source>%1 (fix: %2 &quot;%3&quot;)</source>
         <translation>%1 (fix: %2 &quot;%3&quot;)</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Fallbacks</source>
+        <translation>Fallbacks</translation>
+    </message>
 </context>
 <context>
     <name>jsonvelmora::NamingPanel</name>
@@ -1452,6 +1548,14 @@ Replace them?</translation>
     <message>
         <source>Cannot use this text — %1</source>
         <translation>Cannot use this text — %1</translation>
+    </message>
+    <message>
+        <source>Edit Default</source>
+        <translation>Edit Default</translation>
+    </message>
+    <message>
+        <source>Edit Fallback Keys</source>
+        <translation>Edit Fallback Keys</translation>
     </message>
     <message>
         <source>Cannot use sample %1 — %2</source>

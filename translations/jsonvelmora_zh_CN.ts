@@ -830,6 +830,62 @@
         <translation>%1：已消失（原为 %2）</translation>
     </message>
     <message>
+        <source>%1: the code leaves it out</source>
+        <translation>%1：代码中略去它</translation>
+    </message>
+    <message>
+        <source>a number, true or false</source>
+        <translation>数字、true 或 false</translation>
+    </message>
+    <message>
+        <source>a number, a string, true or false</source>
+        <translation>数字、字符串、true 或 false</translation>
+    </message>
+    <message>
+        <source>the type %1 takes no default</source>
+        <translation>类型 %1 不接受默认值</translation>
+    </message>
+    <message>
+        <source>the default %1 does not suit %2, which takes %3</source>
+        <translation>默认值 %1 不适合 %2，它接受%3</translation>
+    </message>
+    <message>
+        <source>the default %1 is out of the range of %2</source>
+        <translation>默认值 %1 超出 %2 的范围</translation>
+    </message>
+    <message>
+        <source>the default %1 is not a whole number, as %2 needs</source>
+        <translation>默认值 %1 不是 %2 所需的整数</translation>
+    </message>
+    <message>
+        <source>the default %1 loses digits as %2</source>
+        <translation>默认值 %1 作为 %2 会丢失位数</translation>
+    </message>
+    <message>
+        <source>is not one JSON value</source>
+        <translation>不是一个 JSON 值</translation>
+    </message>
+    <message>
+        <source>is or holds null</source>
+        <translation>是 null 或含有 null</translation>
+    </message>
+    <message>
+        <source>holds an array or object inside an array or object</source>
+        <translation>在数组或对象中含有数组或对象</translation>
+    </message>
+    <message>
+        <source>is not a JSON array of one or more strings</source>
+        <translation>不是由一个或多个字符串组成的 JSON 数组</translation>
+    </message>
+    <message>
+        <source>%1; a default is one JSON value other than null, on one line, and an array or object in it holds strings, numbers and booleans</source>
+        <translation>%1；默认值是写在一行上的、非 null 的一个 JSON 值，其中的数组或对象只含字符串、数字和布尔值</translation>
+    </message>
+    <message>
+        <source>%1; fallback keys are a JSON array of strings on one line, such as [&quot;a&quot;,&quot;b&quot;]</source>
+        <translation>%1；备用键是写在一行上的字符串 JSON 数组，例如 ["a","b"]</translation>
+    </message>
+    <message>
         <source>the top value is %1, but the first sample&apos;s is %2</source>
         <translation>顶层值是%1，但第一个样本的顶层值是%2</translation>
     </message>
@@ -844,6 +900,14 @@
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>in %1 of %2 samples</source>
+        <translation>出现在 %2 个样本中的 %1 个</translation>
+    </message>
+    <message>
+        <source>missing from %1 of %2 samples: %3 %4</source>
+        <translation>%2 个样本中有 %1 个缺少它：%3 %4</translation>
     </message>
     <message>
         <source>unknown field &quot;%1&quot; in %2</source>
@@ -869,14 +933,6 @@
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
         <translation>%1 的 "path" 包含 NUL 字符（\u0000）</translation>
     </message>
-    <message>
-        <source>in %1 of %2 samples</source>
-        <translation>出现在 %2 个样本中的 %1 个</translation>
-    </message>
-    <message>
-        <source>missing from %1 of %2 samples: %3 %4</source>
-        <translation>%2 个样本中有 %1 个缺少它：%3 %4</translation>
-    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -895,6 +951,14 @@
     <message>
         <source>item class</source>
         <translation>元素类</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>fallback keys</source>
+        <translation>备用键</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1108,30 @@
     <message>
         <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
         <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not one JSON value.</source>
+        <translation>%1“%2”不是一个 JSON 值。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is or holds null.</source>
+        <translation>%1“%2”是 null 或含有 null。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” holds an array or object inside an array or object.</source>
+        <translation>%1“%2”在数组或对象中含有数组或对象。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is not a JSON array of one or more strings.</source>
+        <translation>%1“%2”不是由一个或多个字符串组成的 JSON 数组。</translation>
+    </message>
+    <message>
+        <source>A default is one JSON value other than null, on one line; an array or object in it holds strings, numbers and booleans.</source>
+        <translation>默认值是写在一行上的、非 null 的一个 JSON 值；其中的数组或对象只含字符串、数字和布尔值。</translation>
+    </message>
+    <message>
+        <source>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</source>
+        <translation>备用键是写在一行上的字符串 JSON 数组，例如 [&quot;avatarUrl&quot;,&quot;avatar&quot;]。</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1399,14 @@ Replace them?</source>
         <source>%1 (fix: %2 &quot;%3&quot;)</source>
         <translation>%1（修复：%2 “%3”）</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Fallbacks</source>
+        <translation>备用键</translation>
+    </message>
 </context>
 <context>
     <name>jsonvelmora::NamingPanel</name>
@@ -1445,6 +1541,14 @@ Replace them?</source>
     <message>
         <source>Cannot use this text — %1</source>
         <translation>无法使用此文本 — %1</translation>
+    </message>
+    <message>
+        <source>Edit Default</source>
+        <translation>编辑默认值</translation>
+    </message>
+    <message>
+        <source>Edit Fallback Keys</source>
+        <translation>编辑备用键</translation>
     </message>
     <message>
         <source>Cannot use sample %1 — %2</source>

@@ -56,11 +56,18 @@ QStyleOptionComboBox comboBoxLook(const QStyleOptionViewItem& option, const QStr
     return combo;
 }
 
+// Whether a column is edited in a line edit rather than an editable combo.
+bool editedAsLine(int column)
+{
+    return column == NameTypeModel::GeneratedName || column == NameTypeModel::DefaultValue ||
+           column == NameTypeModel::FallbackKeys;
+}
+
 // The part of a cell its editor's look leaves to the text, a little in from its edges.
 QRect fieldOf(const QStyleOptionViewItem& option, int column)
 {
     QStyle* style = styleOf(option);
-    if (column == NameTypeModel::GeneratedName) {
+    if (editedAsLine(column)) {
         const QStyleOptionFrame frame = lineEditLook(option);
         return style->subElementRect(QStyle::SE_LineEditContents, &frame, option.widget).adjusted(2, 0, -2, 0);
     }
@@ -73,7 +80,7 @@ QRect fieldOf(const QStyleOptionViewItem& option, int column)
 void paintEditorLook(QPainter* painter, const QStyleOptionViewItem& option, int column, const QString& text)
 {
     QStyle* style = styleOf(option);
-    if (column == NameTypeModel::GeneratedName) {
+    if (editedAsLine(column)) {
         const QStyleOptionFrame frame = lineEditLook(option);
         style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, painter, option.widget);
     } else {
@@ -133,7 +140,7 @@ QString editorText(const QWidget* editor)
 
 QWidget* NameTypeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    if (index.column() == NameTypeModel::GeneratedName)
+    if (editedAsLine(index.column()))
         return new QLineEdit(parent);
     auto* combo = new TypeCombo(parent);
     combo->setEditable(true);
@@ -208,7 +215,9 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     switch (index.column()) {
     case NameTypeModel::GeneratedName:
     case NameTypeModel::GeneratedType:
-    case NameTypeModel::StorageType: {
+    case NameTypeModel::StorageType:
+    case NameTypeModel::DefaultValue:
+    case NameTypeModel::FallbackKeys: {
         paintEditorLook(painter, option, index.column(), text);
         // A cell that needs attention gets the model's tint over it and its icon after the text.
         if (const QVariant tint = index.data(Qt::BackgroundRole); tint.isValid())

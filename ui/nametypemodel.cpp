@@ -4,6 +4,7 @@
 #include "qtstring.h"
 #include "textrefusal.h"
 
+#include "objc/classplan.h"
 #include "objc/hazardcheck.h"
 #include "structure/jsontreetag.h"
 
@@ -22,7 +23,9 @@ constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "JSON Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Type"),
-    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType")};
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Default"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Fallbacks")};
 
 QStringList toQStringList(const LineList* lines)
 {
@@ -64,6 +67,8 @@ TagField NameTypeModel::columnField(int column)
     switch (column) {
     case GeneratedType: return TagField::Type;
     case StorageType: return TagField::Storage;
+    case DefaultValue: return TagField::Default;
+    case FallbackKeys: return TagField::FallbackKeys;
     default: return TagField::Name;
     }
 }
@@ -103,13 +108,16 @@ bool NameTypeModel::setData(const QModelIndex& index, const QVariant& value, int
     std::string text = toStdString(value.toString());
     if (data(index, Qt::EditRole).toString() == value.toString())
         return true;  // the same text again is no edit
-    // The text goes into the code as it is: it must be a name, a type or storage.
-    const TextRole textRole = roleOf(columnField(index.column()));
-    if (const std::optional<TextProblem> problem = checkText(textRole, text)) {
+    // The text goes into the code as it is: it must be a name, a type or storage,
+    // a default or a list of keys. Those two are empty unless edited.
+    const TagField field = columnField(index.column());
+    const bool removes = text.empty() && (field == TagField::Default || field == TagField::FallbackKeys);
+    const TextRole textRole = roleOf(field);
+    if (const std::optional<TextProblem> problem = removes ? std::nullopt : checkText(textRole, text)) {
         emit refused(textRefusal(textRole, value.toString(), *problem));
         return false;
     }
-    emit textRequested(index.row(), columnField(index.column()), text);
+    emit textRequested(index.row(), field, text);
     return true;
 }
 
@@ -147,6 +155,8 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     case GeneratedName: return toQString(tag->generatedName);
     case GeneratedType: return toQString(tag->generatedType);
     case StorageType: return toQString(tag->storageType);
+    case DefaultValue: return toQString(tag->defaultValue);
+    case FallbackKeys: return toQString(tag->fallbackKeys);
     }
     return {};
 }
@@ -172,7 +182,9 @@ Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const
     if (tagAt(index) == nullptr)
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    return index.column() == JsonName ? shown : shown | Qt::ItemIsEditable;
+    // A member with a class of its own takes no default.
+    const bool fixed = index.column() == JsonName || (index.column() == DefaultValue && getsClass(*tagAt(index)));
+    return fixed ? shown : shown | Qt::ItemIsEditable;
 }
 
 }  // namespace jsonvelmora

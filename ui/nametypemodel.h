@@ -16,7 +16,7 @@ class HazardReport;
 struct Hazard;
 class JsonTreeTag;
 
-// The name and type grid: one row per tag, four columns read from the tag
+// The name and type grid: one row per tag, six columns read from the tag
 // itself. The model holds its own list of the tags it shows (the window's
 // editing tags when it set them). The model never writes a tag: setData checks
 // the text and asks for it (textRequested); whoever makes the change in the
@@ -25,7 +25,7 @@ class NameTypeModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { JsonName, GeneratedName, GeneratedType, StorageType, ColumnCount };
+    enum Column { JsonName, GeneratedName, GeneratedType, StorageType, DefaultValue, FallbackKeys, ColumnCount };
     // The entries a type column offers (a QStringList, empty when the tag has none).
     static constexpr int ChoicesRole = Qt::UserRole;
 
@@ -50,8 +50,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Asks for an edited name, type or storage attribute (textRequested); a
-    // text that cannot be one (checkText) is refused, and said by refused.
+    // Asks for an edited name, type, storage attribute, default or fallback
+    // keys (textRequested); a text that cannot be one (checkText) is refused,
+    // and said by refused. An empty default or list of keys asks for none.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -41,6 +41,8 @@ QString subject(TextRole role)
     case TextRole::Type: return fieldText(TagField::Type);
     case TextRole::Storage: return fieldText(TagField::Storage);
     case TextRole::ItemClass: return fieldText(TagField::ItemClass);
+    case TextRole::Default: return fieldText(TagField::Default);
+    case TextRole::FallbackKeys: return fieldText(TagField::FallbackKeys);
     case TextRole::ClassPrefix: break;
     }
     return translated(QT_TRANSLATE_NOOP("TextRefusal", "class prefix"));
@@ -57,13 +59,21 @@ QString fault(TextRole role, const QString& text, const TextProblem& problem)
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds “%3”."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds %3, which is not ASCII."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” starts with a digit."),
-        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes.")};
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is not one JSON value."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is or holds null."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds an array or object inside an array or object."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is not a JSON array of one or more strings.")};
     const QString format = translated(kFaults[static_cast<int>(problem.fault)]);
     switch (problem.fault) {
     case TextFault::Empty: return format.arg(subject(role));
     case TextFault::NotUtf8:
     case TextFault::LeadingDigit:
-    case TextFault::NotStorage: return format.arg(subject(role), shown(text));
+    case TextFault::NotStorage:
+    case TextFault::NotJsonValue:
+    case TextFault::NullValue:
+    case TextFault::NestedValue:
+    case TextFault::NotKeyList: return format.arg(subject(role), shown(text));
     case TextFault::Punctuation:
         return format.arg(subject(role), shown(text), QString(QChar(static_cast<char16_t>(problem.character))));
     case TextFault::LineBreak:
@@ -83,6 +93,10 @@ QString rule(TextRole role)
                           "A type is a name of letters, digits and _, or a C scalar type such as unsigned long long."),
         QT_TRANSLATE_NOOP("TextRefusal", "Storage is assign, copy, retain, strong, weak or unsafe_unretained."),
         QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
+        QT_TRANSLATE_NOOP("TextRefusal", "A default is one JSON value other than null, on one line; an array or object "
+                                         "in it holds strings, numbers and booleans."),
+        QT_TRANSLATE_NOOP("TextRefusal",
+                          "Fallback keys are a JSON array of strings on one line, such as [\"avatarUrl\",\"avatar\"]."),
         QT_TRANSLATE_NOOP("TextRefusal", "A class prefix is ASCII letters, digits and _, and starts with no digit.")};
     return translated(kRules[static_cast<int>(role)]);
 }

@@ -5,6 +5,8 @@
 // objc.saved_by_window_array those of a text whose top is an array.
 #include "wizardharness.h"
 
+#include "ui/nametypemodel.h"
+
 #include "ui/jsonsourceedit.h"
 
 #include "objc/codefiles.h"
@@ -92,10 +94,11 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.cell(1, 1), "semester");
     // Tab walks the remaining cells, then leaves the grid for Previous.
-    for (int cells = 7 * 4 - (1 * 4 + 1) - 1; cells > 0; --cells)
+    constexpr int kColumns = NameTypeModel::ColumnCount;
+    for (int cells = 7 * kColumns - (1 * kColumns + 1) - 1; cells > 0; --cells)
         wizard.press(Qt::Key_Tab);
     EXPECT_EQ(wizard.focus(), wizard.grid());
-    EXPECT_EQ(wizard.currentCell(), std::pair(6, 3));
+    EXPECT_EQ(wizard.currentCell(), std::pair(6, kColumns - 1));
     wizard.press(Qt::Key_Tab);
     EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
     wizard.press(Qt::Key_Return, Qt::ControlModifier);

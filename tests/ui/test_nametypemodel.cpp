@@ -54,7 +54,7 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
 {
     edit(R"({"n":1.5,"flag":false,"z":null})", "Root");
     ASSERT_EQ(m_model.rowCount(), 4);
-    ASSERT_EQ(m_model.columnCount(), 4);
+    ASSERT_EQ(m_model.columnCount(), 6);
     for (int row = 0; row < m_model.rowCount(); ++row) {
         const JsonTreeTag* tag = m_editingTags[static_cast<std::size_t>(row)];
         EXPECT_EQ(m_model.tagAt(m_model.index(row, 3)), tag);
@@ -62,6 +62,8 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
         EXPECT_EQ(m_model.index(row, 1).data().toString().toStdString(), tag->generatedName);
         EXPECT_EQ(m_model.index(row, 2).data(Qt::EditRole).toString().toStdString(), tag->generatedType);
         EXPECT_EQ(m_model.index(row, 3).data().toString().toStdString(), tag->storageType);
+        EXPECT_EQ(m_model.index(row, 4).data().toString().toStdString(), tag->defaultValue);
+        EXPECT_EQ(m_model.index(row, 5).data().toString().toStdString(), tag->fallbackKeys);
     }
     EXPECT_EQ(m_model.index(1, 2).data(NameTypeModel::ChoicesRole).toStringList().size(), 17) << "number types";
     EXPECT_EQ(m_model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList())
@@ -75,13 +77,14 @@ TEST_F(NameTypes, OnlyTheJsonNameColumnIsReadOnly)
 {
     edit(R"({"a":1})", "Root");
     EXPECT_FALSE(m_model.flags(m_model.index(1, NameTypeModel::JsonName)) & Qt::ItemIsEditable);
-    for (int column : {NameTypeModel::GeneratedName, NameTypeModel::GeneratedType, NameTypeModel::StorageType})
+    for (int column : {NameTypeModel::GeneratedName, NameTypeModel::GeneratedType, NameTypeModel::StorageType,
+                       NameTypeModel::DefaultValue, NameTypeModel::FallbackKeys})
         EXPECT_TRUE(m_model.flags(m_model.index(1, column)) & Qt::ItemIsEditable) << column;
 }
 
 TEST_F(NameTypes, ColumnsHaveTheirCaptions)
 {
-    const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType"};
+    const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType", "Default", "Fallbacks"};
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         EXPECT_EQ(m_model.headerData(column, Qt::Horizontal).toString(), captions[column]);
 }

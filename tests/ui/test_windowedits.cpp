@@ -3,6 +3,7 @@
 #include "wizardharness.h"
 
 #include "structure/jsontreetag.h"
+#include "ui/nametypemodel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -180,6 +181,44 @@ TEST_F(WindowEdits, ACellAFixAndFixAllAreEachOneStepToUndoAndRedo)
         undo->trigger();
     EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
     EXPECT_FALSE(m_wizard.window().hasUnsavedEdits()) << "back where it started";
+}
+
+// The default and fallback keys columns: edited, undone and redone as any
+// cell, emptied to remove the edit, refused with their reason; the default of
+// a member with a class of its own cannot be edited.
+TEST_F(WindowEdits, ADefaultAndFallbackKeysAreEditedAndUndoneInTheGrid)
+{
+    QAction* undo = action(ObjectName::undoAction);
+    QAction* redo = action(ObjectName::redoAction);
+    show("statuses[]");  // the array of objects, then its items' id and text
+    const int defaultColumn = NameTypeModel::DefaultValue;
+    const int keysColumn = NameTypeModel::FallbackKeys;
+    EXPECT_EQ(m_wizard.cell(1, defaultColumn), "");
+    m_wizard.editCell(1, defaultColumn, "7", Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, defaultColumn), "7");
+    EXPECT_EQ(undo->text(), "&Undo Edit Default");
+    m_wizard.editCell(2, keysColumn, R"(["full_text","body"])", Commit::Enter);
+    EXPECT_EQ(undo->text(), "&Undo Edit Fallback Keys");
+    EXPECT_EQ(m_wizard.window().conversion().edits().find("/statuses/0/text", TagField::FallbackKeys),
+              R"(["full_text","body"])");
+    undo->trigger();
+    EXPECT_EQ(m_wizard.cell(2, keysColumn), "");
+    redo->trigger();
+    EXPECT_EQ(m_wizard.cell(2, keysColumn), R"(["full_text","body"])");
+
+    m_wizard.editCell(1, defaultColumn, "null", Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, defaultColumn), "7");
+    EXPECT_EQ(shown(ObjectName::stepFailureLine),
+              "The default \u201Cnull\u201D is or holds null. A default is one JSON value other than null, on one "
+              "line; an array or object in it holds strings, numbers and booleans.");
+    m_wizard.editCell(1, defaultColumn, "", Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, defaultColumn), "");
+    EXPECT_FALSE(m_wizard.window().conversion().edits().find("/statuses/0/id", TagField::Default));
+    EXPECT_FALSE(m_wizard.grid()->model()->index(0, defaultColumn).flags() & Qt::ItemIsEditable);
+
+    while (m_wizard.window().undoStack().canUndo())
+        undo->trigger();
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
 }
 
 TEST_F(WindowEdits, UndoOnTheCodeStepShowsTheCodeAgainAndTheSourceKeepsItsOwnUndo)

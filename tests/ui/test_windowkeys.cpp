@@ -2,6 +2,8 @@
 // keys, the mnemonics, and the name and type grid's keys.
 #include "wizardharness.h"
 
+#include "ui/nametypemodel.h"
+
 #include "ui/jsonsourceedit.h"
 #include "ui/windowlanguage.h"
 
@@ -267,9 +269,10 @@ TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
 
 TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
 {
-    at(m_wizard.rows() - 1, 2);
+    const int last = NameTypeModel::ColumnCount - 1;
+    at(m_wizard.rows() - 1, last - 1);
     m_wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(m_wizard.currentCell(), std::pair(m_wizard.rows() - 1, 3));
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(m_wizard.rows() - 1, last));
     EXPECT_EQ(m_wizard.focus(), m_wizard.grid());
     m_wizard.press(Qt::Key_Tab);
     EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
@@ -291,11 +294,12 @@ TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
     EXPECT_EQ(m_wizard.currentCell(), std::pair(1, 2));
     EXPECT_FALSE(editing());
 
-    at(m_wizard.rows() - 1, 3);
+    const int last = NameTypeModel::ColumnCount - 1;
+    at(m_wizard.rows() - 1, last);
     m_wizard.press(Qt::Key_F2);
-    m_wizard.type("copy");
+    m_wizard.type(R"(["k"])");
     m_wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(m_wizard.cell(m_wizard.rows() - 1, 3), "copy");
+    EXPECT_EQ(m_wizard.cell(m_wizard.rows() - 1, last), R"(["k"])");
     EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
 }
 

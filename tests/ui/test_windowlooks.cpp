@@ -100,7 +100,9 @@ TEST(Looks, TheGridsLastColumnFillsItsWidth)
         wizard.window().resize(size);
         QCoreApplication::processEvents();
         QTableView* grid = wizard.grid();
-        EXPECT_EQ(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width()) << size.width();
+        const int last = NameTypeModel::ColumnCount - 1;
+        EXPECT_EQ(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width())
+            << size.width();
     }
 }
 
@@ -184,8 +186,9 @@ TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
         ASSERT_TRUE(wizard.choose(wizard.selectedStructure(), "students[]"));
         expectWhole(wizard.window(), "naming, an array" + in);
         QTableView* grid = wizard.grid();
-        EXPECT_LE(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width());
-        for (int column = 0; column < 4; ++column)
+        const int last = NameTypeModel::ColumnCount - 1;
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+        for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
             EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column << in;
         wizard.next();
         expectWhole(wizard.window(), "code" + in);

@@ -111,6 +111,7 @@ typedef struct {
 // Generic as Foundation declares them, so that a modern header's
 // NSArray<NSString *> * and NSDictionary<NSString *, id> * are checked.
 @interface NSArray<__covariant ObjectType> : NSObject <NSFastEnumeration>
++ (instancetype)arrayWithObjects:(const ObjectType[])objects count:(NSUInteger)cnt;
 - (NSUInteger)count;
 - (instancetype)initWithArray:(NSArray*)array copyItems:(BOOL)flag;
 @end
@@ -123,6 +124,9 @@ typedef struct {
 
 @interface NSDictionary<__covariant KeyType, __covariant ObjectType> : NSObject
 + (instancetype)dictionaryWithObject:(ObjectType)object forKey:(KeyType)key;
++ (instancetype)dictionaryWithObjects:(const ObjectType[])objects
+                              forKeys:(const KeyType[])keys
+                                count:(NSUInteger)cnt;
 - (ObjectType)objectForKey:(KeyType)aKey;
 - (instancetype)initWithDictionary:(NSDictionary*)otherDictionary copyItems:(BOOL)flag;
 @end
