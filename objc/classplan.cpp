@@ -5,6 +5,7 @@
 
 #include "json/jsondocument.h"
 #include "structure/jsontreetag.h"
+#include "structure/presence.h"
 #include "objcnames.h"
 #include "structure/structurenode.h"
 
@@ -114,20 +115,6 @@ MemberStatement statementOf(const JsonTreeTag& tag, JsonValueKind kind, std::str
     return MemberStatement::Plain;
 }
 
-// Whether the sample's value is null, or the facts of every item show the
-// member null or missing in some item.
-bool nullOrMissing(const JsonTreeTag& tag)
-{
-    if (valueKindOf(tag.value) == JsonValueKind::Null)
-        return true;
-    const JsonDocument* document = tag.value.document();
-    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
-    if (facts == nullptr || facts->parent == PlaceFacts::None)
-        return false;
-    return facts->kinds[JsonValueKind::Null] > 0 ||
-           facts->present < document->places[facts->parent].kinds[JsonValueKind::Object];
-}
-
 // The class every item of a plain array is of, for a modern header's
 // NSArray<NSString *> *: NSString when they are all strings, NSNumber when all
 // numbers or booleans; empty when they are mixed, null, containers or none, or
@@ -233,7 +220,8 @@ MemberPlan planMember(const StructureNode& member, const CodeFormats& formats)
     plan.statement = statementOf(tag, plan.kind, plan.typeName);
     plan.type = formats.modern ? modernType(tag, memberTypeText(tag)) : memberTypeText(tag);
     plan.object = plan.type.ends_with('*') || plan.typeName == "id";
-    plan.canBeNil = plan.object && (formats.nullSafe || nullOrMissing(tag));
+    plan.required = tag.presence != kOptional;
+    plan.canBeNil = plan.object && (formats.nullSafe || !plan.required);
     plan.name = tag.generatedName;
     plan.ivar.reserve(plan.name.size() + 1);
     plan.ivar.append("_").append(plan.name);

@@ -101,6 +101,7 @@ std::optional<std::string> styledText(const StructureNode& node, TagField field,
     case TagField::ItemClass:
         return style.camelNames && tag.isArrayOfObjects() ? camelClassName(key, style.classPrefix, "Item")
                                                           : std::nullopt;
+    case TagField::Presence: return std::nullopt;
     case TagField::Storage: break;
     }
     if (style.copyStorage && node.parent != nullptr && isStyledObjectType(tag.generatedType.view()))

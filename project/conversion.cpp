@@ -19,11 +19,14 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass};
+constexpr TagField kFields[] = {TagField::Name, TagField::Type, TagField::Storage, TagField::ItemClass,
+                                TagField::Presence};
 
-// Only an array of objects has an item class to name.
+// Only an array of objects has an item class to name, and only a member a presence.
 bool hasField(const JsonTreeTag& tag, TagField field)
 {
+    if (field == TagField::Presence)
+        return static_cast<bool>(tag.parentObject);
     return field != TagField::ItemClass || tag.isArrayOfObjects();
 }
 

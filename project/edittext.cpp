@@ -2,6 +2,7 @@
 
 #include "objc/memberfit.h"
 #include "objc/objcnames.h"
+#include "structure/presence.h"
 
 #include <array>
 #include <cstdio>
@@ -131,6 +132,10 @@ std::optional<TextProblem> checkText(TextRole role, std::string_view text)
         if (isKnownStorage(text))
             return std::nullopt;
         return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotStorage};
+    case TextRole::Presence:
+        if (isPresence(text))
+            return std::nullopt;
+        return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotPresence};
     case TextRole::ClassPrefix: break;
     }
     if (text.empty())
@@ -174,6 +179,7 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
     case TextFault::NotStorage:
         reason = Message(WINDOW_TEXT("CoreMessage", "is none of the storage attributes"));
         break;
+    case TextFault::NotPresence: reason = Message(WINDOW_TEXT("CoreMessage", "is neither of the two words")); break;
     }
     switch (role) {
     case TextRole::Name:
@@ -188,6 +194,8 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
         return Message(
             WINDOW_TEXT("CoreMessage", "%1; storage is assign, copy, retain, strong, weak or unsafe_unretained"),
             {reason});
+    case TextRole::Presence:
+        return Message(WINDOW_TEXT("CoreMessage", "%1; a member's presence is required or optional"), {reason});
     case TextRole::ClassPrefix: break;
     }
     return Message(

@@ -25,17 +25,19 @@ namespace jsonvelmora {
 //   scalar type of several words ("unsigned long long"), written as the type
 //   choices are, without '*'.
 // - Storage is one of assign, copy, retain, strong, weak and unsafe_unretained.
+// - A member's presence is required or optional.
 // - The naming style's class prefix is empty, or ASCII letters, digits and '_'
 //   that start with no digit: it goes before names it is not checked with.
 
 // What a text is checked as: one of the fields of a tag, or the class prefix.
-enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, ClassPrefix };
+enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, Presence, ClassPrefix };
 
 constexpr TextRole roleOf(TagField field)
 {
     return static_cast<TextRole>(field);
 }
-static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage);
+static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage &&
+              roleOf(TagField::Presence) == TextRole::Presence);
 
 // Why a text cannot have its role.
 enum class TextFault : std::uint8_t {
@@ -48,6 +50,7 @@ enum class TextFault : std::uint8_t {
     NotAscii,      // a character beyond ASCII, in a class prefix
     LeadingDigit,  // a class prefix that starts with a digit
     NotStorage,    // none of the storage attributes
+    NotPresence,   // neither required nor optional
 };
 
 struct TextProblem {

@@ -23,7 +23,7 @@ namespace jsonvelmora {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSteps = {"source", "structure", "naming", "code"};
-constexpr std::array<const char*, kTagFieldCount> kEditKeys = {"name", "type", "storage", "itemClass"};
+constexpr std::array<const char*, kTagFieldCount> kEditKeys = {"name", "type", "storage", "itemClass", "presence"};
 constexpr std::size_t kMostLevels = 16;
 
 // A value of a project file, with its place among the values of the text.

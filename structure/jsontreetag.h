@@ -48,6 +48,7 @@ public:
     CompactText storageType;
     Menu storageTypeList;
     CompactText arrayItemType;
+    CompactText presence;  // a member's "required" or "optional" (structure/presence.h); empty on a root node
 
     // Only Create can make one of these, and so a tag.
     class Registration {

@@ -7,10 +7,10 @@
 namespace jsonvelmora {
 
 // A field of a tag that the user can edit: one column of the name and type
-// grid, or the item class of an array of objects.
-enum class TagField { Name, Type, Storage, ItemClass };
+// grid, the item class of an array of objects, or whether a member is required.
+enum class TagField { Name, Type, Storage, ItemClass, Presence };
 
-inline constexpr int kTagFieldCount = 4;
+inline constexpr int kTagFieldCount = 5;
 
 // The tag's text for the field.
 inline CompactText& fieldText(JsonTreeTag& tag, TagField field)
@@ -19,15 +19,16 @@ inline CompactText& fieldText(JsonTreeTag& tag, TagField field)
     case TagField::Name: return tag.generatedName;
     case TagField::Type: return tag.generatedType;
     case TagField::Storage: return tag.storageType;
-    case TagField::ItemClass: break;
+    case TagField::ItemClass: return tag.arrayItemType;
+    case TagField::Presence: break;
     }
-    return tag.arrayItemType;
+    return tag.presence;
 }
 
-// How messages and project files name the field: "name", "type", "storage", "item class".
+// How messages name the field: "name", "type", "storage", "item class", "presence".
 inline std::string_view tagFieldName(TagField field)
 {
-    constexpr std::string_view names[] = {"name", "type", "storage", "item class"};
+    constexpr std::string_view names[] = {"name", "type", "storage", "item class", "presence"};
     return names[static_cast<int>(field)];
 }
 

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -423,8 +424,9 @@ class ConverterEditTexts : public FolderFixture {};
 
 TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
 {
-    const char* const options[] = {"--name", "--type", "--storage", "--item-class"};
-    const char* const fields[] = {"name", "type", "storage", "item class"};
+    const char* const options[] = {"--name", "--type", "--storage", "--item-class", "--presence"};
+    const char* const fields[] = {"name", "type", "storage", "item class", "presence"};
+    static_assert(std::size(options) == kTagFieldCount && std::size(fields) == kTagFieldCount);
     const std::string json = R"({"list":[{"a":1}]})";
     for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < kTagFieldCount; ++field) {

@@ -579,6 +579,7 @@ TEST(HazardCheck, OnlyTheOptionsMarkedChangeHazards)
          {{"/a", kType, "coder"}, {"/b", kItemClass, "zone"}}},
         {R"({"!":1,"":2,"_":3,"new_view":"v","static_assert":7,"MP_MAX":{"x":1},"description":{"class":1}})", {}},
         {R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}],"e":[],"e":{}})", {}},
+        {R"({"modelWithDictionary":1})", {}},
     };
     CodeFormats allOn;
     for (const CodeOption& option : kCodeOptions)

@@ -6,6 +6,7 @@
 
 #include "objc/hazardcheck.h"
 #include "structure/jsontreetag.h"
+#include "structure/presence.h"
 
 #include <QApplication>
 #include <QColor>
@@ -22,7 +23,8 @@ constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "JSON Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Type"),
-    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType")};
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Presence")};
 
 QStringList toQStringList(const LineList* lines)
 {
@@ -64,6 +66,7 @@ TagField NameTypeModel::columnField(int column)
     switch (column) {
     case GeneratedType: return TagField::Type;
     case StorageType: return TagField::Storage;
+    case Presence: return TagField::Presence;
     default: return TagField::Name;
     }
 }
@@ -147,6 +150,7 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     case GeneratedName: return toQString(tag->generatedName);
     case GeneratedType: return toQString(tag->generatedType);
     case StorageType: return toQString(tag->storageType);
+    case Presence: return toQString(tag->presence);
     }
     return {};
 }
@@ -157,6 +161,8 @@ QStringList NameTypeModel::choices(const JsonTreeTag& tag, int column) const
         return toQStringList(tag.generatedTypeList.get());
     if (column == StorageType)
         return toQStringList(tag.storageTypeList.get());
+    if (column == Presence && tag.parentObject)
+        return toQStringList(presenceMenu().get());
     return {};
 }
 
@@ -172,7 +178,9 @@ Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const
     if (tagAt(index) == nullptr)
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    return index.column() == JsonName ? shown : shown | Qt::ItemIsEditable;
+    // Only a member has a presence: the root's cell stays empty.
+    const bool fixed = index.column() == JsonName || (index.column() == Presence && !tagAt(index)->parentObject);
+    return fixed ? shown : shown | Qt::ItemIsEditable;
 }
 
 }  // namespace jsonvelmora

@@ -41,6 +41,7 @@ QString subject(TextRole role)
     case TextRole::Type: return fieldText(TagField::Type);
     case TextRole::Storage: return fieldText(TagField::Storage);
     case TextRole::ItemClass: return fieldText(TagField::ItemClass);
+    case TextRole::Presence: return fieldText(TagField::Presence);
     case TextRole::ClassPrefix: break;
     }
     return translated(QT_TRANSLATE_NOOP("TextRefusal", "class prefix"));
@@ -57,13 +58,15 @@ QString fault(TextRole role, const QString& text, const TextProblem& problem)
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds “%3”."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds %3, which is not ASCII."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” starts with a digit."),
-        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes.")};
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is neither required nor optional.")};
     const QString format = translated(kFaults[static_cast<int>(problem.fault)]);
     switch (problem.fault) {
     case TextFault::Empty: return format.arg(subject(role));
     case TextFault::NotUtf8:
     case TextFault::LeadingDigit:
-    case TextFault::NotStorage: return format.arg(subject(role), shown(text));
+    case TextFault::NotStorage:
+    case TextFault::NotPresence: return format.arg(subject(role), shown(text));
     case TextFault::Punctuation:
         return format.arg(subject(role), shown(text), QString(QChar(static_cast<char16_t>(problem.character))));
     case TextFault::LineBreak:
@@ -83,6 +86,7 @@ QString rule(TextRole role)
                           "A type is a name of letters, digits and _, or a C scalar type such as unsigned long long."),
         QT_TRANSLATE_NOOP("TextRefusal", "Storage is assign, copy, retain, strong, weak or unsafe_unretained."),
         QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
+        QT_TRANSLATE_NOOP("TextRefusal", "A member's presence is required or optional."),
         QT_TRANSLATE_NOOP("TextRefusal", "A class prefix is ASCII letters, digits and _, and starts with no digit.")};
     return translated(kRules[static_cast<int>(role)]);
 }

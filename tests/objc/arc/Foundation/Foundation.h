@@ -63,6 +63,9 @@ typedef struct _NSZone NSZone;
 
 @interface NSString : NSObject
 + (instancetype)stringWithFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
+- (NSUInteger)length;
+- (NSString*)stringByAppendingString:(NSString*)aString;
+- (NSString*)stringByReplacingOccurrencesOfString:(NSString*)target withString:(NSString*)replacement;
 @end
 
 @interface NSMutableString : NSString
@@ -92,6 +95,8 @@ typedef struct _NSZone NSZone;
 - (NSInteger)integerValue;
 - (NSUInteger)unsignedIntegerValue;
 - (BOOL)boolValue;
+- (const char*)objCType;
+- (NSString*)stringValue;
 @end
 
 // The for-in loop over an array of objects needs the enumeration protocol.
@@ -123,6 +128,7 @@ typedef struct {
 
 @interface NSDictionary<__covariant KeyType, __covariant ObjectType> : NSObject
 + (instancetype)dictionaryWithObject:(ObjectType)object forKey:(KeyType)key;
++ (instancetype)dictionaryWithObjectsAndKeys:(id)firstObject, ... NS_REQUIRES_NIL_TERMINATION;
 - (ObjectType)objectForKey:(KeyType)aKey;
 - (instancetype)initWithDictionary:(NSDictionary*)otherDictionary copyItems:(BOOL)flag;
 @end
@@ -131,6 +137,7 @@ typedef struct {
 + (instancetype)dictionary;
 + (instancetype)dictionaryWithDictionary:(NSDictionary<KeyType, ObjectType>*)dict;
 - (void)setObject:(ObjectType)object forKey:(KeyType)key;
+- (void)removeObjectForKey:(KeyType)aKey;
 @end
 
 // What the write-back to dictionaries and JSON data sends.
