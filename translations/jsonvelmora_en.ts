@@ -58,6 +58,14 @@
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
     </message>
+    <message>
+        <source>Chec&amp;ked reading</source>
+        <translation>Chec&amp;ked reading</translation>
+    </message>
+    <message>
+        <source>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</source>
+        <translation>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -849,6 +857,18 @@
         <source>%1: gone (was %2)</source>
         <translation>%1: gone (was %2)</translation>
     </message>
+    <message>
+        <source>name %1 is a method the checked reading adds to every class</source>
+        <translation>name %1 is a method the checked reading adds to every class</translation>
+    </message>
+    <message>
+        <source>is neither of the two words</source>
+        <translation>is neither of the two words</translation>
+    </message>
+    <message>
+        <source>%1; a member&apos;s presence is required or optional</source>
+        <translation>%1; a member's presence is required or optional</translation>
+    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -867,6 +887,10 @@
     <message>
         <source>item class</source>
         <translation>item class</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presence</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1046,14 @@
     <message>
         <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
         <translation>A class prefix is ASCII letters, digits and _, and starts with no digit.</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is neither required nor optional.</source>
+        <translation>The %1 “%2” is neither required nor optional.</translation>
+    </message>
+    <message>
+        <source>A member&apos;s presence is required or optional.</source>
+        <translation>A member&apos;s presence is required or optional.</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1309,10 @@ Replace them?</translation>
         <source>%1 (fix: %2 &quot;%3&quot;)</source>
         <translation>%1 (fix: %2 &quot;%3&quot;)</translation>
     </message>
+    <message>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
 </context>
 <context>
     <name>jsonvelmora::NamingPanel</name>
@@ -1412,6 +1448,10 @@ Replace them?</translation>
     <message>
         <source>Cannot use this text — %1</source>
         <translation>Cannot use this text — %1</translation>
+    </message>
+    <message>
+        <source>Edit Presence</source>
+        <translation>Edit Presence</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,14 @@
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
     </message>
+    <message>
+        <source>Chec&amp;ked reading</source>
+        <translation>带检查的读取(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</source>
+        <translation>为每个类添加 modelWithDictionary:error:，它拒绝缺少必需成员或含有其他类型值的字典</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -849,6 +857,18 @@
         <source>%1: gone (was %2)</source>
         <translation>%1：已消失（原为 %2）</translation>
     </message>
+    <message>
+        <source>name %1 is a method the checked reading adds to every class</source>
+        <translation>名称 %1 是带检查的读取为每个类添加的方法</translation>
+    </message>
+    <message>
+        <source>is neither of the two words</source>
+        <translation>不是这两个词之一</translation>
+    </message>
+    <message>
+        <source>%1; a member&apos;s presence is required or optional</source>
+        <translation>%1；成员的出现方式是 required 或 optional</translation>
+    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -867,6 +887,10 @@
     <message>
         <source>item class</source>
         <translation>元素类</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>出现方式</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1040,14 @@
     <message>
         <source>A class prefix is ASCII letters, digits and _, and starts with no digit.</source>
         <translation>类前缀由 ASCII 字母、数字和 _ 组成，且不以数字开头。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is neither required nor optional.</source>
+        <translation>%1“%2”既不是 required 也不是 optional。</translation>
+    </message>
+    <message>
+        <source>A member&apos;s presence is required or optional.</source>
+        <translation>成员的出现方式是 required 或 optional。</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1303,10 @@ Replace them?</source>
         <source>%1 (fix: %2 &quot;%3&quot;)</source>
         <translation>%1（修复：%2 “%3”）</translation>
     </message>
+    <message>
+        <source>Presence</source>
+        <translation>出现方式</translation>
+    </message>
 </context>
 <context>
     <name>jsonvelmora::NamingPanel</name>
@@ -1405,6 +1441,10 @@ Replace them?</source>
     <message>
         <source>Cannot use this text — %1</source>
         <translation>无法使用此文本 — %1</translation>
+    </message>
+    <message>
+        <source>Edit Presence</source>
+        <translation>编辑出现方式</translation>
     </message>
 </context>
 <context>

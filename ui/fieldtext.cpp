@@ -19,8 +19,7 @@ QString fieldText(TagField field)
     case TagField::Name: return fieldText(HazardField::Name);
     case TagField::Type: return fieldText(HazardField::Type);
     case TagField::Storage: return fieldText(HazardField::Storage);
-    case TagField::Presence:
-        return QCoreApplication::translate("FieldText", QT_TRANSLATE_NOOP("FieldText", "presence"));
+    case TagField::Presence: return QCoreApplication::translate("FieldText", "presence");
     case TagField::ItemClass: break;
     }
     return fieldText(HazardField::ItemClass);

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <iterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUndoStack>
@@ -27,7 +29,9 @@ QString editText(TagField field)
     constexpr const char* texts[] = {QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Name"),
                                      QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Type"),
                                      QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Storage"),
-                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Item Class")};
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Item Class"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Presence")};
+    static_assert(std::size(texts) == kTagFieldCount);
     return QCoreApplication::translate("jsonvelmora::ProjectDocument", texts[static_cast<int>(field)]);
 }
 

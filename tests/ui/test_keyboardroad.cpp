@@ -41,7 +41,8 @@ std::string fileContents(const QString& path)
 // Shift+Tab from the header memo back over the options the saved code leaves off.
 void passTheNewerCodeOptions(WizardHarness& wizard)
 {
-    for (const char* option : {ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
+    for (const char* option :
+         {ObjectName::validateBox, ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
     }
@@ -92,10 +93,10 @@ TEST(KeyboardRoad, FromAPasteToSavedFiles)
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.cell(1, 1), "semester");
     // Tab walks the remaining cells, then leaves the grid for Previous.
-    for (int cells = 7 * 4 - (1 * 4 + 1) - 1; cells > 0; --cells)
+    for (int cells = 7 * 5 - (1 * 5 + 1) - 1; cells > 0; --cells)
         wizard.press(Qt::Key_Tab);
     EXPECT_EQ(wizard.focus(), wizard.grid());
-    EXPECT_EQ(wizard.currentCell(), std::pair(6, 3));
+    EXPECT_EQ(wizard.currentCell(), std::pair(6, 4));
     wizard.press(Qt::Key_Tab);
     EXPECT_EQ(wizard.focus(), wizard.find<QWidget>(ObjectName::previousButton));
     wizard.press(Qt::Key_Return, Qt::ControlModifier);

@@ -84,19 +84,19 @@ TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
 {
     show("Root");
     QTableView* grid = m_wizard.grid();
-    const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType"};
+    const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType", "Presence"};
     for (const QSize size : {QSize(924, 662), QSize(1600, 1000)}) {
         m_wizard.window().resize(size);
         QCoreApplication::processEvents();
         int left = 0;
-        for (int column = 0; column < 4; ++column) {
+        for (int column = 0; column < 5; ++column) {
             EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), captions[column]);
             EXPECT_EQ(grid->columnViewportPosition(column), left) << column;
             left += grid->columnWidth(column);
         }
         EXPECT_EQ(left, grid->viewport()->width()) << "the columns end at the edge";
         EXPECT_LE(std::abs(grid->columnWidth(0) - grid->columnWidth(1)), 1) << size.width();
-        for (int column : {2, 3}) {
+        for (int column : {2, 3, 4}) {
             const int fitted = std::max(grid->horizontalHeader()->sectionSizeHint(column),
                                         static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column));
             EXPECT_EQ(grid->columnWidth(column), fitted) << column << " at " << size.width();
@@ -242,17 +242,19 @@ TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
     QHeaderView* header = m_wizard.grid()->horizontalHeader();
     const int fitted = m_wizard.grid()->columnWidth(2);
     const int before = m_wizard.grid()->columnWidth(1);
-    // Dragging the right border of "Generated Name" 70 to the right.
+    // Dragging the right border of "Generated Name" 40 to the right, which
+    // leaves JSON Name more than its least width.
     const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, 10));
-    QTest::mouseMove(header->viewport(), QPoint(border + 70, 10));
-    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 70, 10));
+    QTest::mouseMove(header->viewport(), QPoint(border + 40, 10));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(border + 40, 10));
     const int given = m_wizard.grid()->columnWidth(1);
-    ASSERT_EQ(given, before + 70);
+    ASSERT_EQ(given, before + 40);
     const auto expectKept = [&](const char* when) {
         EXPECT_EQ(m_wizard.grid()->columnWidth(1), given) << when;
         EXPECT_EQ(m_wizard.grid()->columnWidth(2), fitted) << when;
-        EXPECT_EQ(m_wizard.grid()->columnWidth(0) + given + fitted + m_wizard.grid()->columnWidth(3),
+        EXPECT_EQ(m_wizard.grid()->columnWidth(0) + given + fitted + m_wizard.grid()->columnWidth(3) +
+                      m_wizard.grid()->columnWidth(4),
                   m_wizard.grid()->viewport()->width())
             << when << ": JSON Name takes the rest";
     };

@@ -267,9 +267,9 @@ TEST_F(GridKeys, AClosedComboIgnoresTheWheelAndLeavesArrowsToTheGrid)
 
 TEST_F(GridKeys, TabWalksTheCellsAndLeavesTheGridAtItsEnds)
 {
-    at(m_wizard.rows() - 1, 2);
+    at(m_wizard.rows() - 1, 3);
     m_wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(m_wizard.currentCell(), std::pair(m_wizard.rows() - 1, 3));
+    EXPECT_EQ(m_wizard.currentCell(), std::pair(m_wizard.rows() - 1, 4));
     EXPECT_EQ(m_wizard.focus(), m_wizard.grid());
     m_wizard.press(Qt::Key_Tab);
     EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
@@ -291,11 +291,11 @@ TEST_F(GridKeys, TabOutOfAnOpenEditorCommitsItAndMovesOn)
     EXPECT_EQ(m_wizard.currentCell(), std::pair(1, 2));
     EXPECT_FALSE(editing());
 
-    at(m_wizard.rows() - 1, 3);
+    at(m_wizard.rows() - 1, 4);
     m_wizard.press(Qt::Key_F2);
-    m_wizard.type("copy");
+    m_wizard.type("optional");
     m_wizard.press(Qt::Key_Tab);
-    EXPECT_EQ(m_wizard.cell(m_wizard.rows() - 1, 3), "copy");
+    EXPECT_EQ(m_wizard.cell(m_wizard.rows() - 1, 4), "optional");
     EXPECT_EQ(m_wizard.focus(), m_wizard.find<QWidget>(ObjectName::previousButton));
 }
 

@@ -100,7 +100,7 @@ TEST(Looks, TheGridsLastColumnFillsItsWidth)
         wizard.window().resize(size);
         QCoreApplication::processEvents();
         QTableView* grid = wizard.grid();
-        EXPECT_EQ(grid->columnViewportPosition(3) + grid->columnWidth(3), grid->viewport()->width()) << size.width();
+        EXPECT_EQ(grid->columnViewportPosition(4) + grid->columnWidth(4), grid->viewport()->width()) << size.width();
     }
 }
 

@@ -18,14 +18,15 @@ static id JVValueError(NSString* pointer, NSInteger code, NSString* reason, NSEr
     return nil;
 }
 
-// "is a string, not a number": why value is not of the kind expected.
+// "is a string, not a number": why value is not of the kind expected. The JSON
+// readers give each boolean as one of the two boolean numbers.
 static NSString* JVKindReason(id value, NSString* expected)
 {
     NSString* kind = value == [NSNull null] ? @"null" : @"a value of another class";
     if ([value isKindOfClass:[NSString class]])
         kind = @"a string";
     else if ([value isKindOfClass:[NSNumber class]])
-        kind = *[value objCType] == 'c' ? @"a boolean" : @"a number";
+        kind = value == [NSNumber numberWithBool:YES] || value == [NSNumber numberWithBool:NO] ? @"a boolean" : @"a number";
     else if ([value isKindOfClass:[NSArray class]])
         kind = @"an array";
     else if ([value isKindOfClass:[NSDictionary class]])

@@ -95,7 +95,6 @@ typedef struct _NSZone NSZone;
 - (NSInteger)integerValue;
 - (NSUInteger)unsignedIntegerValue;
 - (BOOL)boolValue;
-- (const char*)objCType;
 - (NSString*)stringValue;
 @end
 
