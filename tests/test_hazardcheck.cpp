@@ -755,6 +755,16 @@ TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
                      }));
 }
 
+// With the checked reading on, a property named like its method clashes, and
+// is fixed as the write-back's are; the write-back's names do not.
+TEST(HazardCheck, TheCheckedReadingFlagsItsMethodName)
+{
+    const Walked walked(R"({"modelWithDictionary":"a","modelWithJSONData":1,"ok":true})");
+    EXPECT_EQ(walked.hazards(), std::vector<std::string>());
+    EXPECT_EQ(walked.hazards(CodeFormats{.validate = true}),
+              (std::vector<std::string>{"/modelWithDictionary name write-back method theModelWithDictionary"}));
+}
+
 // Under the write-back a scalar null or missing in some item, or a boolean
 // with values of other kinds, is a hazard whose fix keeps what was read
 // (NSNumber, or id where kinds mix), with null-safe initializers too; without
