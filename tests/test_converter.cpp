@@ -225,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "/nonexistent/a\\nb\\x1B[2J.json: cannot read: No such file or directory\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":1})", "--item-class \"/a\": not an array of objects\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
-        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"}));
+        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"},
+        ErrorCase{{"--presence", "", "optional"}, R"({"a":1})", "--presence \"\": the root is no member\n"},
+        ErrorCase{{"--root", "/o", "--presence", "/o", "optional"},
+                  R"({"o":{"a":1}})",
+                  "--presence \"/o\": the root is no member\n"}));
 
 std::string repeated(const std::string& text, int times)
 {
