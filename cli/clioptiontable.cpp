@@ -37,6 +37,10 @@ const std::array kOwnOptions = {
     CliOptionSpec{"--storage", "POINTER TEXT", "set its storage attribute", S::Edits, CliEdit{TagField::Storage}},
     CliOptionSpec{"--item-class", "POINTER TEXT", "set the item class name of an array of objects", S::Edits,
                   CliEdit{TagField::ItemClass}},
+    CliOptionSpec{"--presence", "POINTER TEXT",
+                  "mark a member required or optional (by default it is optional when the sample shows it null, or "
+                  "missing from an object that could hold it)",
+                  S::Edits, CliEdit{TagField::Presence}},
     CliOptionSpec{"--default", "POINTER JSON",
                   "give a member the value it takes when its key is missing or null: one JSON value other than "
                   "null that its type takes (a number, true or false, a string, or an array or object of those)",

@@ -80,7 +80,8 @@ void printTree(const StructureNode& root, std::ostream& out)
     }
 }
 
-constexpr const char* kEditOptions[] = {"--name", "--type", "--storage", "--item-class", "--default", "--fallback-key"};
+constexpr const char* kEditOptions[] = {"--name",     "--type",    "--storage",     "--item-class",
+                                        "--presence", "--default", "--fallback-key"};
 
 class Converter {
 public:
@@ -479,6 +480,10 @@ private:
             const JsonTreeTag& tag = *target->tag;
             if (edit.field == TagField::ItemClass && !tag.isArrayOfObjects()) {
                 sayLine(m_err, option + " \"" + edit.pointer + "\": not an array of objects");
+                return false;
+            }
+            if (edit.field == TagField::Presence && !tag.parentObject) {
+                sayLine(m_err, option + " \"" + edit.pointer + "\": the root is no member");
                 return false;
             }
             m_conversion.setEdit(edit.pointer, edit.field,

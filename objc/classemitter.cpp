@@ -1,5 +1,6 @@
 #include "classemitter.h"
 
+#include "checkedreading.h"
 #include "classplan.h"
 #include "membertexts.h"
 #include "templatefill.h"
@@ -42,6 +43,8 @@ void appendHeader(const PlannedClass& planned, const CodeFormats& formats, LineT
     }
     appendTemplate(out, templates::kBlankLine);
     appendTemplate(out, formats.modern ? templates::kModernInitDeclaration : templates::kInitDeclaration);
+    if (formats.validate)
+        appendCheckedDeclaration(formats, out);
     if (formats.toDictionary)
         appendWriteBackDeclarations(formats, out);
     appendTemplate(out, templates::kBlankLine);
@@ -68,6 +71,8 @@ void appendMemberBlock(const MemberPlan& plan, bool nullSafe, LineText& out)
 void appendSource(const PlannedClass& planned, const CodeFormats& formats, LineText& out)
 {
     const StructureNode& node = *planned.node;
+    if (formats.validate)
+        appendCheckFunction(planned, formats, out);
     appendTemplate(out, templates::kImplementation, planned.name);
     appendTemplate(out, templates::kBlankLine);
     if (!node.children.empty() && formats.autosynthesize) {
@@ -86,6 +91,8 @@ void appendSource(const PlannedClass& planned, const CodeFormats& formats, LineT
     appendTemplate(out, templates::kCloseIfBody);
     appendTemplate(out, templates::kReturnSelf);
     appendTemplate(out, templates::kCloseBrace);
+    if (formats.validate)
+        appendCheckedReading(planned, formats, out);
     if (formats.toDictionary)
         appendWriteBackDefinitions(planned, formats, out);
     appendTemplate(out, templates::kBlankLine);
@@ -121,7 +128,7 @@ MemberReads memberReads(const ClassPlan& plan, const CodeFormats& formats)
 // The functions the implementation's methods call open it. Only a tree
 // without any member has no null-safe statement to call JVObjectForKey, and an
 // unused static function would not pass -Wall -Werror; every class's JSON
-// methods call JVModelError.
+// methods call JVModelError, and every checked reading JVValueError.
 void appendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineText& out)
 {
     if (formats.nullSafe && plan.anyMember())
@@ -133,6 +140,8 @@ void appendSourceStart(const ClassPlan& plan, const CodeFormats& formats, LineTe
         appendTemplate(out, templates::kDefaultHelper);
     if (formats.toDictionary)
         appendTemplate(out, templates::kWriteBackHelper);
+    if (formats.validate)
+        appendCheckedHelpers(plan, out);
 }
 
 // One of the texts, class by class in the plan's listed order. A modern header

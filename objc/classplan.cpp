@@ -7,6 +7,7 @@
 
 #include "json/jsondocument.h"
 #include "structure/jsontreetag.h"
+#include "structure/presence.h"
 #include "objcnames.h"
 #include "structure/structurenode.h"
 
@@ -114,20 +115,6 @@ MemberStatement statementOf(const JsonTreeTag& tag, JsonValueKind kind, std::str
     case JsonValueKind::Null: break;
     }
     return MemberStatement::Plain;
-}
-
-// Whether the sample's value is null, or the facts of every item show the
-// member null or missing in some item.
-bool nullOrMissing(const JsonTreeTag& tag)
-{
-    if (valueKindOf(tag.value) == JsonValueKind::Null)
-        return true;
-    const JsonDocument* document = tag.value.document();
-    const PlaceFacts* facts = document == nullptr ? nullptr : document->facts(tag.value.index());
-    if (facts == nullptr || facts->parent == PlaceFacts::None)
-        return false;
-    return facts->kinds[JsonValueKind::Null] > 0 ||
-           facts->present < document->places[facts->parent].kinds[JsonValueKind::Object];
 }
 
 // The class every item of a plain array is of, for a modern header's
@@ -260,7 +247,8 @@ MemberPlan planMember(const StructureNode& member, const CodeFormats& formats)
     plan.type = formats.modern ? modernType(tag, memberTypeText(tag)) : memberTypeText(tag);
     plan.object = plan.type.ends_with('*') || plan.typeName == "id";
     plan.defaultObject = defaultObjectOf(tag);
-    plan.canBeNil = plan.object && plan.defaultObject.empty() && (formats.nullSafe || nullOrMissing(tag));
+    plan.required = tag.presence != kOptional;
+    plan.canBeNil = plan.object && plan.defaultObject.empty() && (formats.nullSafe || !plan.required);
     plan.name = tag.generatedName;
     plan.ivar.reserve(plan.name.size() + 1);
     plan.ivar.append("_").append(plan.name);

@@ -61,6 +61,7 @@ struct MemberPlan {
     MemberStatement statement = MemberStatement::Plain;
     JsonValueKind kind = JsonValueKind::Null;  // of the sample's value
     bool object = true;                        // declared as an object (a pointer, or id), not a scalar
+    bool required = true;                      // its presence field: never missing nor null
     bool canBeNil = false;                     // see PlanMember
     std::string_view name;                     // the property's
     std::string ivar;                          // the instance variable clang synthesizes: "_" + name
@@ -80,10 +81,10 @@ struct MemberPlan {
 };
 
 // The plan of one member of a class. canBeNil: an object member that may hold
-// nil or NSNull after reading, as far as the sample shows: the sample's value
-// is null, or the facts of every item show it null or missing in some item;
-// with null-safe initializers every object member, since any value of another
-// class reads nil. A member with a default its type takes is never nil.
+// nil or NSNull after reading: an optional member (structure/presence.h: by
+// default one the sample shows null or missing somewhere); with null-safe
+// initializers every object member, since any value of another class reads nil.
+// A member with a default its type takes is never nil.
 MemberPlan planMember(const StructureNode& member, const CodeFormats& formats);
 
 // One class to emit: its members are node's children.

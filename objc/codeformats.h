@@ -11,6 +11,7 @@ struct CodeFormats {
     bool modern = false;                   // nullability, lightweight generics and instancetype in the header
     bool toDictionary = false;             // each class writes itself back to a dictionary and to JSON data
     bool valueSemantics = false;           // secure coding, copying, isEqual:, hash and description
+    bool validate = false;                 // modelWithDictionary:error:, a reading that checks every member
 
     bool operator==(const CodeFormats&) const = default;
 };

@@ -95,6 +95,19 @@ inline constexpr std::array kCodeOptions = {
                .projectKey = "valueSemantics",
                .member = &CodeFormats::valueSemantics,
                .changesHazards = true},
+    // The checked reading's method name is a hazard of its own.
+    CodeOption{.key = "validate",
+               .flag = {"--validate", "",
+                        "give each class modelWithDictionary:error:, which reads a dictionary only when every required "
+                        "member is there and not null and every value is of its member's kind, and otherwise gives "
+                        "nil and an error that names the value by its JSON Pointer"},
+               .label = WINDOW_TEXT("CodeOption", "Chec&ked reading"),
+               .toolTip = WINDOW_TEXT("CodeOption",
+                                      "Give each class modelWithDictionary:error:, which refuses a dictionary that "
+                                      "lacks a required member or holds a value of another kind"),
+               .projectKey = "validate",
+               .member = &CodeFormats::validate,
+               .changesHazards = true},
 };
 
 // The naming style and its class prefix are no switches: the style is applied

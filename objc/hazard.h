@@ -39,7 +39,7 @@ enum class HazardKind : std::uint8_t {
     LaterMembers,         // members that only later items have, missing from the item class
     LaterObjects,         // objects among the items of an array whose first item is none
     NonObjectItems,       // items that are no objects in an array of objects
-    WriteBackMethod,      // a property named like a method the write-back adds to every class
+    WriteBackMethod,      // a property named like a method the write-back or the checked reading adds to every class
     WriteBackType,        // a member the write-back cannot write as a JSON value
     DefaultUnfit,         // a default the member's type does not take
 };

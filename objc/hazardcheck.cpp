@@ -1,5 +1,6 @@
 #include "hazardcheck.h"
 
+#include "checkedreading.h"
 #include "classplan.h"
 
 #include "facthazards.h"
@@ -114,6 +115,7 @@ public:
           m_naming(naming),
           m_nullSafe(formats.nullSafe),
           m_toDictionary(formats.toDictionary),
+          m_validate(formats.validate),
           m_valueSemantics(formats.valueSemantics),
           m_plan(root)
     {
@@ -467,6 +469,10 @@ private:
             kind = HazardKind::WriteBackMethod;
             reason = Message(WINDOW_TEXT("CoreMessage", "name %1 is a method the write-back adds to every class"),
                              {quoted(name)});
+        } else if (m_validate && isCheckedReadingMethodName(name)) {
+            kind = HazardKind::WriteBackMethod;
+            reason = Message(WINDOW_TEXT("CoreMessage", "name %1 is a method the checked reading adds to every class"),
+                             {quoted(name)});
         } else if (objectTyped && inOwnershipFamily(name)) {
             kind = HazardKind::OwnershipFamily;
             reason = Message(
@@ -492,7 +498,7 @@ private:
         if (kind) {
             learnCurrent(owner);
             std::string base = propertyNameFrom(name, objectTyped, m_naming);
-            if (isWriteBackMethodName(base)) {
+            if (isWriteBackMethodName(base) || isCheckedReadingMethodName(base)) {
                 if (base.front() >= 'a' && base.front() <= 'z')
                     base.front() = static_cast<char>(base.front() - 'a' + 'A');
                 base.insert(0, "the");
@@ -573,6 +579,7 @@ private:
     const FixNaming& m_naming;
     const bool m_nullSafe;
     const bool m_toDictionary;    // the classes write themselves back: names and types the write-back needs
+    const bool m_validate;        // the classes have the checked reading, whose method name is taken
     const bool m_valueSemantics;  // the classes have the value-semantics methods, whose parameters hide class names
     const ClassPlan m_plan;       // the initializers never raise: hazards whose only harm is raising do not count
     std::vector<TypeVerdict> m_typeVerdicts;

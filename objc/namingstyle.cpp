@@ -101,6 +101,7 @@ std::optional<std::string> styledText(const StructureNode& node, TagField field,
     case TagField::ItemClass:
         return style.camelNames && tag.isArrayOfObjects() ? camelClassName(key, style.classPrefix, "Item")
                                                           : std::nullopt;
+    case TagField::Presence:
     case TagField::Default:
     case TagField::FallbackKeys: return std::nullopt;
     case TagField::Storage: break;

@@ -267,8 +267,9 @@ inline constexpr NamedTemplate<4> kWriteArrayOfObjects{"name key item local", R"
     })"};
 
 // The two JSON methods, with a blank line before them. A top value that is no
-// object, and a member JSON cannot write, are errors, not exceptions.
-inline constexpr NamedTemplate<2> kJSONMethods{"model data", R"(
+// object, and a member JSON cannot write, are errors, not exceptions. $read$
+// reads the object: kReadUnchecked, or kReadChecked under the Validate option.
+inline constexpr NamedTemplate<3> kJSONMethods{"model data read", R"(
 + ($model$)modelWithJSONData:(NSData*)data error:(NSError**)error
 {
     id json = [NSJSONSerialization JSONObjectWithData:data options:0 error:error];
@@ -276,7 +277,7 @@ inline constexpr NamedTemplate<2> kJSONMethods{"model data", R"(
         return nil;
     if (![json isKindOfClass:[NSDictionary class]])
         return JVModelError(@"the JSON data's top value is no object", error);
-    return [[self alloc] initWithDictionary:json];
+    return $read$;
 }
 
 - ($data$)JSONDataWithError:(NSError**)error
@@ -285,6 +286,176 @@ inline constexpr NamedTemplate<2> kJSONMethods{"model data", R"(
     if (![NSJSONSerialization isValidJSONObject:dict])
         return JVModelError(@"a member holds a value JSON cannot write", error);
     return [NSJSONSerialization dataWithJSONObject:dict options:0 error:error];
+})"};
+
+inline constexpr Template<0> kReadUnchecked{"[[self alloc] initWithDictionary:json]"};
+inline constexpr Template<0> kReadChecked{"[self modelWithDictionary:json error:error]"};
+
+// The checked reading (the Validate option): modelWithDictionary:error: in
+// each class, declared plain and modern.
+inline constexpr Template<0> kCheckedDeclaration{
+    "+ (id)modelWithDictionary:(NSDictionary*)dict error:(NSError**)error;"};
+inline constexpr Template<0> kModernCheckedDeclaration{
+    "+ (nullable instancetype)modelWithDictionary:(NSDictionary*)dict error:(NSError**)error;"};
+
+// The functions every checked reading calls, at the top of the implementation
+// (after those of the other options), with a blank line after it. Their names
+// are reserved as class names, as JVObjectForKey's is. An error's code says
+// what is wrong: 1 a required member is missing, 2 it is null, 3 a value is of
+// another kind.
+inline constexpr Template<0> kCheckedHelper{
+    R"(// Sets *error, where the caller asks for it, to the error of the value at pointer (a JSON Pointer
+// from the dictionary read); gives nil to return.
+static id JVValueError(NSString* pointer, NSInteger code, NSString* reason, NSError** error)
+{
+    if (error != NULL)
+    {
+        NSString* text = [pointer length] > 0 ? [[pointer stringByAppendingString:@": "] stringByAppendingString:reason] : reason;
+        *error = [NSError errorWithDomain:@"JVModelError" code:code userInfo:[NSDictionary dictionaryWithObjectsAndKeys:pointer, @"JVPointer", text, NSLocalizedDescriptionKey, nil]];
+    }
+    return nil;
+}
+
+// "is a string, not a number": why value is not of the kind expected. The JSON
+// readers give each boolean as one of the two boolean numbers.
+static NSString* JVKindReason(id value, NSString* expected)
+{
+    NSString* kind = value == [NSNull null] ? @"null" : @"a value of another class";
+    if ([value isKindOfClass:[NSString class]])
+        kind = @"a string";
+    else if ([value isKindOfClass:[NSNumber class]])
+        kind = value == [NSNumber numberWithBool:YES] || value == [NSNumber numberWithBool:NO] ? @"a boolean" : @"a number";
+    else if ([value isKindOfClass:[NSArray class]])
+        kind = @"an array";
+    else if ([value isKindOfClass:[NSDictionary class]])
+        kind = @"an object";
+    return [[[@"is " stringByAppendingString:kind] stringByAppendingString:@", not "] stringByAppendingString:expected];
+}
+)"};
+
+// The functions that check a member, after kCheckedHelper, where any class has one.
+inline constexpr Template<0> kCheckedMemberHelper{
+    R"(// The JSON Pointer of key below pointer: key as a token, ~ written ~0 and / written ~1.
+static NSString* JVPointerTo(NSString* pointer, NSString* key)
+{
+    NSString* token = [[key stringByReplacingOccurrencesOfString:@"~" withString:@"~0"] stringByReplacingOccurrencesOfString:@"/" withString:@"~1"];
+    return [[pointer stringByAppendingString:@"/"] stringByAppendingString:token];
+}
+
+// Whether the member key of dict is there, not null and of the class expected
+// (Nil: of any class); an optional member may be missing or null, and is then
+// left out, so that it reads nil, 0 or NO. Sets *error when not.
+static BOOL JVCheckMember(NSMutableDictionary* dict, NSString* key, Class expected, NSString* kind, BOOL required, NSString* pointer, NSError** error)
+{
+    id value = [dict objectForKey:key];
+    if (value == nil || value == [NSNull null])
+    {
+        if (!required)
+        {
+            [dict removeObjectForKey:key];
+            return YES;
+        }
+        JVValueError(JVPointerTo(pointer, key), value == nil ? 1 : 2, value == nil ? @"a required member is missing" : @"a required member is null", error);
+        return NO;
+    }
+    if (expected == Nil || [value isKindOfClass:expected])
+        return YES;
+    JVValueError(JVPointerTo(pointer, key), 3, JVKindReason(value, kind), error);
+    return NO;
+}
+)"};
+
+// The function that checks a nested object, after kCheckedMemberHelper, where
+// any class has a member of a class of its own.
+inline constexpr Template<0> kCheckedNestedHelper{
+    R"(// Checks the member key of dict, where it is there, with check (the function
+// of its class), and keeps what the check gives. Sets *error when it fails.
+static BOOL JVCheckNested(NSMutableDictionary* dict, NSString* key, NSString* pointer, NSDictionary* (*check)(NSDictionary*, NSString*, NSError**), NSError** error)
+{
+    NSDictionary* value = [dict objectForKey:key];
+    if (value == nil)
+        return YES;
+    value = check(value, JVPointerTo(pointer, key), error);
+    if (value == nil)
+        return NO;
+    [dict setObject:value forKey:key];
+    return YES;
+}
+)"};
+
+// The function that checks an array of objects, after the others, where any
+// class has one.
+inline constexpr Template<0> kCheckedItemsHelper{
+    R"(// Checks each item of the array member key of dict, where it is there, with
+// check (the function of its item class), and keeps what the checks give. Sets
+// *error when an item is no object or its check fails.
+static BOOL JVCheckItems(NSMutableDictionary* dict, NSString* key, NSString* pointer, NSDictionary* (*check)(NSDictionary*, NSString*, NSError**), NSError** error)
+{
+    NSArray* items = [dict objectForKey:key];
+    if (items == nil)
+        return YES;
+    NSString* itemsPointer = JVPointerTo(pointer, key);
+    NSMutableArray* checkedItems = [NSMutableArray arrayWithCapacity:[items count]];
+    for (id item in items)
+    {
+        NSString* itemPointer = JVPointerTo(itemsPointer, [[NSNumber numberWithUnsignedInteger:[checkedItems count]] stringValue]);
+        if (![item isKindOfClass:[NSDictionary class]])
+        {
+            JVValueError(itemPointer, 3, JVKindReason(item, @"an object"), error);
+            return NO;
+        }
+        NSDictionary* checkedItem = check(item, itemPointer, error);
+        if (checkedItem == nil)
+            return NO;
+        [checkedItems addObject:checkedItem];
+    }
+    [dict setObject:checkedItems forKey:key];
+    return YES;
+}
+)"};
+
+// The function that checks a dictionary as one class reads it, before the
+// class's implementation, around one statement per member. A class's function
+// is named after the class; the functions of nested classes come first, as
+// their classes do.
+inline constexpr Template<1> kCheckedClassStart{
+    R"(// dict as its class reads it: each member checked, each optional one that is null
+// left out; nil, with *error set, when a member is missing, null or of another kind.
+static NSDictionary* JVChecked_%s(NSDictionary* dict, NSString* pointer, NSError** error)
+{
+    NSMutableDictionary* checked = [NSMutableDictionary dictionaryWithDictionary:dict];)"};
+inline constexpr Template<0> kCheckedClassEnd{R"(    return checked;
+}
+)"};
+
+// Member statements of the check: $class$ is the class expected (kExpectedClass,
+// or Nil for any), $kind$ how an error names it, $required$ YES or NO, $check$
+// the function of the member's class.
+inline constexpr Template<1> kExpectedClass{"[%s class]"};
+inline constexpr NamedTemplate<4> kCheckMember{
+    "key class kind required",
+    R"(    if (!JVCheckMember(checked, @"$key$", $class$, @"$kind$", $required$, pointer, error))
+        return nil;)"};
+inline constexpr NamedTemplate<3> kCheckNestedMember{
+    "key required check",
+    R"(    if (!JVCheckMember(checked, @"$key$", [NSDictionary class], @"an object", $required$, pointer, error) ||
+        !JVCheckNested(checked, @"$key$", pointer, JVChecked_$check$, error))
+        return nil;)"};
+inline constexpr NamedTemplate<3> kCheckItemsMember{
+    "key required check",
+    R"(    if (!JVCheckMember(checked, @"$key$", [NSArray class], @"an array", $required$, pointer, error) ||
+        !JVCheckItems(checked, @"$key$", pointer, JVChecked_$check$, error))
+        return nil;)"};
+
+// modelWithDictionary:error:, with a blank line before it; $model$ is its
+// return type, $class$ the class whose check it calls.
+inline constexpr NamedTemplate<2> kCheckedReading{"model class", R"(
++ ($model$)modelWithDictionary:(NSDictionary*)dict error:(NSError**)error
+{
+    if (![dict isKindOfClass:[NSDictionary class]])
+        return JVValueError(@"", 3, JVKindReason(dict, @"an object"), error);
+    NSDictionary* checked = JVChecked_$class$(dict, @"", error);
+    return checked == nil ? nil : [[self alloc] initWithDictionary:checked];
 })"};
 
 }  // namespace templates

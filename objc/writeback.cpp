@@ -44,10 +44,11 @@ void appendWriteBackDefinitions(const PlannedClass& planned, const CodeFormats& 
     for (const StructureNode* member : planned.node->children)
         appendWriteMember(planMember(*member, formats), out);
     appendTemplate(out, templates::kDictionaryRepresentationEnd);
+    const std::string read = fillTemplate(formats.validate ? templates::kReadChecked : templates::kReadUnchecked);
     if (formats.modern)
-        appendTemplate(out, templates::kJSONMethods, "nullable instancetype", "nullable NSData*");
+        appendTemplate(out, templates::kJSONMethods, "nullable instancetype", "nullable NSData*", read);
     else
-        appendTemplate(out, templates::kJSONMethods, "id", "NSData*");
+        appendTemplate(out, templates::kJSONMethods, "id", "NSData*", read);
 }
 
 }  // namespace jsonvelmora

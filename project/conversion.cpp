@@ -20,15 +20,16 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr TagField kFields[] = {TagField::Name,      TagField::Type,    TagField::Storage,
-                                TagField::ItemClass, TagField::Default, TagField::FallbackKeys};
+constexpr TagField kFields[] = {TagField::Name,     TagField::Type,    TagField::Storage,     TagField::ItemClass,
+                                TagField::Presence, TagField::Default, TagField::FallbackKeys};
 
-// Only an array of objects has an item class to name; only a member is read
-// from keys, and only one without a class of its own takes a default.
+// Only an array of objects has an item class to name; only a member a presence
+// and keys it is read from, and only one without a class of its own takes a default.
 bool hasField(const StructureNode& node, TagField field)
 {
     switch (field) {
     case TagField::ItemClass: return node.tag->isArrayOfObjects();
+    case TagField::Presence: return static_cast<bool>(node.tag->parentObject);
     case TagField::Default: return node.parent != nullptr && !getsClass(*node.tag);
     case TagField::FallbackKeys: return node.parent != nullptr;
     default: return true;

@@ -4,6 +4,7 @@
 #include "objc/memberdefault.h"
 #include "objc/memberfit.h"
 #include "objc/objcnames.h"
+#include "structure/presence.h"
 
 #include <array>
 #include <cstdio>
@@ -179,6 +180,10 @@ std::optional<TextProblem> checkText(TextRole role, std::string_view text)
         if (isKnownStorage(text))
             return std::nullopt;
         return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotStorage};
+    case TextRole::Presence:
+        if (isPresence(text))
+            return std::nullopt;
+        return TextProblem{text.empty() ? TextFault::Empty : TextFault::NotPresence};
     case TextRole::Default: return defaultProblem(text);
     case TextRole::FallbackKeys: return fallbackKeysProblem(text);
     case TextRole::ClassPrefix: break;
@@ -224,6 +229,7 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
     case TextFault::NotStorage:
         reason = Message(WINDOW_TEXT("CoreMessage", "is none of the storage attributes"));
         break;
+    case TextFault::NotPresence: reason = Message(WINDOW_TEXT("CoreMessage", "is neither of the two words")); break;
     case TextFault::NotJsonValue: reason = Message(WINDOW_TEXT("CoreMessage", "is not one JSON value")); break;
     case TextFault::NullValue: reason = Message(WINDOW_TEXT("CoreMessage", "is or holds null")); break;
     case TextFault::NestedValue:
@@ -246,6 +252,8 @@ Message textProblemReason(TextRole role, const TextProblem& problem)
         return Message(
             WINDOW_TEXT("CoreMessage", "%1; storage is assign, copy, retain, strong, weak or unsafe_unretained"),
             {reason});
+    case TextRole::Presence:
+        return Message(WINDOW_TEXT("CoreMessage", "%1; a member's presence is required or optional"), {reason});
     case TextRole::Default:
         return Message(WINDOW_TEXT("CoreMessage", "%1; a default is one JSON value other than null, on one line, and "
                                                   "an array or object in it holds strings, numbers and booleans"),

@@ -25,6 +25,7 @@ namespace jsonvelmora {
 //   scalar type of several words ("unsigned long long"), written as the type
 //   choices are, without '*'.
 // - Storage is one of assign, copy, retain, strong, weak and unsafe_unretained.
+// - A member's presence is required or optional.
 // - A default is one JSON value other than null on one line (line breaks and
 //   other controls are refused even where JSON allows them, between tokens);
 //   an array or object of strings, numbers and booleans only. Whether the
@@ -34,13 +35,14 @@ namespace jsonvelmora {
 //   that start with no digit: it goes before names it is not checked with.
 
 // What a text is checked as: one of the fields of a tag, or the class prefix.
-enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, Default, FallbackKeys, ClassPrefix };
+enum class TextRole : std::uint8_t { Name, Type, Storage, ItemClass, Presence, Default, FallbackKeys, ClassPrefix };
 
 constexpr TextRole roleOf(TagField field)
 {
     return static_cast<TextRole>(field);
 }
 static_assert(roleOf(TagField::ItemClass) == TextRole::ItemClass && roleOf(TagField::Storage) == TextRole::Storage &&
+              roleOf(TagField::Presence) == TextRole::Presence &&
               roleOf(TagField::FallbackKeys) == TextRole::FallbackKeys);
 
 // Why a text cannot have its role.
@@ -54,6 +56,7 @@ enum class TextFault : std::uint8_t {
     NotAscii,      // a character beyond ASCII, in a class prefix
     LeadingDigit,  // a class prefix that starts with a digit
     NotStorage,    // none of the storage attributes
+    NotPresence,   // neither required nor optional
     NotJsonValue,  // a default that is not one JSON value
     NullValue,     // a default that is null or holds null
     NestedValue,   // a default with an array or object inside an array or object

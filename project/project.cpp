@@ -23,8 +23,8 @@ namespace jsonvelmora {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSteps = {"source", "structure", "naming", "code"};
-constexpr std::array<const char*, kTagFieldCount> kEditKeys = {"name",      "type",    "storage",
-                                                               "itemClass", "default", "fallbackKeys"};
+constexpr std::array<const char*, kTagFieldCount> kEditKeys = {"name",     "type",    "storage",     "itemClass",
+                                                               "presence", "default", "fallbackKeys"};
 constexpr std::size_t kMostLevels = 16;
 
 // A value of a project file, with its place among the values of the text.

@@ -1,6 +1,7 @@
 #include "jsontreetag.h"
 
 #include "numbertext.h"
+#include "presence.h"
 
 namespace jsonvelmora {
 
@@ -50,6 +51,7 @@ void JsonTreeTag::generateDefault()
     storageTypeList.reset();
     generatedTypeList.reset();
     generatedName = key;
+    presence = parentObject ? defaultPresence(*this) : std::string_view();
     defaultValue = std::string_view();
     fallbackKeys = std::string_view();
     switch (valueKindOf(value)) {

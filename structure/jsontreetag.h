@@ -48,6 +48,7 @@ public:
     CompactText storageType;
     Menu storageTypeList;
     CompactText arrayItemType;
+    CompactText presence;  // a member's "required" or "optional" (structure/presence.h); empty on a root node
     // A member's default value, one JSON value as the user wrote it, and the
     // keys it is read from when its own is missing, a JSON array of strings;
     // both empty unless edited.

@@ -7,10 +7,10 @@
 namespace jsonvelmora {
 
 // A field of a tag that the user can edit: one column of the name and type
-// grid, or the item class of an array of objects.
-enum class TagField { Name, Type, Storage, ItemClass, Default, FallbackKeys };
+// grid, the item class of an array of objects, or whether a member is required.
+enum class TagField { Name, Type, Storage, ItemClass, Presence, Default, FallbackKeys };
 
-inline constexpr int kTagFieldCount = 6;
+inline constexpr int kTagFieldCount = 7;
 
 // The tag's text for the field.
 inline CompactText& fieldText(JsonTreeTag& tag, TagField field)
@@ -19,18 +19,20 @@ inline CompactText& fieldText(JsonTreeTag& tag, TagField field)
     case TagField::Name: return tag.generatedName;
     case TagField::Type: return tag.generatedType;
     case TagField::Storage: return tag.storageType;
+    case TagField::ItemClass: return tag.arrayItemType;
     case TagField::Default: return tag.defaultValue;
     case TagField::FallbackKeys: return tag.fallbackKeys;
-    case TagField::ItemClass: break;
+    case TagField::Presence: break;
     }
-    return tag.arrayItemType;
+    return tag.presence;
 }
 
 // How messages and project files name the field: "name", "type", "storage", "item class",
-// "default", "fallback keys".
+// "presence", "default", "fallback keys".
 inline std::string_view tagFieldName(TagField field)
 {
-    constexpr std::string_view names[] = {"name", "type", "storage", "item class", "default", "fallback keys"};
+    constexpr std::string_view names[] = {"name",     "type",    "storage",      "item class",
+                                          "presence", "default", "fallback keys"};
     return names[static_cast<int>(field)];
 }
 

@@ -283,6 +283,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--type",
                   "/any",
                   "id"}},
+        // The checked reading: a member's expected class and kind by its
+        // statement, required by the facts (extra is null in an item) or by an
+        // edit (note), a nested class and an array of objects checked by the
+        // functions of their classes; modern, the write-back reads through it.
+        CodeCase{"validate_kinds",
+                 R"({"title":"box","count":3,"flag":true,"note":"n","any":null,"ms":"m","owner":{"name":"ann"},)"
+                 R"("d":{"k":1},"items":[{"num":1,"extra":"x"},{"num":2,"extra":null}],"a\"b":[1]})",
+                 {"--validate", "--presence", "/note", "optional", "--type", "/ms", "NSMutableString", "--type", "/d",
+                  "NSDictionary", "--name", "/a\"b", "ab"}},
+        CodeCase{"validate_modern",
+                 R"({"title":"box","note":"n","owner":{"name":"ann"},"items":[{"num":1,"extra":"x"},{"num":2}]})",
+                 {"--validate", "--modern", "--to-dictionary", "--presence", "/note", "optional"}},
         CodeCase{"sample_every_option",
                  kSample,
                  {"--autosynthesize", "--declare-ivars", "--null-safe", "--modern", "--to-dictionary"}},

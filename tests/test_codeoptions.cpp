@@ -32,6 +32,7 @@ constexpr OptionMark kMarks[] = {
     {"--modern", "NS_ASSUME_NONNULL_BEGIN"},
     {"--to-dictionary", "- (NSDictionary*)dictionaryRepresentation;"},
     {"--value-semantics", "@interface TRoot : NSObject <NSSecureCoding, NSCopying>"},
+    {"--validate", "+ (id)modelWithDictionary:(NSDictionary*)dict error:(NSError**)error;"},
 };
 
 bool has(const std::string& text, std::string_view line)

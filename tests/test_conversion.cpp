@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,52 @@ TEST(ConversionEdits, ARemovedEditGivesBackTheDefault)
     EditLayer none;
     conversion.setEdits(none);
     EXPECT_EQ(shown(conversion, "/statuses/0/text", TagField::Name), "text");
+}
+
+// A member's presence comes from the facts until an edit sets it, and the
+// modern header's nullable follows it; the root is no member and has none.
+TEST(ConversionEdits, PresenceDecidesWhatTheModernHeaderMarksNullable)
+{
+    Conversion conversion;
+    load(conversion, R"({"list":[{"text":"a","geo":{"lat":1}},{"text":"b"}]})", true);
+    choose(conversion, "");
+    conversion.setCodeOptions(CodeFormats{.modern = true});
+    const auto nullable = [&conversion](const std::string& declaration) {
+        LineList header;
+        LineList source;
+        conversion.generateCode(header, source);
+        const std::string property = " " + declaration + ";";
+        for (const std::string& line : header) {
+            if (line.ends_with(property))
+                return line.find("nullable") != std::string::npos;
+        }
+        ADD_FAILURE() << "no property " << declaration;
+        return false;
+    };
+    struct Case {
+        const char* pointer;
+        std::optional<std::string> edit;
+        const char* shown;
+        const char* declaration;
+        bool nullable;
+    };
+    const Case cases[] = {
+        {"/list/0/text", std::nullopt, "required", "NSString* text", false},
+        {"/list/0/geo", std::nullopt, "optional", "Tgeo* geo", true},
+        {"/list/0/text", "optional", "optional", "NSString* text", true},
+        {"/list/0/geo", "required", "required", "Tgeo* geo", false},
+        {"/list/0/text", std::nullopt, "required", "NSString* text", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " " + c.edit.value_or("(default)"));
+        conversion.setEdit(c.pointer, TagField::Presence, c.edit);
+        EXPECT_EQ(shown(conversion, c.pointer, TagField::Presence), c.shown);
+        EXPECT_EQ(nullable(c.declaration), c.nullable);
+    }
+    conversion.setEdit("", TagField::Presence, "optional");
+    EXPECT_EQ(shown(conversion, "", TagField::Presence), "");
+    ASSERT_EQ(conversion.staleEdits().size(), 1u);
+    EXPECT_EQ(conversion.staleEdits()[0].field, TagField::Presence);
 }
 
 TEST(ConversionEdits, EditsWhoseNodeIsGoneAreStaleUntilDropped)

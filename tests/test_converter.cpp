@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -224,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "/nonexistent/a\\nb\\x1B[2J.json: cannot read: No such file or directory\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":1})", "--item-class \"/a\": not an array of objects\n"},
         ErrorCase{{"--item-class", "/a", "X"}, R"({"a":[1]})", "--item-class \"/a\": not an array of objects\n"},
-        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"}));
+        ErrorCase{{"--item-class", "/a", "X"}, R"({"a":{}})", "--item-class \"/a\": not an array of objects\n"},
+        ErrorCase{{"--presence", "", "optional"}, R"({"a":1})", "--presence \"\": the root is no member\n"},
+        ErrorCase{{"--root", "/o", "--presence", "/o", "optional"},
+                  R"({"o":{"a":1}})",
+                  "--presence \"/o\": the root is no member\n"}));
 
 std::string repeated(const std::string& text, int times)
 {
@@ -425,8 +430,9 @@ class ConverterEditTexts : public FolderFixture {};
 TEST_F(ConverterEditTexts, HostileTextsAreRefusedInOneLineAndNothingIsWritten)
 {
     // A fallback key is any key: only one that is no UTF-8 is refused (ConverterMemberReads).
-    const char* const options[] = {"--name", "--type", "--storage", "--item-class", "--default"};
-    const char* const fields[] = {"name", "type", "storage", "item class", "default"};
+    const char* const options[] = {"--name", "--type", "--storage", "--item-class", "--presence", "--default"};
+    const char* const fields[] = {"name", "type", "storage", "item class", "presence", "default"};
+    static_assert(std::size(options) == kTagFieldCount - 1 && std::size(fields) == kTagFieldCount - 1);
     const std::string json = R"({"list":[{"a":1}]})";
     for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < static_cast<int>(std::size(options)); ++field) {

@@ -11,12 +11,12 @@ namespace jsonvelmora {
 
 namespace {
 
-constexpr TextRole kRoles[] = {TextRole::Name,    TextRole::Type,         TextRole::Storage,    TextRole::ItemClass,
-                               TextRole::Default, TextRole::FallbackKeys, TextRole::ClassPrefix};
+constexpr TextRole kRoles[] = {TextRole::Name,     TextRole::Type,    TextRole::Storage,      TextRole::ItemClass,
+                               TextRole::Presence, TextRole::Default, TextRole::FallbackKeys, TextRole::ClassPrefix};
 
-// The fault a role finds in a hostile text: a storage text is one of a list,
-// a class prefix may be empty, and a default and fallback keys are JSON on
-// one line, which none of the texts is.
+// The fault a role finds in a hostile text: a storage text and a presence are
+// each one of a list, a class prefix may be empty, and a default and fallback
+// keys are JSON on one line, which none of the texts is.
 std::optional<TextFault> expected(TextRole role, const HostileText& hostile)
 {
     if (role == TextRole::Default || role == TextRole::FallbackKeys) {
@@ -30,6 +30,8 @@ std::optional<TextFault> expected(TextRole role, const HostileText& hostile)
     }
     if (role == TextRole::Storage)
         return hostile.text.empty() ? TextFault::Empty : TextFault::NotStorage;
+    if (role == TextRole::Presence)
+        return hostile.text.empty() ? TextFault::Empty : TextFault::NotPresence;
     if (role == TextRole::ClassPrefix && hostile.text.empty())
         return std::nullopt;
     return hostile.fault;
@@ -104,6 +106,11 @@ TEST(EditText, TakesNamesTypesAndStorageThatTheFixesCanMend)
         {TextRole::Storage, "WEAK", TextFault::NotStorage},
         {TextRole::Storage, "nonatomic", TextFault::NotStorage},
         {TextRole::Storage, "strong ", TextFault::NotStorage},
+        {TextRole::Presence, "required", std::nullopt},
+        {TextRole::Presence, "optional", std::nullopt},
+        {TextRole::Presence, "Required", TextFault::NotPresence},
+        {TextRole::Presence, "optional ", TextFault::NotPresence},
+        {TextRole::Presence, "nullable", TextFault::NotPresence},
         {TextRole::ClassPrefix, "TW", std::nullopt},
         {TextRole::ClassPrefix, "_P1", std::nullopt},
         {TextRole::ClassPrefix, "1X", TextFault::LeadingDigit},

@@ -580,6 +580,7 @@ TEST(HazardCheck, OnlyTheOptionsMarkedChangeHazards)
          {{"/a", kType, "coder"}, {"/b", kItemClass, "zone"}}},
         {R"({"!":1,"":2,"_":3,"new_view":"v","static_assert":7,"MP_MAX":{"x":1},"description":{"class":1}})", {}},
         {R"({"a":[{"b":true,"o":{"p":1},"i":1},{"b":null,"o":"x","i":"y"},{"o":[2]}],"e":[],"e":{}})", {}},
+        {R"({"modelWithDictionary":1})", {}},
     };
     CodeFormats allOn;
     for (const CodeOption& option : kCodeOptions)
@@ -753,6 +754,16 @@ TEST(HazardCheck, TheWriteBackFlagsItsMethodNamesAndTypesItCannotWrite)
                          "/n type write-back type int",
                          "/set type write-back type NSArray",
                      }));
+}
+
+// With the checked reading on, a property named like its method clashes, and
+// is fixed as the write-back's are; the write-back's names do not.
+TEST(HazardCheck, TheCheckedReadingFlagsItsMethodName)
+{
+    const Walked walked(R"({"modelWithDictionary":"a","modelWithJSONData":1,"ok":true})");
+    EXPECT_EQ(walked.hazards(), std::vector<std::string>());
+    EXPECT_EQ(walked.hazards(CodeFormats{.validate = true}),
+              (std::vector<std::string>{"/modelWithDictionary name write-back method theModelWithDictionary"}));
 }
 
 // Under the write-back a scalar null or missing in some item, or a boolean

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,24 @@ TEST(ProjectFile, ValueSemanticsAreWrittenOnlyWhenOn)
     const std::optional<Project> read = readProject(on, error);
     ASSERT_TRUE(read) << error.message();
     expectSameProject(*read, project);
+}
+
+// A member's presence is an edit like any other, and the checked reading a
+// code option written only when on: both go into the file and come back.
+TEST(ProjectFile, PresenceAndTheCheckedReadingAreKept)
+{
+    Message why;
+    Project project = aProject();
+    project.edits.set("/statuses/0/text", TagField::Presence, "optional");
+    project.codeOptions.validate = true;
+    const std::string text = projectText(project, why).value();
+    EXPECT_NE(text.find(R"("presence": "optional")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("validate": true)"), std::string::npos) << text;
+    ParseError error;
+    const std::optional<Project> read = readProject(text, error);
+    ASSERT_TRUE(read) << error.message();
+    expectSameProject(*read, project);
+    EXPECT_EQ(read->codeOptions, project.codeOptions);
 }
 
 TEST(ProjectFile, ATextThatIsNotUtf8IsNotWritten)
@@ -278,7 +297,8 @@ std::string jsonString(const std::string& text)
 // type or storage attribute is refused at the edit's value, as any bad field is.
 TEST(ProjectFile, AnEditThatIsNoNameTypeOrStorageIsRefusedAtItsValue)
 {
-    const char* const keys[] = {"name", "type", "storage", "itemClass", "default", "fallbackKeys"};
+    const char* const keys[] = {"name", "type", "storage", "itemClass", "presence", "default", "fallbackKeys"};
+    static_assert(std::size(keys) == kTagFieldCount);
     for (const HostileText& hostile : hostileTexts()) {
         for (int field = 0; field < kTagFieldCount; ++field) {
             SCOPED_TRACE(std::string(hostile.label) + " as " + keys[field]);

@@ -58,6 +58,14 @@
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</translation>
     </message>
+    <message>
+        <source>Chec&amp;ked reading</source>
+        <translation>Chec&amp;ked reading</translation>
+    </message>
+    <message>
+        <source>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</source>
+        <translation>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -933,6 +941,18 @@
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
         <translation>%1's "path" holds a NUL character (\u0000)</translation>
     </message>
+    <message>
+        <source>name %1 is a method the checked reading adds to every class</source>
+        <translation>name %1 is a method the checked reading adds to every class</translation>
+    </message>
+    <message>
+        <source>is neither of the two words</source>
+        <translation>is neither of the two words</translation>
+    </message>
+    <message>
+        <source>%1; a member&apos;s presence is required or optional</source>
+        <translation>%1; a member's presence is required or optional</translation>
+    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -959,6 +979,10 @@
     <message>
         <source>fallback keys</source>
         <translation>fallback keys</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presence</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1162,14 @@
     <message>
         <source>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</source>
         <translation>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is neither required nor optional.</source>
+        <translation>The %1 “%2” is neither required nor optional.</translation>
+    </message>
+    <message>
+        <source>A member&apos;s presence is required or optional.</source>
+        <translation>A member&apos;s presence is required or optional.</translation>
     </message>
 </context>
 <context>
@@ -1410,8 +1442,24 @@ Replace them?</translation>
         <translation>Default</translation>
     </message>
     <message>
-        <source>Fallbacks</source>
-        <translation>Fallbacks</translation>
+        <source>Presence</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Required: every object read has the member, not null; optional: it may be missing</source>
+        <translation>Required: every object read has the member, not null; optional: it may be missing</translation>
+    </message>
+    <message>
+        <source>The JSON value the member takes when its key is missing or null</source>
+        <translation>The JSON value the member takes when its key is missing or null</translation>
+    </message>
+    <message>
+        <source>Fallback keys: the other keys the member is read from, in order, when its own is missing</source>
+        <translation>Fallback keys: the other keys the member is read from, in order, when its own is missing</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1608,10 @@ Replace them?</translation>
     <message>
         <source>Cannot use sample %1 — %2</source>
         <translation>Cannot use sample %1 — %2</translation>
+    </message>
+    <message>
+        <source>Edit Presence</source>
+        <translation>Edit Presence</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,14 @@
         <source>Make each class archivable (NSSecureCoding) and copyable (NSCopying), with isEqual:, hash and description from all its members</source>
         <translation>使每个类可归档（NSSecureCoding）、可复制（NSCopying），并由其全部成员生成 isEqual:、hash 和 description</translation>
     </message>
+    <message>
+        <source>Chec&amp;ked reading</source>
+        <translation>带检查的读取(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Give each class modelWithDictionary:error:, which refuses a dictionary that lacks a required member or holds a value of another kind</source>
+        <translation>为每个类添加 modelWithDictionary:error:，它拒绝缺少必需成员或含有其他类型值的字典</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -933,6 +941,18 @@
         <source>%1&apos;s &quot;path&quot; holds a NUL character (\u0000)</source>
         <translation>%1 的 "path" 包含 NUL 字符（\u0000）</translation>
     </message>
+    <message>
+        <source>name %1 is a method the checked reading adds to every class</source>
+        <translation>名称 %1 是带检查的读取为每个类添加的方法</translation>
+    </message>
+    <message>
+        <source>is neither of the two words</source>
+        <translation>不是这两个词之一</translation>
+    </message>
+    <message>
+        <source>%1; a member&apos;s presence is required or optional</source>
+        <translation>%1；成员的出现方式是 required 或 optional</translation>
+    </message>
 </context>
 <context>
     <name>FieldText</name>
@@ -959,6 +979,10 @@
     <message>
         <source>fallback keys</source>
         <translation>备用键</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>出现方式</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1156,14 @@
     <message>
         <source>Fallback keys are a JSON array of strings on one line, such as [&quot;avatarUrl&quot;,&quot;avatar&quot;].</source>
         <translation>备用键是写在一行上的字符串 JSON 数组，例如 [&quot;avatarUrl&quot;,&quot;avatar&quot;]。</translation>
+    </message>
+    <message>
+        <source>The %1 “%2” is neither required nor optional.</source>
+        <translation>%1“%2”既不是 required 也不是 optional。</translation>
+    </message>
+    <message>
+        <source>A member&apos;s presence is required or optional.</source>
+        <translation>成员的出现方式是 required 或 optional。</translation>
     </message>
 </context>
 <context>
@@ -1404,8 +1436,24 @@ Replace them?</source>
         <translation>默认值</translation>
     </message>
     <message>
-        <source>Fallbacks</source>
+        <source>Presence</source>
+        <translation>出现方式</translation>
+    </message>
+    <message>
+        <source>Keys</source>
         <translation>备用键</translation>
+    </message>
+    <message>
+        <source>Required: every object read has the member, not null; optional: it may be missing</source>
+        <translation>必需：读取的每个对象都有此成员且不为 null；可选：它可能缺失</translation>
+    </message>
+    <message>
+        <source>The JSON value the member takes when its key is missing or null</source>
+        <translation>成员的键缺失或为 null 时取的 JSON 值</translation>
+    </message>
+    <message>
+        <source>Fallback keys: the other keys the member is read from, in order, when its own is missing</source>
+        <translation>备用键：成员自己的键缺失时，依次从中读取的其他键</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1601,10 @@ Replace them?</source>
     <message>
         <source>Cannot use sample %1 — %2</source>
         <translation>无法使用样本 %1 — %2</translation>
+    </message>
+    <message>
+        <source>Edit Presence</source>
+        <translation>编辑出现方式</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@ QString fieldText(TagField field)
     case TagField::Name: return fieldText(HazardField::Name);
     case TagField::Type: return fieldText(HazardField::Type);
     case TagField::Storage: return fieldText(HazardField::Storage);
+    case TagField::Presence: return QCoreApplication::translate("FieldText", "presence");
     case TagField::Default: return QCoreApplication::translate("FieldText", "default");
     case TagField::FallbackKeys: return QCoreApplication::translate("FieldText", "fallback keys");
     case TagField::ItemClass: break;

@@ -162,9 +162,9 @@ void NameTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItems(index.data(NameTypeModel::ChoicesRole).toStringList());
-    // The storage entry is matched without regard to case; the type list selects none.
-    combo->setCurrentIndex(index.column() == NameTypeModel::StorageType ? combo->findText(text, Qt::MatchFixedString)
-                                                                        : -1);
+    // The storage and presence entries are matched without regard to case; the type list selects none.
+    const bool fixedMenu = index.column() == NameTypeModel::StorageType || index.column() == NameTypeModel::Presence;
+    combo->setCurrentIndex(fixedMenu ? combo->findText(text, Qt::MatchFixedString) : -1);
     combo->setEditText(text);
     // Typing replaces the value, as in the line edit a key opens.
     combo->lineEdit()->selectAll();
@@ -199,7 +199,8 @@ NameTypeDelegate::CellPlaces NameTypeDelegate::places(const QStyleOptionViewItem
 QSize NameTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QSize plain = QStyledItemDelegate::sizeHint(option, index);
-    if (index.column() != NameTypeModel::GeneratedType && index.column() != NameTypeModel::StorageType)
+    if (index.column() != NameTypeModel::GeneratedType && index.column() != NameTypeModel::StorageType &&
+        index.column() != NameTypeModel::Presence)
         return plain;
     QStyleOptionViewItem probe(option);
     probe.rect = QRect(0, 0, kProbeWidth, std::max(plain.height(), kIconSide + 4));
@@ -212,12 +213,8 @@ QSize NameTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    switch (index.column()) {
-    case NameTypeModel::GeneratedName:
-    case NameTypeModel::GeneratedType:
-    case NameTypeModel::StorageType:
-    case NameTypeModel::DefaultValue:
-    case NameTypeModel::FallbackKeys: {
+    // Every editable cell looks like its editor; the root's presence is no field.
+    if (index.flags() & Qt::ItemIsEditable) {
         paintEditorLook(painter, option, index.column(), text);
         // A cell that needs attention gets the model's tint over it and its icon after the text.
         if (const QVariant tint = index.data(Qt::BackgroundRole); tint.isValid())
@@ -226,15 +223,11 @@ void NameTypeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         drawCellText(painter, option, at.text, text);
         if (!at.icon.isNull())
             index.data(Qt::DecorationRole).value<QIcon>().paint(painter, at.icon);
-        break;
-    }
-    default: {
+    } else {
         // The style's own focus mark would differ from the other columns' frame.
         QStyleOptionViewItem unframed(option);
         unframed.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, unframed, index);
-        break;
-    }
     }
     paintCurrentFrame(painter, option);
 }

@@ -62,11 +62,21 @@ void NameTypeGrid::fitColumns()
         header->resizeSection(column, width);
         room -= width;
     }
+    // Where the two share the room equally, the second's caption may need more
+    // than half of it: it then gets what its caption needs, if the first keeps
+    // what its own needs.
+    const auto needs = [&](int column) {
+        return std::max({kLeastNameWidth, sizeHintForColumn(column), header->sectionSizeHint(column)});
+    };
+    const int second = needs(NameTypeModel::GeneratedName);
+    const bool secondFirst = shared == 2 && room / 2 < second && room - second >= needs(NameTypeModel::JsonName);
     for (const int column : {NameTypeModel::JsonName, NameTypeModel::GeneratedName}) {
         if (m_userWidths[static_cast<std::size_t>(column)] != 0)
             continue;
         // The first takes what the division leaves over, so the columns end at the edge.
-        const int width = std::max(kLeastNameWidth, room / shared + (shared == 2 ? room % 2 : 0));
+        const int width = secondFirst && column == NameTypeModel::JsonName
+                              ? room - second
+                              : std::max(kLeastNameWidth, room / shared + (shared == 2 ? room % 2 : 0));
         header->resizeSection(column, width);
         room -= width;
         --shared;

@@ -31,7 +31,7 @@ private:
     void fitColumns();
     void keepUserWidth(int column, int oldWidth, int newWidth);
 
-    static constexpr int kColumns = 6;
+    static constexpr int kColumns = 7;
     // The widths the user gave columns by dragging; 0 for a column fitted.
     std::array<int, kColumns> m_userWidths{};
     bool m_fitting = false;  // the grid itself is setting widths

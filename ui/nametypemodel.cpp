@@ -7,6 +7,7 @@
 #include "objc/classplan.h"
 #include "objc/hazardcheck.h"
 #include "structure/jsontreetag.h"
+#include "structure/presence.h"
 
 #include <QApplication>
 #include <QColor>
@@ -24,8 +25,9 @@ constexpr std::array<const char*, NameTypeModel::ColumnCount> kCaptions = {
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Name"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Generated Type"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "StorageType"),
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Presence"),
     QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Default"),
-    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Fallbacks")};
+    QT_TRANSLATE_NOOP("jsonvelmora::NameTypeModel", "Keys")};
 
 QStringList toQStringList(const LineList* lines)
 {
@@ -67,6 +69,7 @@ TagField NameTypeModel::columnField(int column)
     switch (column) {
     case GeneratedType: return TagField::Type;
     case StorageType: return TagField::Storage;
+    case Presence: return TagField::Presence;
     case DefaultValue: return TagField::Default;
     case FallbackKeys: return TagField::FallbackKeys;
     default: return TagField::Name;
@@ -155,6 +158,7 @@ QVariant NameTypeModel::data(const QModelIndex& index, int role) const
     case GeneratedName: return toQString(tag->generatedName);
     case GeneratedType: return toQString(tag->generatedType);
     case StorageType: return toQString(tag->storageType);
+    case Presence: return toQString(tag->presence);
     case DefaultValue: return toQString(tag->defaultValue);
     case FallbackKeys: return toQString(tag->fallbackKeys);
     }
@@ -167,11 +171,22 @@ QStringList NameTypeModel::choices(const JsonTreeTag& tag, int column) const
         return toQStringList(tag.generatedTypeList.get());
     if (column == StorageType)
         return toQStringList(tag.storageTypeList.get());
+    if (column == Presence && tag.parentObject)
+        return toQStringList(presenceMenu().get());
     return {};
 }
 
 QVariant NameTypeModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+        switch (section) {
+        case Presence: return tr("Required: every object read has the member, not null; optional: it may be missing");
+        case DefaultValue: return tr("The JSON value the member takes when its key is missing or null");
+        case FallbackKeys:
+            return tr("Fallback keys: the other keys the member is read from, in order, when its own is missing");
+        default: break;
+        }
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     return tr(kCaptions[static_cast<std::size_t>(section)]);
@@ -182,8 +197,9 @@ Qt::ItemFlags NameTypeModel::flags(const QModelIndex& index) const
     if (tagAt(index) == nullptr)
         return Qt::NoItemFlags;
     const Qt::ItemFlags shown = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    // A member with a class of its own takes no default.
-    const bool fixed = index.column() == JsonName || (index.column() == DefaultValue && getsClass(*tagAt(index)));
+    // A member with a class of its own takes no default; only a member has a presence.
+    const bool fixed = index.column() == JsonName || (index.column() == DefaultValue && getsClass(*tagAt(index))) ||
+                       (index.column() == Presence && !tagAt(index)->parentObject);
     return fixed ? shown : shown | Qt::ItemIsEditable;
 }
 

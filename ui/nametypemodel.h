@@ -16,7 +16,7 @@ class HazardReport;
 struct Hazard;
 class JsonTreeTag;
 
-// The name and type grid: one row per tag, six columns read from the tag
+// The name and type grid: one row per tag, seven columns read from the tag
 // itself. The model holds its own list of the tags it shows (the window's
 // editing tags when it set them). The model never writes a tag: setData checks
 // the text and asks for it (textRequested); whoever makes the change in the
@@ -25,8 +25,17 @@ class NameTypeModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { JsonName, GeneratedName, GeneratedType, StorageType, DefaultValue, FallbackKeys, ColumnCount };
-    // The entries a type column offers (a QStringList, empty when the tag has none).
+    enum Column {
+        JsonName,
+        GeneratedName,
+        GeneratedType,
+        StorageType,
+        Presence,
+        DefaultValue,
+        FallbackKeys,
+        ColumnCount
+    };
+    // The entries a type, storage or presence column offers (a QStringList, empty when the tag has none).
     static constexpr int ChoicesRole = Qt::UserRole;
 
     explicit NameTypeModel(QObject* parent = nullptr);

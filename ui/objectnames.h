@@ -105,6 +105,7 @@ inline constexpr char nullSafeBox[] = "nullSafeBox";
 inline constexpr char modernBox[] = "modernBox";
 inline constexpr char toDictionaryBox[] = "toDictionaryBox";
 inline constexpr char valueSemanticsBox[] = "valueSemanticsBox";
+inline constexpr char validateBox[] = "validateBox";
 inline constexpr char codeHazardLine[] = "codeHazardLine";
 inline constexpr char codeSplitter[] = "codeSplitter";
 inline constexpr char headerSide[] = "headerSide";

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <iterator>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUndoStack>
@@ -24,13 +26,14 @@ constexpr qint64 kMostProjectBytes = static_cast<qint64>(Project::kMostFileBytes
 // "Edit Name", "Edit Item Class": how the Edit menu names an edit of the field.
 QString editText(TagField field)
 {
-    constexpr const char* texts[kTagFieldCount] = {
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Name"),
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Type"),
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Storage"),
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Item Class"),
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Default"),
-        QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Fallback Keys")};
+    constexpr const char* texts[] = {QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Name"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Type"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Storage"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Item Class"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Presence"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Default"),
+                                     QT_TRANSLATE_NOOP("jsonvelmora::ProjectDocument", "Edit Fallback Keys")};
+    static_assert(std::size(texts) == kTagFieldCount);
     return QCoreApplication::translate("jsonvelmora::ProjectDocument", texts[static_cast<int>(field)]);
 }
 

@@ -41,6 +41,7 @@ QString subject(TextRole role)
     case TextRole::Type: return fieldText(TagField::Type);
     case TextRole::Storage: return fieldText(TagField::Storage);
     case TextRole::ItemClass: return fieldText(TagField::ItemClass);
+    case TextRole::Presence: return fieldText(TagField::Presence);
     case TextRole::Default: return fieldText(TagField::Default);
     case TextRole::FallbackKeys: return fieldText(TagField::FallbackKeys);
     case TextRole::ClassPrefix: break;
@@ -60,6 +61,7 @@ QString fault(TextRole role, const QString& text, const TextProblem& problem)
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds %3, which is not ASCII."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” starts with a digit."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is none of the storage attributes."),
+        QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is neither required nor optional."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is not one JSON value."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” is or holds null."),
         QT_TRANSLATE_NOOP("TextRefusal", "The %1 “%2” holds an array or object inside an array or object."),
@@ -70,6 +72,7 @@ QString fault(TextRole role, const QString& text, const TextProblem& problem)
     case TextFault::NotUtf8:
     case TextFault::LeadingDigit:
     case TextFault::NotStorage:
+    case TextFault::NotPresence: return format.arg(subject(role), shown(text));
     case TextFault::NotJsonValue:
     case TextFault::NullValue:
     case TextFault::NestedValue:
@@ -93,6 +96,7 @@ QString rule(TextRole role)
                           "A type is a name of letters, digits and _, or a C scalar type such as unsigned long long."),
         QT_TRANSLATE_NOOP("TextRefusal", "Storage is assign, copy, retain, strong, weak or unsafe_unretained."),
         QT_TRANSLATE_NOOP("TextRefusal", "A name is letters, digits and _."),
+        QT_TRANSLATE_NOOP("TextRefusal", "A member's presence is required or optional."),
         QT_TRANSLATE_NOOP("TextRefusal", "A default is one JSON value other than null, on one line; an array or object "
                                          "in it holds strings, numbers and booleans."),
         QT_TRANSLATE_NOOP("TextRefusal",

@@ -65,14 +65,15 @@ struct RoadOptions {
 // Byte 0: bit i the code option kCodeOptions[i] (autosynthesize, declare
 // ivars, null-safe, modern, write-back, value semantics), 6 fix, 7 all items. Byte 1:
 // bit 0 camel names, 1 copy storage, 2 the class prefix "XY"; the style is
-// applied when any of them is set. A missing byte chooses nothing.
+// applied when any of them is set; bit 3 on the code options after the sixth
+// (the checked reading). A missing byte chooses nothing.
 RoadOptions readOptions(const std::uint8_t* data, std::size_t size)
 {
     const auto bit = [&](std::size_t byte, int number) { return byte < size && ((data[byte] >> number) & 1) != 0; };
     RoadOptions options;
-    static_assert(kCodeOptions.size() <= 6, "byte 0 holds the code options in bits 0 to 5");
+    static_assert(kCodeOptions.size() <= 11, "byte 0 holds six code options, byte 1 the rest in bits 3 to 7");
     for (std::size_t i = 0; i < kCodeOptions.size(); ++i)
-        options.formats.*kCodeOptions[i].member = bit(0, static_cast<int>(i));
+        options.formats.*kCodeOptions[i].member = i < 6 ? bit(0, static_cast<int>(i)) : bit(1, static_cast<int>(i - 3));
     options.fix = bit(0, 6);
     options.allItems = bit(0, 7);
     if (bit(1, 0) || bit(1, 1) || bit(1, 2))

@@ -1163,6 +1163,114 @@ def check_case(entry, cli, work):
         report += check_value_semantics(case, document, gnustep, arc)
     if entry.get("styled"):
         report += check_every_option(case, entry, document, gnustep)
+    if "checked_runs" in entry:
+        report += check_reading(case, entry, gnustep)
+    return report
+
+
+# The driver of the checked reading (--validate): each run of checked_runs.json
+# read by the root class through modelWithDictionary:error: and through
+# modelWithJSONData:error:. A bad dictionary must give nil and the error that
+# names its value; a good one a model that writes back the dictionary without
+# its nulls, and, where asked, what initWithDictionary: reads from it.
+CHECKED_DRIVER = r'''#import <Foundation/Foundation.h>
+#import "Model.h"
+#include <stdio.h>
+
+static unsigned checks, failures;
+
+static void verdict(BOOL ok, NSString *run, id what)
+{
+    checks++;
+    if (!ok) {
+        failures++;
+        fprintf(stderr, "%s: %s\n", [run UTF8String], [[what description] UTF8String]);
+    }
+}
+
+int main(void)
+{
+    NSAutoreleasePool *pool = [NSAutoreleasePool new];
+    NSArray *runs = [NSJSONSerialization JSONObjectWithData:[NSData dataWithContentsOfFile:@"checked_runs.json"]
+                                                    options:0 error:NULL];
+    for (NSDictionary *run in runs) {
+        NSDictionary *dict = [run objectForKey:@"dict"];
+        NSString *pointer = [run objectForKey:@"pointer"];
+        NSData *data = [NSJSONSerialization dataWithJSONObject:dict options:0 error:NULL];
+        for (int way = 0; way < 2; ++way) {
+            NSError *error = nil;
+            ROOT *model = way == 0 ? [ROOT modelWithDictionary:dict error:&error]
+                                   : [ROOT modelWithJSONData:data error:&error];
+            NSString *at = [[run objectForKey:@"label"] stringByAppendingString:way == 0 ? @", a dictionary" : @", JSON data"];
+            if (pointer != nil) {
+                verdict(model == nil, at, @"gave a model");
+                verdict([[error domain] isEqual:@"JVModelError"], at, [error domain]);
+                verdict([[[error userInfo] objectForKey:@"JVPointer"] isEqual:pointer], at, [error userInfo]);
+                verdict([[error localizedDescription] isEqual:[run objectForKey:@"says"]], at, [error localizedDescription]);
+                continue;
+            }
+            verdict(model != nil, at, [error description]);
+            NSData *written = [model JSONDataWithError:&error];
+            id back = written ? [NSJSONSerialization JSONObjectWithData:written options:0 error:NULL] : nil;
+            verdict([back isEqual:[run objectForKey:@"written"]], at, back);
+            if ([run objectForKey:@"same_as_init"] != nil) {
+                ROOT *plain = [[[ROOT alloc] initWithDictionary:dict] autorelease];
+                verdict([[model dictionaryRepresentation] isEqual:[plain dictionaryRepresentation]], at,
+                        [model dictionaryRepresentation]);
+            }
+        }
+    }
+    printf("%u checks, %u failed\n", checks, failures);
+    [pool release];
+    return failures ? 1 : 0;
+}
+'''
+
+
+def changed(document, change):
+    """A copy of document with one change: a member or item removed, or set to a value."""
+    document = copy.deepcopy(document)
+    pointer = change.get("remove", change.get("set"))
+    *path, last = pointer_tokens(pointer)
+    holder = document
+    for token in path:
+        holder = holder[int(token)] if isinstance(holder, list) else holder[token]
+    key = int(last) if isinstance(holder, list) else last
+    if "remove" in change:
+        del holder[key]
+    else:
+        holder[key] = change["to"]
+    return document
+
+
+def check_reading(case, entry, gnustep):
+    """The checked reading (checked_runs: the case's options hold --validate), modern with the
+    write-back, with and without null-safe initializers, compiled and run under GNUstep."""
+    document = json.loads(case.input.read_text(encoding="utf-8"))
+    runs = []
+    for change in entry["checked_runs"]:
+        read = changed(document, change)
+        label = " ".join(f"{k} {json.dumps(v)}" for k, v in change.items() if k in ("remove", "set", "to"))
+        runs.append({"label": label, "dict": read,
+                     **{k: change[k] for k in ("pointer", "says", "same_as_init") if k in change},
+                     **({} if "pointer" in change else {"written": without_nulls(read)})})
+    report = []
+    for null_safe in (False, True):
+        reading = copy.copy(case)
+        reading.work = case.work / "checked-reading"
+        directory = reading.generate(True, True, null_safe, True, True)
+        header = (directory / "Model.h").read_text(encoding="utf-8")
+        root = re.findall(r"^@interface (\S+) : NSObject$", header, re.MULTILINE)[-1]
+        (directory / "checked_runs.json").write_text(json.dumps(runs), encoding="utf-8")
+        (directory / "checked.m").write_text(CHECKED_DRIVER.replace("ROOT", root), encoding="utf-8")
+        run(["clang", *precompiled_foundation([*gnustep, *MODEL_WARNINGS]), "-c", "Model.m", "-o", "Model.o"],
+            "compiling Model.m", cwd=directory)
+        run(["clang", *precompiled_foundation([*gnustep, *DRIVER_FLAGS]), "-c", "checked.m", "-o", "checked.o"],
+            "compiling checked.m", cwd=directory)
+        run([*LINK, "Model.o", "checked.o", "-o", "checked", *LIBRARIES], "linking checked", cwd=directory)
+        result = run(["./checked"], "the checked reading's runs", cwd=directory)
+        report.append(f"checked reading, null-safe={'on' if null_safe else 'off'}: {len(runs)} runs, "
+                      f"{result.stdout.strip()}")
     return report
 
 

@@ -43,7 +43,8 @@ std::string fileContents(const QString& path)
 // Shift+Tab from the header memo back over the options the saved code leaves off.
 void passTheNewerCodeOptions(WizardHarness& wizard)
 {
-    for (const char* option : {ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
+    for (const char* option :
+         {ObjectName::validateBox, ObjectName::valueSemanticsBox, ObjectName::toDictionaryBox, ObjectName::modernBox}) {
         wizard.press(Qt::Key_Tab, Qt::ShiftModifier);
         ASSERT_EQ(wizard.focus(), wizard.find<QWidget>(option));
     }

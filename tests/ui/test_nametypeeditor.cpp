@@ -86,7 +86,8 @@ TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
 {
     show("Root");
     QTableView* grid = m_wizard.grid();
-    const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType", "Default", "Fallbacks"};
+    const QStringList captions{"JSON Name", "Generated Name", "Generated Type", "StorageType", "Presence", "Default",
+                               "Keys"};
     for (const QSize size : {QSize(924, 662), QSize(1600, 1000)}) {
         m_wizard.window().resize(size);
         QCoreApplication::processEvents();
@@ -97,8 +98,14 @@ TEST_F(Editor, GridHasTheLaidOutColumnsHeaderAndRowPitch)
             left += grid->columnWidth(column);
         }
         EXPECT_EQ(left, grid->viewport()->width()) << "the columns end at the edge";
-        EXPECT_LE(std::abs(grid->columnWidth(0) - grid->columnWidth(1)), 1) << size.width();
-        for (int column : {2, 3, 4, 5}) {
+        // Equal, unless the second's caption needs more than half: then it has what it needs.
+        const int secondNeeds = std::max(grid->horizontalHeader()->sectionSizeHint(1),
+                                         static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(1));
+        EXPECT_GE(grid->columnWidth(1), secondNeeds) << size.width();
+        if (grid->columnWidth(1) != secondNeeds) {
+            EXPECT_LE(std::abs(grid->columnWidth(0) - grid->columnWidth(1)), 1) << size.width();
+        }
+        for (int column : {2, 3, 4, 5, 6}) {
             const int fitted = std::max(grid->horizontalHeader()->sectionSizeHint(column),
                                         static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column));
             EXPECT_EQ(grid->columnWidth(column), fitted) << column << " at " << size.width();
@@ -241,10 +248,13 @@ TEST_F(Editor, TheFirstRowEditsTheSelectedNodesOwnTag)
 TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
 {
     show("Root");
+    // Wide enough that JSON Name keeps its least width after the drag.
+    m_wizard.window().resize(QSize(1200, 700));
+    QCoreApplication::processEvents();
     QHeaderView* header = m_wizard.grid()->horizontalHeader();
     const int fitted = m_wizard.grid()->columnWidth(2);
     const int before = m_wizard.grid()->columnWidth(1);
-    // Dragging the right border of "Generated Name" 40 to the right: JSON Name keeps room for its least width.
+    // Dragging the right border of "Generated Name" 40 to the right.
     const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(border, 10));
     QTest::mouseMove(header->viewport(), QPoint(border + 40, 10));
@@ -255,7 +265,8 @@ TEST_F(Editor, ColumnWidthsTheUserGaveSurviveARebuild)
         EXPECT_EQ(m_wizard.grid()->columnWidth(1), given) << when;
         EXPECT_EQ(m_wizard.grid()->columnWidth(2), fitted) << when;
         EXPECT_EQ(m_wizard.grid()->columnWidth(0) + given + fitted + m_wizard.grid()->columnWidth(3) +
-                      m_wizard.grid()->columnWidth(4) + m_wizard.grid()->columnWidth(5),
+                      m_wizard.grid()->columnWidth(4) + m_wizard.grid()->columnWidth(5) +
+                      m_wizard.grid()->columnWidth(6),
                   m_wizard.grid()->viewport()->width())
             << when << ": JSON Name takes the rest";
     };

@@ -54,7 +54,7 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
 {
     edit(R"({"n":1.5,"flag":false,"z":null})", "Root");
     ASSERT_EQ(m_model.rowCount(), 4);
-    ASSERT_EQ(m_model.columnCount(), 6);
+    ASSERT_EQ(m_model.columnCount(), 7);
     for (int row = 0; row < m_model.rowCount(); ++row) {
         const JsonTreeTag* tag = m_editingTags[static_cast<std::size_t>(row)];
         EXPECT_EQ(m_model.tagAt(m_model.index(row, 3)), tag);
@@ -62,9 +62,16 @@ TEST_F(NameTypes, ShowOneRowPerEditingTagWithItsFieldsAndLists)
         EXPECT_EQ(m_model.index(row, 1).data().toString().toStdString(), tag->generatedName);
         EXPECT_EQ(m_model.index(row, 2).data(Qt::EditRole).toString().toStdString(), tag->generatedType);
         EXPECT_EQ(m_model.index(row, 3).data().toString().toStdString(), tag->storageType);
-        EXPECT_EQ(m_model.index(row, 4).data().toString().toStdString(), tag->defaultValue);
-        EXPECT_EQ(m_model.index(row, 5).data().toString().toStdString(), tag->fallbackKeys);
+        EXPECT_EQ(m_model.index(row, 4).data().toString().toStdString(), tag->presence);
+        EXPECT_EQ(m_model.index(row, 5).data().toString().toStdString(), tag->defaultValue);
+        EXPECT_EQ(m_model.index(row, 6).data().toString().toStdString(), tag->fallbackKeys);
     }
+    EXPECT_EQ(m_model.index(0, 4).data().toString(), "") << "the root is no member";
+    EXPECT_EQ(m_model.index(1, 4).data().toString(), "required");
+    EXPECT_EQ(m_model.index(3, 4).data().toString(), "optional") << "a null member";
+    EXPECT_EQ(m_model.index(1, 4).data(NameTypeModel::ChoicesRole).toStringList(),
+              (QStringList{"required", "optional"}));
+    EXPECT_EQ(m_model.index(0, 4).data(NameTypeModel::ChoicesRole).toStringList(), QStringList());
     EXPECT_EQ(m_model.index(1, 2).data(NameTypeModel::ChoicesRole).toStringList().size(), 17) << "number types";
     EXPECT_EQ(m_model.index(2, 2).data(NameTypeModel::ChoicesRole).toStringList(), QStringList())
         << "no list for a boolean";
@@ -78,13 +85,15 @@ TEST_F(NameTypes, OnlyTheJsonNameColumnIsReadOnly)
     edit(R"({"a":1})", "Root");
     EXPECT_FALSE(m_model.flags(m_model.index(1, NameTypeModel::JsonName)) & Qt::ItemIsEditable);
     for (int column : {NameTypeModel::GeneratedName, NameTypeModel::GeneratedType, NameTypeModel::StorageType,
-                       NameTypeModel::DefaultValue, NameTypeModel::FallbackKeys})
+                       NameTypeModel::Presence, NameTypeModel::DefaultValue, NameTypeModel::FallbackKeys})
         EXPECT_TRUE(m_model.flags(m_model.index(1, column)) & Qt::ItemIsEditable) << column;
+    EXPECT_FALSE(m_model.flags(m_model.index(0, NameTypeModel::Presence)) & Qt::ItemIsEditable) << "the root's";
 }
 
 TEST_F(NameTypes, ColumnsHaveTheirCaptions)
 {
-    const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType", "Default", "Fallbacks"};
+    const char* captions[] = {"JSON Name", "Generated Name", "Generated Type", "StorageType", "Presence", "Default",
+                              "Keys"};
     for (int column = 0; column < NameTypeModel::ColumnCount; ++column)
         EXPECT_EQ(m_model.headerData(column, Qt::Horizontal).toString(), captions[column]);
 }
@@ -103,19 +112,20 @@ TEST_F(NameTypes, SetDataAsksForTheColumnsFieldAndLeavesTheTag)
     QSignalSpy requested(&m_model, &NameTypeModel::textRequested);
     for (const Edit& e : {Edit{NameTypeModel::GeneratedName, "renamed", TagField::Name},
                           Edit{NameTypeModel::GeneratedType, "long long", TagField::Type},
-                          Edit{NameTypeModel::StorageType, "weak", TagField::Storage}}) {
+                          Edit{NameTypeModel::StorageType, "weak", TagField::Storage},
+                          Edit{NameTypeModel::Presence, "optional", TagField::Presence}}) {
         EXPECT_TRUE(m_model.setData(m_model.index(2, e.column), e.text));
         ASSERT_FALSE(requested.empty());
         EXPECT_EQ(requested.last()[0].toInt(), 2);
         EXPECT_EQ(requested.last()[1].value<TagField>(), e.field);
         EXPECT_EQ(requested.last()[2].value<std::string>(), e.text.toStdString());
     }
-    EXPECT_EQ(requested.size(), 3);
+    EXPECT_EQ(requested.size(), 4);
     EXPECT_TRUE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), "b")) << "the same text again";
     EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::JsonName), "x")) << "the key is not edited";
     EXPECT_FALSE(m_model.setData(m_model.index(2, NameTypeModel::GeneratedName), "x", Qt::DisplayRole));
     EXPECT_FALSE(m_model.setData(m_model.index(5, NameTypeModel::GeneratedName), "x"));
-    EXPECT_EQ(requested.size(), 3) << "no request for the same text, the key, another role or no row";
+    EXPECT_EQ(requested.size(), 4) << "no request for the same text, the key, another role or no row";
     EXPECT_EQ(b.key, "b");
     EXPECT_EQ(b.generatedName, "b");
     EXPECT_EQ(b.generatedType, "int");
@@ -132,7 +142,8 @@ TEST_F(NameTypes, SetDataRefusesATextThatIsNoNameTypeOrStorageAndSaysWhy)
     QSignalSpy refused(&m_model, &NameTypeModel::refused);
     const std::pair<int, const char*> columns[] = {{NameTypeModel::GeneratedName, "The name"},
                                                    {NameTypeModel::GeneratedType, "The type"},
-                                                   {NameTypeModel::StorageType, "The storage"}};
+                                                   {NameTypeModel::StorageType, "The storage"},
+                                                   {NameTypeModel::Presence, "The presence"}};
     for (const HostileText& hostile : hostileTexts()) {
         // The window's texts are always UTF-8: Qt reads other bytes as U+FFFD.
         if (hostile.fault == TextFault::NotUtf8)

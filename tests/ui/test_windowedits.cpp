@@ -221,6 +221,27 @@ TEST_F(WindowEdits, ADefaultAndFallbackKeysAreEditedAndUndoneInTheGrid)
     EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
 }
 
+// The presence column takes required or optional as an edit like any cell's,
+// one step to undo, and refuses any other text with its reason.
+TEST_F(WindowEdits, APresenceCellIsAnEditToUndo)
+{
+    show("Root");
+    QAction* undo = action(ObjectName::undoAction);
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::Presence), "required");
+    m_wizard.editCell(1, NameTypeModel::Presence, "optional", Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::Presence), "optional");
+    EXPECT_EQ(undo->text(), "&Undo Edit Presence");
+    EXPECT_EQ(m_wizard.window().conversion().edits().count(), 1u);
+    undo->trigger();
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::Presence), "required");
+    EXPECT_TRUE(m_wizard.window().conversion().edits().empty());
+    m_wizard.editCell(1, NameTypeModel::Presence, "maybe", Commit::Enter);
+    EXPECT_EQ(m_wizard.cell(1, NameTypeModel::Presence), "required");
+    EXPECT_EQ(shown(ObjectName::stepFailureLine), "The presence \u201Cmaybe\u201D is neither required nor optional. A "
+                                                  "member's presence is required or optional.");
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST_F(WindowEdits, UndoOnTheCodeStepShowsTheCodeAgainAndTheSourceKeepsItsOwnUndo)
 {
     show("Root");

@@ -118,6 +118,7 @@ QStringList englishWords(const QString& text)
                                             "instancetype",
                                             "dictionaryRepresentation",
                                             "modelWithJSONData",
+                                            "modelWithDictionary",
                                             "error",
                                             "JSONDataWithError",
                                             "NSSecureCoding",

@@ -63,6 +63,9 @@ typedef struct _NSZone NSZone;
 
 @interface NSString : NSObject
 + (instancetype)stringWithFormat:(NSString*)format, ... NS_FORMAT_FUNCTION(1, 2);
+- (NSUInteger)length;
+- (NSString*)stringByAppendingString:(NSString*)aString;
+- (NSString*)stringByReplacingOccurrencesOfString:(NSString*)target withString:(NSString*)replacement;
 @end
 
 @interface NSMutableString : NSString
@@ -92,6 +95,7 @@ typedef struct _NSZone NSZone;
 - (NSInteger)integerValue;
 - (NSUInteger)unsignedIntegerValue;
 - (BOOL)boolValue;
+- (NSString*)stringValue;
 @end
 
 // The for-in loop over an array of objects needs the enumeration protocol.
@@ -127,6 +131,7 @@ typedef struct {
 + (instancetype)dictionaryWithObjects:(const ObjectType[])objects
                               forKeys:(const KeyType[])keys
                                 count:(NSUInteger)cnt;
++ (instancetype)dictionaryWithObjectsAndKeys:(id)firstObject, ... NS_REQUIRES_NIL_TERMINATION;
 - (ObjectType)objectForKey:(KeyType)aKey;
 - (instancetype)initWithDictionary:(NSDictionary*)otherDictionary copyItems:(BOOL)flag;
 @end
@@ -135,6 +140,7 @@ typedef struct {
 + (instancetype)dictionary;
 + (instancetype)dictionaryWithDictionary:(NSDictionary<KeyType, ObjectType>*)dict;
 - (void)setObject:(ObjectType)object forKey:(KeyType)key;
+- (void)removeObjectForKey:(KeyType)aKey;
 @end
 
 // What the write-back to dictionaries and JSON data sends.
