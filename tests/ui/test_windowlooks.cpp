@@ -166,7 +166,7 @@ void expectWhole(const QWidget& window, const std::string& step)
 }
 
 // At the smallest size every button, box and caption shows its whole text, in
-// English and in Chinese, and the grid's four columns are all in view.
+// English and in Chinese, and the grid's columns are all in view.
 TEST(Looks, AtTheMinimumSizeNothingIsCutInEitherLanguage)
 {
     for (const QString& language : windowLanguages()) {
