@@ -89,7 +89,9 @@ private:
     void make(std::string_view text)
     {
         if (text.size() <= kLast) {
-            std::memcpy(m_bytes, text.data(), text.size());
+            // An empty view may hold no pointer at all, which memcpy may not be given.
+            if (!text.empty())
+                std::memcpy(m_bytes, text.data(), text.size());
             m_bytes[kLast] = static_cast<char>(text.size());
             return;
         }

@@ -49,6 +49,18 @@ TEST(CompactText, KeepsEveryTextThroughCopiesMovesAndAssignments)
     }
 }
 
+// A view made by its default constructor holds no pointer: a text made or
+// assigned from it is empty, under the sanitizers too.
+TEST(CompactText, AViewWithoutAPointerIsEmpty)
+{
+    for (const std::string& before : kTexts) {
+        CompactText text(before);
+        text = std::string_view();
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(CompactText(std::string_view()).view(), "");
+    }
+}
+
 TEST(CompactText, TakesAPartOfItself)
 {
     const std::string tail = "tail";
